@@ -1005,10 +1005,7 @@ TSPopup {
             hideRelayFee: root.relayFeeShown
             totalAmountCrypto: vars.totalAmountWithFee.string + " " + (root.init ? root.init.ticker : "")
             // An exchange source whose price is unknown reads "N/A", not 0.
-            totalAmountFiat: root.customCurrency ? ""
-                             : vars.totalAmtActualFiatTSValue.isValid || vars.totalAmtActualFiatTSValue.isPartial
-                               ? vars.totalAmtActualFiatTSValue.stringMinFormatted + " " + AppSettings.selectedFiatTicker
-                               : qsTr("N/A")
+            totalAmountFiat: root.customCurrency ? "" : vars.totalAmtActualFiatTSValue.stringNullFiatFormatted
             exchangeAmountCrypto: fetchingTxDetails
                                   ? qsTr("Loading live rate...")
                                   : exchangeAmount.stringMinFormatted + " "

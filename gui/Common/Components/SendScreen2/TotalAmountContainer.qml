@@ -180,7 +180,7 @@ Column {
             textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             color: Colors.transactionFeeText
-            text: " (" + relayFeeFiat.stringMinFormatted + " " + AppSettings.selectedFiatSymbol + ")"
+            text: " (" + relayFeeFiat.stringNullFiatFormatted + ")"
         }
         Item { Layout.fillWidth: true; height: 1 }
     }

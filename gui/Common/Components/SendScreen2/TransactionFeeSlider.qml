@@ -283,15 +283,12 @@ Item {
                 color: Colors.transactionFeeText
                 textFormat: Text.RichText
                 pixelSize: 14
-                // No price is no zero: a fee whose fiat value is unknown
-                // reads "N/A", as the totals do.
+                // The fee's fiat value as the summary under the slider
+                // writes it: the locale's currency text, rounded, or "N/A"
+                // while no price is known (no price is no zero).
                 readonly property TSValueFiat shownFiat: Globals.selectedWallletBaseType === TSInfo.BT_polkadot
                                                          ? totalPolkadotTipValueFiat : sliderFiatValue
-                text: Globals.isEthereumLike
-                      ? ""
-                      : "(%1)".arg(shownFiat.isValid || shownFiat.isPartial
-                                   ? shownFiat.stringMinFormatted + " " + AppSettings.selectedFiatTicker
-                                   : qsTr("N/A"))
+                text: Globals.isEthereumLike ? "" : "(%1)".arg(shownFiat.stringNullFiatFormatted)
             }
         }
     }
