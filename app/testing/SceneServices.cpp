@@ -496,7 +496,9 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
         // shape with nothing to tell where the scene has nothing: each
         // chain's figures, the Cardano wallet's staking (its stake address
         // not registered), whether the XRP account exists, names for the
-        // addresses, tokens and Cardano's native NFTs beyond the 0X token,
+        // addresses and the addresses of names (none: an unknown name is
+        // not found, no failure), tokens and Cardano's native NFTs beyond
+        // the 0X token,
         // stake pools and DReps, past exchanges and exchange partners, the
         // states of sent transactions (none known yet: pending), the
         // application's signed endpoints, the EVM chains a user's network
@@ -511,6 +513,7 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
                      R"("nextDelegatedTo":null,"delegatedRepresentative":null}])")),
         Route(node + "XRP/accountExists", Node(R"({"exists":true})")),
         Route(node + "CRYPTO/resolveAddress", Node("[]")),
+        Route(node + "CRYPTO/resolveName", Node("[]")),
         Route(node + "token/search", Node("[]")),
         Route("/api-live/rates/StakePoolInfo", Node("[]")),
         Route("/api-live/rates/DrepInfo", Node("[]")),

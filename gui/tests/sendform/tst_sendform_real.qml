@@ -31,6 +31,12 @@ Item {
         id: scratch
     }
 
+    SignalSpy {
+        id: resolved
+        target: TSWallets
+        signalName: "nameResolved"
+    }
+
     TestCase {
         id: testCase
         name: "SendFormReal"
@@ -117,6 +123,20 @@ Item {
             tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 90000, "the fees in")
             verify(TSApplication.compare256(form.fees.low.number, form.fees.high.number) < 0)
             compare(form.fees.feeHasError, false)
+            // The fee's fiat value, at the scene's price (in dollars), is
+            // one figure in one format in the fee box and in the summary
+            // under it.
+            const fiatRow = TSFiatCurrencies.indexOf("shortName", "USD")
+            verify(fiatRow >= 0)
+            TSFiatCurrencies.selectFiat(TSFiatCurrencies.dataFromRow(fiatRow, "type"))
+            AppSettings.selectedFiatMultiplier = TSFiatCurrencies.dataFromRow(fiatRow, "multiplier")
+            AppSettings.selectedFiatSymbol = TSFiatCurrencies.dataFromRow(fiatRow, "symbol")
+            AppSettings.selectedFiatTicker = "USD"
+            form.parts.amtField.changeValueTo("0.25")
+            const summary = findChild(form, "totalAmountContainer")
+            tryVerify(() => summary.feeAmountFiat !== "" && summary.feeAmountFiat !== "N/A", 90000,
+                      "the fee's fiat value in")
+            compare(findChild(form, "lower").text, "(" + summary.feeAmountFiat + ")")
             close()
         }
 
@@ -130,6 +150,24 @@ Item {
             compare(form.parts.addressFrom.text,
                     "From: " + Globals.decorateAddress(TSWallets.dataFromRow(row, "displayName")) + "\n(Ether)")
             close()
+        }
+
+        // A name the name service does not know is not found, in the
+        // service's own shape: the network is not told as failing.
+        function test_d_unknownName() {
+            resolved.clear()
+            const failedEthereum = () => TSApplication.failedCurrencies.filter(
+                                       f => f.walletType === TSInfo.WT_ethereum)
+            compare(failedEthereum().length, 0)
+            TSWallets.resolveName(TSInfo.WT_ethereum, "nobody-known.eth")
+            tryCompare(resolved, "count", 1, 90000)
+            compare(resolved.signalArguments[0][0], TSInfo.EC_REFERENCED_DATA_NOT_FOUND)
+            compare(resolved.signalArguments[0][2], "nobody-known.eth")
+            // The gateway tells the network's state right after the reply;
+            // a second lookup's reply comes after that report.
+            TSWallets.resolveName(TSInfo.WT_ethereum, "nobody-else.eth")
+            tryCompare(resolved, "count", 2, 90000)
+            compare(failedEthereum().length, 0)
         }
 
         function test_c_viewOnlyCopy() {
