@@ -103,8 +103,9 @@ void TSLib::Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList 
                 const QByteArray contract = request.walletType.address.toLatin1();
                 std::vector<transactionDataS> records;
                 std::string source;
+                size_t leftOut = 0;
                 const uint16_t status = tl_Transactions(libraryForm(type), addresses.constData(), &records,
-                                                        contract.constData(), &source);
+                                                        contract.constData(), &source, &leftOut);
                 // On a rate limit the records fetched before it still count.
                 QList<transactionDataS> list;
                 if (status == EC_NO_ERROR || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED) {
@@ -126,6 +127,12 @@ void TSLib::Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList 
                     }
                 }
                 QString sourceInfo = textOf(source);
+                // Records the library could not read exactly are left out
+                // of the list: the line under it says so.
+                if (leftOut > 0 && (status == EC_NO_ERROR || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED))
+                    sourceInfo = (sourceInfo.isEmpty() ? QCoreApplication::translate("TSLib", "the service")
+                                                       : sourceInfo)
+                                 + QCoreApplication::translate("TSLib", ", but some records could not be read");
                 if (status == EC_PREVIOUS_COMMAND_NOT_COMPLETED)
                     sourceInfo += QCoreApplication::translate("TSLib", " - rate limit reached!");
                 // The history screen shows the source under the list, which

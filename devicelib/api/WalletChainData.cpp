@@ -398,7 +398,7 @@ TL_EXPORT uint16_t tl_WalletBalance(walletTypeE walletType, const std::vector<st
 
 TL_EXPORT uint16_t tl_Transactions(walletTypeE walletType, const char* addresses,
                                    std::vector<transactionDataS>* transactions, const char* filter,
-                                   std::string* sourceInfo)
+                                   std::string* sourceInfo, size_t* leftOut)
 {
     return RunExport([&](Wallet& w) -> uint16_t {
         if (IsEmpty(addresses) || transactions == nullptr)
@@ -406,7 +406,8 @@ TL_EXPORT uint16_t tl_Transactions(walletTypeE walletType, const char* addresses
         WebService* service = w.SelectedWebService(walletType);
         if (service == nullptr)
             return EC_REFERENCED_DATA_NOT_FOUND;
-        return service->CachedTransactions(walletType, SplitList(addresses), transactions, filter, sourceInfo);
+        return service->CachedTransactions(walletType, SplitList(addresses), transactions, filter, sourceInfo,
+                                           leftOut);
     });
 }
 

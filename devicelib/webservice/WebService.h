@@ -85,11 +85,13 @@ public:
     virtual uint16_t RawTransaction(walletTypeE walletType, const std::vector<std::string>& hashes,
                                     std::vector<uint8_t>* raw, char* sourceText);
     // Appends to transactions. filter: for token types the contract, or null;
-    // sourceText: receives the name of the data source, or null. Callers that
-    // want the cache use CachedTransactions.
+    // sourceText: receives the name of the data source, or null; leftOut:
+    // null, or a count that grows by each record of the history that could
+    // not be read exactly and was left out (a reply that is no history
+    // fails instead). Callers that want the cache use CachedTransactions.
     virtual uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                   std::vector<transactionDataS>* transactions, const char* filter,
-                                  std::string* sourceText) = 0;
+                                  std::string* sourceText, size_t* leftOut = nullptr) = 0;
     virtual uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash,
                                         transactionDataS* transaction, char* sourceText) = 0;
     // buffer: the signed transaction in, the reply text out.
@@ -145,7 +147,7 @@ public:
     // Transactions, which appends.
     uint16_t CachedTransactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                 std::vector<transactionDataS>* transactions, const char* filter,
-                                std::string* sourceText);
+                                std::string* sourceText, size_t* leftOut = nullptr);
     // Names an EVM contract call from its hexadecimal input ("0x" optional)
     // and rewrites the record's first input and first output entry.
     void DecodeContractInput(walletTypeE walletType, transactionDataS& record, const std::string& input) const;
@@ -175,6 +177,7 @@ private:
         std::vector<uint8_t> packed;
         size_t count;
         std::string source;
+        size_t leftOut;  // records of the answer that could not be read
     };
 
     int64_t Now() const;  // under cacheMutex_

@@ -118,7 +118,7 @@ uint16_t WebServiceBlockCypher::UnspentTransactions(walletTypeE walletType, cons
 
 uint16_t WebServiceBlockCypher::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                              std::vector<transactionDataS>* transactions, const char*,
-                                             std::string* sourceText)
+                                             std::string* sourceText, size_t* leftOut)
 {
     if (sourceText)
         *sourceText = Setting(kExplorer | kProviderName, walletType);
@@ -145,6 +145,8 @@ uint16_t WebServiceBlockCypher::Transactions(walletTypeE walletType, const std::
             status = ReadHistoryPage(document, &page);
             if (status != EC_NO_ERROR)
                 return status;
+            if (leftOut)
+                *leftOut += page.leftOut;
             bool added = false;
             for (transactionDataS& record : page.records) {
                 if (!seen.insert(record.txId).second)
@@ -256,10 +258,20 @@ uint16_t WebServiceBlockCypher::ReadHistoryPage(const rapidjson::Document& docum
         const rapidjson::Value* inputs = MemberOf(tx, "inputs");
         const rapidjson::Value* outputs = MemberOf(tx, "outputs");
         const rapidjson::Value* height = MemberOf(tx, "block_height");
-        // A fee that is there but no whole 64-bit number fails the page, as
-        // does such an amount below: a wrong one would be shown as the fee.
-        if (fees && !fees->IsUint64())
-            return EC_WRONG_DATA;
+        // Unconfirmed transactions carry -1 and say nothing about depth.
+        const auto noteHeight = [&] {
+            const int64_t blockHeight = height && height->IsInt64() ? height->GetInt64() : -1;
+            if (blockHeight >= 0 && (!page->lowestHeight || blockHeight < *page->lowestHeight))
+                page->lowestHeight = blockHeight;
+        };
+        // A fee that is there but no whole 64-bit number leaves the
+        // transaction out, as does such an amount below: a wrong one would
+        // be shown as the fee.
+        if (fees && !fees->IsUint64()) {
+            ++page->leftOut;
+            noteHeight();
+            continue;
+        }
         if (!hash || !hash->IsString() || !received || !received->IsString() || !size || !size->IsUint64() || !fees
             || !inputs || !inputs->IsArray() || !outputs || !outputs->IsArray() || !height || !height->IsInt64())
             continue;
@@ -272,21 +284,22 @@ uint16_t WebServiceBlockCypher::ReadHistoryPage(const rapidjson::Document& docum
         record.feePrice = 0;  // the fee is given whole
         record.nonce = -1;
         record.status = 1;
+        bool refused = false;
         for (const auto& [list, amountName, entries] :
              {std::tuple(inputs, "output_value", &record.inputs), std::tuple(outputs, "value", &record.outputs)}) {
             for (const rapidjson::Value& element : list->GetArray()) {
                 transactionEntryS entry;
                 const replyjson::ElementE read = ReadEntry(element, amountName, &entry);
-                if (read == replyjson::ElementE::refused)
-                    return EC_WRONG_DATA;
+                refused = refused || read == replyjson::ElementE::refused;
                 if (read == replyjson::ElementE::taken)
                     entries->push_back(std::move(entry));
             }
         }
-        // Unconfirmed transactions carry -1 and say nothing about depth.
-        const int64_t blockHeight = height->GetInt64();
-        if (blockHeight >= 0 && (!page->lowestHeight || blockHeight < *page->lowestHeight))
-            page->lowestHeight = blockHeight;
+        noteHeight();
+        if (refused) {
+            ++page->leftOut;
+            continue;
+        }
         page->records.push_back(std::move(record));
     }
     const rapidjson::Value* more = MemberOf(document, "hasMore");

@@ -48,7 +48,7 @@ public:
     // not seen yet for that address.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
                                 char* sourceText) override;
     // Posts {"tx":"<upper-case hex>"} to "/txs/push" ("/txs/decode" with
@@ -75,10 +75,12 @@ public:
         std::vector<transactionDataS> records;  // the readable "txs" elements, in reply order
         std::optional<int64_t> lowestHeight;    // lowest block height (0 or more) among them
         bool hasMore = false;                   // "hasMore" is the boolean true
+        size_t leftOut = 0;                     // elements left out for a fee or amount
     };
     // 0x6A83 without an object holding a "txs" array; unreadable elements are
-    // skipped; 0x6A80 when a fee or amount is there but no whole 64-bit
-    // number.
+    // skipped; an element with a fee or amount that is there but no whole
+    // 64-bit number is left out and counted (its block height still counts
+    // for the next page, which would list it again).
     static uint16_t ReadHistoryPage(const rapidjson::Document& document, HistoryPage* page);
 
     // "received": the leading "YYYY-MM-DDTHH:MM:SS" as UTC (RFC 3339 date and

@@ -136,7 +136,7 @@ uint16_t WebServiceBnb::UnspentTransactions(walletTypeE walletType, const std::v
 
 uint16_t WebServiceBnb::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                      std::vector<transactionDataS>* transactions, const char* filter,
-                                     std::string* sourceText)
+                                     std::string* sourceText, size_t* leftOut)
 {
     if (sourceText)
         *sourceText = Setting(kExplorer | kProviderName, walletType);
@@ -156,7 +156,7 @@ uint16_t WebServiceBnb::Transactions(walletTypeE walletType, const std::vector<s
         // seconds since.
         const ServerTime time = ServerTimeNow();
         const int64_t end = time.ms + (Now() - time.takenAt) * 1000;
-        const uint16_t status = AddressHistory(base, address, asset, end, transactions);
+        const uint16_t status = AddressHistory(base, address, asset, end, transactions, leftOut);
         if (status != EC_NO_ERROR)
             return status;
     }
@@ -165,7 +165,7 @@ uint16_t WebServiceBnb::Transactions(walletTypeE walletType, const std::vector<s
 
 uint16_t WebServiceBnb::AddressHistory(const std::string& base, const std::string& address,
                                        const std::string& asset, int64_t end,
-                                       std::vector<transactionDataS>* transactions) const
+                                       std::vector<transactionDataS>* transactions, size_t* leftOut) const
 {
     const std::string query = base + "/transactions?address=" + PercentEncode(address) + "&txAsset=" + PercentEncode(asset)
                               + "&endTime=" + std::to_string(end)
@@ -190,7 +190,6 @@ uint16_t WebServiceBnb::AddressHistory(const std::string& base, const std::strin
             return EC_WRONG_CHECKSUM;
 
         std::vector<std::string> keys;
-        // Kept apart until the page has read: a refused page adds nothing.
         std::vector<transactionDataS> records;
         for (const rapidjson::Value& element : entries->GetArray()) {
             std::string key = CompactJson(element);
@@ -199,8 +198,9 @@ uint16_t WebServiceBnb::AddressHistory(const std::string& base, const std::strin
             keys.push_back(std::move(key));
             transactionDataS record;
             const replyjson::ElementE read = ReadHistoryEntry(element, &record);
-            if (read == replyjson::ElementE::refused)
-                return EC_WRONG_DATA;
+            // Counted once: a page that repeats the entry skips it above.
+            if (read == replyjson::ElementE::refused && leftOut)
+                ++*leftOut;
             if (read == replyjson::ElementE::taken)
                 records.push_back(std::move(record));
         }

@@ -74,7 +74,7 @@ public:
     // entry not seen before. 0x9789 when the server's time cannot be read.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     // Not offered: 0x6D00.
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
                                 char* sourceText) override;
@@ -141,9 +141,10 @@ private:
     // failure.
     void TakeServerTime();
     std::string BaseUrl(walletTypeE walletType) const;
-    // One address's history pages into transactions.
+    // One address's history pages into transactions; a transfer that is no
+    // amount is left out and counted in leftOut (when given).
     uint16_t AddressHistory(const std::string& base, const std::string& address, const std::string& asset,
-                            int64_t end, std::vector<transactionDataS>* transactions) const;
+                            int64_t end, std::vector<transactionDataS>* transactions, size_t* leftOut) const;
 
     mutable std::mutex timeMutex_;  // guards the pair and the clock: a reader sees one consistent pair
     int64_t serverTimeMs = kUnknownTime;

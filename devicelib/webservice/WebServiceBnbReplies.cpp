@@ -206,8 +206,8 @@ replyjson::ElementE WebServiceBnb::ReadHistoryEntry(const rapidjson::Value& elem
     // value holds.
     if (*type != "TRANSFER" && *type != "CROSS_TRANSFER_OUT")
         return ElementE::skipped;
-    // A transfer whose amount or fee is no amount fails the page: left out,
-    // the history would show a wrong story.
+    // A transfer whose amount or fee is no amount is refused: the history
+    // leaves it out and says so, rather than show a wrong amount.
     const std::optional<uint64_t> amount = AmountUnits(*value);
     const std::optional<uint64_t> feeUnits = AmountUnits(*fee);
     if (!amount || !feeUnits)

@@ -88,11 +88,11 @@ uint16_t WebServiceBscTrace::UnspentTransactions(walletTypeE walletType, const s
 
 uint16_t WebServiceBscTrace::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                           std::vector<transactionDataS>* transactions, const char* filter,
-                                          std::string* sourceText)
+                                          std::string* sourceText, size_t* leftOut)
 {
     if (ExplorerCustomised(walletType))
-        return WebServiceEtherScan::Transactions(walletType, addresses, transactions, filter, sourceText);
-    return ProviderTransactions(walletType, addresses, transactions, filter, sourceText);
+        return WebServiceEtherScan::Transactions(walletType, addresses, transactions, filter, sourceText, leftOut);
+    return ProviderTransactions(walletType, addresses, transactions, filter, sourceText, leftOut);
 }
 
 uint16_t WebServiceBscTrace::TransactionDetails(walletTypeE walletType, const std::string& hash,
@@ -331,7 +331,7 @@ uint16_t WebServiceBscTrace::ReadTransfers(walletTypeE walletType, const rapidjs
 
 uint16_t WebServiceBscTrace::ProviderTransactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                                   std::vector<transactionDataS>* transactions, const char* filter,
-                                                  std::string* sourceText)
+                                                  std::string* sourceText, size_t* leftOut)
 {
     const NodeProvider provider = Provider();
     if (sourceText)
@@ -359,7 +359,7 @@ uint16_t WebServiceBscTrace::ProviderTransactions(walletTypeE walletType, const 
     if (status != EC_NO_ERROR)
         return status;
     std::unordered_map<std::string, transactionDataS> records;
-    status = ReadTransfers(walletType, document, contract, records);
+    status = ReadTransfers(walletType, document, contract, records, leftOut);
     if (status != EC_NO_ERROR)
         return status;
     transactions->reserve(transactions->size() + records.size());

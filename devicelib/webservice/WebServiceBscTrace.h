@@ -58,7 +58,7 @@ public:
     // nothing and sends nothing.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
                                 char* sourceText) override;
     uint16_t SendTransaction(walletTypeE walletType, uint8_t* buffer, uint64_t length, bool testOnly) override;
@@ -112,7 +112,7 @@ private:
 
     uint16_t ProviderTransactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                   std::vector<transactionDataS>* transactions, const char* filter,
-                                  std::string* sourceText);
+                                  std::string* sourceText, size_t* leftOut);
     // fetchUrlSync's request and reply check, sent unlogged and logged here
     // with the token hidden.
     static uint16_t FetchFromProvider(const std::string& url, const std::string& body, rapidjson::Document& document,

@@ -302,7 +302,7 @@ uint16_t WebServiceEtherScan::FetchHistoryPage(walletTypeE walletType, const std
 
 uint16_t WebServiceEtherScan::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                            std::vector<transactionDataS>* transactions, const char* filter,
-                                           std::string* sourceText)
+                                           std::string* sourceText, size_t* leftOut)
 {
     std::string source;
     if (sourceText) {

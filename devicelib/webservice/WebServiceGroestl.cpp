@@ -104,7 +104,7 @@ uint16_t WebServiceGroestl::UnspentTransactions(walletTypeE walletType, const st
 
 uint16_t WebServiceGroestl::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                          std::vector<transactionDataS>* transactions, const char*,
-                                         std::string* sourceText)
+                                         std::string* sourceText, size_t* leftOut)
 {
     if (sourceText)
         *sourceText = Setting(kExplorer | kProviderName, walletType);
@@ -116,8 +116,10 @@ uint16_t WebServiceGroestl::Transactions(walletTypeE walletType, const std::vect
 
     for (const std::string& address : SplitAddresses(addresses)) {
         // Pages shift while new transactions arrive, so one may repeat a
-        // transaction of the page before: each is kept once per address.
+        // transaction of the page before: each is kept, or counted as left
+        // out, once per address.
         std::unordered_set<std::string> seen;
+        std::unordered_set<std::string> unread;
         uint64_t totalPages = 0;
         for (uint64_t page = 1;; ++page) {
             rapidjson::Document document;
@@ -135,15 +137,18 @@ uint16_t WebServiceGroestl::Transactions(walletTypeE walletType, const std::vect
                 return EC_RECORD_NOT_FOUND;
             totalPages = pages->GetUint64();
 
-            // A transaction refused fails the reply and adds none of the
-            // page's records.
+            // A transaction refused is left out, the others kept.
             std::vector<transactionDataS> fresh;
             for (const rapidjson::Value& element : list->GetArray()) {
                 transactionDataS record;
                 record.status = 1;
                 const replyjson::ElementE read = ReadTransaction(walletType, element, &record);
-                if (read == replyjson::ElementE::refused)
-                    return EC_WRONG_DATA;
+                if (read == replyjson::ElementE::refused) {
+                    const rapidjson::Value* txid = StringOf(element, "txid");
+                    if (leftOut && (!txid || unread.insert(TextOf(*txid)).second))
+                        ++*leftOut;
+                    continue;
+                }
                 if (read == replyjson::ElementE::taken)
                     fresh.push_back(std::move(record));
             }

@@ -62,7 +62,7 @@ public:
     // adds none of its page's records.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     // Fills the caller's record (fields the reader does not set stay);
     // 0x6A80 for a refused transaction, 0x6602 for one that is not read.
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,

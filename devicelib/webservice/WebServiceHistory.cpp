@@ -290,7 +290,7 @@ struct NftHolding {
 
 uint16_t WebService::CachedTransactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                         std::vector<transactionDataS>* transactions, const char* filter,
-                                        std::string* sourceText)
+                                        std::string* sourceText, size_t* leftOut)
 {
     if (!transactions)
         return EC_WRONG_PARAMETER_VALUE;
@@ -314,6 +314,8 @@ uint16_t WebService::CachedTransactions(walletTypeE walletType, const std::vecto
                 PackedRecords(it->packed).ReadInto(*transactions, it->count);
                 if (sourceText)
                     *sourceText = it->source;
+                if (leftOut)
+                    *leftOut += it->leftOut;
                 hit = true;
             }
             ++it;
@@ -323,13 +325,17 @@ uint16_t WebService::CachedTransactions(walletTypeE walletType, const std::vecto
     }
 
     const size_t before = transactions->size();
-    const uint16_t status = Transactions(walletType, addresses, transactions, filter, sourceText);
+    size_t unread = 0;
+    const uint16_t status = Transactions(walletType, addresses, transactions, filter, sourceText, &unread);
     if (status != EC_NO_ERROR)
         return status;
+    if (leftOut)
+        *leftOut += unread;
 
     // Only the service's answer is kept: records the caller had in its list
     // before belong to that caller, not to the next request of the same key.
-    TransactionCacheEntry entry{walletType, keyFilter, key, 0, {}, 0, sourceText ? *sourceText : std::string()};
+    TransactionCacheEntry entry{walletType, keyFilter, key, 0, {}, 0, sourceText ? *sourceText : std::string(),
+                                unread};
     if (transactions->size() > before) {
         entry.packed = PackRecords(transactions->cbegin() + static_cast<std::ptrdiff_t>(before), transactions->cend());
         entry.count = transactions->size() - before;

@@ -244,6 +244,7 @@ bool ReadEosAction(const std::string& type, const rapidjson::Value& data, transa
 struct EthScanState {
     std::vector<transactionDataS> transactions;
     std::string source;
+    size_t leftOut = 0;  // read once status is set
     std::atomic<uint16_t> status{EC_PREVIOUS_COMMAND_NOT_COMPLETED};
     std::atomic<bool> abandoned{false};
 };
@@ -271,7 +272,7 @@ public:
             thread_ = std::thread([state, explorer, walletType, addresses, filterCopy = std::move(filterCopy)] {
                 const uint16_t status = explorer->Transactions(walletType, addresses, &state->transactions,
                                                                filterCopy ? filterCopy->c_str() : nullptr,
-                                                               &state->source);
+                                                               &state->source, &state->leftOut);
                 if (!state->abandoned.load(std::memory_order_acquire))
                     state->status.store(status, std::memory_order_release);
             });
@@ -298,7 +299,8 @@ public:
     // Waits while the query runs and the bound since start is not passed;
     // then merges a successful answer into transactions.
     template <typename Clock>
-    void Finish(const Clock& now, int64_t start, std::vector<transactionDataS>* transactions, std::string* sourceText)
+    void Finish(const Clock& now, int64_t start, std::vector<transactionDataS>* transactions, std::string* sourceText,
+                size_t* leftOut)
     {
         if (!state_)
             return;
@@ -313,6 +315,8 @@ public:
         const std::shared_ptr<EthScanState> state = std::move(state_);
         if (state->status.load(std::memory_order_relaxed) != EC_NO_ERROR)
             return;
+        if (leftOut)
+            *leftOut += state->leftOut;
         // Hashes compared without regard to ASCII case, as the two services
         // spell them differently.
         std::unordered_set<std::string> known;
@@ -348,7 +352,7 @@ bool IsEthereumErc20(walletTypeE walletType)
 
 uint16_t WebServiceQuennic::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                          std::vector<transactionDataS>* transactions, const char* filter,
-                                         std::string* sourceText)
+                                         std::string* sourceText, size_t* leftOut)
 {
     WebService* delegate = nullptr;
     const uint32_t family = Family(walletType);
@@ -367,7 +371,7 @@ uint16_t WebServiceQuennic::Transactions(walletTypeE walletType, const std::vect
     else
         handOver = false;
     if (handOver)
-        return delegate ? delegate->Transactions(walletType, addresses, transactions, filter, sourceText)
+        return delegate ? delegate->Transactions(walletType, addresses, transactions, filter, sourceText, leftOut)
                         : kNoDelegate;
 
     if (!transactions)
@@ -408,12 +412,12 @@ uint16_t WebServiceQuennic::Transactions(walletTypeE walletType, const std::vect
         const AsioReplyS reply =
             HttpAsioClient::OpenUrlSync(base + "getTransactions", body, kContentType, kTimeoutSeconds, kRetryCount,
                                         {}, false, HttpAsioClientBase::kMaxHistoryReplyBytes);
-        const uint16_t status = ReadHistoryReply(walletType, &reply, transactions, sourceText);
+        const uint16_t status = ReadHistoryReply(walletType, &reply, transactions, sourceText, leftOut);
         if (status != EC_NO_ERROR)
             return status;
     }
 
-    explorer.Finish(now, start, transactions, sourceText);
+    explorer.Finish(now, start, transactions, sourceText, leftOut);
     return EC_NO_ERROR;
 }
 

@@ -317,7 +317,7 @@ uint16_t WebServiceRipple::UnspentTransactions(walletTypeE walletType, const std
 
 uint16_t WebServiceRipple::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                         std::vector<transactionDataS>* transactions, const char*,
-                                        std::string* sourceText)
+                                        std::string* sourceText, size_t* leftOut)
 {
     if (sourceText)
         *sourceText = Setting(kProviderName, walletType);

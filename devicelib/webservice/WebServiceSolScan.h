@@ -69,7 +69,7 @@ public:
     // newly read ones in the node's order. Two batches at most.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
                                 char* sourceText) override;
     // The signature text (or, on failure, the node's reply text) is written

@@ -71,7 +71,7 @@ uint16_t WebServiceSolScan::UnspentTransactions(walletTypeE walletType, const st
 
 uint16_t WebServiceSolScan::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                          std::vector<transactionDataS>* transactions, const char* filter,
-                                         std::string* sourceText)
+                                         std::string* sourceText, size_t* leftOut)
 {
     if (!transactions)
         return EC_WRONG_PARAMETER_VALUE;

@@ -396,7 +396,7 @@ uint16_t WebServiceStellar::UnspentTransactions(walletTypeE walletType, const st
 
 uint16_t WebServiceStellar::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                          std::vector<transactionDataS>* transactions, const char*,
-                                         std::string* sourceText)
+                                         std::string* sourceText, size_t* leftOut)
 {
     if (sourceText)
         *sourceText = Setting(kExplorer | kProviderName, walletType);

@@ -72,7 +72,7 @@ public:
     // fails with 0x6A80 and adds none of its records.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
                                 char* sourceText) override;
     // buffer: the signed transaction in; the hash (0x9000) or Horizon's reply

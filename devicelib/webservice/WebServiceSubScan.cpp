@@ -245,28 +245,22 @@ uint16_t WebServiceSubScan::ReadHistoryPage(walletTypeE walletType, const AsioRe
     page->hasTransfers = true;
     page->count = count->GetUint();
 
-    // A refused transfer fails the page: none of its records are added and
-    // the identities it brought are forgotten again.
+    // A refused transfer is left out and counted, the others added.
     std::vector<transactionDataS> listed;
-    std::vector<std::string> identities;
     for (const rapidjson::Value& element : transfers->GetArray()) {
         // A page never lists more than was asked for.
         if (page->elements == kPageRows)
             break;
         ++page->elements;
         std::string identity = TransferIdentity(element);
-        if (!seen.insert(identity).second)
+        if (!seen.insert(std::move(identity)).second)
             continue;
-        identities.push_back(std::move(identity));
         page->addedNew = true;
         transactionDataS record;
         record.status = 1;
         const replyjson::ElementE read = ReadTransfer(walletType, element, &record);
-        if (read == replyjson::ElementE::refused) {
-            for (const std::string& forgotten : identities)
-                seen.erase(forgotten);
-            return EC_WRONG_DATA;
-        }
+        if (read == replyjson::ElementE::refused)
+            ++page->leftOut;
         if (read == replyjson::ElementE::taken)
             listed.push_back(std::move(record));
     }
@@ -367,7 +361,7 @@ uint16_t WebServiceSubScan::UnspentTransactions(walletTypeE walletType, const st
 
 uint16_t WebServiceSubScan::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                          std::vector<transactionDataS>* transactions, const char*,
-                                         std::string* sourceText)
+                                         std::string* sourceText, size_t* leftOut)
 {
     if (sourceText)
         *sourceText = Setting(kExplorer | kProviderName, walletType);
@@ -389,6 +383,8 @@ uint16_t WebServiceSubScan::Transactions(walletTypeE walletType, const std::vect
             const uint16_t status = ReadHistoryPage(walletType, reply, seen, transactions, &page);
             if (status != EC_NO_ERROR)
                 return status;
+            if (leftOut)
+                *leftOut += page.leftOut;
             if (page.apiError)
                 LogApiError(reply);
             // A server that ignores "page" repeats itself: a page that adds

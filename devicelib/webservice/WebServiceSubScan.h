@@ -77,7 +77,7 @@ public:
     // appended staying. filter is not used.
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     // The transfer of one extrinsic; the record changes only on 0x9000.
     // sourceText (at least 128 bytes, or null) receives kSourceName.
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
@@ -132,12 +132,12 @@ public:
         uint32_t count = 0;         // the address's transfers as the API counts them
         size_t elements = 0;        // elements of "transfers" looked at (at most kPageRows)
         bool addedNew = false;      // some element not seen on an earlier page
+        size_t leftOut = 0;         // new elements refused (an amount or fee that is no number)
     };
     // One page of an address's transfers. seen holds the identities of the
     // address's earlier elements and receives this page's; an element seen
-    // before is not appended again. 0x6385, 0x6602 or 0x6A83 end the
-    // operation, as does 0x6A80 for a refused transfer, after which the page
-    // has added no record and no identity; 0x9000 otherwise.
+    // before is not appended again, nor counted again when it was refused.
+    // 0x6385, 0x6602 or 0x6A83 end the operation; 0x9000 otherwise.
     uint16_t ReadHistoryPage(walletTypeE walletType, const AsioReplyS& reply, std::set<std::string>& seen,
                              std::vector<transactionDataS>* transactions, PageResult* page) const;
     // An extrinsic reply into the record (see TransactionDetails): 0x6A80

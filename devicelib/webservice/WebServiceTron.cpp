@@ -276,7 +276,6 @@ uint16_t WebServiceTron::ReadHistoryPage(walletTypeE walletType, const AsioReply
     if (data->Size() < kPageSize)
         page->fingerprint.clear();
 
-    // Kept apart until the page has read: a refused page adds nothing.
     std::vector<transactionDataS> records;
     for (const rapidjson::Value& element : data->GetArray()) {
         // A transaction the address's earlier pages held adds nothing: it is
@@ -287,8 +286,9 @@ uint16_t WebServiceTron::ReadHistoryPage(walletTypeE walletType, const AsioReply
         page->addedNew = true;
         transactionDataS record;
         const replyjson::ElementE read = ReadTransaction(walletType, element, filter, &record);
+        // Left out and counted, once: a later page's repeat is skipped above.
         if (read == replyjson::ElementE::refused)
-            return EC_WRONG_DATA;
+            ++page->leftOut;
         if (read == replyjson::ElementE::taken)
             records.push_back(std::move(record));
     }
@@ -299,7 +299,7 @@ uint16_t WebServiceTron::ReadHistoryPage(walletTypeE walletType, const AsioReply
 
 uint16_t WebServiceTron::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                                       std::vector<transactionDataS>* transactions, const char* filter,
-                                      std::string* sourceText)
+                                      std::string* sourceText, size_t* leftOut)
 {
     if (sourceText)
         *sourceText = Setting(kExplorer | kProviderName, walletType);
@@ -323,6 +323,8 @@ uint16_t WebServiceTron::Transactions(walletTypeE walletType, const std::vector<
                 tokenFilter, seen, transactions, &page);
             if (status != EC_NO_ERROR)
                 return status;
+            if (leftOut)
+                *leftOut += page.leftOut;
             // A server that keeps handing out a fingerprint with pages it
             // already gave would otherwise be asked for ever.
             if (!page.success || !page.addedNew || page.fingerprint.empty())

@@ -64,7 +64,7 @@ public:
     // (also on failure).
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText) override;
+                          std::string* sourceText, size_t* leftOut = nullptr) override;
     uint16_t TransactionDetails(walletTypeE walletType, const std::string& hash, transactionDataS* transaction,
                                 char* sourceText) override;
     // The buffer holds the signed transaction on entry and the answer on
@@ -98,11 +98,12 @@ public:
         bool success = false;     // "success"; false ends the address's history
         std::string fingerprint;  // the next page's, empty when this is the last
         bool addedNew = false;    // some element carried a "txID" not seen before
+        size_t leftOut = 0;       // new elements refused (an amount or fee that is no number)
     };
     // One history page of an address. seen holds the ids of the address's
     // earlier pages and receives this page's; an element whose id was seen
-    // is not appended again. 0x6385, 0x6602 or 0x6A83 as the reply checks
-    // find it, else 0x9000.
+    // is not appended again, nor counted again when it was refused. 0x6385,
+    // 0x6602 or 0x6A83 as the reply checks find it, else 0x9000.
     uint16_t ReadHistoryPage(walletTypeE walletType, const AsioReplyS& reply, const std::string& filter,
                              std::set<std::string>& seen, std::vector<transactionDataS>* transactions,
                              PageResult* page) const;

@@ -318,33 +318,47 @@ void TestTSLibHistoriesFake::historyReports_data()
     QTest::addColumn<uint32_t>("type");
     QTest::addColumn<uint16_t>("status");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("leftOut");
     const QString failed = QStringLiteral("logIt 2 Transactions history failed for %1 : a,,b");
     QTest::newRow("success") << 0x1002000u << uint16_t(0x9000)
                              << QStringList{"transactionsFilled 9000 1002000 '' [a||b] 1 'explorer'",
-                                            "networkStatus OK 9000 '' ffffffff"};
+                                            "networkStatus OK 9000 '' ffffffff"} << 0;
     QTest::newRow("rate limit") << 0x1002000u << uint16_t(0x91CA)
                                 << QStringList{"transactionsFilled 91ca 1002000 '' [a||b] 1 'explorer - rate limit reached!'",
-                                               "networkStatus Failed 91ca '' 1002000", failed.arg("1002000")};
+                                               "networkStatus Failed 91ca '' 1002000", failed.arg("1002000")} << 0;
     QTest::newRow("too large") << 0x1002000u << uint16_t(0x6581)
                                << QStringList{"transactionsFilled 6581 1002000 '' [a||b] 0 'the service, but it is too large to show'",
                                               "networkStatus OK 9000 '' ffffffff",
-                                              "logIt 2 Transactions history of 1002000 is larger than a reply may be: a,,b"};
+                                              "logIt 2 Transactions history of 1002000 is larger than a reply may be: a,,b"} << 0;
     QTest::newRow("not supported") << 0x1002000u << uint16_t(0x6D00)
                                    << QStringList{"transactionsFilled 6d00 1002000 '' [a||b] 0 ''",
-                                                  "networkStatus OK 9000 '' ffffffff"};
+                                                  "networkStatus OK 9000 '' ffffffff"} << 0;
     QTest::newRow("unreachable") << 0x1002000u << uint16_t(0x9789)
                                  << QStringList{"transactionsFilled 9789 1002000 '' [a||b] 0 ''",
-                                                "networkStatus Failed 9789 '' 1002000", failed.arg("1002000")};
+                                                "networkStatus Failed 9789 '' 1002000", failed.arg("1002000")} << 0;
     QTest::newRow("user EVM unreachable") << 0x1023000u << uint16_t(0x9789)
                                           << QStringList{"transactionsFilled 9789 1023000 '' [a||b] 0 ''",
-                                                         "networkStatus OK 9000 '' ffffffff"};
+                                                         "networkStatus OK 9000 '' ffffffff"} << 0;
     QTest::newRow("user EVM rate limit")
         << 0x1023000u << uint16_t(0x91CA)
         << QStringList{"transactionsFilled 91ca 1023000 '' [a||b] 1 'explorer - rate limit reached!'",
-                       "networkStatus Failed 91ca '' 1023000", failed.arg("1023000")};
+                       "networkStatus Failed 91ca '' 1023000", failed.arg("1023000")} << 0;
+    // Records the library left out: the source text says so, and the
+    // records read are listed.
+    QTest::newRow("records left out")
+        << 0x1002000u << uint16_t(0x9000)
+        << QStringList{"transactionsFilled 9000 1002000 '' [a||b] 1 'explorer, but some records could not be read'",
+                       "networkStatus OK 9000 '' ffffffff"}
+        << 2;
+    QTest::newRow("records left out before a rate limit")
+        << 0x1002000u << uint16_t(0x91CA)
+        << QStringList{"transactionsFilled 91ca 1002000 '' [a||b] 1 "
+                       "'explorer, but some records could not be read - rate limit reached!'",
+                       "networkStatus Failed 91ca '' 1002000", failed.arg("1002000")}
+        << 1;
     QTest::newRow("any type") << 0xFFFFFFFEu << uint16_t(0x6A88)
                               << QStringList{"transactionsFilled 6a88 fffffffe '' [a||b] 0 ''",
-                                             "networkStatus Failed 6a88 '' fffffffe", failed.arg("fffffffe")};
+                                             "networkStatus Failed 6a88 '' fffffffe", failed.arg("fffffffe")} << 0;
 }
 
 void TestTSLibHistoriesFake::historyReports()
@@ -352,8 +366,9 @@ void TestTSLibHistoriesFake::historyReports()
     QFETCH(uint32_t, type);
     QFETCH(uint16_t, status);
     QFETCH(QStringList, entries);
+    QFETCH(int, leftOut);
     fakelib::setStatuses("tl_Transactions", {status});
-    fakelib::histories::setHistory({Record("A", 1, {}, {})}, "explorer");
+    fakelib::histories::setHistory({Record("A", 1, {}, {})}, "explorer", static_cast<size_t>(leftOut));
     Trail trail(lib.get());
     lib->Transactions(Currency(type), {QStringLiteral("a"), QString(), QStringLiteral("b")});
     QVERIFY(trail.wait(entries.size()));

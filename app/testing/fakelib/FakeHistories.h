@@ -31,8 +31,8 @@ struct Seen {
 void reset();
 std::vector<Seen> seen(const std::string& name);
 
-// tl_Transactions' records and source text.
-void setHistory(std::vector<transactionDataS> records, std::string source);
+// tl_Transactions' records, source text and count of records left out.
+void setHistory(std::vector<transactionDataS> records, std::string source, size_t leftOut = 0);
 // tl_TransactionDetails' record and source text (written on any status when
 // `always`, as a library that fills part of the record before failing).
 void setDetails(transactionDataS record, std::string source, bool always = false);

@@ -21,6 +21,7 @@ struct State {
     std::vector<Seen> seen;
     std::vector<transactionDataS> history;
     std::string historySource;
+    size_t historyLeftOut = 0;
     transactionDataS details;
     std::string detailsSource;
     bool detailsAlways = false;
@@ -69,6 +70,7 @@ void reset()
     S().seen.clear();
     S().history.clear();
     S().historySource.clear();
+    S().historyLeftOut = 0;
     S().details = transactionDataS{};
     S().detailsSource.clear();
     S().detailsAlways = false;
@@ -90,11 +92,12 @@ std::vector<Seen> seen(const std::string& name)
     return found;
 }
 
-void setHistory(std::vector<transactionDataS> records, std::string source)
+void setHistory(std::vector<transactionDataS> records, std::string source, size_t leftOut)
 {
     std::lock_guard<std::mutex> lock(S().mutex);
     S().history = std::move(records);
     S().historySource = std::move(source);
+    S().historyLeftOut = leftOut;
 }
 
 void setDetails(transactionDataS record, std::string source, bool always)
@@ -143,7 +146,7 @@ using fakelib::histories::Seen;
 
 TL_EXPORT uint16_t tl_Transactions(walletTypeE walletType, const char* addresses,
                                    std::vector<transactionDataS>* transactions, const char* filter,
-                                   std::string* sourceInfo)
+                                   std::string* sourceInfo, size_t* leftOut)
 {
     Seen seen = fakelib::histories::Begin("tl_Transactions", walletType, addresses);
     seen.contractNull = filter == nullptr;
@@ -161,6 +164,8 @@ TL_EXPORT uint16_t tl_Transactions(walletTypeE walletType, const char* addresses
         *transactions = s.history;
     if (sourceInfo != nullptr)
         *sourceInfo = s.historySource;
+    if (leftOut != nullptr)
+        *leftOut += s.historyLeftOut;
     return status;
 }
 

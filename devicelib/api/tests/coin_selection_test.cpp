@@ -146,7 +146,7 @@ public:
         return rawStatus;
     }
     uint16_t Transactions(walletTypeE, const std::vector<std::string>&, std::vector<transactionDataS>*, const char*,
-                          std::string*) override
+                          std::string*, size_t* = nullptr) override
     {
         return EC_INS_NOT_SUPPORTED;
     }

@@ -109,7 +109,7 @@ std::vector<GatedCall> StatusWordExports()
         {"tl_RemoveProvider", [=] { return tl_RemoveProvider(btc); }},
         {"tl_CheckProviderInfo", [] { return tl_CheckProviderInfo(0, nullptr, nullptr, nullptr, nullptr); }},
         {"tl_WalletBalance", [=] { return tl_WalletBalance(btc, nullptr, nullptr, {}); }},
-        {"tl_Transactions", [=] { return tl_Transactions(btc, nullptr, nullptr, nullptr, nullptr); }},
+        {"tl_Transactions", [=] { return tl_Transactions(btc, nullptr, nullptr, nullptr, nullptr, nullptr); }},
         {"tl_TransactionDetails", [=] { return tl_TransactionDetails(btc, nullptr, nullptr, nullptr); }},
         {"tl_TransactionStatus", [=] { return tl_TransactionStatus(btc, nullptr, nullptr, 0); }},
         {"tl_OutboundTransactionsCount", [=] { return tl_OutboundTransactionsCount(btc, nullptr, nullptr); }},

@@ -245,10 +245,12 @@ TEST(BlockCypherReaders, HistoryPage)
     }
 }
 
-TEST(BlockCypherReaders, HistoryAmountsThatAreNoWholeNumberFailThePage)
+TEST(BlockCypherReaders, HistoryAmountsThatAreNoWholeNumberLeaveTheTransactionOut)
 {
     // A fee, an input's "output_value" or an output's "value": each bad
-    // value in each place, after a good transaction, fails the whole page.
+    // value in each place, between good transactions, leaves its
+    // transaction out and counted; the others are kept, and its height
+    // still leads the next page.
     const char* const bad[] = {"-5", "1.5", "1e3", "18446744073709551621", "\"12\"", "\"\"", "null", "true"};
     const auto tx = [](const std::string& fee, const std::string& in, const std::string& out) {
         return R"({"block_height":5,"hash":"h2","fees":)" + fee
@@ -259,11 +261,17 @@ TEST(BlockCypherReaders, HistoryAmountsThatAreNoWholeNumberFailThePage)
         for (int place = 0; place < 3; ++place) {
             SCOPED_TRACE(std::string(value) + " in place " + std::to_string(place));
             const std::string body =
-                FullPage({FullTx(HashOf(1), 7, 100), tx(place == 0 ? value : "1", place == 1 ? value : "2",
-                                                        place == 2 ? value : "3")},
+                FullPage({FullTx(HashOf(1), 7, 100),
+                          tx(place == 0 ? value : "1", place == 1 ? value : "2", place == 2 ? value : "3"),
+                          FullTx(HashOf(3), 6, 100)},
                          true);
             WebServiceBlockCypher::HistoryPage page;
-            EXPECT_EQ(WebServiceBlockCypher::ReadHistoryPage(Parsed(body), &page), 0x6A80);
+            ASSERT_EQ(WebServiceBlockCypher::ReadHistoryPage(Parsed(body), &page), 0x9000);
+            EXPECT_EQ(page.leftOut, 1u);
+            ASSERT_EQ(page.records.size(), 2u);
+            EXPECT_EQ(page.records[0].txId, HashOf(1));
+            EXPECT_EQ(page.records[1].txId, HashOf(3));
+            EXPECT_EQ(page.lowestHeight, std::optional<int64_t>(5));
         }
     }
     // The same places at their largest value read.
@@ -566,12 +574,6 @@ TEST_F(BlockCypherOnServer, HistoryFailuresKeepEarlierRecords)
         {"not JSON", R"({"body":"<html>"})", 0x6602},
         {"no txs", R"({"json":{"error":"Limits reached."}})", 0x6A83},
         {"no reply", R"({"close":true})", 0x6385},
-        {"a fee that is no whole number",
-         R"({"body":)" + JsonQuote(FullPage({R"({"block_height":400,"hash":"h","fees":2.5,"size":1,)"
-                                              R"("received":"2014-05-22T03:46:25Z","inputs":[],"outputs":[]})"},
-                                             false))
-             + "}",
-         0x6A80},
     };
     WebServiceBlockCypher client(nullptr, Explorer(), {});
     for (const Case& c : cases) {
@@ -581,6 +583,23 @@ TEST_F(BlockCypherOnServer, HistoryFailuresKeepEarlierRecords)
         EXPECT_EQ(client.Transactions(WT_bitCoin, {kAddressA, kAddressB}, &records, nullptr, nullptr), c.status);
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].txId, HashOf(1));
+    }
+
+    // A fee that is no whole number on a later page: that transaction is
+    // left out and counted, the history stands.
+    const std::string odd = R"({"body":)"
+                            + JsonQuote(FullPage({R"({"block_height":400,"hash":"h","fees":2.5,"size":1,)"
+                                                  R"("received":"2014-05-22T03:46:25Z","inputs":[],"outputs":[]})"},
+                                                 false))
+                            + "}";
+    Script({Route("GET", path, "[" + first + "," + odd + "]")});
+    {
+        std::vector<transactionDataS> kept;
+        size_t leftOut = 0;
+        EXPECT_EQ(client.Transactions(WT_bitCoin, {kAddressA}, &kept, nullptr, nullptr, &leftOut), 0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].txId, HashOf(1));
     }
 
     ASSERT_TRUE(server_->Reset());

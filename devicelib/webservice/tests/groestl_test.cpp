@@ -605,14 +605,6 @@ TEST_F(GroestlOnServer, HistoryFailures)
         {"totalPages as text", R"({"json":{"totalPages":"2","transactions":[]}})", 0x6A83},
         {"negative totalPages", R"({"json":{"totalPages":-1,"transactions":[]}})", 0x6A83},
         {"transactions not an array", R"({"json":{"totalPages":2,"transactions":{}}})", 0x6A83},
-        // A fee that is no number fails the page; its good transaction
-        // before is not added either.
-        {"a fee that is no whole number",
-         R"({"body":)"
-             + JsonQuote(AddressPage(2, 2, {PageTx(HashOf(2), 5), R"({"txid":"b","blockTime":1,"fees":"2.5",)"
-                                                                   R"("confirmations":1,"vin":[],"vout":[]})"}))
-             + "}",
-         0x6A80},
     };
     WebServiceGroestl client(nullptr, Explorer(), {});
     for (const Case& c : cases) {
@@ -634,6 +626,40 @@ TEST_F(GroestlOnServer, HistoryFailures)
     EXPECT_EQ(client.Transactions(WT_dogeCoin, {kPsh}, &records, nullptr, nullptr), 0x9407);
     EXPECT_EQ(client.Transactions(WT_bitCoin, {kPsh}, &records, nullptr, nullptr), 0x9407);
     EXPECT_TRUE(server_->Log(0, 0).empty());
+}
+
+TEST_F(GroestlOnServer, HistoryLeavesOutTransactionsThatAreNoAmount)
+{
+    // A fee or an amount that is there but no exact decimal text within 64
+    // bits: that transaction is left out and counted once, also where the
+    // next page repeats it; the good ones around it are kept.
+    const std::string path = std::string("/api/v2/address/") + kPsh;
+    const auto withFee = [](const std::string& fee) {
+        std::string tx = PageTx("b", 5);
+        tx.replace(tx.find(R"("fees":"500")"), 12, R"("fees":)" + fee);
+        return tx;
+    };
+    const auto withValue = [](const std::string& value) {
+        std::string tx = PageTx("b", 5);
+        tx.replace(tx.find(R"("value":"5")"), 11, R"("value":)" + value);
+        return tx;
+    };
+    const std::string odd[] = {withFee(R"("2.5")"), withFee("500"), withFee(R"("-1")"),
+                               withValue(R"("18446744073709551616")"), withValue(R"("1e3")")};
+    WebServiceGroestl client(nullptr, Explorer(), {});
+    for (const std::string& tx : odd) {
+        SCOPED_TRACE(tx);
+        const std::string first = R"({"body":)" + JsonQuote(AddressPage(1, 2, {PageTx(HashOf(1), 5), tx})) + "}";
+        const std::string second = R"({"body":)" + JsonQuote(AddressPage(2, 2, {tx, PageTx(HashOf(2), 6)})) + "}";
+        Script({Route("GET", path, "[" + first + "," + second + "]")});
+        std::vector<transactionDataS> records;
+        size_t leftOut = 0;
+        ASSERT_EQ(client.Transactions(WT_groestlCoin, {kPsh}, &records, nullptr, nullptr, &leftOut), 0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].txId, HashOf(1));
+        EXPECT_EQ(records[1].txId, HashOf(2));
+    }
 }
 
 TEST_F(GroestlOnServer, TransactionDetails)

@@ -77,7 +77,7 @@ public:
         return Record("UnspentTransactions", "", "", nullptr, nullptr);
     }
     uint16_t Transactions(walletTypeE, const std::vector<std::string>&, std::vector<transactionDataS>*,
-                          const char*, std::string*) override
+                          const char*, std::string*, size_t* = nullptr) override
     {
         return Record("Transactions", "", "", nullptr, nullptr);
     }

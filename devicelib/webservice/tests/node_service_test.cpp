@@ -60,7 +60,7 @@ public:
         return Record("UnspentTransactions", t, a);
     }
     uint16_t Transactions(walletTypeE t, const std::vector<std::string>& a, std::vector<transactionDataS>*,
-                          const char*, std::string*) override
+                          const char*, std::string*, size_t* = nullptr) override
     {
         return Record("Transactions", t, a);
     }

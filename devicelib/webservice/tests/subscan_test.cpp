@@ -336,10 +336,11 @@ TEST(SubScanReader, HistoryPages)
     EXPECT_EQ(records.size(), 2u);
 }
 
-TEST(SubScanReader, ARefusedTransferFailsItsPage)
+TEST(SubScanReader, ARefusedTransferIsLeftOutOfItsPage)
 {
-    // A good transfer, then one whose amount or fee is no number: the page
-    // fails, adds no record and leaves the identities seen as they were.
+    // Between good transfers, one whose amount or fee is no number: it is
+    // left out and counted, the others added; on a later page that repeats
+    // it, it is counted no more.
     WebServiceSubScan client(nullptr, Settings("https://polkadot.example"), {});
     const std::string good = Transfer(HashOf(1), kAlice, kBob, "1");
     const std::string badFee = Transfer(HashOf(2), kAlice, kBob, "1");
@@ -354,11 +355,20 @@ TEST(SubScanReader, ARefusedTransferFailsItsPage)
         std::set<std::string> seen = {"earlier"};
         std::vector<transactionDataS> records(1);
         WebServiceSubScan::PageResult page;
-        EXPECT_EQ(client.ReadHistoryPage(WT_polkadot, ReplyOf(Envelope(TransfersData({good, element}))), seen,
+        const std::string last = Transfer(HashOf(3), kBob, kAlice, "2");
+        ASSERT_EQ(client.ReadHistoryPage(WT_polkadot, ReplyOf(Envelope(TransfersData({good, element, last}))), seen,
                                          &records, &page),
-                  0x6A80);
-        EXPECT_EQ(records.size(), 1u);
-        EXPECT_EQ(seen, std::set<std::string>{"earlier"});
+                  0x9000);
+        EXPECT_EQ(page.leftOut, 1u);
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[1].txId, HashOf(1).substr(2));
+        EXPECT_EQ(records[2].txId, HashOf(3).substr(2));
+        WebServiceSubScan::PageResult again;
+        ASSERT_EQ(client.ReadHistoryPage(WT_polkadot, ReplyOf(Envelope(TransfersData({element}))), seen, &records,
+                                         &again),
+                  0x9000);
+        EXPECT_EQ(again.leftOut, 0u);
+        EXPECT_EQ(records.size(), 3u);
     }
 }
 
@@ -605,9 +615,6 @@ TEST_F(SubScanOnServer, HistoryFailuresEndTheOperation)
         {"not JSON", R"({"status":200,"body":"<html>rate limited</html>"})", 0x6602},
         {"no envelope", Json(R"({"transfers":[]})"), 0x6A83},
         {"data null", Json(Envelope("null", 20008)), 0x6A83},
-        {"an amount that is no number", Json(Envelope(TransfersData({Transfer(HashOf(1), kAlice, kBob, "1"),
-                                                                 Transfer(HashOf(2), kAlice, kBob, "1,5")}))),
-         0x6A80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -618,6 +625,20 @@ TEST_F(SubScanOnServer, HistoryFailuresEndTheOperation)
         EXPECT_EQ(client.Transactions(WT_polkadot, {kAlice, kBob}, &history, nullptr, nullptr), c.status);
         EXPECT_EQ(server_->Log(1).size(), 1u) << "the second address is not asked";
         EXPECT_TRUE(history.empty());
+    }
+    // An amount that is no number leaves that transfer out, counted; the
+    // history stands.
+    ASSERT_TRUE(server_->Reset());
+    Script({{"/api/v2/scan/transfers", {Json(Envelope(TransfersData({Transfer(HashOf(1), kAlice, kBob, "1"),
+                                                                     Transfer(HashOf(2), kAlice, kBob, "1,5")})))}}});
+    {
+        WebServiceSubScan client(nullptr, Here(), {});
+        std::vector<transactionDataS> kept;
+        size_t leftOut = 0;
+        EXPECT_EQ(client.Transactions(WT_polkadot, {kAlice}, &kept, nullptr, nullptr, &leftOut), 0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].txId, HashOf(1).substr(2));
     }
     // A refused connection is a transport failure.
     WebServiceSubScan closed(nullptr, Settings(server_->ClosedUrl("")), {});

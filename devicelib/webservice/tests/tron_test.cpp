@@ -205,7 +205,7 @@ TEST(TronBalanceReader, AmountsThatAreNoNumberOrDoNotFitLeaveTheAddressOut)
     EXPECT_EQ(BalanceOf(balance), uint256_t(UINT64_MAX));
 }
 
-TEST(TronHistoryReader, AmountsAndFeesThatAreNoNumberFailThePage)
+TEST(TronHistoryReader, AmountsAndFeesThatAreNoNumberLeaveTheTransferOut)
 {
     WebServiceTron client(nullptr, {}, {});
     const std::string good = TransferElement("g1", 5);
@@ -220,11 +220,22 @@ TEST(TronHistoryReader, AmountsAndFeesThatAreNoNumberFailThePage)
             std::set<std::string> seen;
             std::vector<transactionDataS> records;
             WebServiceTron::PageResult result;
-            EXPECT_EQ(client.ReadHistoryPage(WT_tron, ReplyOf(R"({"data":[)" + good + "," + bad
+            const std::string last = TransferElement("g2", 6);
+            ASSERT_EQ(client.ReadHistoryPage(WT_tron, ReplyOf(R"({"data":[)" + good + "," + bad + "," + last
                                                                   + R"(],"success":true,"meta":{"at":1}})"),
                                              "", seen, &records, &result),
-                      0x6A80);
-            EXPECT_TRUE(records.empty()) << "the good transfer is not kept beside the refused one";
+                      0x9000);
+            EXPECT_EQ(result.leftOut, 1u);
+            ASSERT_EQ(records.size(), 2u) << "the good transfers are kept beside the refused one";
+            EXPECT_EQ(records[0].txId, "g1");
+            EXPECT_EQ(records[1].txId, "g2");
+            // A later page that repeats it counts it no more.
+            WebServiceTron::PageResult again;
+            ASSERT_EQ(client.ReadHistoryPage(WT_tron, ReplyOf(R"({"data":[)" + bad
+                                                                  + R"(],"success":true,"meta":{"at":1}})"),
+                                             "", seen, &records, &again),
+                      0x9000);
+            EXPECT_EQ(again.leftOut, 0u);
         }
     }
     // A TRC-10 transfer's amount likewise.

@@ -747,10 +747,6 @@ TEST_F(BnbOnServer, HistoryFailuresEndTheCallAndKeepWhatWasRead)
         {"tx not an array", Json(R"({"total":0,"tx":{}})"), 0x6602},
         {"an array", Json("[]"), 0x6A83},
         {"connection dropped", R"({"close":true})", 0x6385},
-        // A good transfer of Bob's page is not kept beside the refused one.
-        {"a transfer whose value is no amount",
-         Json(Page("2", {Tx(Hash('2'), "TRANSFER", kBob, kAlice, "3"), Tx(Hash('3'), "TRANSFER", kBob, kAlice, "1.x")})),
-         0x6A80},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -766,6 +762,30 @@ TEST_F(BnbOnServer, HistoryFailuresEndTheCallAndKeepWhatWasRead)
         EXPECT_EQ(out[0].txId, Hash('1'));
         for (const auto& request : server_->Log(2))
             EXPECT_EQ(request.query.find(kCarol), std::string::npos);
+    }
+}
+
+TEST_F(BnbOnServer, HistoryLeavesOutTransfersThatAreNoAmount)
+{
+    // Each odd value, between two good transfers: those two are kept, the
+    // odd one is left out and counted once, also when the next page
+    // repeats it.
+    const char* const odd[] = {"1.x", "", "-1", "1e3", "184467440737.09551616"};
+    for (const char* value : odd) {
+        SCOPED_TRACE(value);
+        const std::string bad = Tx(Hash('3'), "TRANSFER", kBob, kAlice, value);
+        const std::string first = Json(Page("4", {Tx(Hash('2'), "TRANSFER", kBob, kAlice, "3"), bad}));
+        const std::string second = Json(Page("4", {bad, Tx(Hash('4'), "TRANSFER", kBob, kAlice, "1")}));
+        ASSERT_TRUE(Script({Route("GET", "/api/v1/time", {kTime}), Route("GET", "/api/v1/transactions", {first, second})}));
+        if (client->ServerTimeMs() == -1)
+            TakeTime();
+        std::vector<transactionDataS> out;
+        size_t leftOut = 0;
+        ASSERT_EQ(client->Transactions(WT_bnb, {kAlice}, &out, nullptr, nullptr, &leftOut), 0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].txId, Hash('2'));
+        EXPECT_EQ(out[1].txId, Hash('4'));
     }
 }
 

@@ -44,7 +44,7 @@ public:
         return UnspentFromHistory(walletType, addresses, outputs, sourceText, rule, kExplorer | kProviderName);
     }
     uint16_t Transactions(walletTypeE, const std::vector<std::string>&, std::vector<transactionDataS>* out,
-                          const char*, std::string*) override
+                          const char*, std::string*, size_t* = nullptr) override
     {
         ++historyCalls;
         if (historyStatus == EC_NO_ERROR)

@@ -50,7 +50,7 @@ public:
         return EC_INS_NOT_SUPPORTED;
     }
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
-                          std::vector<transactionDataS>* out, const char* filter, std::string* sourceText) override
+                          std::vector<transactionDataS>* out, const char* filter, std::string* sourceText, size_t* leftOut = nullptr) override
     {
         ++calls;
         lastFilter = filter ? std::optional<std::string>(filter) : std::nullopt;

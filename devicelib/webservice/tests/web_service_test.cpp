@@ -55,7 +55,7 @@ public:
         return EC_INS_NOT_SUPPORTED;
     }
     uint16_t Transactions(walletTypeE, const std::vector<std::string>&, std::vector<transactionDataS>*, const char*,
-                          std::string*) override
+                          std::string*, size_t* = nullptr) override
     {
         return EC_INS_NOT_SUPPORTED;
     }
@@ -368,7 +368,7 @@ public:
     }
 
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
-                          std::vector<transactionDataS>* out, const char*, std::string* sourceText) override
+                          std::vector<transactionDataS>* out, const char*, std::string* sourceText, size_t* leftOut = nullptr) override
     {
         const std::string base = EndpointSetting(0x80, walletType, true);
         if (base.empty())

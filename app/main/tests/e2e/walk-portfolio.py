@@ -6,7 +6,9 @@ looks at, walked on the real tessaro under the virtual display
 
 The Bitcoin wallet's full transaction list, whose history the walk's
 services extend by a receipt from a sender whose text is a spreadsheet
-formula and by a payment still pending: a search narrows the rows to the
+formula, by a payment still pending and by a receipt whose amount the
+service writes oddly, which is left out and told under the list, the
+others listed: a search narrows the rows to the
 one that matches, the AMOUNT header sorts them one way and the other, and
 the export writes them through the file dialog to a typed file name; read
 back with Python's csv module it holds the program's header and one line
@@ -37,6 +39,7 @@ from walking import Program, DESTINATION, FIRMWARE_OFFER, SAVINGS, WALLET_PASSWO
 FORMULA = '=HYPERLINK("https://walk.example/pay","Open")'
 FORMULA_ID = "ab" * 32
 PENDING_ID = "cd" * 32
+ODD_ID = "ef" * 32
 SCENE_TIME = 1767225600  # the scene history's first day, 2026-01-01
 HISTORY_PATH = "/api-live/blockChain/BTC/getTransactions"
 VIEW_ONLY_PASSWORD = "walk copy password"
@@ -76,6 +79,11 @@ class PortfolioWalk(Walk):
         body.append(utxo_element(PENDING_ID, SCENE_TIME + 4 * 86400, 0, [(SAVINGS, 5000000)],
                                  [(DESTINATION, 4000000), (SAVINGS, 990000)]))
         self.history_ids = [e["id"].lower() for e in body]
+        # An amount that is no number: the record is left out, the others
+        # stay listed.
+        odd = utxo_element(ODD_ID, SCENE_TIME + 5 * 86400, 6, [(DESTINATION, 3000000)], [(SAVINGS, 2990000)])
+        odd["outputs"][0]["amount"] = "29.9e5"
+        body.append(odd)
         return script
 
     def announce_custom_networks(self):
@@ -154,6 +162,10 @@ class PortfolioWalk(Walk):
         rows = self.rows_shown()
         # Newest first until a header is clicked.
         check([h for h, _ in rows] == list(reversed(self.history_ids)), f"the first order {rows}")
+        line = self.d.wait_find("providerLine", within=self.screen)
+        self.d.wait(lambda: self.d.get(line, "text")
+                    == "Transactions list provided by scene, but some records could not be read",
+                    what=lambda: f"the line under the list to tell of the record left out: {self.d.get(line, 'text')!r}")
         self.wait_settled()
         self.shot("history-list")
 
