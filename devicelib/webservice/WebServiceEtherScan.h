@@ -136,11 +136,12 @@ public:
     replyjson::ElementE ReadRecord(walletTypeE walletType, const rapidjson::Value& element, bool plainMode,
                                    transactionDataS* record) const;
     // One checked history page into the records, keeping or dropping each
-    // record by the query's rule. 0x6602 when "result" is no array, 0x6A80
-    // (nothing kept) when a record is refused.
+    // record by the query's rule; a refused record is left out and counted
+    // in leftOut (when given). 0x6602 when "result" is no array.
     uint16_t ReadHistoryPage(walletTypeE walletType, const rapidjson::Document& document,
                              const std::string& contract, bool tokenMode,
-                             std::unordered_map<std::string, transactionDataS>& records) const;
+                             std::unordered_map<std::string, transactionDataS>& records,
+                             size_t* leftOut = nullptr) const;
 
 protected:
     // --- JSON-RPC requests ----------------------------------------------------
@@ -214,5 +215,6 @@ protected:
 
     // One history page request (explorer) into the records.
     uint16_t FetchHistoryPage(walletTypeE walletType, const std::string& address, const std::string& contract,
-                              bool tokenMode, std::unordered_map<std::string, transactionDataS>& records);
+                              bool tokenMode, std::unordered_map<std::string, transactionDataS>& records,
+                              size_t* leftOut);
 };

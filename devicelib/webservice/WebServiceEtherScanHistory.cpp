@@ -237,19 +237,19 @@ replyjson::ElementE WebServiceEtherScan::ReadRecord(walletTypeE walletType, cons
 
 uint16_t WebServiceEtherScan::ReadHistoryPage(walletTypeE walletType, const rapidjson::Document& document,
                                               const std::string& contract, bool tokenMode,
-                                              std::unordered_map<std::string, transactionDataS>& records) const
+                                              std::unordered_map<std::string, transactionDataS>& records,
+                                              size_t* leftOut) const
 {
     const rapidjson::Value* result = MemberOf(document, "result");
     if (!result || !result->IsArray())
         return EC_WRONG_CHECKSUM;
-    // Kept apart until the page has read: a refused page adds nothing.
     std::vector<transactionDataS> kept;
     for (const rapidjson::Value& element : result->GetArray()) {
         transactionDataS record;
         const replyjson::ElementE read = ReadRecord(walletType, element, !tokenMode, &record);
-        if (read == replyjson::ElementE::refused)
-            return EC_WRONG_DATA;
-        if (read == replyjson::ElementE::skipped)
+        if (read == replyjson::ElementE::refused && leftOut)
+            ++*leftOut;
+        if (read != replyjson::ElementE::taken)
             continue;
         bool keep;
         if (!contract.empty()) {
@@ -271,7 +271,8 @@ uint16_t WebServiceEtherScan::ReadHistoryPage(walletTypeE walletType, const rapi
 
 uint16_t WebServiceEtherScan::FetchHistoryPage(walletTypeE walletType, const std::string& address,
                                                const std::string& contract, bool tokenMode,
-                                               std::unordered_map<std::string, transactionDataS>& records)
+                                               std::unordered_map<std::string, transactionDataS>& records,
+                                               size_t* leftOut)
 {
     std::string parameters;
     if (IsErc721(walletType)) {
@@ -297,7 +298,7 @@ uint16_t WebServiceEtherScan::FetchHistoryPage(walletTypeE walletType, const std
     const uint16_t status = fetchUrlSync(url, {}, {}, document, nullptr, HttpAsioClientBase::kMaxHistoryReplyBytes);
     if (status != EC_NO_ERROR)
         return status;
-    return ReadHistoryPage(walletType, document, contract, tokenMode, records);
+    return ReadHistoryPage(walletType, document, contract, tokenMode, records, leftOut);
 }
 
 uint16_t WebServiceEtherScan::Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
@@ -341,7 +342,7 @@ uint16_t WebServiceEtherScan::Transactions(walletTypeE walletType, const std::ve
     for (const std::string& address : addresses) {
         for (const Query& query : queries) {
             const uint16_t status = FetchHistoryPage(query.walletType, address, query.contract, query.tokenMode,
-                                                     records);
+                                                     records, leftOut);
             if (status == EC_PREVIOUS_COMMAND_NOT_COMPLETED)
                 refused = true;  // the other queries still give what they have
             else if (status != EC_NO_ERROR)

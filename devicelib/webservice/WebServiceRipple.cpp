@@ -127,8 +127,11 @@ void WebServiceRipple::WriteText(const std::string& text, uint8_t* buffer, uint6
 // Reply readers
 
 bool WebServiceRipple::parseTransaction(const rapidjson::Value& tx, const rapidjson::Value& meta,
-                                        transactionDataS* record)
+                                        transactionDataS* record, bool* unreadable)
 {
+    bool ignored = false;
+    bool& odd = unreadable ? *unreadable : ignored;
+    odd = false;
     const rapidjson::Value* amount = StringOf(tx, "Amount");  // an object: an issued currency
     const rapidjson::Value* fee = StringOf(tx, "Fee");
     const rapidjson::Value* account = StringOf(tx, "Account");
@@ -140,21 +143,27 @@ bool WebServiceRipple::parseTransaction(const rapidjson::Value& tx, const rapidj
         || TextOf(*type) != "Payment")
         return false;
     // A date past the range of Unix seconds would wrap into a wrong time.
-    if (date->GetUint64() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max() - kRippleEpochOffset))
+    if (date->GetUint64() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max() - kRippleEpochOffset)) {
+        odd = true;
         return false;
+    }
 
     record->txId = TextOf(*hash);
     record->time = static_cast<int64_t>(date->GetUint64()) + kRippleEpochOffset;
     record->size = 0;
     uint64_t feeDrops = 0;
-    if (!ReadU64(TextOf(*fee), &feeDrops))
+    if (!ReadU64(TextOf(*fee), &feeDrops)) {
+        odd = true;
         return false;
+    }
     record->feeUnits = feeDrops;
     record->feePrice = 1;
 
     uint256_t drops;
-    if (!ReadDrops(TextOf(*amount), &drops))
+    if (!ReadDrops(TextOf(*amount), &drops)) {
+        odd = true;
         return false;
+    }
 
     const rapidjson::Value* tag = MemberOf(tx, "DestinationTag");
     const std::string tagText = tag && tag->IsUint64() ? std::to_string(tag->GetUint64()) : std::string();
@@ -223,8 +232,11 @@ uint16_t WebServiceRipple::ReadHistoryPage(const rapidjson::Document& document, 
         transactionDataS record;
         record.status = 1;
         record.nonce = -1;
-        if (parseTransaction(*tx, *meta, &record))
+        bool unreadable = false;
+        if (parseTransaction(*tx, *meta, &record, &unreadable))
             records.push_back(std::move(record));
+        else if (unreadable)
+            ++page->leftOut;
     }
     const rapidjson::Value* marker = MemberOf(*result, "marker");
     if (marker && !marker->IsNull())
@@ -341,6 +353,8 @@ uint16_t WebServiceRipple::Transactions(walletTypeE walletType, const std::vecto
             status = ReadHistoryPage(document, seen, *transactions, &read);
             if (status != EC_NO_ERROR)
                 return status;
+            if (leftOut)
+                *leftOut += read.leftOut;
             // The last page has no marker; a marker that does not move or a
             // page of repeats would only ask the same again.
             if (read.marker.empty() || read.marker == marker || !read.addedNew)

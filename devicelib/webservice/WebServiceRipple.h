@@ -95,8 +95,10 @@ public:
 
     // One history element's "tx" and "meta" into a record; false when it is
     // not an XRP payment with a readable result. The record is filled as far
-    // as the reading got.
-    static bool parseTransaction(const rapidjson::Value& tx, const rapidjson::Value& meta, transactionDataS* record);
+    // as the reading got. unreadable (when given) tells a payment whose fee,
+    // amount or date is there but cannot be read exactly.
+    static bool parseTransaction(const rapidjson::Value& tx, const rapidjson::Value& meta, transactionDataS* record,
+                                 bool* unreadable = nullptr);
 
     // The balance of an "account_info" reply: true with balance and available
     // in drops when "result.account_data.Balance" is a text whose leading
@@ -107,6 +109,7 @@ public:
     struct HistoryPage {
         std::string marker;    // compact JSON of "marker"; empty when there is none
         bool addedNew = false; // an element with a transaction hash not in seen
+        size_t leftOut = 0;    // new payments whose fee, amount or date could not be read
     };
     // One parsed "account_tx" reply: 0x6A83 unless it is an object with an
     // object "result" holding an "account" text and a "transactions" array;

@@ -128,11 +128,12 @@ public:
     // transfer of the filter's kind is cached and appended.
     bool ReadTransaction(const rapidjson::Value& result, std::vector<transactionDataS>* transactions,
                          const std::string& filter);
-    // The "getTransaction" batch reply: 0x6602 when it is no array or a
-    // result is rejected, else 0x9000. Error answers and null results (a
-    // transaction the node does not have at that commitment) are skipped.
+    // The "getTransaction" batch reply: 0x6602 when it is no array, else
+    // 0x9000. Error answers and null results (a transaction the node does
+    // not have at that commitment) are skipped; a result that is rejected is
+    // left out and counted in leftOut (when given).
     uint16_t ReadTransactionBatch(const rapidjson::Value& batch, std::vector<transactionDataS>* transactions,
-                                  const std::string& filter);
+                                  const std::string& filter, size_t* leftOut = nullptr);
     // The "getSignatureStatuses" reply: value element j is the status of the
     // signature at positions[j]; bytes at or past count are not written.
     static uint16_t ReadStatuses(const rapidjson::Value& reply, const std::vector<size_t>& positions,

@@ -118,7 +118,7 @@ uint16_t WebServiceSolScan::Transactions(walletTypeE walletType, const std::vect
         ReadReply(Fetch(url, Batch(details), {}, kTimeoutSeconds, HttpAsioClientBase::kMaxHistoryReplyBytes), document);
     if (status != EC_NO_ERROR)
         return status;
-    return ReadTransactionBatch(document, transactions, tokenFilter);
+    return ReadTransactionBatch(document, transactions, tokenFilter, leftOut);
 }
 
 std::vector<std::string> WebServiceSolScan::ReadSignatures(const rapidjson::Value& batch)
@@ -148,7 +148,7 @@ std::vector<std::string> WebServiceSolScan::ReadSignatures(const rapidjson::Valu
 
 uint16_t WebServiceSolScan::ReadTransactionBatch(const rapidjson::Value& batch,
                                                  std::vector<transactionDataS>* transactions,
-                                                 const std::string& filter)
+                                                 const std::string& filter, size_t* leftOut)
 {
     if (!batch.IsArray() || !transactions)
         return EC_WRONG_CHECKSUM;
@@ -161,8 +161,9 @@ uint16_t WebServiceSolScan::ReadTransactionBatch(const rapidjson::Value& batch,
         // history is not wrong.
         if (result->IsNull())
             continue;
-        if (!ReadTransaction(*result, transactions, filter))
-            return EC_WRONG_CHECKSUM;
+        // A transaction that cannot be read is left out, the others kept.
+        if (!ReadTransaction(*result, transactions, filter) && leftOut)
+            ++*leftOut;
     }
     return EC_NO_ERROR;
 }

@@ -197,22 +197,15 @@ void WebServiceStellar::ReadMemos(const rapidjson::Value& records, MemoMap& memo
     }
 }
 
-std::optional<size_t> WebServiceStellar::ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash,
-                                                      std::string* cursor, std::set<std::string>& seen,
-                                                      std::vector<transactionDataS>* transactions)
+size_t WebServiceStellar::ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash,
+                                       std::string* cursor, std::set<std::string>& seen,
+                                       std::vector<transactionDataS>* transactions, size_t* leftOut)
 {
     if (!records.IsArray())
         return 0;
-    // What the page would add; on a refusal none of it is kept, and the
-    // cursor and the tokens seen are as they were.
     std::vector<transactionDataS> listed;
-    std::vector<std::string> tokens;
+    size_t fresh = 0;
     std::string moved = *cursor;
-    const auto refuse = [&]() -> std::optional<size_t> {
-        for (const std::string& token : tokens)
-            seen.erase(token);
-        return std::nullopt;
-    };
     for (const rapidjson::Value& element : records.GetArray()) {
         const rapidjson::Value* pagingToken = TextMember(element, "paging_token");
         const rapidjson::Value* source = TextMember(element, "source_account");
@@ -224,7 +217,7 @@ std::optional<size_t> WebServiceStellar::ReadPayments(const rapidjson::Value& re
         moved = TextOf(pagingToken);
         if (!seen.insert(moved).second)
             continue;  // listed already: the server repeated it
-        tokens.push_back(moved);
+        ++fresh;
 
         const rapidjson::Value* recipient = nullptr;
         const rapidjson::Value* amountValue = nullptr;
@@ -244,13 +237,16 @@ std::optional<size_t> WebServiceStellar::ReadPayments(const rapidjson::Value& re
         default:  // trust lines, offers, other operations
             continue;
         }
-        // An amount that is there but no amount fails the page: the history
-        // would otherwise lack a transfer without saying so. Without a
+        // An amount that is there but no amount leaves the transfer out, and
+        // counted, so that the history says it lacks one. Without a
         // recipient or an amount the record would tell a wrong story; it is
         // left out.
         uint64_t amount = 0;
-        if (amountValue && (!amountValue->IsString() || !decimalStroops(TextOf(amountValue), &amount)))
-            return refuse();
+        if (amountValue && (!amountValue->IsString() || !decimalStroops(TextOf(amountValue), &amount))) {
+            if (leftOut)
+                ++*leftOut;
+            continue;
+        }
         if (!recipient || !amountValue)
             continue;
 
@@ -279,7 +275,7 @@ std::optional<size_t> WebServiceStellar::ReadPayments(const rapidjson::Value& re
     *cursor = std::move(moved);
     transactions->insert(transactions->end(), std::make_move_iterator(listed.begin()),
                          std::make_move_iterator(listed.end()));
-    return tokens.size();
+    return fresh;
 }
 
 uint16_t WebServiceStellar::ReadSequence(const AsioReplyS& reply, uint64_t* next)
@@ -426,7 +422,7 @@ uint16_t WebServiceStellar::Transactions(walletTypeE walletType, const std::vect
         MemoMap memoByHash;
         ReadMemos(*records, memoByHash);
 
-        const uint16_t payments = AccountPayments(accountUrl, memoByHash, transactions);
+        const uint16_t payments = AccountPayments(accountUrl, memoByHash, transactions, leftOut);
         if (payments != EC_NO_ERROR)
             return payments;
     }
@@ -434,7 +430,7 @@ uint16_t WebServiceStellar::Transactions(walletTypeE walletType, const std::vect
 }
 
 uint16_t WebServiceStellar::AccountPayments(const std::string& accountUrl, const MemoMap& memoByHash,
-                                            std::vector<transactionDataS>* transactions)
+                                            std::vector<transactionDataS>* transactions, size_t* leftOut)
 {
     const std::string first =
         accountUrl + "/payments?type=Payment&result=tesSUCCESS&limit=" + std::to_string(kPageSize);
@@ -453,14 +449,12 @@ uint16_t WebServiceStellar::AccountPayments(const std::string& accountUrl, const
         if (status != EC_NO_ERROR)
             return status;
         const std::string before = cursor;
-        const std::optional<size_t> fresh = ReadPayments(*records, memoByHash, &cursor, seen, transactions);
-        if (!fresh)
-            return EC_WRONG_DATA;
+        const size_t fresh = ReadPayments(*records, memoByHash, &cursor, seen, transactions, leftOut);
         if (records->Size() < kPageSize)
             return EC_NO_ERROR;
         // A full page that leaves the cursor where it was, or brings nothing
         // not seen before, would only be asked for again and again.
-        if (cursor == before || *fresh == 0)
+        if (cursor == before || fresh == 0)
             return EC_NO_ERROR;
     }
 }

@@ -112,12 +112,12 @@ public:
     // The records of a page of payments, appended: every element with the
     // five members that identify an operation moves the cursor; those whose
     // paging token is in `seen` add nothing (a page repeated by the server),
-    // the others join `seen`. Returns how many elements were new; nothing
-    // when a listed payment's or creation's amount is there but no amount,
-    // and then the page adds no record, and cursor and `seen` stay.
-    static std::optional<size_t> ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash,
-                                              std::string* cursor, std::set<std::string>& seen,
-                                              std::vector<transactionDataS>* transactions);
+    // the others join `seen`. Returns how many elements were new. A listed
+    // payment or creation whose amount is there but no amount is left out
+    // and counted in leftOut (when given), once, as its token joins `seen`.
+    static size_t ReadPayments(const rapidjson::Value& records, const MemoMap& memoByHash, std::string* cursor,
+                               std::set<std::string>& seen, std::vector<transactionDataS>* transactions,
+                               size_t* leftOut = nullptr);
     // The next sequence number of an account reply: 0x9000; 0x6602
     // unreadable; 0x6A83 no "sequence" text (an error answer has none); 0x6A80
     // a "sequence" that is no decimal number or has no successor in 64 bits.
@@ -143,5 +143,5 @@ private:
     // Reads the payments of one account page by page; 0x9000 also when the
     // account is unknown.
     static uint16_t AccountPayments(const std::string& accountUrl, const MemoMap& memoByHash,
-                                    std::vector<transactionDataS>* transactions);
+                                    std::vector<transactionDataS>* transactions, size_t* leftOut);
 };

@@ -116,7 +116,7 @@ TEST(EtherScanRecords, ExplorerElementAndNodeObject)
     EXPECT_EQ(client.ReadRecord(WT_ethErc721Custom, nft["result"][1], true, &record), replyjson::ElementE::skipped);
 }
 
-TEST(EtherScanRecords, AmountsAndGasThatAreNoNumberOrDoNotFitFailTheReply)
+TEST(EtherScanRecords, AmountsAndGasThatAreNoNumberOrDoNotFitLeaveTheRecordOut)
 {
     WebServiceEtherScan client(nullptr, {}, {});
     const auto element = [](const std::string& value, const std::string& gas, const std::string& gasPrice) {
@@ -153,12 +153,21 @@ TEST(EtherScanRecords, AmountsAndGasThatAreNoNumberOrDoNotFitFailTheReply)
         EXPECT_EQ(client.ReadRecord(WT_ethereum, parsed, true, &record), replyjson::ElementE::refused);
         EXPECT_EQ(record.txId, "untouched");
 
-        // One such element fails the page, and none of its records is kept.
+        // Such an element, between good ones, is left out of the page and
+        // counted; the good ones are kept.
+        const auto other = [&](char c) {
+            std::string good = element("1", "2", "3");
+            good.replace(good.find(Hash('9')), 64, Hash(c));
+            return good;
+        };
         rapidjson::Document page;
-        page.Parse((R"({"status":"1","result":[)" + element("1", "2", "3") + "," + c.element + "]}").c_str());
+        page.Parse((R"({"status":"1","result":[)" + other('1') + "," + c.element + "," + other('2') + "]}").c_str());
         std::unordered_map<std::string, transactionDataS> records;
-        EXPECT_EQ(client.ReadHistoryPage(WT_ethereum, page, "", false, records), 0x6A80);
-        EXPECT_TRUE(records.empty());
+        size_t leftOut = 0;
+        ASSERT_EQ(client.ReadHistoryPage(WT_ethereum, page, "", false, records, &leftOut), 0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        EXPECT_EQ(records.size(), 2u);
+        EXPECT_EQ(records.count(Hash('9')), 0u);
     }
 
     // The largest values that fit read whole.

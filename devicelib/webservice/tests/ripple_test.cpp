@@ -230,6 +230,51 @@ TEST(RippleReader, PaymentsAndWhatIsNotListed)
     }
 }
 
+TEST(RippleReader, AHistoryPageLeavesOutAndCountsPaymentsItCannotRead)
+{
+    // Between two good payments, one whose fee, amount or date cannot be
+    // read exactly: it is left out and counted, once however often a page
+    // repeats it; a payment of another kind is no unread record.
+    const auto payment = [](const std::string& hash, const std::string& fee, const std::string& amount,
+                            const std::string& date) {
+        return R"({"tx":{"Account":"rA","Destination":"rB","Fee":")" + fee + R"(","TransactionType":"Payment",)"
+               R"("hash":")" + hash + R"(","Amount":")" + amount + R"(","date":)" + date
+               + R"(},"meta":{"TransactionResult":"tesSUCCESS"}})";
+    };
+    const auto page = [](const std::vector<std::string>& elements) {
+        std::string joined;
+        for (const std::string& e : elements)
+            joined += (joined.empty() ? "" : ",") + e;
+        return Parse(R"({"result":{"account":"rA","transactions":[)" + joined + "]}}");
+    };
+    const std::string odd[] = {payment("H2", "12.5", "1", "0"), payment("H2", "12", "1e6", "0"),
+                               payment("H2", "12", "-1", "0"), payment("H2", "12", "1", "18446744073709551615")};
+    for (const std::string& element : odd) {
+        SCOPED_TRACE(element);
+        std::set<std::string> seen;
+        std::vector<transactionDataS> records;
+        WebServiceRipple::HistoryPage read;
+        ASSERT_EQ(WebServiceRipple::ReadHistoryPage(
+                      page({payment("H1", "12", "1", "0"), element, payment("H3", "12", "2", "0")}), seen, records,
+                      &read),
+                  0x9000);
+        EXPECT_EQ(read.leftOut, 1u);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].txId, "H1");
+        EXPECT_EQ(records[1].txId, "H3");
+        ASSERT_EQ(WebServiceRipple::ReadHistoryPage(page({element}), seen, records, &read), 0x9000);
+        EXPECT_EQ(read.leftOut, 0u);
+    }
+    std::set<std::string> seen;
+    std::vector<transactionDataS> records;
+    WebServiceRipple::HistoryPage read;
+    const std::string offer = R"({"tx":{"Account":"rA","Fee":"12","TransactionType":"OfferCreate","hash":"H4",)"
+                              R"("date":0},"meta":{"TransactionResult":"tesSUCCESS"}})";
+    ASSERT_EQ(WebServiceRipple::ReadHistoryPage(page({offer}), seen, records, &read), 0x9000);
+    EXPECT_EQ(read.leftOut, 0u);
+    EXPECT_TRUE(records.empty());
+}
+
 TEST(RippleReader, FeeMustBeAWholeNumberOfDrops)
 {
     // A fee that is not a decimal number of 64 bits would otherwise read as
@@ -240,7 +285,9 @@ TEST(RippleReader, FeeMustBeAWholeNumberOfDrops)
                                              + R"(","TransactionType":"Payment","hash":"H","Amount":"1","date":0})");
         const rapidjson::Document meta = Parse(R"({"TransactionResult":"tesSUCCESS"})");
         transactionDataS record;
-        EXPECT_FALSE(WebServiceRipple::parseTransaction(tx, meta, &record));
+        bool unreadable = false;
+        EXPECT_FALSE(WebServiceRipple::parseTransaction(tx, meta, &record, &unreadable));
+        EXPECT_TRUE(unreadable);
     }
     const rapidjson::Document tx = Parse(R"({"Account":"rA","Destination":"rB","Fee":"18446744073709551615",)"
                                          R"("TransactionType":"Payment","hash":"H","Amount":"1","date":0})");

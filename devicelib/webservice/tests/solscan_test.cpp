@@ -393,12 +393,22 @@ TEST(SolScanReaders, TransactionBatchSkipsNullResultsAndErrors)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].txId, Sig("pay"));
 
-    // A result that is not a transaction fails the batch; records read before stay.
-    records.clear();
-    const rapidjson::Document bad =
-        Doc("[" + Answer(Quoted(Sig("pay")), FixtureJson("pay")) + "," + Answer("\"b\"", "[]") + "]");
-    EXPECT_EQ(client.ReadTransactionBatch(bad, &records, ""), 0x6602);
-    EXPECT_EQ(records.size(), 1u);
+    // A result that is not a transaction, or one whose fee or time cannot
+    // be read, is left out and counted; the transactions around it stay.
+    const std::string pay = FixtureJson("pay");
+    std::string negativeFee = pay;
+    negativeFee.replace(negativeFee.find("\"fee\":"), 6, "\"fee\":-");
+    for (const std::string& odd : {std::string("[]"), negativeFee}) {
+        SCOPED_TRACE(odd.substr(0, 40));
+        records.clear();
+        size_t leftOut = 0;
+        const rapidjson::Document bad = Doc("[" + Answer(Quoted(Sig("pay")), pay) + "," + Answer("\"b\"", odd) + ","
+                                            + Answer(Quoted(Sig("pay")), pay) + "]");
+        ASSERT_EQ(client.ReadTransactionBatch(bad, &records, "", &leftOut), 0x9000);
+        EXPECT_EQ(leftOut, 1u);
+        EXPECT_EQ(records.size(), 2u);
+    }
+    // A reply that is no batch still fails.
     EXPECT_EQ(client.ReadTransactionBatch(Doc(R"({"result":[]})"), &records, ""), 0x6602);
 }
 
@@ -805,8 +815,9 @@ TEST_F(SolScanOnServer, HistoryPerFilterAndFailures)
         {"list not an array", {R"({"jsonrpc":"2.0","error":{"code":-32600,"message":"batch"},"id":null})"}, 0x6602},
         {"list not JSON", {"\"<html>\""}, 0x6602},
         {"details not an array", {"[" + Answer(Quoted(alice), SignatureList({"newsig"})) + "]", "{}"}, 0x6602},
-        {"rejected result", {"[" + Answer(Quoted(alice), SignatureList({"newsig"})) + "]", "[" + Answer("\"n\"", "{}") + "]"},
-         0x6602},
+        {"a rejected result is left out", {"[" + Answer(Quoted(alice), SignatureList({"newsig"})) + "]",
+                                           "[" + Answer("\"n\"", "{}") + "]"},
+         0x9000},
         {"null result is skipped",
          {"[" + Answer(Quoted(alice), SignatureList({"newsig"})) + "]", "[" + Answer("\"newsig\"", "null") + "]"}, 0x9000},
     };

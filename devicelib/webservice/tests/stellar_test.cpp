@@ -359,11 +359,11 @@ TEST(StellarReaders, PaymentsPageMovesTheCursorAndListsNativeTransfers)
     EXPECT_EQ(out.size(), 4u);
 }
 
-TEST(StellarReaders, APaymentAmountThatIsNoAmountFailsThePage)
+TEST(StellarReaders, APaymentAmountThatIsNoAmountIsLeftOut)
 {
     // A payment's "amount" or a creation's "starting_balance" that is no
-    // amount, after a good payment: the page adds no record and moves
-    // neither the cursor nor the tokens seen.
+    // amount, between good payments: it is left out and counted, once
+    // however often a page repeats it; the good ones are listed.
     const char* const bad[] = {"\"-1.0000000\"", "\"1e7\"", "\"\"", "\"12abc\"", "\"1844674407370.9551616\"",
                                "\"18446744073709551616\"", "5", "1.5", "null", "true"};
     for (const char* value : bad) {
@@ -374,14 +374,23 @@ TEST(StellarReaders, APaymentAmountThatIsNoAmountFailsThePage)
                                + R"(,"funder":")" + kOther + R"(","account":")" + kMine + "\"}"
                          : OperationHead(2, "payment", 1, kOther) + R"(,"asset_type":"native","to":")" + kMine
                                + R"(","amount":)" + value + "}";
-            const rapidjson::Document document = Parsed(Page({NativePayment(1, kOther, kMine, "1.0000000"), element}));
+            const rapidjson::Document document = Parsed(
+                Page({NativePayment(1, kOther, kMine, "1.0000000"), element, NativePayment(3, kOther, kMine, "2.0000000")}));
             std::string cursor = "before";
             std::set<std::string> seen = {"kept"};
             std::vector<transactionDataS> out(1);
-            EXPECT_FALSE(WebServiceStellar::ReadPayments(document["_embedded"]["records"], {}, &cursor, seen, &out));
-            EXPECT_EQ(out.size(), 1u);
-            EXPECT_EQ(cursor, "before");
-            EXPECT_EQ(seen, std::set<std::string>{"kept"});
+            size_t leftOut = 0;
+            EXPECT_EQ(
+                WebServiceStellar::ReadPayments(document["_embedded"]["records"], {}, &cursor, seen, &out, &leftOut),
+                3u);
+            EXPECT_EQ(leftOut, 1u);
+            EXPECT_EQ(out.size(), 3u);
+            EXPECT_EQ(seen.size(), 4u);
+            EXPECT_EQ(
+                WebServiceStellar::ReadPayments(document["_embedded"]["records"], {}, &cursor, seen, &out, &leftOut),
+                0u);
+            EXPECT_EQ(leftOut, 1u);
+            EXPECT_EQ(out.size(), 3u);
         }
     }
     // A payment of an issued asset is not listed, so its amount is not read.
@@ -744,10 +753,6 @@ TEST_F(StellarOnServer, HistoryFailuresStopWithTheirStatus)
          200},
         {"second page records no array", Json(Page({})), {Json(Page(first)), Json(R"({"_embedded":{"records":1}})")},
          0x6602, 200},
-        {"second page with an amount that is no amount; the first stays", Json(Page({})),
-         {Json(Page(first)), Json(Page({NativePayment(200, kOther, kMine, "2.0000000"),
-                                        NativePayment(201, kOther, kMine, "1.5e3")}))},
-         0x6A80, 200},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -759,6 +764,21 @@ TEST_F(StellarOnServer, HistoryFailuresStopWithTheirStatus)
         std::vector<transactionDataS> history;
         EXPECT_EQ(client.Transactions(WT_stellar, {kMine, kOther}, &history, nullptr, nullptr), c.status);
         EXPECT_EQ(history.size(), c.kept);
+    }
+    ASSERT_TRUE(server_->Reset());
+
+    // A second page with an amount that is no amount: that payment is left
+    // out and counted, the others stay.
+    ASSERT_TRUE(Script({Route("GET", AccountPath(kMine) + "/transactions", {Json(Page({}))}),
+                        Route("GET", AccountPath(kMine) + "/payments",
+                              {Json(Page(first)), Json(Page({NativePayment(200, kOther, kMine, "2.0000000"),
+                                                             NativePayment(201, kOther, kMine, "1.5e3")}))})}));
+    {
+        std::vector<transactionDataS> kept;
+        size_t leftOut = 0;
+        EXPECT_EQ(client.Transactions(WT_stellar, {kMine}, &kept, nullptr, nullptr, &leftOut), 0x9000);
+        EXPECT_EQ(kept.size(), 201u);
+        EXPECT_EQ(leftOut, 1u);
     }
     ASSERT_TRUE(server_->Reset());
 
