@@ -296,7 +296,7 @@ public:
     ScriptedHistory() : WebServiceQuennic(nullptr, {}, "") {}
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText, size_t* leftOut = nullptr) override
+                          std::string* sourceText, size_t* = nullptr) override
     {
         asked.push_back(walletType);
         askedAddresses = addresses;

@@ -81,7 +81,7 @@ public:
 
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
                           std::vector<transactionDataS>* transactions, const char* filter,
-                          std::string* sourceText, size_t* leftOut = nullptr) override
+                          std::string* sourceText, size_t* = nullptr) override
     {
         const std::shared_ptr<Gate> gate = gate_;
         const uint16_t status = status_;

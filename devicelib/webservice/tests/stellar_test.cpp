@@ -375,7 +375,8 @@ TEST(StellarReaders, APaymentAmountThatIsNoAmountIsLeftOut)
                          : OperationHead(2, "payment", 1, kOther) + R"(,"asset_type":"native","to":")" + kMine
                                + R"(","amount":)" + value + "}";
             const rapidjson::Document document = Parsed(
-                Page({NativePayment(1, kOther, kMine, "1.0000000"), element, NativePayment(3, kOther, kMine, "2.0000000")}));
+                Page({NativePayment(1, kOther, kMine, "1.0000000"), element,
+                      NativePayment(3, kOther, kMine, "2.0000000")}));
             std::string cursor = "before";
             std::set<std::string> seen = {"kept"};
             std::vector<transactionDataS> out(1);

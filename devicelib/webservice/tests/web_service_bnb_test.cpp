@@ -776,7 +776,8 @@ TEST_F(BnbOnServer, HistoryLeavesOutTransfersThatAreNoAmount)
         const std::string bad = Tx(Hash('3'), "TRANSFER", kBob, kAlice, value);
         const std::string first = Json(Page("4", {Tx(Hash('2'), "TRANSFER", kBob, kAlice, "3"), bad}));
         const std::string second = Json(Page("4", {bad, Tx(Hash('4'), "TRANSFER", kBob, kAlice, "1")}));
-        ASSERT_TRUE(Script({Route("GET", "/api/v1/time", {kTime}), Route("GET", "/api/v1/transactions", {first, second})}));
+        ASSERT_TRUE(
+            Script({Route("GET", "/api/v1/time", {kTime}), Route("GET", "/api/v1/transactions", {first, second})}));
         if (client->ServerTimeMs() == -1)
             TakeTime();
         std::vector<transactionDataS> out;

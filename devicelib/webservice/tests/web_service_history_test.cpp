@@ -50,7 +50,8 @@ public:
         return EC_INS_NOT_SUPPORTED;
     }
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
-                          std::vector<transactionDataS>* out, const char* filter, std::string* sourceText, size_t* leftOut = nullptr) override
+                          std::vector<transactionDataS>* out, const char* filter, std::string* sourceText,
+                          size_t* leftOut = nullptr) override
     {
         ++calls;
         lastFilter = filter ? std::optional<std::string>(filter) : std::nullopt;
@@ -60,6 +61,8 @@ public:
         out->insert(out->end(), history.begin(), history.end());
         if (sourceText)
             *sourceText = source;
+        if (leftOut)
+            *leftOut += unread;
         return status;
     }
     uint16_t TransactionDetails(walletTypeE, const std::string&, transactionDataS*, char*) override
@@ -73,6 +76,7 @@ public:
     uint16_t status = EC_NO_ERROR;
     std::vector<transactionDataS> history;
     std::string source = "Explorer";
+    size_t unread = 0;  // records the answer left out
     std::optional<std::string> lastFilter;
     std::vector<std::string> lastAddresses;
 };
@@ -149,6 +153,24 @@ TEST(HistoryCache, ServesAnAnswerForFifteenSecondsOfTheWallClock)
     ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x", "y"}, &list, nullptr, nullptr), 0x9000);
     EXPECT_EQ(s.calls, 2);
     EXPECT_EQ(Ids(list), (std::vector<std::string>{"b1"}));
+}
+
+TEST(HistoryCache, TheRecordsLeftOutAreCountedOnAHitAsOnTheAnswer)
+{
+    HistoryService s;
+    s.history = {Tx("a1")};
+    s.unread = 2;
+    std::vector<transactionDataS> list;
+    size_t leftOut = 1;  // the caller's count grows
+    ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x"}, &list, nullptr, nullptr, &leftOut), 0x9000);
+    EXPECT_EQ(leftOut, 3u);
+    s.unread = 0;
+    leftOut = 0;
+    ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x"}, &list, nullptr, nullptr, &leftOut), 0x9000);
+    EXPECT_EQ(s.calls, 1) << "from the cache";
+    EXPECT_EQ(leftOut, 2u);
+    // No count wanted: the call still answers.
+    ASSERT_EQ(s.CachedTransactions(WT_bitCoin, {"x"}, &list, nullptr, nullptr), 0x9000);
 }
 
 TEST(HistoryCache, AHitGivesBackEveryFieldOfEveryRecord)

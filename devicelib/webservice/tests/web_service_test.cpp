@@ -368,7 +368,8 @@ public:
     }
 
     uint16_t Transactions(walletTypeE walletType, const std::vector<std::string>& addresses,
-                          std::vector<transactionDataS>* out, const char*, std::string* sourceText, size_t* leftOut = nullptr) override
+                          std::vector<transactionDataS>* out, const char*, std::string* sourceText,
+                          size_t* = nullptr) override
     {
         const std::string base = EndpointSetting(0x80, walletType, true);
         if (base.empty())
