@@ -63,9 +63,9 @@ Item {
     // chevrons the other way round: a rise takes "down", a fall "up".
     function changeInfo(value, hasRow) {
         if (!hasRow)
-            return { text: "N/A", icon: "", color: Colors.disabled, known: false }
+            return { text: qsTr("N/A"), icon: "", color: Colors.disabled, known: false }
         if (value === undefined || value === null || value === "" || Number(value) === 0)
-            return { text: "N/A", icon: "minus", color: Colors.disabled, known: true }
+            return { text: qsTr("N/A"), icon: "minus", color: Colors.disabled, known: true }
         const p = Number(value).toFixed(1)
         if (Number(p) > 0)
             return { text: "+" + p + "%", icon: "down", color: Colors.green, known: true }
