@@ -209,10 +209,11 @@ TL_EXPORT uint16_t tl_CheckProviderInfo(uint32_t baseType, const std::string* rp
 TL_EXPORT uint16_t tl_WalletBalance(walletTypeE walletType, const std::vector<std::string>* addresses,
                                     const std::string* contract, tlBalanceCompletion completion);
 // leftOut: null, or a count that grows by each record of the history that
-// could not be read exactly and was left out.
+// could not be read exactly and was left out. It may be left off: callers
+// written for the five arguments keep compiling and count nothing.
 TL_EXPORT uint16_t tl_Transactions(walletTypeE walletType, const char* addresses,
                                    std::vector<transactionDataS>* transactions, const char* filter,
-                                   std::string* sourceInfo, size_t* leftOut);
+                                   std::string* sourceInfo, size_t* leftOut = nullptr);
 TL_EXPORT uint16_t tl_TransactionDetails(walletTypeE walletType, const char* transactionId,
                                          transactionDataS* transaction, char* sourceInfo);
 TL_EXPORT uint16_t tl_TransactionStatus(walletTypeE walletType, const char* transactionIds, uint8_t* statuses,
