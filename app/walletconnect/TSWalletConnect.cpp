@@ -103,6 +103,12 @@ void TSWalletConnect::connectSignals(WalletConnectBase* protocol)
         protocol, &WalletConnectBase::requestClosed, this,
         [this](const QVariant& id, const QString& topic) { emit requestClosed(ToQml(id), topic); },
         Qt::QueuedConnection);
+    connect(
+        protocol, &WalletConnectBase::requestRefused, this,
+        [this](const QVariant& id, const QString& topic, const QString& reason) {
+            emit requestRefused(ToQml(id), topic, reason);
+        },
+        Qt::QueuedConnection);
     connect(protocol, &WalletConnectBase::sendTransactionRequest, this, &TSWalletConnect::onSendTransactionRequest,
             Qt::QueuedConnection);
     connect(protocol, &WalletConnectBase::connectionStateChanged, this, &TSWalletConnect::connectionStateChanged,
@@ -282,6 +288,13 @@ bool TSWalletConnect::generateTransactionReply(const QVariant& qmlId, const QStr
         return true;
     }
     return released(current->answerTransaction(sessionId, topic, currency, txData));
+}
+
+bool TSWalletConnect::signingFailed(const QVariant& sessionId, const QString& topic, TSInfo::ErrorCodeE status)
+{
+    if (current == nullptr)
+        return false;
+    return released(current->answerDeviceStatus(FromQml(sessionId), topic, status));
 }
 
 bool TSWalletConnect::requestOpen(const QVariant& sessionId, const QString& topic) const

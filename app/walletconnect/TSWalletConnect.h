@@ -82,6 +82,11 @@ public:
     Q_INVOKABLE bool generateTransactionReply(const QVariant& sessionId, const QString& topic,
                                               TSInfo::WalletTypeE currency, const QByteArray& txData,
                                               bool sendAfter);
+    // The device answered the request's signing with an error status: the
+    // site hears the user's refusal for the device's refusal
+    // (EC_USER_CANCELLED_AUTH), the device's failure for any other status.
+    // False when the request was answered already.
+    Q_INVOKABLE bool signingFailed(const QVariant& sessionId, const QString& topic, TSInfo::ErrorCodeE status);
     // Whether the site still waits for the request's answer: it was not
     // answered, and its session has not ended.
     Q_INVOKABLE bool requestOpen(const QVariant& sessionId, const QString& topic) const;
@@ -105,6 +110,9 @@ signals:
     // The request closed without the popup's answer (its session ended, or
     // the site's deadline passed): what is on screen for it goes.
     void requestClosed(const QVariant& sessionId, const QString& topic);
+    // A request the wallet cannot serve was refused at once; the reason is
+    // for the user, who did not see the request.
+    void requestRefused(const QVariant& sessionId, const QString& topic, const QString& reason);
     void siteCheckState(TSInfo::WalletConnectSiteStateE state, const QString& url);
 
 protected:

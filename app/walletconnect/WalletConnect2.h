@@ -190,6 +190,9 @@ protected:
     QStringList approvedMethods(const QString& chain) const;
     // Starts the timer for the earliest deadline of the open requests.
     void armExpiry();
+    // refuseRequest with the site's text for a refusal of a failed kind;
+    // the kind's own text when it is empty.
+    void refuseRequest(const QVariant& id, const QString& topic, RefusalE why, const QString& detail);
     // The signed Tron transaction carries the raw data the request gave.
     bool tronMatches(TSInfo::WalletTypeE walletType, const QByteArray& signedTx, const QJsonObject& requested) const;
 
@@ -280,6 +283,7 @@ protected:
     QHash<QString, QStringList> supportedEvents;
 
     RefusalE sessionRequestRefusal_ = RF_UnsupportedMethod;
+    QString sessionRequestRefusalDetail_;
     QTimer expiryTimer_;
     // The proposal waiting for the user: its site's deadline (0: none).
     qint64 proposalExpiresAtMs_ = 0;

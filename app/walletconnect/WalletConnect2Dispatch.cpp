@@ -29,7 +29,15 @@ QString relayIdText(const QJsonValue& id)
     return QString::number(quint64(d));
 }
 
-QVariantMap replyError(const QString& message, int code = 5002)
+// The codes a site's client reads: the sign client's own table for the
+// user's refusal (5000) and for what a session does not permit (51xx),
+// JSON-RPC's server error (-32000, as WalletConnect's libraries answer a
+// wallet's failure given as a text) for what failed here. A failure is
+// never the user's code: sites tell the user that they declined.
+constexpr int kUserRejected = 5000;
+constexpr int kServerError = -32000;
+
+QVariantMap replyError(const QString& message, int code = kServerError)
 {
     return QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
 }
@@ -150,7 +158,7 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
             // The site's request() waits for an answer under its id: a
             // request not served is told so at once, not left to time out.
             if (!accepted) {
-                refuseRequest(id, topic, sessionRequestRefusal_);
+                refuseRequest(id, topic, sessionRequestRefusal_, sessionRequestRefusalDetail_);
                 noteAnswered(id, topic);
             }
         } else if (method == QStringLiteral("wc_sessionDelete") && onSession) {
@@ -239,8 +247,9 @@ QStringList WalletConnect2::approvedMethods(const QString& chain) const
 
 bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& paramsValue)
 {
-    const auto refuse = [this](RefusalE why) {
+    const auto refuse = [this](RefusalE why, const QString& detail = QString()) {
         sessionRequestRefusal_ = why;
+        sessionRequestRefusalDetail_ = detail;
         return false;
     };
     if (!paramsValue.isObject())
@@ -273,7 +282,7 @@ bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic,
     if (expiry.isDouble() && expiresAtMs <= currentMs())
         return refuse(RF_Expired);
     if (!processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params"))))
-        return refuse(lastRefusal());
+        return refuse(lastRefusal(), lastRefusalDetail());
     if (expiresAtMs != 0) {
         setRequestExpiry(id, topic, expiresAtMs);
         armExpiry();
@@ -333,7 +342,7 @@ void WalletConnect2::signDataReply(const QVariant& id, const QString& topic, TSI
     bool isError = false;
     const uint32_t base = baseOf(walletType);
     if (signature.isEmpty()) {
-        value = replyError(QStringLiteral("User rejected signing."));
+        value = replyError(QStringLiteral("User rejected."), kUserRejected);
         isError = true;
     } else if (base == uint32_t(TSInfo::BT_tron)) {
         value = QVariantMap{{QStringLiteral("signature"), hex0x(signature)}};
@@ -375,7 +384,7 @@ void WalletConnect2::generateTransactionReply(const QVariant& id, const QString&
 {
     const QVariantMap transactionError = replyError(QStringLiteral("Transaction error."));
     if (txData.isEmpty()) {
-        sendMessage(crossBridgeReply(id, topic, replyError(QStringLiteral("User rejected signing.")), true,
+        sendMessage(crossBridgeReply(id, topic, replyError(QStringLiteral("User rejected."), kUserRejected), true,
                                      MT_SessionRequestResponse));
         return;
     }
@@ -415,19 +424,28 @@ void WalletConnect2::generateTransactionReply(const QVariant& id, const QString&
 
 void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, RefusalE why)
 {
-    // The user's and the device's refusals, and what the wallet cannot
-    // serve, in the replies' 5002 forms; what a session does not permit in
-    // WalletConnect's own codes for it.
+    refuseRequest(id, topic, why, QString());
+}
+
+void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, RefusalE why, const QString& detail)
+{
+    // The user's refusal in the code sites read as the user's, what a
+    // session does not permit in WalletConnect's own codes for it, and
+    // what failed here as the server error, with a text that says what
+    // failed (the handler's own, when it gave one).
     QVariantMap error;
     switch (why) {
     case RF_Rejected:
-        error = replyError(QStringLiteral("User rejected signing."));
+        error = replyError(QStringLiteral("User rejected."), kUserRejected);
+        break;
+    case RF_DeviceFailed:
+        error = replyError(QStringLiteral("Signing failed on the hardware wallet."));
         break;
     case RF_SigningError:
-        error = replyError(QStringLiteral("Data signing error."));
+        error = replyError(detail.isEmpty() ? QStringLiteral("Data signing error.") : detail);
         break;
     case RF_TransactionError:
-        error = replyError(QStringLiteral("Transaction error."));
+        error = replyError(detail.isEmpty() ? QStringLiteral("Transaction error.") : detail);
         break;
     case RF_UnsupportedChain:
         error = replyError(QStringLiteral("Unsupported chains."), 5100);
@@ -448,9 +466,11 @@ void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, Ref
 void WalletConnect2::sendTransactionReply(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
                                           const QString& transactionId)
 {
+    // A hash is answered in JSON-RPC's form, lower-case hexadecimal, which
+    // sites compare with a node's receipt.
     if (status == TSInfo::EC_NO_ERROR)
-        sendMessage(
-            crossBridgeReply(id, topic, QStringLiteral("0x") + transactionId, false, MT_SessionRequestResponse));
+        sendMessage(crossBridgeReply(id, topic, QStringLiteral("0x") + transactionId.toLower(), false,
+                                     MT_SessionRequestResponse));
     else
         sendMessage(crossBridgeReply(id, topic,
                                      replyError(QStringLiteral("Error submitting transaction to the blockchain")),

@@ -205,6 +205,7 @@ bool WalletConnectBase::processSessionRequest(const QVariant& id, const QString&
     refusal_ = handler == RH_None             ? RF_UnsupportedMethod
                : IsTransactionHandler(handler) ? RF_TransactionError
                                                : RF_SigningError;
+    refusalDetail_.clear();
     const bool accepted = dispatch(handler, id, topic, walletType, params);
     if (accepted) {
         openRequestS& open = openRequest(id, topic);
@@ -247,6 +248,13 @@ bool WalletConnectBase::dispatch(RequestHandlerE handler, const QVariant& id, co
     case RH_None:
         break;
     }
+    return false;
+}
+
+bool WalletConnectBase::refuseWith(RefusalE why, const QString& detail)
+{
+    refusal_ = why;
+    refusalDetail_ = detail;
     return false;
 }
 
@@ -503,6 +511,16 @@ WalletConnectBase::ReleaseE WalletConnectBase::releaseForBroadcast(const QVarian
     return released;
 }
 
+WalletConnectBase::ReleaseE WalletConnectBase::answerDeviceStatus(const QVariant& id, const QString& topic,
+                                                                  TSInfo::ErrorCodeE status)
+{
+    if (!requestOpen(id, topic) && answered_.contains(requestKey(id, topic)))
+        return RL_NotOpen;
+    refuseRequest(id, topic, status == TSInfo::EC_USER_CANCELLED_AUTH ? RF_Rejected : RF_DeviceFailed);
+    closeRequest(id, topic);
+    return RL_Released;
+}
+
 void WalletConnectBase::answerBroadcast(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
                                         const QString& transactionId)
 {
@@ -527,11 +545,19 @@ QString WalletConnectBase::confirmedWallet(TSInfo::WalletTypeE walletType, QStri
 
 TSInfo::WalletConnectMessageStatusE WalletConnectBase::checkMessage(const QByteArray& message) const
 {
-    if (message.contains('\0'))
-        return TSInfo::WCMS_NonText;
+    // Controls draw as nothing or as empty boxes: a message holding one
+    // other than a tab or a line break is shown as the bytes it is, as is
+    // one that is no UTF-8 (a lone byte would show as U+FFFD, which the
+    // device does not sign).
+    const auto control = [](char32_t c) {
+        return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c <= 0x9F);
+    };
     const QString text = QString::fromUtf8(message);
-    if (text.contains(QChar::ReplacementCharacter))
+    if (text.toUtf8() != message)
         return TSInfo::WCMS_NonText;
+    for (const char32_t c : text.toUcs4())
+        if (control(c))
+            return TSInfo::WCMS_NonText;
     if (!text.contains(QLatin1StringView("wants you to sign in with your Ethereum account")))
         return TSInfo::WCMS_Normal;
     // The Sign-In with Ethereum layout (EIP-4361). Its statement is optional:
@@ -550,6 +576,13 @@ TSInfo::WalletConnectMessageStatusE WalletConnectBase::checkMessage(const QByteA
     if (!named.isEmpty() && named.compare(connected, Qt::CaseInsensitive) == 0)
         return TSInfo::WCMS_Normal;
     return TSInfo::WCMS_MismatchedDomain;
+}
+
+QString WalletConnectBase::shownMessage(const QByteArray& message, TSInfo::WalletConnectMessageStatusE status)
+{
+    if (status == TSInfo::WCMS_NonText)
+        return QStringLiteral("0x") + QString::fromLatin1(message.toHex());
+    return QString::fromUtf8(message);
 }
 
 QString WalletConnectBase::justDomain(const QString& text) const

@@ -82,8 +82,8 @@ public:
     // Why a site's request is not served; each protocol version writes its
     // own error reply for it (refuseRequest).
     enum RefusalE {
-        // The user or the device refused, the device failed or timed out,
-        // or the session ended before the answer.
+        // The user refused, on screen or on the device, or the session
+        // ended before the answer.
         RF_Rejected = 0,
         // A signing request the wallet cannot read or encode, or whose
         // signature is not the wallet's.
@@ -96,6 +96,9 @@ public:
         RF_UnsupportedAccount,
         // The site's own time for the request ran out before the answer.
         RF_Expired,
+        // The user went on and the device answered with an error (or
+        // none, past its time): not the user's refusal.
+        RF_DeviceFailed,
     };
 
     // What became of an answer of the user interface.
@@ -152,6 +155,10 @@ public:
                                  const QByteArray& txData);
     void answerBroadcast(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status,
                          const QString& transactionId);
+    // The device answered a signing with an error status: the user's
+    // refusal on the device (EC_USER_CANCELLED_AUTH) is answered as the
+    // user's, any other status as the device's failure.
+    ReleaseE answerDeviceStatus(const QVariant& id, const QString& topic, TSInfo::ErrorCodeE status);
     // Whether the request waits for an answer.
     bool requestOpen(const QVariant& id, const QString& topic) const;
     // Whether the request waits for an answer or was answered in this
@@ -164,8 +171,10 @@ public:
     // The id that requestIdText wrote, as a 64-bit integer or a text; any
     // other value as it came (a QML number as a 64-bit integer).
     static QVariant requestIdFromText(const QVariant& text);
-    // Why the last request processSessionRequest refused was refused.
+    // Why the last request processSessionRequest refused was refused, and
+    // what the site is to read of it beyond its kind (empty for nothing).
     RefusalE lastRefusal() const { return refusal_; }
+    QString lastRefusalDetail() const { return refusalDetail_; }
 
     // The permitted address of the session that equals `address` (a leading
     // "0x" dropped, letter case ignored), as it was stored; empty when none.
@@ -217,6 +226,9 @@ signals:
     // A request closed without the user interface's answer: its session
     // ended or its time ran out. What is on screen for it goes.
     void requestClosed(const QVariant& id, const QString& topic);
+    // A request the wallet cannot serve and refused at once, with what the
+    // user is to read of why; the site hears the refusal.
+    void requestRefused(const QVariant& id, const QString& topic, const QString& reason);
     void connectionStateChanged(TSInfo::WalletConnectStateE state);
     void networkChangeApproval(bool approved);
     void siteCheckState(TSInfo::WalletConnectSiteStateE state, const QString& url);
@@ -270,6 +282,13 @@ protected:
     // request's wallet type; any other marks the refusal as one of an
     // unsupported chain.
     bool onRequestChain(TSInfo::WalletTypeE walletType, const QJsonValue& chainId);
+    // Marks the request's refusal with what the site reads of it; false,
+    // for the handler to return.
+    bool refuseWith(RefusalE why, const QString& detail);
+    // The text a message to be signed is shown as: its UTF-8 text, or "0x"
+    // and its bytes in hexadecimal when checkMessage finds it no text, so
+    // that what is shown and copied is what the device signs.
+    static QString shownMessage(const QByteArray& message, TSInfo::WalletConnectMessageStatusE status);
 
     // --- EVM message and typed-data signing (WalletConnectEvmSigning.cpp) ---
     // "personal_sign" (message, address) and "eth_sign" (address, message).
@@ -432,6 +451,7 @@ private:
     // The keys of the requests answered in this session.
     QSet<QString> answered_;
     RefusalE refusal_ = RF_UnsupportedMethod;
+    QString refusalDetail_;
 
     // eip712_encodeData at a nesting depth.
     bool eip712_encodeStruct(const QString& typeName, const QJsonObject& value, const QJsonObject& types,

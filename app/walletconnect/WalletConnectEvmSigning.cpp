@@ -72,8 +72,9 @@ bool WalletConnectBase::eth_sign(const QVariant& id, const QString& topic, TSInf
     if (walletId.isEmpty())
         return false;
     const QByteArray bytes = MessageBytes(message);
-    emit signDataRequest(id, topic, walletType, walletId, bytes, TSInfo::SDT_Default, checkMessage(bytes),
-                         QString::fromUtf8(bytes));
+    const TSInfo::WalletConnectMessageStatusE status = checkMessage(bytes);
+    emit signDataRequest(id, topic, walletType, walletId, bytes, TSInfo::SDT_Default, status,
+                         shownMessage(bytes, status));
     return true;
 }
 

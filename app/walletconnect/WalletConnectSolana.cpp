@@ -145,8 +145,9 @@ bool WalletConnectBase::signBase58Message(const QVariant& id, const QString& top
     if (walletId.isEmpty())
         return false;
     const QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
-    emit signDataRequest(id, topic, walletType, walletId, data, TSInfo::SDT_Default, checkMessage(data),
-                         QString::fromUtf8(data));
+    const TSInfo::WalletConnectMessageStatusE status = checkMessage(data);
+    emit signDataRequest(id, topic, walletType, walletId, data, TSInfo::SDT_Default, status,
+                         shownMessage(data, status));
     return true;
 }
 

@@ -284,7 +284,8 @@ bool WalletConnectBase::tron_signMessage(const QVariant& id, const QString& topi
     if (walletId.isEmpty())
         return false;
     const QByteArray data = message.toString().toUtf8();
-    emit signDataRequest(id, topic, walletType, walletId, data, TSInfo::SDT_Default, checkMessage(data),
-                         QString::fromUtf8(data));
+    const TSInfo::WalletConnectMessageStatusE status = checkMessage(data);
+    emit signDataRequest(id, topic, walletType, walletId, data, TSInfo::SDT_Default, status,
+                         shownMessage(data, status));
     return true;
 }

@@ -209,7 +209,7 @@ Item {
     signal deselectMenuItems(string id)
     signal closeChangesMenu()
     signal showWalletConnectWindow(bool show)
-    signal cancelWalletConnectAction(string tip)
+    signal cancelWalletConnectAction(string tip, int err)
     signal finnishWCTransaction(int cur, var data)
     signal showTrayMessage(string title, string message)
     signal moveSliderToPosition(int position, string instance)

@@ -196,9 +196,16 @@ QByteArray HexResult(const QJsonObject& answer)
     return QByteArray::fromHex(text.mid(2).toLatin1());
 }
 
-QJsonObject rejected(const QString& message)
+// The user's refusal as the sign client's error table writes it.
+QJsonObject userRejected()
 {
-    return QJsonObject{{"code", 5002}, {"message", message}};
+    return QJsonObject{{"code", 5000}, {"message", "User rejected."}};
+}
+
+// A failure on the wallet's side: JSON-RPC's server error with its text.
+QJsonObject failed(const QString& message)
+{
+    return QJsonObject{{"code", -32000}, {"message", message}};
 }
 
 std::string NodeReply(const std::string& body)
@@ -676,7 +683,7 @@ private slots:
         QTest::addColumn<QJsonValue>("result");
         QTest::addColumn<QJsonValue>("error");
         const QJsonValue none(QJsonValue::Undefined);
-        const QJsonValue failed(rejected("Data signing error."));
+        const QJsonValue signingFailed(failed("Data signing error."));
 
         const QByteArray hello = DeviceSignature(PersonalSigned("Hello"));
         QTest::newRow("personal_sign")
@@ -685,15 +692,15 @@ private slots:
             << QJsonValue("0x" + QString::fromLatin1(hello.toHex())) << none;
         QTest::newRow("personal_sign of another account")
             << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kOtherAccount}) << kEth
-            << kOtherAccount << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << failed;
+            << kOtherAccount << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << signingFailed;
         // A signature of other bytes is no signature of the message.
         QTest::newRow("personal_sign signed over another message")
             << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
             << QByteArray("Hello") << TSInfo::SDT_Default << DeviceSignature(PersonalSigned("Hallo")) << none
-            << failed;
+            << signingFailed;
         QTest::newRow("personal_sign, bytes that are no signature")
             << kChain << "personal_sign" << QJsonValue(QJsonArray{"0x48656c6c6f", "0x" + kSigner}) << kEth << kSigner
-            << QByteArray("Hello") << TSInfo::SDT_Default << QByteArray(65, char(0xA0)) << none << failed;
+            << QByteArray("Hello") << TSInfo::SDT_Default << QByteArray(65, char(0xA0)) << none << signingFailed;
 
         const QJsonObject mail = MailVector();
         const QByteArray mailHashes = QByteArray::fromHex(
@@ -708,12 +715,12 @@ private slots:
         QTest::newRow("eth_signTypedData_v4 Mail, signed as a personal message")
             << kChain << "eth_signTypedData_v4"
             << QJsonValue(QJsonArray{"0x" + kSigner, mail.value("typedData").toString()}) << kEth << kSigner
-            << mailHashes << TSInfo::SDT_Eip712 << DeviceSignature(PersonalSigned(mailHashes)) << none << failed;
+            << mailHashes << TSInfo::SDT_Eip712 << DeviceSignature(PersonalSigned(mailHashes)) << none << signingFailed;
         QTest::newRow("eth_signTypedData_v4 Mail, refused")
             << kChain << "eth_signTypedData_v4"
             << QJsonValue(QJsonArray{"0x" + kOtherAccount, mail.value("typedData").toString()}) << kEth
             << kOtherAccount << mailHashes << TSInfo::SDT_Eip712 << QByteArray() << none
-            << QJsonValue(rejected("User rejected signing."));
+            << QJsonValue(userRejected());
 
         // A Tron message is signed under TIP-191's prefix with the key of
         // its Tron address.
@@ -727,11 +734,11 @@ private slots:
             << kTronChain << "tron_signMessage"
             << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", apptest::wallets::kTrxAddress}}) << kTrx
             << apptest::wallets::kTrxAddress << QByteArray("Hello") << TSInfo::SDT_Default << tronHello << none
-            << failed;
+            << signingFailed;
         QTest::newRow("tron_signMessage signed as an Ethereum message")
             << kTronChain << "tron_signMessage"
             << QJsonValue(QJsonObject{{"message", "Hello"}, {"address", kTronSigner}}) << kTrx << kTronSigner
-            << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << failed;
+            << QByteArray("Hello") << TSInfo::SDT_Default << hello << none << signingFailed;
 
         // A Solana signature verifies with the wallet's key, its address.
         QTest::newRow("solana_signMessage")
@@ -743,12 +750,12 @@ private slots:
             << kSolanaChain << "solana_signMessage"
             << QJsonValue(QJsonObject{{"message", "2y"}, {"pubkey", apptest::wallets::kSolAddress}}) << kSol
             << apptest::wallets::kSolAddress << QByteArray("\x72") << TSInfo::SDT_Default << kRfcSignature << none
-            << failed;
+            << signingFailed;
         // "Hello World!" in Base58 is the Base58 draft's own example.
         QTest::newRow("solana_signMessage signed over another message")
             << kSolanaChain << "solana_signMessage"
             << QJsonValue(QJsonObject{{"message", "2NEpo7TZRRrLZSi2U"}, {"pubkey", kSolSigner}}) << kSol
-            << kSolSigner << QByteArray("Hello World!") << TSInfo::SDT_Default << kRfcSignature << none << failed;
+            << kSolSigner << QByteArray("Hello World!") << TSInfo::SDT_Default << kRfcSignature << none << signingFailed;
     }
     void signingRequests()
     {
@@ -809,7 +816,7 @@ private slots:
         const QJsonValue none(QJsonValue::Undefined);
         QTest::newRow("Polkadot") << TSInfo::WT_polkadot << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}})
                                   << none;
-        QTest::newRow("Bitcoin") << TSInfo::WT_bitCoin << none << QJsonValue(rejected("Data signing error."));
+        QTest::newRow("Bitcoin") << TSInfo::WT_bitCoin << none << QJsonValue(failed("Data signing error."));
     }
     void otherSignatureForms()
     {
@@ -922,7 +929,7 @@ private slots:
         if (released) {
             QCOMPARE(answer.value("result").toString(), "0x" + QString::fromLatin1(bytes.toHex()));
         } else {
-            QCOMPARE(answer.value("error"), QJsonValue(rejected("Transaction error.")));
+            QCOMPARE(answer.value("error"), QJsonValue(failed("Transaction error.")));
             QCOMPARE(told.count(), 1);
         }
         QCOMPARE(Broadcasts(), size_t(0));
@@ -1023,7 +1030,7 @@ private slots:
         const QJsonObject answer = nextAnswer(delivered);
         QCOMPARE(answer.value("id").toInteger(), id);
         if (!released)
-            QCOMPARE(answer.value("error"), QJsonValue(rejected("Transaction error.")));
+            QCOMPARE(answer.value("error"), QJsonValue(failed("Transaction error.")));
         else if (walletType == kTrx)
             QCOMPARE(answer.value("result").toObject().value("result").toObject().value("signature"), signature);
         else
@@ -1045,13 +1052,13 @@ private slots:
         const QJsonValue none(QJsonValue::Undefined);
         QTest::newRow("refused by the network")
             << 0 << kEip155Signed << false << size_t(1)
-            << QJsonValue(rejected("Error submitting transaction to the blockchain"));
+            << QJsonValue(failed("Error submitting transaction to the blockchain"));
         QTest::newRow("empty answer") << 0 << QByteArray() << true << size_t(0)
-                                      << QJsonValue(rejected("User rejected signing."));
+                                      << QJsonValue(userRejected());
         QTest::newRow("raw transaction") << 1 << kEip155Signed << true << size_t(1) << none;
         QTest::newRow("empty raw transaction")
             << 1 << QByteArray() << true << size_t(0)
-            << QJsonValue(rejected("Error submitting transaction to the blockchain"));
+            << QJsonValue(failed("Error submitting transaction to the blockchain"));
     }
     void broadcastOutcomes()
     {
@@ -1188,7 +1195,7 @@ private slots:
                 if (got.at(i).value("topic").toString() != sessionTopic)
                     continue;
                 const QJsonObject message = parsed(got.at(i).value("message").toString());
-                const bool refusal = message.value("error") == rejected("User rejected signing.");
+                const bool refusal = message.value("error") == userRejected();
                 onSession.append(refusal ? QString::number(message.value("id").toInt())
                                          : message.value("method").toString());
             }

@@ -34,9 +34,16 @@ using apptest::request;
 using apptest::SolanaTransaction;
 using apptest::TronCase;
 
-QJsonObject rejected(const QString& message)
+// The user's refusal as the sign client's error table writes it.
+QJsonObject userRejected()
 {
-    return QJsonObject{{"code", 5002}, {"message", message}};
+    return QJsonObject{{"code", 5000}, {"message", "User rejected."}};
+}
+
+// A failure on the wallet's side: JSON-RPC's server error with its text.
+QJsonObject failed(const QString& message)
+{
+    return QJsonObject{{"code", -32000}, {"message", message}};
 }
 
 }  // namespace
@@ -220,7 +227,7 @@ private slots:
     // answered at once under their id, before anything that comes after
     // them, so that the site's request() ends: what the session does not
     // permit in WalletConnect's codes for it, what the wallet cannot read or
-    // encode in the 5002 form of its kind.
+    // encode as JSON-RPC's server error with the text of its kind.
     void refusedRequests_data()
     {
         QTest::addColumn<QJsonValue>("params");
@@ -269,7 +276,7 @@ private slots:
         QTest::newRow("message without its address")
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "personal_sign"},
                                                              {"params", QJsonArray{"0x48"}}}))
-            << 5002 << "Data signing error.";
+            << -32000 << "Data signing error.";
         // Arrays are not encoded: the site hears so rather than waiting.
         const QString withArray = QString::fromUtf8(QJsonDocument(QJsonObject{
             {"types", QJsonObject{{"EIP712Domain", QJsonArray{QJsonObject{{"name", "name"}, {"type", "string"}}}},
@@ -280,11 +287,11 @@ private slots:
         QTest::newRow("typed data with an array field")
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_signTypedData_v4"},
                                                              {"params", QJsonArray{permitted, withArray}}}))
-            << 5002 << "Data signing error.";
+            << -32000 << "Data signing error.";
         QTest::newRow("transaction not in a list")
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sendTransaction"},
                                                              {"params", QJsonObject{{"from", permitted}}}}))
-            << 5002 << "Transaction error.";
+            << -32000 << "Transaction error.";
     }
     void refusedRequests()
     {
@@ -354,7 +361,7 @@ private slots:
         const QByteArray b58 = QByteArray::fromHex("ecac89cad93923c02321");
         const QJsonValue none(QJsonValue::Undefined);
         QTest::newRow("signature refused") << 0 << TSInfo::WT_ethereum << QByteArray() << 0 << QString() << none
-                                           << QJsonValue(rejected("User rejected signing."));
+                                           << QJsonValue(userRejected());
         QTest::newRow("Solana signature") << 0 << TSInfo::WT_solana << b58 << 0 << QString()
                                           << QJsonValue(QJsonObject{{"signature", "EJDM8drfXA6uyA"}}) << none;
         QTest::newRow("Polkadot signature") << 0 << TSInfo::WT_polkadot << b58 << 0 << QString()
@@ -364,9 +371,9 @@ private slots:
         QTest::newRow("Tron signature") << 0 << TSInfo::WT_tron << QByteArray::fromHex("00AbFF") << 0 << QString()
                                         << QJsonValue(QJsonObject{{"signature", "0x00abff"}}) << none;
         QTest::newRow("Bitcoin signature") << 0 << TSInfo::WT_bitCoin << b58 << 0 << QString() << none
-                                           << QJsonValue(rejected("Data signing error."));
+                                           << QJsonValue(failed("Data signing error."));
         QTest::newRow("transaction refused") << 1 << TSInfo::WT_ethereum << QByteArray() << 0 << QString() << none
-                                             << QJsonValue(rejected("User rejected signing."));
+                                             << QJsonValue(userRejected());
         QTest::newRow("EVM signed transaction") << 1 << TSInfo::WT_ethereum << QByteArray::fromHex("f86C09")
                                                 << 0 << QString() << QJsonValue("0xf86c09") << none;
         // Its id is the first signature in Base58, computed in Python:
@@ -379,15 +386,16 @@ private slots:
             << none;
         QTest::newRow("Solana unsigned transaction")
             << 1 << TSInfo::WT_solana << SolanaTransaction("native_unsigned") << 0 << QString() << none
-            << QJsonValue(rejected("Transaction error."));
+            << QJsonValue(failed("Transaction error."));
         QTest::newRow("Solana bytes that are no transaction")
             << 1 << TSInfo::WT_solana << QByteArray::fromHex("0001") << 0 << QString() << none
-            << QJsonValue(rejected("Transaction error."));
+            << QJsonValue(failed("Transaction error."));
+        // A hash in JSON-RPC's lower-case form, however the library wrote it.
         QTest::newRow("broadcast") << 2 << TSInfo::WT_ethereum << QByteArray() << int(TSInfo::EC_NO_ERROR)
-                                   << "AbCdEf01" << QJsonValue("0xAbCdEf01") << none;
+                                   << "AbCdEf01" << QJsonValue("0xabcdef01") << none;
         QTest::newRow("broadcast failed")
             << 2 << TSInfo::WT_ethereum << QByteArray() << 0x6985 << "AbCdEf01" << none
-            << QJsonValue(rejected("Error submitting transaction to the blockchain"));
+            << QJsonValue(failed("Error submitting transaction to the blockchain"));
     }
     void replies()
     {
@@ -411,6 +419,38 @@ private slots:
         QCOMPARE(answer.value("id").toInt(), 45);
         QCOMPARE(answer.value("result"), result);
         QCOMPARE(answer.value("error"), error);
+    }
+
+    // The answers of a request the user let go on to the device: the
+    // device's refusal is the user's (the code sites read as "declined"),
+    // any other status the device's failure; the request is answered once.
+    void deviceStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonValue>("error");
+        QTest::newRow("refused on the device") << int(TSInfo::EC_USER_CANCELLED_AUTH) << QJsonValue(userRejected());
+        QTest::newRow("wrong data") << int(TSInfo::EC_WRONG_DATA)
+                                    << QJsonValue(failed("Signing failed on the hardware wallet."));
+        QTest::newRow("command timeout") << int(TSInfo::EC_COMMAND_TIMEOUT)
+                                         << QJsonValue(failed("Signing failed on the hardware wallet."));
+    }
+    void deviceStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QJsonValue, error);
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        const qint64 id = freshId();
+        int delivered = int(peer.Delivered().size());
+        site.Publish(sessionTopic, request(id, "wc_sessionRequest", sessionRequest(kChain, personalSign())), 1108);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QCOMPARE(w->answerDeviceStatus(id, sessionTopic, TSInfo::ErrorCodeE(status)), WalletConnectBase::RL_Released);
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInteger(), id);
+        QCOMPARE(answer.value("result"), QJsonValue(QJsonValue::Undefined));
+        QCOMPARE(answer.value("error"), error);
+        QVERIFY(!w->requestOpen(id, sessionTopic));
+        QCOMPARE(w->answerDeviceStatus(id, sessionTopic, TSInfo::ErrorCodeE(status)), WalletConnectBase::RL_NotOpen);
+        QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, {}), WalletConnectBase::RL_NotOpen);
     }
 
     // A Tron transaction is answered as signed only when the device signed
@@ -444,7 +484,7 @@ private slots:
         QCOMPARE(answer(46, signedTx).value("result"), QJsonValue(QJsonObject{{"result", expected}}));
         QVERIFY(!w->pendingTronTransactions.contains("46" + sessionTopic));
         // Answered already: nothing stored any more.
-        QCOMPARE(answer(46, signedTx).value("error"), QJsonValue(rejected("Transaction error.")));
+        QCOMPARE(answer(46, signedTx).value("error"), QJsonValue(failed("Transaction error.")));
 
         // The site gave the signed form as its raw data: the same id.
         QJsonObject signedSite = site;
@@ -456,11 +496,11 @@ private slots:
         QJsonObject otherSite = site;
         otherSite.insert("raw_data_hex", other.value("raw"));
         w->pendingTronTransactions.insert("48" + sessionTopic, otherSite);
-        QCOMPARE(answer(48, signedTx).value("error"), QJsonValue(rejected("Transaction error.")));
+        QCOMPARE(answer(48, signedTx).value("error"), QJsonValue(failed("Transaction error.")));
         QVERIFY(w->pendingTronTransactions.contains("48" + sessionTopic));
         // Unsigned bytes are no signed transaction either.
         QCOMPARE(answer(48, QByteArray::fromHex(other.value("raw").toLatin1())).value("error"),
-                 QJsonValue(rejected("Transaction error.")));
+                 QJsonValue(failed("Transaction error.")));
         QVERIFY(w->pendingTronTransactions.contains("48" + sessionTopic));
     }
     // A relay may deliver the same message again. A request on screen, or
@@ -491,7 +531,7 @@ private slots:
         }
         if (when == 1) {
             QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, {}), WalletConnectBase::RL_Released);
-            QCOMPARE(nextAnswer(delivered).value("error"), QJsonValue(rejected("User rejected signing.")));
+            QCOMPARE(nextAnswer(delivered).value("error"), QJsonValue(userRejected()));
             ++delivered;
         }
         const QString envelope = lastSiteEnvelope(sessionTopic);

@@ -114,7 +114,9 @@ private slots:
             QCOMPARE(args.at(4).toByteArray(), QByteArray::fromHex("deadbeaf"));
             QCOMPARE(args.at(5).value<TSInfo::SignDataTypeE>(), TSInfo::SDT_Default);
             QCOMPARE(args.at(6).value<TSInfo::WalletConnectMessageStatusE>(), TSInfo::WCMS_NonText);
-            QCOMPARE(args.at(7).toString(), QString::fromUtf8(QByteArray::fromHex("deadbeaf")));
+            // Shown and copied as the bytes the device signs, not as
+            // replacement characters.
+            QCOMPARE(args.at(7).toString(), QStringLiteral("0xdeadbeaf"));
         }
         // The other permitted wallet answers under its own stored form.
         QVERIFY(p->processSessionRequest("a", "t", kEth, "personal_sign",

@@ -244,7 +244,10 @@ private slots:
         QCOMPARE(args.at(4).toByteArray(), data);
         QCOMPARE(args.at(5).value<TSInfo::SignDataTypeE>(), TSInfo::SDT_Default);
         QCOMPARE(int(args.at(6).value<Status>()), status);
-        QCOMPARE(args.at(7).toString(), QString::fromUtf8(data));
+        // What is not text is shown as the bytes the device signs.
+        QCOMPARE(args.at(7).toString(), status == int(TSInfo::WCMS_NonText)
+                                            ? "0x" + QString::fromLatin1(data.toHex())
+                                            : QString::fromUtf8(data));
     }
 
     // The serialised form, legacy and version 0, as a site sends it (with

@@ -400,7 +400,8 @@ private slots:
         QCOMPARE(request.at(4).toByteArray(), bytes);
         QCOMPARE(request.at(5).value<TSInfo::SignDataTypeE>(), TSInfo::SDT_Default);
         QCOMPARE(int(request.at(6).value<TSInfo::WalletConnectMessageStatusE>()), status);
-        QCOMPARE(request.at(7).toString(), message);
+        QCOMPARE(request.at(7).toString(),
+                 status == int(TSInfo::WCMS_NonText) ? "0x" + QString::fromLatin1(bytes.toHex()) : message);
         QCOMPARE(spies.total(), 1);
     }
 

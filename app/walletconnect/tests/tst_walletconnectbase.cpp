@@ -271,6 +271,18 @@ private slots:
         QTest::newRow("zero byte in words") << QByteArray("Hello\0world", 11) << "" << TSInfo::WCMS_NonText;
         QTest::newRow("lone invalid UTF-8 byte") << QByteArray("\xff") << "" << TSInfo::WCMS_NonText;
         QTest::newRow("truncated UTF-8") << QByteArray("caf\xc3") << "" << TSInfo::WCMS_NonText;
+        // Controls draw as nothing or as boxes: the message is shown as its
+        // bytes. Tabs and line breaks belong to text.
+        QTest::newRow("C0 control") << QByteArray("pay\x01\x02 now") << "" << TSInfo::WCMS_NonText;
+        QTest::newRow("escape") << QByteArray("\x1b[2Jok") << "" << TSInfo::WCMS_NonText;
+        QTest::newRow("delete") << QByteArray("a\x7f") << "" << TSInfo::WCMS_NonText;
+        QTest::newRow("C1 control") << QByteArray("a\xc2\x85" "b") << "" << TSInfo::WCMS_NonText;
+        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b") << "" << TSInfo::WCMS_NonText;
+        QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80" "b") << "" << TSInfo::WCMS_NonText;
+        QTest::newRow("32-byte hash")
+            << QByteArray::fromHex("1c8aff950685c2ed4bc3174f3472287b56d9517b9c948127319a09a7a36deac8") << ""
+            << TSInfo::WCMS_NonText;
+        QTest::newRow("tabs and line breaks") << QByteArray("one\ttwo\r\nthree\n") << "" << TSInfo::WCMS_Normal;
         QTest::newRow("plain words") << QByteArray("Hello, world") << "" << TSInfo::WCMS_Normal;
         QTest::newRow("UTF-8 words") << QString("Grüße ✓").toUtf8() << "" << TSInfo::WCMS_Normal;
         QTest::newRow("phrase alone") << QByteArray("x wants you to sign in with your Ethereum account")

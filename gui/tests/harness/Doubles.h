@@ -1110,6 +1110,11 @@ public:
         record(QStringLiteral("generateTransactionReply"), {sessionId, topic, currency, txData, sendAfter});
         return released(txData);
     }
+    Q_INVOKABLE bool signingFailed(const QVariant& sessionId, const QString& topic, int status)
+    {
+        record(QStringLiteral("signingFailed"), {sessionId, topic, status});
+        return true;
+    }
     Q_INVOKABLE bool requestOpen(const QVariant& sessionId, const QString& topic) const
     {
         return !closedRequests_.contains(sessionId.toString() + QLatin1Char(' ') + topic);
@@ -1127,6 +1132,7 @@ signals:
                                     const QString& walletId, bool sendAfter);
     void transactionSent(int err, int walletType, const QVariant& txData);
     void requestClosed(const QVariant& sessionId, const QString& topic);
+    void requestRefused(const QVariant& sessionId, const QString& topic, const QString& reason);
     void siteCheckState(int state, const QString& url);
 
 private:

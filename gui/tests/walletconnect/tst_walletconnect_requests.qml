@@ -275,10 +275,13 @@ WcFixture {
         }
 
         // The form cancelled: a refusal under the request's ids; the popup
-        // comes back once the form has gone. The device failing to sign
-        // refuses the same way.
+        // comes back once the form has gone. The device not signing hands
+        // its status on, for the back end to tell its refusal from its
+        // failure.
         function test_transactionRefused_data() {
-            return [{tag: "form cancelled"}, {tag: "device failed"}]
+            return [{tag: "form cancelled"},
+                    {tag: "refused on the device", err: TSInfo.EC_USER_CANCELLED_AUTH},
+                    {tag: "device failed", err: TSInfo.EC_WRONG_DATA}]
         }
 
         function test_transactionRefused(data) {
@@ -291,9 +294,11 @@ WcFixture {
                 form.closeCallback()
                 form.hiddenCallback()
                 compare(fx.calls("signDataReply"), [[21, "topic-tx", fx.eth, ""]])
+                compare(fx.calls("signingFailed"), [])
             } else {
-                Globals.cancelWalletConnectAction("send")
-                compare(fx.calls("generateTransactionReply"), [[21, "topic-tx", Globals.selectedWalletType, "", true]])
+                Globals.cancelWalletConnectAction("send", data.err)
+                compare(fx.calls("signingFailed"), [[21, "topic-tx", data.err]])
+                compare(fx.calls("generateTransactionReply"), [])
                 fx.standIn("send2").hide(null, true)
                 Globals.showWalletConnectWindow(true)
             }
@@ -334,6 +339,7 @@ WcFixture {
                 {tag: "signed", err: TSInfo.EC_NO_ERROR, signature: "signature", title: "SUCCESS",
                  body: "Data successfully signed."},
                 {tag: "refused on the device", err: TSInfo.EC_USER_CANCELLED_AUTH, signature: "", title: "ERROR"},
+                {tag: "device failed", err: TSInfo.EC_WRONG_DATA, signature: "", title: "ERROR"},
                 // The back end found the signature of another account.
                 {tag: "held back", err: TSInfo.EC_NO_ERROR, signature: "signature", title: "ERROR",
                  withheld: "Not the wallet's signature", body: "Not the wallet's signature"},
@@ -353,7 +359,15 @@ WcFixture {
             compare(fx.lastShow("alert").closable, false)
             compare(TSWallets.callsOf("signData"), [[fx.eth, "to sign", fx.ethA, "pass word", 1]])
             TSWallets.dataSigned(data.err, 3, fx.eth, data.signature, "", fx.ethA, 1)
-            compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, data.signature]])
+            // A status that is no signature goes on as it is, for the back
+            // end to answer as the user's refusal or the device's failure.
+            if (data.err === TSInfo.EC_NO_ERROR) {
+                compare(fx.calls("signDataReply"), [[22, "topic-sign", fx.eth, data.signature]])
+                compare(fx.calls("signingFailed"), [])
+            } else {
+                compare(fx.calls("signingFailed"), [[22, "topic-sign", data.err]])
+                compare(fx.calls("signDataReply"), [])
+            }
             tryVerify(function () { return fx.shows("alert").length === 2 }, 90000)
             compare(fx.lastShow("alert").titleText, data.title)
             if (data.body)

@@ -301,7 +301,7 @@ class ProgramWalk(Walk):
                      "primaryType": "Batch", "domain": {"name": "Walk Site"},
                      "message": {"amounts": ["1", "2"]}}
             for rpc_id, method, params, code in (
-                    (43, "eth_signTypedData_v4", ["0x" + ETHER, json.dumps(batch)], 5002),
+                    (43, "eth_signTypedData_v4", ["0x" + ETHER, json.dumps(batch)], -32000),
                     (44, "personal_sign", ["0x" + b"hello".hex(), "0x" + "11" * 20], 5103)):
                 asked = time.monotonic()
                 site.request(rpc_id, method, params)
@@ -359,7 +359,7 @@ class ProgramWalk(Walk):
         self.shot("walletconnect-refuse")
         self.press(self.d.wait_find("cancelButton", within=prompt))
         answer = self.answer_of(site, rpc_id, 60)
-        check("result" not in answer and answer.get("error") == {"code": 5002, "message": "User rejected signing."},
+        check("result" not in answer and answer.get("error") == {"code": 5000, "message": "User rejected."},
               f"the refused personal_sign was answered {answer}")
         popup = self.wait_popup("PopupWalletConnect2", timeout=60)
         check(self.d.get(popup, "connectionStatus") == "Connected", "the session did not outlast the refusal")

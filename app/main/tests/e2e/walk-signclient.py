@@ -55,6 +55,10 @@ REQUEST_TAG, REPLY_TAG, PROPOSAL_REPLY_TAG = 1108, 1109, 1101
 NO_CURRENCY = "Connection request names no currency this wallet holds"
 PROPOSAL_EXPIRED = "The connection request has expired. Open a new link from the site."
 ANSWER_LOST = "The site did not receive the answer: the relay could not be reached in time."
+# The answers a site reads: the user's refusal as the sign client's error
+# table has it, a failure here as JSON-RPC's server error.
+USER_REJECTED = (5000, "User rejected.")
+DEVICE_FAILED = (-32000, "Signing failed on the hardware wallet.")
 
 
 class SignClientSite(WcSite):
@@ -164,15 +168,17 @@ class SignClientWalk(ProgramWalk):
         check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
         return prompt
 
-    def refused_once(self, site, rpc_id, code):
-        """The site's request settled with the wallet's error `code`, read
-        from the one reply the site heard for it, its id digit for digit."""
+    def refused_once(self, site, rpc_id, code, message=None):
+        """The site's request settled with the wallet's error `code` (and
+        `message`, when given), read from the one reply the site heard for
+        it, its id digit for digit."""
         outcome = site.outcome(rpc_id)
         check("error" in outcome, f"request {rpc_id} settled as {outcome}")
         replies = site.replies(rpc_id)
         check(len(replies) == 1, f"the site heard {len(replies)} replies to {rpc_id}: {replies}")
         reply = json.loads(replies[0])
         check(reply.get("error", {}).get("code") == code, f"the reply to {rpc_id} is {replies[0]}")
+        check(message is None or reply["error"].get("message") == message, f"the reply to {rpc_id} is {replies[0]}")
         check(re.search(r'"id"\s*:\s*%d[,}]' % rpc_id, replies[0]), f"the id changed form: {replies[0]}")
 
     def cases(self, site, relay, topic):
@@ -192,7 +198,7 @@ class SignClientWalk(ProgramWalk):
             if wanted is None:
                 self.shot("signclient-request")
             self.press(self.d.wait_find("cancelButton", within=prompt))
-            self.refused_once(site, rpc_id, 5002)
+            self.refused_once(site, rpc_id, *USER_REJECTED)
             self.wait_popup("PopupWalletConnect2", timeout=60)
         record = self.start_record()
         check(relay.deliver_again(topic, REQUEST_TAG) == 1, "the relay delivered nothing again")
@@ -225,6 +231,7 @@ class SignClientWalk(ProgramWalk):
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 
         self.other_chains(site)
+        self.device_answers(site)
         self.relay_away(site, relay, topic)
 
         # A second site's link while this one is connected waits; this
@@ -280,6 +287,24 @@ class SignClientWalk(ProgramWalk):
         self.refused_once(site, rpc_id, 5100)
         check(self.end_record(record)["kinds"] == [], "a request for another chain was shown")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+    def device_answers(self, site):
+        """The user signs at the prompt and the device answers with a
+        status instead of a signature: its refusal there (9E01) reaches the
+        site as the user's, any other status (6A80) as the device's failure,
+        never as a refusal."""
+        for status, answer in ((0x9E01, USER_REJECTED), (0x6A80, DEVICE_FAILED)):
+            message = "Signed while the device answers %04X" % status
+            rpc_id = site.personal_sign(message)
+            prompt = self.prompt_of(message)
+            self.p.sim.replyOnce(self.p.device, 0x11, 0x9000, data="")
+            self.p.sim.replyOnce(self.p.device, 0x41, status, data="")
+            self.sign_at_prompt(prompt, "signclient-device-%04x" % status)
+            self.refused_once(site, rpc_id, *answer)
+            h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+            check(self.d.get(h, "titleText") == "ERROR", f"the user read {self.d.get(h, 'titleText')!r}")
+            self.press("confirmButton", within=h)
+            self.wait_popup("PopupWalletConnect2", timeout=60)
 
     def relay_away(self, site, relay, topic):
         """The relay drops the wallet while a prompt is on screen. A
@@ -364,7 +389,7 @@ class SignClientWalk(ProgramWalk):
         rpc_id = site.personal_sign(message, site="b")
         prompt = self.prompt_of(message)
         self.press(self.d.wait_find("cancelButton", within=prompt))
-        self.refused_once(site, rpc_id, 5002)
+        self.refused_once(site, rpc_id, *USER_REJECTED)
         self.wait_popup("PopupWalletConnect2", timeout=60)
 
     def close_with_session(self, site, relay):

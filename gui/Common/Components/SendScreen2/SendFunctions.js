@@ -1088,7 +1088,7 @@ function trx_e12_signTransaction(txData) {
                             return
                         }
                         if (wc)
-                            Globals.cancelWalletConnectAction("send")
+                            Globals.cancelWalletConnectAction("send", err)
                         const critical = err === TSInfo.EC_INVALID_SIGNATURE
                         const config = _statusConfig(Globals.parseError(err, "onTransactionGenerated"), critical,
                                                      function () {

@@ -663,14 +663,15 @@ Item {
                 showSuccWindow.input()
         }
 
-        function onCancelWalletConnectAction(tip) {
+        // The device did not sign the form's transaction: its status says
+        // whether the user refused there or the device failed.
+        function onCancelWalletConnectAction(tip, err) {
             const root = handlers.popupRoot
             const request = root.activeRequest
             if (!request || request.kind !== "tx" || request.replied)
                 return
             request.replied = true
-            TSWalletConnect.generateTransactionReply(request.sessionId, request.topic, Globals.selectedWalletType,
-                                                     "", true)
+            TSWalletConnect.signingFailed(request.sessionId, request.topic, err)
             handlers.finishRequest(request)
         }
 
@@ -713,7 +714,9 @@ Item {
                     body = handlers.withheldReason()
                 }
             } else {
-                TSWalletConnect.signDataReply(sessionId, topic, walletType, "")
+                // The device's own refusal is the user's; any other status
+                // is its failure, which the site must not read as a refusal.
+                TSWalletConnect.signingFailed(sessionId, topic, err)
                 title = qsTr("ERROR")
                 body = Globals.parseError(err, "onDataSign")
             }
