@@ -30,8 +30,10 @@ TSPopup {
     readonly property bool binaryData: dataText !== "" && warningText === "BINARY"
     readonly property bool textData: dataText !== "" && warningText !== "BINARY"
     // The message as the site's text is shown: nothing of it can reorder or
-    // hide what is read; the clipboard still gets it whole.
+    // hide what is read; the clipboard still gets it whole. Binary data
+    // shows, and is copied, as the bytes the device signs.
     readonly property var revealedData: Globals.revealedSiteText(root.dataText)
+    readonly property string shownData: root.binaryData ? root.binaryDataHex() : root.revealedData.text
 
     readonly property string bioWindow: "sendScreen"
 
@@ -186,7 +188,7 @@ TSPopup {
             objectName: "sv"
             width: parent.width
             height: visible ? Math.min(message.height, 200) + 40 : 0
-            visible: root.textData
+            visible: root.dataText !== ""
             contentHeight: message.height + 20
 
             Keys.onUpPressed: sv.ScrollBar.vertical.decrease()
@@ -200,12 +202,12 @@ TSPopup {
                 pixelSize: 14
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 textFormat: Text.PlainText
-                text: root.revealedData.text
+                text: root.shownData
 
                 MakeClickable {
                     id: ma
                     objectName: "ma"
-                    onClicked: TSApplication.clipboard = root.dataText
+                    onClicked: TSApplication.clipboard = root.binaryData ? root.binaryDataHex() : root.dataText
                 }
 
                 TSTooltip {

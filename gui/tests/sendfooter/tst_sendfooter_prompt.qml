@@ -238,16 +238,19 @@ Item {
 
         // --- the data of a signing request ---
 
+        // Binary data shows under its note as the bytes the device signs,
+        // without the text's label.
         function test_dataRows_data() {
             return [
-                {tag: "send", query: {delegatingAction: "None"}, note: false, data: false, warning: true,
-                 warningText: ""},
+                {tag: "send", query: {delegatingAction: "None"}, note: false, data: false, view: false,
+                 warning: true, warningText: ""},
                 {tag: "plain text", query: {delegatingAction: "sign", msg: "hello", warning: ""}, note: false,
-                 data: true, warning: false},
+                 data: true, view: true, shown: "hello", warning: false},
                 {tag: "with a warning", query: {delegatingAction: "sign", msg: "hello", warning: "Non standard login!"},
-                 note: false, data: true, warning: true, warningText: "Non standard login!"},
+                 note: false, data: true, view: true, shown: "hello", warning: true,
+                 warningText: "Non standard login!"},
                 {tag: "binary", query: {delegatingAction: "sign", msg: "0102", warning: "BINARY"}, note: true,
-                 data: false, warning: true, warningText: "BINARY"}
+                 data: false, view: true, shown: "0x0102", warning: true, warningText: "BINARY"}
             ]
         }
 
@@ -255,13 +258,15 @@ Item {
             openUp(config(data.query))
             compare(part("binTextNote").visible, data.note)
             compare(part("dataLabel").visible, data.data)
-            compare(part("sv").visible, data.data)
+            compare(part("sv").visible, data.view)
             compare(part("warning").visible, data.warning)
             if (data.warning) {
                 compare(part("warning").text, data.warningText)
                 verify(part("warning").height > 0)
             }
-            if (!data.data)
+            if (data.view)
+                compare(part("message").text, data.shown)
+            else
                 compare(part("sv").height, 0)
         }
 

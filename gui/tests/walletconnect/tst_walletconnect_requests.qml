@@ -573,6 +573,41 @@ WcFixture {
             backOnScreen()
         }
 
+        // Data that is no text (the back end hands it over as "0x" and its
+        // hexadecimal) shows as those bytes under the binary note, and both
+        // the note and the data copy the bytes the device signs.
+        function test_promptShowsBinaryData_data() {
+            return [
+                {tag: "controls", message: "0x0102706179"},
+                {tag: "a 32-byte hash",
+                 message: "0x1c8aff950685c2ed4bc3174f3472287b56d9517b9c948127319a09a7a36deac8"},
+            ]
+        }
+
+        function test_promptShowsBinaryData(data) {
+            fx.frame.host.realPasswordPrompt = true
+            fx.frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
+            TSWalletConnect.signDataRequest(24, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_NonText,
+                                            data.message)
+            tryVerify(function () {
+                const prompt = fx.frame.host.passwordPrompt
+                return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
+            }, 90000)
+            const prompt = fx.frame.host.passwordPrompt
+            verify(findChild(prompt, "binTextNote").visible)
+            verify(!findChild(prompt, "dataLabel").visible)
+            const shown = findChild(prompt, "message")
+            verify(shown.visible && findChild(prompt, "sv").visible)
+            compare(shown.text, data.message)
+            click(findChild(prompt, "ma"))
+            compare(TSApplication.clipboard, data.message)
+            TSApplication.clipboard = ""
+            click(findChild(prompt, "ma2"))
+            compare(TSApplication.clipboard, data.message)
+            prompt.actionCancel()
+            backOnScreen()
+        }
+
         // The program's password prompt: it shows the site's message and the
         // warning, and the password typed there reaches the device.
         function test_realPrompt() {
