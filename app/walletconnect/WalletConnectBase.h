@@ -313,6 +313,9 @@ protected:
                            QByteArray& encoded) const;
     // Keccak-256 as Ethereum uses it (not SHA3-256).
     QByteArray eip712_hash(const QByteArray& data) const;
+    // The first array type among the fields of `typeName` and the struct
+    // types it refers to, as written; empty for none.
+    QString firstArrayType(const QString& typeName, const QJsonObject& types) const;
 
     // --- EVM transactions (WalletConnectEvmTransactions.cpp) ---
     // "eth_sendTransaction" (sendAfter true) and "eth_signTransaction"

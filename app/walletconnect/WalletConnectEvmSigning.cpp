@@ -58,6 +58,21 @@ QString DomainValueText(const QJsonValue& value)
 
 }  // namespace
 
+// The first array type ("Person[]", "uint256[2][]") among the fields of a
+// struct type and the struct types it refers to, as the site wrote it;
+// empty when there is none.
+QString WalletConnectBase::firstArrayType(const QString& typeName, const QJsonObject& types) const
+{
+    QStringList found;
+    for (const QString& name : eip712_dependencies(typeName, types, found))
+        for (const QJsonValue field : types.value(name).toArray()) {
+            const QString type = field.toObject().value(QLatin1StringView("type")).toString();
+            if (type.contains(QLatin1Char('[')))
+                return type;
+        }
+    return {};
+}
+
 bool WalletConnectBase::eth_sign(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                                  const QJsonValue& params, bool addressFirst)
 {
@@ -110,6 +125,20 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
     QJsonObject allTypes = types.toObject();
     if (!allTypes.contains(QLatin1StringView("EIP712Domain")))
         allTypes.insert(QLatin1StringView("EIP712Domain"), QJsonArray());
+
+    // Arrays are not encoded: the user, who sees no prompt, reads what was
+    // asked and why it went unsigned, and the site which type it was.
+    for (const QString& root : {QStringLiteral("EIP712Domain"), primaryType.toString()}) {
+        const QString listType = firstArrayType(root, allTypes);
+        if (!listType.isEmpty()) {
+            emit requestRefused(id, topic,
+                                tr("It asked to sign typed data holding a list (%1), which this wallet cannot "
+                                   "sign. The site was told so.")
+                                    .arg(listType));
+            return refuseWith(RF_SigningError,
+                              QStringLiteral("Typed data with the array type %1 is not supported.").arg(listType));
+        }
+    }
 
     QStringList signedDomain;
     for (const QJsonValue& field : allTypes.value(QLatin1StringView("EIP712Domain")).toArray())

@@ -277,7 +277,8 @@ private slots:
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "personal_sign"},
                                                              {"params", QJsonArray{"0x48"}}}))
             << -32000 << "Data signing error.";
-        // Arrays are not encoded: the site hears so rather than waiting.
+        // Arrays are not encoded: the site hears so, and which type it was,
+        // rather than waiting.
         const QString withArray = QString::fromUtf8(QJsonDocument(QJsonObject{
             {"types", QJsonObject{{"EIP712Domain", QJsonArray{QJsonObject{{"name", "name"}, {"type", "string"}}}},
                                   {"Batch", QJsonArray{QJsonObject{{"name", "amounts"}, {"type", "uint256[]"}}}}}},
@@ -287,7 +288,7 @@ private slots:
         QTest::newRow("typed data with an array field")
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_signTypedData_v4"},
                                                              {"params", QJsonArray{permitted, withArray}}}))
-            << -32000 << "Data signing error.";
+            << -32000 << "Typed data with the array type uint256[] is not supported.";
         QTest::newRow("transaction not in a list")
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sendTransaction"},
                                                              {"params", QJsonObject{{"from", permitted}}}}))

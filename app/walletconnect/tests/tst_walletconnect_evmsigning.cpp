@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -311,6 +312,59 @@ private slots:
         QCOMPARE(spies.sign.count(), shown ? 1 : 0);
         if (!shown)
             QCOMPARE(int(p->lastRefusal()), refusal);
+    }
+
+    // Typed data with arrays is not signed: the user reads, with no prompt,
+    // which type it held, and the refusal names it for the site. EIP-712's
+    // own example (Mail's "to" as Person[] and Person's wallets), a batch of
+    // amounts, nested arrays, an array in a referenced struct and in the
+    // domain.
+    void refusesArrayTypesSaying_data()
+    {
+        QTest::addColumn<QString>("types");
+        QTest::addColumn<QString>("primaryType");
+        QTest::addColumn<QString>("arrayType");
+        const QString domain = QStringLiteral("\"EIP712Domain\":[{\"name\":\"name\",\"type\":\"string\"}]");
+        QTest::newRow("EIP-712's example")
+            << domain + ",\"Person\":[{\"name\":\"name\",\"type\":\"string\"},{\"name\":\"wallets\","
+                        "\"type\":\"address[]\"}],\"Mail\":[{\"name\":\"from\",\"type\":\"Person\"},"
+                        "{\"name\":\"to\",\"type\":\"Person[]\"},{\"name\":\"contents\",\"type\":\"string\"}]"
+            << "Mail" << "Person[]";
+        QTest::newRow("batch of amounts")
+            << domain + ",\"Batch\":[{\"name\":\"amounts\",\"type\":\"uint256[]\"}]" << "Batch" << "uint256[]";
+        QTest::newRow("nested arrays")
+            << domain + ",\"Grid\":[{\"name\":\"cells\",\"type\":\"uint8[3][]\"}]" << "Grid" << "uint8[3][]";
+        QTest::newRow("in a referenced struct")
+            << domain + ",\"Order\":[{\"name\":\"item\",\"type\":\"Item\"}],\"Item\":[{\"name\":\"ids\","
+                        "\"type\":\"bytes32[]\"}]"
+            << "Order" << "bytes32[]";
+        QTest::newRow("in the domain")
+            << QStringLiteral("\"EIP712Domain\":[{\"name\":\"salts\",\"type\":\"bytes32[]\"}],"
+                              "\"T\":[{\"name\":\"v\",\"type\":\"uint8\"}]")
+            << "T" << "bytes32[]";
+    }
+
+    void refusesArrayTypesSaying()
+    {
+        QFETCH(QString, types);
+        QFETCH(QString, primaryType);
+        QFETCH(QString, arrayType);
+        const QString typedData = QStringLiteral("{\"types\":{%1},\"primaryType\":\"%2\",\"domain\":{\"name\":\"x\"},"
+                                                 "\"message\":{}}")
+                                      .arg(types, primaryType);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+        QVERIFY(!p->processSessionRequest(9, "topic", kEth, "eth_signTypedData_v4",
+                                          QJsonArray{"0x" + kRefAddress, typedData}));
+        QCOMPARE(spies.total(), 0);
+        QCOMPARE(int(p->lastRefusal()), int(WalletConnectBase::RF_SigningError));
+        QCOMPARE(p->lastRefusalDetail(), "Typed data with the array type " + arrayType + " is not supported.");
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().at(0), QVariant(9));
+        QCOMPARE(refused.first().at(1).toString(), QStringLiteral("topic"));
+        QVERIFY2(refused.first().at(2).toString().contains("(" + arrayType + ")"),
+                 qPrintable(refused.first().at(2).toString()));
     }
 
     // Typed data hashed by the encoder of eip712_vectors.py (pycryptodome's

@@ -573,6 +573,28 @@ WcFixture {
             backOnScreen()
         }
 
+        // A request the back end refused at once (typed data with an
+        // array): the popup says which site asked and why, and comes back
+        // for it when it was away; nothing is answered from here.
+        function test_refusedAtOnce_data() {
+            return [{tag: "popup on screen", away: false}, {tag: "popup away", away: true}]
+        }
+
+        function test_refusedAtOnce(data) {
+            const reason = "It asked to sign typed data holding a list (Person[]), which this wallet cannot sign. "
+                         + "The site was told so."
+            if (data.away) {
+                fx.popup.hide(null, true)
+                tryCompare(fx.popup, "visible", false, 90000)
+            }
+            TSWalletConnect.requestRefused(25, "topic-sign", reason)
+            backOnScreen()
+            compare(fx.popup.globalError, "Example dapp (https://dapp.example): " + reason)
+            compare(fx.trays, [["WalletConnect request refused.", "Please continue in the application."]])
+            compare(fx.calls("signDataReply"), [])
+            compare(fx.calls("signingFailed"), [])
+        }
+
         // Data that is no text (the back end hands it over as "0x" and its
         // hexadecimal) shows as those bytes under the binary note, and both
         // the note and the data copy the bytes the device signs.

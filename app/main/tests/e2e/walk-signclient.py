@@ -231,6 +231,7 @@ class SignClientWalk(ProgramWalk):
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 
         self.other_chains(site)
+        self.array_typed_data(site)
         self.device_answers(site)
         self.relay_away(site, relay, topic)
 
@@ -286,6 +287,28 @@ class SignClientWalk(ProgramWalk):
         rpc_id = site.call("request", method="eth_signTypedData_v4", params=["0x" + ETHER, json.dumps(permit)])
         self.refused_once(site, rpc_id, 5100)
         check(self.end_record(record)["kinds"] == [], "a request for another chain was shown")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+    def array_typed_data(self, site):
+        """EIP-712's own example, whose Mail sends to a Person[]: the
+        wallet signs no arrays, so it is refused at once, the site reading
+        the type it could not sign and the user which site asked for it."""
+        asked = self.device_asked()
+        record = self.start_record()
+        mail = {"types": {"EIP712Domain": [{"name": "name", "type": "string"}, {"name": "chainId", "type": "uint256"}],
+                          "Person": [{"name": "name", "type": "string"}, {"name": "wallet", "type": "address"}],
+                          "Mail": [{"name": "from", "type": "Person"}, {"name": "to", "type": "Person[]"},
+                                   {"name": "contents", "type": "string"}]},
+                "primaryType": "Mail", "domain": {"name": "Ether Mail", "chainId": 1},
+                "message": {"from": {"name": "Cow", "wallet": "0x" + "cd" * 20},
+                            "to": [{"name": "Bob", "wallet": "0x" + "bb" * 20}], "contents": "Hello, Bob!"}}
+        rpc_id = site.call("request", method="eth_signTypedData_v4", params=["0x" + ETHER, json.dumps(mail)])
+        self.refused_once(site, rpc_id, -32000, "Typed data with the array type Person[] is not supported.")
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        self.reason_shown(popup, "Sign Client Site A (https://site-a.example): It asked to sign typed data holding "
+                                 "a list (Person[]), which this wallet cannot sign. The site was told so.")
+        self.shot("signclient-typed-data-array")
+        check(self.end_record(record)["kinds"] == [], "typed data with an array was shown")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 
     def device_answers(self, site):

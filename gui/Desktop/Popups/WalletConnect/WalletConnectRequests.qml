@@ -148,8 +148,9 @@ Item {
     }
 
     // Opens the popup again unless it is on screen or its show waits in the
-    // popup queue already (after an alert, say).
-    function bringBack() {
+    // popup queue already (after an alert, say); `error` is the line it
+    // shows then.
+    function bringBack(error) {
         if (popupRoot.state === "Shown")
             return
         const queue = Globals.popupQueue || []
@@ -157,7 +158,7 @@ Item {
             if (queue[i].thisObj === popupRoot)
                 return
         }
-        popupRoot.reopen("")
+        popupRoot.reopen(error || "")
     }
 
     function activeRequestOpen() {
@@ -372,6 +373,15 @@ Item {
         }, true)
     }
 
+    // The session's site as the popup names it: its name, with controls
+    // and invisible characters as code points, and its address's origin.
+    // Joined, not filled in: a placeholder in the site's name is text.
+    function siteLine() {
+        const name = Globals.revealedSiteText(popupRoot.wc_name ? popupRoot.wc_name : "").text
+        const url = popupRoot.url === undefined || popupRoot.url === null ? "" : String(popupRoot.url)
+        return name + " (" + Globals.siteOrigin(url) + ")"
+    }
+
     // Why the back end held an answer back: its sessionError came with the
     // refused reply and stands in globalError.
     function withheldReason() {
@@ -552,6 +562,16 @@ Item {
 
         function onSessionError(reason) {
             handlers.popupRoot.globalError = reason
+        }
+
+        // A request the wallet cannot serve, refused at once: the user saw
+        // no prompt for it, and reads which site asked and why.
+        function onRequestRefused(sessionId, topic, reason) {
+            const line = handlers.siteLine() + ": " + reason
+            handlers.popupRoot.globalError = line
+            Globals.showTrayMessage(qsTr("WalletConnect request refused."), qsTr("Please continue in the application."))
+            if (!handlers.activeRequestOpen())
+                handlers.bringBack(line)
         }
 
         function onSessionProposeRequest(sessionId, topic, name, url, icons, requiredNS, optionalNS) {
