@@ -238,6 +238,50 @@ QString transactionSigner(const QByteArray& signedTransaction)
                          signatureOf(payloadOf(tx, items->at(7)), payloadOf(tx, items->at(8)), parity));
 }
 
+std::optional<TransactionSummary> readTransaction(const QByteArray& signedTransaction)
+{
+    const QByteArray& tx = signedTransaction;
+    if (tx.isEmpty())
+        return std::nullopt;
+    const auto type = static_cast<uint8_t>(tx.at(0));
+    const bool typed = type == 0x01 || type == 0x02;
+    const qsizetype at = typed ? 1 : 0;
+    const std::optional<Item> whole = readItem(tx, at);
+    const std::optional<std::vector<Item>> items = readList(tx, at);
+    if (!whole || whole->end != tx.size() || !items)
+        return std::nullopt;
+    TransactionSummary summary;
+    summary.signer = transactionSigner(tx);
+    if (summary.signer.isEmpty())
+        return std::nullopt;
+    // Where the recipient stands: after the chain id, nonce and fees of a
+    // typed transaction, after the nonce, gas price and gas of a legacy one.
+    const size_t toAt = type == 0x02 ? 5 : type == 0x01 ? 4 : 3;
+    const Item& to = items->at(toAt);
+    const Item& value = items->at(toAt + 1);
+    const Item& data = items->at(toAt + 2);
+    if (to.list || value.list || data.list)
+        return std::nullopt;
+    const QByteArray recipient = payloadOf(tx, to);
+    if (!recipient.isEmpty() && recipient.size() != 20)
+        return std::nullopt;
+    summary.to = QString::fromLatin1(recipient.toHex());
+    QByteArray amount = payloadOf(tx, value);
+    while (!amount.isEmpty() && amount.at(0) == '\0')
+        amount.remove(0, 1);
+    summary.value = QStringLiteral("0x") + (amount.isEmpty() ? QStringLiteral("0") : QString::fromLatin1(amount.toHex()));
+    summary.dataSize = data.end - data.payload;
+    if (typed) {
+        summary.chainId = valueOf(tx, items->at(0));
+        if (!summary.chainId)
+            return std::nullopt;
+    } else if (const std::optional<quint64> v = valueOf(tx, items->at(6)); v && *v >= 37) {
+        summary.chainId = (*v - 35) / 2;
+    }
+    summary.hash = QStringLiteral("0x") + QString::fromLatin1(keccak(tx).toHex());
+    return summary;
+}
+
 QByteArray tronMessageDigest(const QByteArray& message)
 {
     return keccak(QByteArrayLiteral("\x19"

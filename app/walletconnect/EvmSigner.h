@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace evmsigner {
 
 // The 40 lower-case hexadecimal digits of the account whose key made the
@@ -30,6 +32,28 @@ QByteArray typedDataDigest(const QByteArray& separatorAndHash);
 // (0x02). Bytes after the transaction are not read. Empty when the bytes
 // are no signed transaction or its signature is of no key.
 QString transactionSigner(const QByteArray& signedTransaction);
+
+// What a signed transaction does, as the chain reads it.
+struct TransactionSummary {
+    // The chain it is signed for; none for a legacy one signed without
+    // EIP-155's chain id, which every chain takes.
+    std::optional<quint64> chainId;
+    // The sender, as recoverSigner writes it.
+    QString signer;
+    // The recipient in 40 lower-case hexadecimal digits; empty when the
+    // transaction creates a contract.
+    QString to;
+    // The amount sent: "0x" and its bytes in lower-case hexadecimal.
+    QString value;
+    // The bytes of its call data.
+    qsizetype dataSize = 0;
+    // Its hash, Keccak-256 of the bytes: "0x" and 64 lower-case digits.
+    QString hash;
+};
+// A legacy, EIP-2930 or EIP-1559 signed transaction, read whole; none when
+// the bytes are no such transaction, hold more after it, or its signature
+// is of no key.
+std::optional<TransactionSummary> readTransaction(const QByteArray& signedTransaction);
 
 // An address as recoverSigner writes it: "0x" dropped, lower case.
 QString normalizedAddress(const QString& address);

@@ -284,7 +284,7 @@ bool TSWalletConnect::generateTransactionReply(const QVariant& qmlId, const QStr
         // account's funds: it is checked before it goes.
         if (!released(current->releaseForBroadcast(sessionId, topic, currency, txData)))
             return false;
-        onSendTransactionRequest(sessionId, topic, currency, txData);
+        onSendTransactionRequest(sessionId, topic, currency, txData, QString());
         return true;
     }
     return released(current->answerTransaction(sessionId, topic, currency, txData));
@@ -345,7 +345,8 @@ QByteArray TSWalletConnect::broadcastKey(TSInfo::WalletTypeE walletType, const Q
 }
 
 void TSWalletConnect::onSendTransactionRequest(const QVariant& sessionId, const QString& topic,
-                                               TSInfo::WalletTypeE currency, const QByteArray& txData)
+                                               TSInfo::WalletTypeE currency, const QByteArray& txData,
+                                               const QString& shown)
 {
     if (txData.isEmpty()) {
         if (current != nullptr)
@@ -354,7 +355,7 @@ void TSWalletConnect::onSendTransactionRequest(const QVariant& sessionId, const 
     }
     if (lib == nullptr)
         return;
-    pendingBroadcasts[broadcastKey(currency, txData)].append({sessionId, topic});
+    pendingBroadcasts[broadcastKey(currency, txData)].append({sessionId, topic, shown});
     lib->SendTransaction(currency, txData, 0, false, QString(), kBroadcastContext);
 }
 
@@ -365,13 +366,15 @@ void TSWalletConnect::onTransactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTy
 {
     if (context != kBroadcastContext)
         return;
-    emit transactionSent(err, walletType, txData);
     // The same transaction sent twice is answered in the order it was sent.
     const auto waiting = pendingBroadcasts.find(broadcastKey(walletType, txData));
-    if (waiting == pendingBroadcasts.end())
+    if (waiting == pendingBroadcasts.end()) {
+        emit transactionSent(err, walletType, txData, QString());
         return;
+    }
     const pendingBroadcastS request = waiting->takeFirst();
     if (waiting->isEmpty())
         pendingBroadcasts.erase(waiting);
+    emit transactionSent(err, walletType, txData, request.shown);
     sendTransactionReply(request.sessionId, request.topic, walletType, err, txData);
 }

@@ -106,7 +106,10 @@ signals:
                          TSInfo::WalletConnectMessageStatusE messageStatus, const QString& message);
     void generateTransactionRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
                                     const QString& walletId, bool sendAfter);
-    void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, const QByteArray& txData);
+    // A WalletConnect broadcast ended; `shown` is what the user reads of a
+    // transaction the site sent signed (empty for one of the popup's).
+    void transactionSent(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, const QByteArray& txData,
+                         const QString& shown);
     // The request closed without the popup's answer (its session ended, or
     // the site's deadline passed): what is on screen for it goes.
     void requestClosed(const QVariant& sessionId, const QString& topic);
@@ -127,8 +130,10 @@ private slots:
                                  const QString& url, const QStringList& icons,
                                  const WalletConnectBase::NameSpaces& requiredNS,
                                  const WalletConnectBase::NameSpaces& optionalNS);
+    // `shown` is what the user reads of a transaction the site sent signed
+    // once it is broadcast; empty for one of the popup's.
     void onSendTransactionRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
-                                  const QByteArray& txData);
+                                  const QByteArray& txData, const QString& shown);
     void onSignDataRequest(const QVariant& sessionId, const QString& topic, TSInfo::WalletTypeE currency,
                            const QString& walletId, const QByteArray& toSign, TSInfo::SignDataTypeE dataType,
                            TSInfo::WalletConnectMessageStatusE messageStatus, const QString& message);
@@ -149,6 +154,7 @@ private:
     struct pendingBroadcastS {
         QVariant sessionId;
         QString topic;
+        QString shown;
     };
     // The key under which a signed transaction's request waits: the wallet
     // type and the bytes, as the gateway reports them back.

@@ -220,8 +220,10 @@ signals:
                          TSInfo::WalletConnectMessageStatusE messageStatus, const QString& message);
     void generateTransactionRequest(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
                                     const QString& walletId, bool sendAfter);
+    // A signed transaction the site sent, to be broadcast as it is; `shown`
+    // is what the user reads of it (sender, recipient, amount, hash).
     void sendTransactionRequest(const QVariant& id, const QString& topic, TSInfo::WalletTypeE walletType,
-                                const QByteArray& txData);
+                                const QByteArray& txData, const QString& shown);
     void sessionError(const QString& reason);
     // A request closed without the user interface's answer: its session
     // ended or its time ran out. What is on screen for it goes.

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "app/core/TSTransactionParameters.h"
 #include "app/core/TSWorkers.h"
 #include "app/models/TSCurrencies.h"
+#include "app/walletconnect/EvmSigner.h"
 #include "devicelib/api/tarvolib.h"
 #include "shared/tools/TSTools.h"
 
@@ -300,7 +302,29 @@ bool WalletConnectBase::eth_sendRawTransaction(const QVariant& id, const QString
     if (list.size() != 1 || !list.at(0).isString())
         return false;
     const QByteArray bytes = QByteArray::fromHex(WithoutPrefix(list.at(0).toString()).toLatin1());
-    emit sendTransactionRequest(id, topic, walletType, bytes);
+    // Only a signed transaction of the request's chain goes out: bytes
+    // that are none would be broadcast for nothing, one of another chain
+    // spends there, and one signed for no chain spends on every chain.
+    const std::optional<evmsigner::TransactionSummary> transaction = evmsigner::readTransaction(bytes);
+    if (!transaction)
+        return refuseWith(RF_TransactionError, QStringLiteral("The raw transaction is no signed transaction."));
+    if (!onRequestChain(walletType, transaction->chainId ? QJsonValue(QString::number(*transaction->chainId))
+                                                         : QJsonValue()))
+        return false;
+    // The user sees no prompt for it (it is signed already), and reads what
+    // went out for the site once it is broadcast.
+    const uint256_t multiplier = currencies != nullptr ? currencies->walletMultiplier(walletType) : uint256_t(1u);
+    const QString ticker = currencies != nullptr ? currencies->customTicker(walletType) : QString();
+    const QString amount = QString::fromStdString(
+        TSTools::stringFromAmount(uint256_t(transaction->value.toStdString()), multiplier, ticker.toStdString()));
+    QStringList shown{tr("From: %1").arg(QStringLiteral("0x") + transaction->signer),
+                      transaction->to.isEmpty() ? tr("To: a new contract")
+                                                : tr("To: %1").arg(QStringLiteral("0x") + transaction->to),
+                      tr("Amount: %1").arg(amount)};
+    if (transaction->dataSize > 0)
+        shown.append(tr("Call data: %n bytes", nullptr, int(std::min<qsizetype>(transaction->dataSize, INT_MAX))));
+    shown.append(tr("Transaction: %1").arg(transaction->hash));
+    emit sendTransactionRequest(id, topic, walletType, bytes, shown.join(QLatin1Char('\n')));
     return true;
 }
 

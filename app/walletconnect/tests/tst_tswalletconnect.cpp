@@ -1056,9 +1056,10 @@ private slots:
         QTest::newRow("empty answer") << 0 << QByteArray() << true << size_t(0)
                                       << QJsonValue(userRejected());
         QTest::newRow("raw transaction") << 1 << kEip155Signed << true << size_t(1) << none;
+        // Refused before the broadcast: no signed transaction.
         QTest::newRow("empty raw transaction")
             << 1 << QByteArray() << true << size_t(0)
-            << QJsonValue(failed("Error submitting transaction to the blockchain"));
+            << QJsonValue(failed("The raw transaction is no signed transaction."));
     }
     void broadcastOutcomes()
     {
@@ -1088,6 +1089,14 @@ private slots:
         QCOMPARE(sent.count(), int(broadcasts));
         if (broadcasts == 1 && !accepted)
             QVERIFY(sent.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
+        // The user reads what went out for the site, the popup's own
+        // transaction having been shown before it was signed.
+        if (broadcasts == 1)
+            QCOMPARE(sent.at(0).at(3).toString(),
+                     route == 0 ? QString()
+                                : "From: 0x9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f\n"
+                                  "To: 0x3535353535353535353535353535353535353535\nAmount: 1 ETH\nTransaction: 0x"
+                                      + id.toLower());
         QVERIFY(!facade->requestOpen(requestId, sessionTopic));
     }
 

@@ -16,6 +16,7 @@
 #include "app/core/tests/TokenTestReplies.h"
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/walletconnect/EvmSigner.h"
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
 #include "devicelib/webservice/tests/server/TestServer.h"
 
@@ -96,6 +97,13 @@ QString Text(const uint256_t& value)
 }
 
 }  // namespace
+
+// EIP-155's signed example: nonce 9, 20 gwei, 21000 gas, 1 ether to
+// 0x3535...35 on chain 1, signed with the key 0x4646...46.
+const QString kEip155Hex = QStringLiteral(
+    "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc"
+    "2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb"
+    "1966a3b6d83");
 
 class TestWalletConnectEvmTransactions : public QObject {
     Q_OBJECT
@@ -505,24 +513,24 @@ private slots:
         QCOMPARE(eth()->currencyTicker(), ticker);
     }
 
-    // A raw transaction is handed on as its bytes: EIP-155's signed example,
-    // which the library decodes back to the example's own values.
+    // A raw transaction is handed on as its bytes when it is a signed
+    // transaction of the request's chain: EIP-155's signed example, which
+    // the library decodes back to the example's own values and whose hash
+    // and sender are the example's.
     void rawTransaction()
     {
         auto p = world.Protocol();
         RequestSpies spies(p.get());
-        const QString signedHex = QStringLiteral(
-            "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc"
-            "2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb"
-            "1966a3b6d83");
-        QVERIFY(p->processSessionRequest(3, "t", kEth, "eth_sendRawTransaction", QJsonArray{"0x" + signedHex}));
-        QVERIFY(p->processSessionRequest(4, "t", kEth, "eth_sendRawTransaction", QJsonArray{""}));
-        QCOMPARE(spies.send.count(), 2);
-        QCOMPARE(spies.total(), 2);
+        QVERIFY(p->processSessionRequest(3, "t", kEth, "eth_sendRawTransaction", QJsonArray{"0x" + kEip155Hex}));
+        QCOMPARE(spies.send.count(), 1);
+        QCOMPARE(spies.total(), 1);
         const QByteArray bytes = spies.send.at(0).at(3).toByteArray();
-        QCOMPARE(bytes, QByteArray::fromHex(signedHex.toLatin1()));
+        QCOMPARE(bytes, QByteArray::fromHex(kEip155Hex.toLatin1()));
         QCOMPARE(spies.send.at(0).at(0), QVariant(3));
-        QCOMPARE(spies.send.at(1).at(3).toByteArray(), QByteArray());
+        // What the user reads once it is broadcast.
+        QCOMPARE(spies.send.at(0).at(4).toString(),
+                 "From: 0x9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f\nTo: 0x3535353535353535353535353535353535353535\n"
+                 "Amount: 1 ETH\nTransaction: 0x33469b22e9f636356c4160a87eb19df52b7412e8eac32a4a55ffe88ea8350788");
 
         transactionDataS decoded;
         QCOMPARE(world.lib->DecodeTransaction(world.device.id, kEth, bytes, true, &decoded), TSInfo::EC_NO_ERROR);
@@ -534,10 +542,63 @@ private slots:
         QCOMPARE(decoded.outputs.front().address, std::string("3535353535353535353535353535353535353535"));
         QCOMPARE(Text(decoded.outputs.front().amount), QStringLiteral("1000000000000000000"));
 
-        for (const QJsonValue& params : {QJsonValue(QJsonArray{}), QJsonValue(QJsonArray{"0x00", "0x00"}),
-                                         QJsonValue(QJsonArray{7}), QJsonValue("0x00")})
-            QVERIFY(!p->processSessionRequest(5, "t", kEth, "eth_sendRawTransaction", params));
-        QCOMPARE(spies.total(), 2);
+        const std::optional<evmsigner::TransactionSummary> read = evmsigner::readTransaction(bytes);
+        QVERIFY(read);
+        QCOMPARE(read->chainId, std::optional<quint64>(1));
+        QCOMPARE(read->signer, QStringLiteral("9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"));
+        QCOMPARE(read->to, QStringLiteral("3535353535353535353535353535353535353535"));
+        QCOMPARE(read->value, QStringLiteral("0x0de0b6b3a7640000"));
+        QCOMPARE(read->dataSize, qsizetype(0));
+        // Keccak-256 of the bytes, by the walks' own pure-Python Keccak.
+        QCOMPARE(read->hash, QStringLiteral("0x33469b22e9f636356c4160a87eb19df52b7412e8eac32a4a55ffe88ea8350788"));
+    }
+
+    // What is no signed transaction of the request's chain is refused
+    // before anything is shown or broadcast: bytes that are none, one
+    // signed for another chain, and a legacy one signed for no chain,
+    // which every chain takes.
+    void refusesRawTransactions_data()
+    {
+        QTest::addColumn<QJsonValue>("params");
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("detail");
+        const int unreadable = WalletConnectBase::RF_TransactionError;
+        const int chain = WalletConnectBase::RF_UnsupportedChain;
+        const QString none = QStringLiteral("The raw transaction is no signed transaction.");
+        QTest::newRow("0x00") << QJsonValue(QJsonArray{"0x00"}) << unreadable << none;
+        QTest::newRow("empty") << QJsonValue(QJsonArray{""}) << unreadable << none;
+        QTest::newRow("not hexadecimal") << QJsonValue(QJsonArray{"0xzz"}) << unreadable << none;
+        QTest::newRow("cut short") << QJsonValue(QJsonArray{"0x" + kEip155Hex.left(100)}) << unreadable << none;
+        QTest::newRow("bytes after it") << QJsonValue(QJsonArray{"0x" + kEip155Hex + "00"}) << unreadable << none;
+        QTest::newRow("unsigned list") << QJsonValue(QJsonArray{"0xc0"}) << unreadable << none;
+        // The example's r and s with v for chain 137 (309) and with 27.
+        QTest::newRow("Polygon's chain")
+            << QJsonValue(QJsonArray{"0xf86e098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a"
+                                     "764000080820135a028ef61340bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa6362"
+                                     "76a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83"})
+            << chain << QString();
+        QTest::newRow("no chain")
+            << QJsonValue(QJsonArray{"0xf86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a"
+                                     "7640000801ba028ef61340bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa636276a0"
+                                     "67cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83"})
+            << chain << QString();
+        QTest::newRow("no list") << QJsonValue(QJsonArray{}) << unreadable << QString();
+        QTest::newRow("two transactions") << QJsonValue(QJsonArray{"0x00", "0x00"}) << unreadable << QString();
+        QTest::newRow("a number") << QJsonValue(QJsonArray{7}) << unreadable << QString();
+        QTest::newRow("a text alone") << QJsonValue("0x00") << unreadable << QString();
+    }
+
+    void refusesRawTransactions()
+    {
+        QFETCH(QJsonValue, params);
+        QFETCH(int, refusal);
+        QFETCH(QString, detail);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QVERIFY(!p->processSessionRequest(5, "t", kEth, "eth_sendRawTransaction", params));
+        QCOMPARE(spies.total(), 0);
+        QCOMPARE(int(p->lastRefusal()), refusal);
+        QCOMPARE(p->lastRefusalDetail(), detail);
     }
 };
 

@@ -127,7 +127,12 @@ private slots:
         QCOMPARE(spies.transaction.count(), 2);
         QCOMPARE(spies.transaction.at(0).at(4).toBool(), true);
         QCOMPARE(spies.transaction.at(1).at(4).toBool(), false);
-        QVERIFY(p->processSessionRequest(5, "t", eth, "eth_sendRawTransaction", QJsonArray{"0x00"}));
+        // EIP-155's signed example, a transaction of the request's chain.
+        QVERIFY(p->processSessionRequest(
+            5, "t", eth, "eth_sendRawTransaction",
+            QJsonArray{"0xf86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a0"
+                       "28ef61340bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb70330"
+                       "4b3800ccf555c9f3dc64214b297fb1966a3b6d83"}));
         QCOMPARE(spies.send.count(), 1);
         // The Solana and Polkadot handlers take an object, never a list.
         for (const char* method : {"solana_signMessage", "solana_signTransaction", "polkadot_signMessage"})

@@ -1130,7 +1130,7 @@ signals:
                          const QVariant& toSign, int dataType, int messageStatus, const QString& message);
     void generateTransactionRequest(const QVariant& sessionId, const QString& topic, int currency,
                                     const QString& walletId, bool sendAfter);
-    void transactionSent(int err, int walletType, const QVariant& txData);
+    void transactionSent(int err, int walletType, const QVariant& txData, const QString& shown);
     void requestClosed(const QVariant& sessionId, const QString& topic);
     void requestRefused(const QVariant& sessionId, const QString& topic, const QString& reason);
     void siteCheckState(int state, const QString& url);

@@ -259,7 +259,7 @@ WcFixture {
                 compare(fx.lastShow("alert").bodyText, data.withheld)
             } else if (data.sendAfter) {
                 backOnScreen()
-                TSWalletConnect.transactionSent(TSInfo.EC_NO_ERROR, fx.eth, "signed transaction")
+                TSWalletConnect.transactionSent(TSInfo.EC_NO_ERROR, fx.eth, "signed transaction", "")
                 tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
                 compare(fx.lastShow("alert").bodyText, "Transaction generated successfully!")
             } else {
@@ -272,6 +272,25 @@ WcFixture {
             backOnScreen()
             verify(!fx.popup.closable)
             compare(fx.popup.activeRequest, null)
+        }
+
+        // A signed transaction the site sent goes out with no prompt: once
+        // broadcast, the user reads which site it was for and what went
+        // out, the site's words escaped.
+        function test_siteTransactionBroadcast() {
+            const shown = "From: 0x9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f\nTo: 0x3535353535353535353535353535353535353535"
+                        + "\nAmount: 1 ETH\nTransaction: 0x33469b22e9f636356c4160a87eb19df52b7412e8eac32a4a55ffe88ea8350788"
+            fx.popup.wc_name = "Dapp <b>&amp;</b>"
+            TSWalletConnect.transactionSent(TSInfo.EC_NO_ERROR, fx.eth, "signed by the site", shown)
+            tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
+            compare(fx.lastShow("alert").titleText, "SUCCESS")
+            compare(fx.lastShow("alert").bodyText,
+                    "Dapp &lt;b&gt;&amp;amp;&lt;/b&gt; (https://dapp.example)<br>The site's signed transaction was "
+                    + "broadcast:<br>" + shown.split("\n").join("<br>"))
+            const alert = fx.lastShow("alert")
+            fx.standIn("alert").hide(null, true)
+            alert.anyCallback()
+            backOnScreen()
         }
 
         // The form cancelled: a refusal under the request's ids; the popup

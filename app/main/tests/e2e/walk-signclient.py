@@ -274,9 +274,10 @@ class SignClientWalk(ProgramWalk):
         check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)}")
 
     def other_chains(self, site):
-        """A transaction and typed data that name another chain than the
-        request's (Polygon on an Ethereum request): refused as an
-        unsupported chain before anything is shown, nothing signed."""
+        """A transaction, typed data and a raw transaction that name another
+        chain than the request's (Polygon on an Ethereum request): refused
+        as an unsupported chain before anything is shown, nothing signed or
+        broadcast; a raw transaction that is none is refused too."""
         asked = self.device_asked()
         record = self.start_record()
         transaction = {"from": "0x" + ETHER, "to": "0x" + "35" * 20, "value": "0x0", "chainId": "0x89"}
@@ -286,6 +287,16 @@ class SignClientWalk(ProgramWalk):
         permit["domain"]["chainId"] = 137
         rpc_id = site.call("request", method="eth_signTypedData_v4", params=["0x" + ETHER, json.dumps(permit)])
         self.refused_once(site, rpc_id, 5100)
+        # Raw transactions go out only as signed ones of the request's
+        # chain: EIP-155's example signed for chain 137, and a byte that is
+        # no transaction, are neither broadcast nor shown.
+        polygon = ("0xf86e098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080820135"
+                   "a028ef61340bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b"
+                   "3800ccf555c9f3dc64214b297fb1966a3b6d83")
+        rpc_id = site.call("request", method="eth_sendRawTransaction", params=[polygon])
+        self.refused_once(site, rpc_id, 5100)
+        rpc_id = site.call("request", method="eth_sendRawTransaction", params=["0x00"])
+        self.refused_once(site, rpc_id, -32000, "The raw transaction is no signed transaction.")
         check(self.end_record(record)["kinds"] == [], "a request for another chain was shown")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 

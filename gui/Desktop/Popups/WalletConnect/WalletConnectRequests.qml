@@ -628,7 +628,9 @@ Item {
                                   messageStatus: messageStatus, message: message})
         }
 
-        function onTransactionSent(err, walletType, txData) {
+        // `shown` names a transaction the site sent signed, which no prompt
+        // showed: the user reads what went out, and for which site.
+        function onTransactionSent(err, walletType, txData, shown) {
             const root = handlers.popupRoot
             root.globalError = ""
             // The broadcast a transaction request asked for ends with this
@@ -648,10 +650,15 @@ Item {
                         anyCallback: reopen
                     })
                 } else {
+                    const rich = function (t) {
+                        return Globals.filterHTMLUserInput(String(t).replace(/&/g, "&amp;")).split("\n").join("<br>")
+                    }
                     Globals.popupAlert({
                         sequenced: false,
                         titleText: qsTr("SUCCESS"),
-                        bodyText: qsTr("Transaction generated successfully!"),
+                        bodyText: shown ? rich(handlers.siteLine()) + "<br>"
+                                          + qsTr("The site's signed transaction was broadcast:") + "<br>" + rich(shown)
+                                        : qsTr("Transaction generated successfully!"),
                         anyCallback: reopen
                     })
                 }
