@@ -24,6 +24,9 @@ TSPopup {
     property string p: ""
     property string bioPassword: ""
 
+    // The site that asks, as a connected application's popup names it
+    // (its name and origin); empty for the program's own signing.
+    readonly property string siteText: root.query && typeof root.query.site === "string" ? root.query.site : ""
     readonly property string dataText: root.query && root.query.msg !== undefined && root.query.msg !== null
                                       ? String(root.query.msg) : ""
     readonly property var warningText: root.query ? root.query.warning : undefined
@@ -144,6 +147,21 @@ TSPopup {
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.popupWidth * 0.8
         spacing: 25
+
+        // Who asks comes first: with more than one site connected, the
+        // message alone does not tell.
+        MonteText {
+            id: siteLine
+            objectName: "siteLine"
+            width: parent.width
+            visible: root.siteText !== ""
+            horizontalAlignment: Text.AlignHCenter
+            color: Colors.white
+            pixelSize: 14
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            textFormat: Text.PlainText
+            text: qsTr("Requested by %1").arg(root.siteText)
+        }
 
         MonteText {
             id: binTextNote

@@ -375,6 +375,8 @@ TSPopup {
         id: signalHandlerContainer
         objectName: "signalHandlerContainer"
         popupRoot: root
+        siteName: root.wc_name
+        siteUrl: root.url
         input: walletconnectInput
         connectButton: connectButton
         permitWalletSelectArea: permitWalletSelectArea

@@ -343,6 +343,7 @@ WcFixture {
             tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
             const prompt = fx.lastShow("sendPassword")
             compare(prompt.query.delegatingAction, "sign")
+            compare(prompt.query.site, "Example dapp (https://dapp.example)")
             compare(prompt.query.msg, "Hello site")
             compare(prompt.query.warning, data.warning)
             compare(prompt.query.warningType, data.status)
@@ -649,6 +650,37 @@ WcFixture {
             backOnScreen()
         }
 
+        // The prompt names the session's site as the popup shows it: its
+        // name with controls as code points, and its address's origin alone.
+        function test_promptNamesTheSite_data() {
+            return [
+                {tag: "plain", name: "Example dapp", url: "https://dapp.example/path?x=1",
+                 line: "Requested by Example dapp (https://dapp.example)"},
+                {tag: "override in the name", name: "Uniswap\u202Eppa.paws",
+                 url: "https://evil.example/" + "\u00a0".repeat(20) + "https://app.uniswap.org",
+                 line: "Requested by Uniswap[U+202E]ppa.paws (https://evil.example)"},
+                {tag: "placeholders in the name", name: "%1 %2", url: "https://dapp.example",
+                 line: "Requested by %1 %2 (https://dapp.example)"},
+            ]
+        }
+
+        function test_promptNamesTheSite(data) {
+            fx.popup.wc_name = data.name
+            fx.popup.url = data.url
+            fx.frame.host.realPasswordPrompt = true
+            fx.frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
+            TSWalletConnect.signDataRequest(26, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
+            tryVerify(function () {
+                const prompt = fx.frame.host.passwordPrompt
+                return prompt && prompt.visible && prompt.opacity === 1 && Globals.allowAnyTSButtons
+            }, 90000)
+            const prompt = fx.frame.host.passwordPrompt
+            verify(findChild(prompt, "siteLine").visible)
+            compare(findChild(prompt, "siteLine").text, data.line)
+            prompt.actionCancel()
+            backOnScreen()
+        }
+
         // The program's password prompt: it shows the site's message and the
         // warning, and the password typed there reaches the device.
         function test_realPrompt() {
@@ -668,6 +700,8 @@ WcFixture {
                    findChild(prompt, "passwordLabel").text)
             compare(findChild(prompt, "message").text, "Sign in to the site")
             compare(findChild(prompt, "warning").text, "Non standard login!")
+            verify(findChild(prompt, "siteLine").visible)
+            compare(findChild(prompt, "siteLine").text, "Requested by Example dapp (https://dapp.example)")
             findChild(prompt, "passwordField").value = "wallet pass"
             click(findChild(findChild(prompt, "continueButton"), "button"))
             tryVerify(function () { return TSWallets.callsOf("signData").length === 1 }, 90000)

@@ -163,9 +163,14 @@ class SignClientWalk(ProgramWalk):
         self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60, what="the session")
         return session["topic"]
 
-    def prompt_of(self, message):
+    def prompt_of(self, message, site="a"):
+        """The prompt of a site's request: its message, and the session's
+        site that asks, by name and origin."""
         prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
         check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
+        asker = "Requested by Sign Client Site %s (https://site-%s.example)" % (site.upper(), site)
+        check(self.text_of("siteLine", within=prompt) == asker,
+              f"the prompt names {self.text_of('siteLine', within=prompt)!r}")
         return prompt
 
     def refused_once(self, site, rpc_id, code, message=None):
@@ -397,7 +402,7 @@ class SignClientWalk(ProgramWalk):
         connected = "TSWalletConnect.connectionState === TSInfo.WC_Connected"
         message = "Signed while the relay refuses"
         rpc_id = site.personal_sign(message, site="b")
-        prompt = self.prompt_of(message)
+        prompt = self.prompt_of(message, site="b")
         replies_before = relay.published_tags(topic).count(REPLY_TAG)
         # Until the next refusal takes over.
         check(relay.refuse_wallet(600000, "1013") == 1, "the relay dropped no wallet")
@@ -421,7 +426,7 @@ class SignClientWalk(ProgramWalk):
 
         message = "Asked once the relay took the program again"
         rpc_id = site.personal_sign(message, site="b")
-        prompt = self.prompt_of(message)
+        prompt = self.prompt_of(message, site="b")
         self.press(self.d.wait_find("cancelButton", within=prompt))
         self.refused_once(site, rpc_id, *USER_REJECTED)
         self.wait_popup("PopupWalletConnect2", timeout=60)

@@ -23,6 +23,9 @@ Item {
     property Item connectButton
     property Item permitWalletSelectArea
     property Loader camLoader
+    // The session's site, as its proposal named it.
+    property var siteName
+    property var siteUrl
 
     readonly property alias filteredWallets: filteredWallets
     readonly property alias openExistingURL: openExistingURL
@@ -343,6 +346,7 @@ Item {
             Globals.popupGeneric("sendPassword", {
                 query: {
                     delegatingAction: "sign",
+                    site: handlers.siteLine(),
                     msg: request.message,
                     warning: handlers.warningFor(request.messageStatus),
                     warningType: request.messageStatus
@@ -377,8 +381,8 @@ Item {
     // and invisible characters as code points, and its address's origin.
     // Joined, not filled in: a placeholder in the site's name is text.
     function siteLine() {
-        const name = Globals.revealedSiteText(popupRoot.wc_name ? popupRoot.wc_name : "").text
-        const url = popupRoot.url === undefined || popupRoot.url === null ? "" : String(popupRoot.url)
+        const name = Globals.revealedSiteText(handlers.siteName ? handlers.siteName : "").text
+        const url = handlers.siteUrl === undefined || handlers.siteUrl === null ? "" : String(handlers.siteUrl)
         return name + " (" + Globals.siteOrigin(url) + ")"
     }
 
