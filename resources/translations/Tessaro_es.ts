@@ -5,1468 +5,1473 @@
     <name>AddressList</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el nuevo nombre del monedero en tu Tessaro</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>The wallet is no longer in the list: its name was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monedero ya no está en la lista: su nombre no se ha cambiado.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Wallet info successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información del monedero se ha cambiado correctamente.</translation>
     </message>
     <message>
         <source>Erase failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al borrar</translation>
     </message>
     <message>
         <source>Wallet erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero borrado</translation>
     </message>
     <message>
         <source>The wallet was successfully erased</source>
-        <translation type="unfinished"></translation>
+        <translation>El monedero se ha borrado correctamente</translation>
     </message>
     <message>
         <source>Reveal success</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave revelada</translation>
     </message>
     <message>
         <source>The wallet private key was revealed successfully. The wallet is now marked as unsecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave privada del monedero se ha revelado correctamente. El monedero queda marcado como no seguro.</translation>
     </message>
     <message>
         <source>Reveal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al revelar</translation>
     </message>
     <message>
         <source>Cannot reveal private key, please read the support article </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede revelar la clave privada; consulta el artículo de soporte </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí</translation>
     </message>
     <message>
         <source> for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation> para más información.</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Manage all %1 NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar todos los NFT de %1</translation>
     </message>
     <message>
         <source>Stake pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake pools</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay stake pools disponibles. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>DReps</source>
-        <translation type="unfinished"></translation>
+        <translation>DReps</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir monedero</translation>
     </message>
     <message>
         <source>Manage wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar monederos</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 es un token de la red %1. Crearás un monedero en la red %1, que sirve para %3 y para todos los tokens de %1.&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
     <message>
         <source>USED / TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>USADAS / TOTAL</translation>
     </message>
 </context>
 <context>
     <name>AppSettings</name>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el tema seleccionado: &apos;%1&apos;. Se vuelve al tema predeterminado.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El tema &apos;%1&apos; contiene un error de tipo %2 en la propiedad %3</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE TEMA</translation>
     </message>
     <message>
         <source>%1. Reverting theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Se restablece el tema.</translation>
     </message>
 </context>
 <context>
     <name>Banner</name>
     <message>
         <source>Temporary hide banners. You can re-enable them manually in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar banners temporalmente. Puedes volver a activarlos manualmente en las preferencias.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Banners will be hidden until we have something new to show you. You can always re-enable banners in Settings-&gt;Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los banners permanecerán ocultos hasta que tengamos algo nuevo que mostrarte. Siempre puedes volver a activarlos en Ajustes-&gt;Preferencias.</translation>
     </message>
 </context>
 <context>
     <name>BigAddressList</name>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Monederos</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de monedero seleccionado</translation>
     </message>
     <message>
         <source>Type here to search wallets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar monederos...</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del monedero</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Amount fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe en fiat</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
 </context>
 <context>
     <name>BigNFTlist</name>
     <message>
         <source>Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Red </translation>
     </message>
     <message>
         <source>NFT Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Colección de NFT</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de monedero seleccionado</translation>
     </message>
     <message>
         <source>Selected wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero seleccionado</translation>
     </message>
     <message>
         <source>NFTs found</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT encontrados</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Group collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por colección</translation>
     </message>
     <message>
         <source>Type here to search NFTs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar NFT...</translation>
     </message>
     <message>
         <source>NFT preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del NFT</translation>
     </message>
     <message>
         <source>Hover over NFT to see a preview here (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa el cursor sobre un NFT para ver aquí una vista previa (si está disponible).</translation>
     </message>
 </context>
 <context>
     <name>BigStakePoolList</name>
     <message>
         <source>Stake Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake pools</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de monedero seleccionado</translation>
     </message>
     <message>
         <source>Type here to search stake pools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar stake pools...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Retired</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirado</translation>
     </message>
     <message>
         <source>Retiring</source>
-        <translation type="unfinished"></translation>
+        <translation>En retirada</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Show empty pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pools vacíos</translation>
     </message>
     <message>
         <source>Show saturated pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pools saturados</translation>
     </message>
     <message>
         <source>ID/HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/HASH</translation>
     </message>
     <message>
         <source>NAME/DESC.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE/DESCR.</translation>
     </message>
     <message>
         <source>FIXED COST</source>
-        <translation type="unfinished"></translation>
+        <translation>COSTE FIJO</translation>
     </message>
     <message>
         <source>MARGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MARGEN</translation>
     </message>
     <message>
         <source>SATURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SATURACIÓN</translation>
     </message>
 </context>
 <context>
     <name>BigTransactionsHeader</name>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTE</translation>
     </message>
     <message>
         <source>FEE</source>
-        <translation type="unfinished"></translation>
+        <translation>COMISIÓN</translation>
     </message>
     <message>
         <source>FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>DE</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>TX HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>HASH DE TX</translation>
     </message>
     <message>
         <source>DATE &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>FECHA Y HORA</translation>
     </message>
 </context>
 <context>
     <name>BigTransactionsList</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>There was an error writing to </source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al escribir en </translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Transaction data was exported succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de las transacciones se han exportado correctamente.</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacciones</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de monedero seleccionado</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar transacciones para este tipo de monedero, pero los envíos, las recepciones y los saldos siguen disponibles. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Type here to search transactions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar transacciones...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizada</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazada</translation>
     </message>
     <message>
         <source>Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Spam</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibida</translation>
     </message>
     <message>
         <source>Network action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción de red</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Select a file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo al que exportar</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Export of transaction data was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la exportación de los datos de las transacciones.</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de transacciones proporcionada por %1</translation>
     </message>
 </context>
 <context>
     <name>CameraSelector</name>
     <message>
         <source>Select camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar cámara</translation>
     </message>
 </context>
 <context>
     <name>CurrencyAmount</name>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de certificado</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de solicitudes de la API alcanzado</translation>
     </message>
     <message>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos incompletos</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>Error(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores:</translation>
     </message>
     <message>
         <source>Click to edit %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para editar los ajustes de la red %1.</translation>
     </message>
     <message>
         <source>Connection issues, data is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de conexión, datos %1 %2</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>limitados</translation>
     </message>
     <message>
         <source>not available</source>
-        <translation type="unfinished"></translation>
+        <translation>no disponibles</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red %1</translation>
     </message>
     <message>
         <source>Network issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de red</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe parcial: no todos los datos del monedero están disponibles en este momento.</translation>
+    </message>
+    <message>
+        <source>Connection error</source>
+        <translation>Error de conexión</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
     <message>
         <source>Test network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red de prueba</translation>
     </message>
     <message>
         <source>Deprecated network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red obsoleta</translation>
     </message>
     <message>
         <source>Incubating network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red en incubación</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkRpcMenu</name>
     <message>
         <source>Select RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar URL de RPC</translation>
     </message>
     <message>
         <source>Response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de respuesta</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkRpcRow</name>
     <message>
         <source>Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaccesible</translation>
     </message>
     <message>
         <source>RPC blockheight not up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La altura de bloque del RPC no está actualizada.</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkSearchMenu</name>
     <message>
         <source>Search EVM networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar redes EVM</translation>
     </message>
     <message>
         <source>Enter Network name/Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el nombre de la red o el Chain ID</translation>
     </message>
     <message>
         <source>Include Testnets</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir redes de prueba</translation>
     </message>
 </context>
 <context>
     <name>DRepDetailsColumn</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Copy ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ID</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Copiado!</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Poder de voto</translation>
     </message>
     <message>
         <source>Objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos</translation>
     </message>
     <message>
         <source>Motivations</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivaciones</translation>
     </message>
     <message>
         <source>Qualifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualificaciones</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito</translation>
     </message>
 </context>
 <context>
     <name>DReps</name>
     <message>
         <source>Delegated Representatives (DReps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Representantes delegados (DReps)</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de monedero seleccionado</translation>
     </message>
     <message>
         <source>Type here to search ID or name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar por ID o nombre...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>ID/Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/Nombre</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Poder de voto</translation>
     </message>
 </context>
 <context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacción cancelada</translation>
     </message>
     <message>
         <source>No transaction will be possible because all funds are currently busy or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No será posible ninguna transacción porque todos los fondos están ocupados o no disponibles en este momento.</translation>
     </message>
     <message>
         <source>Total amount (including current fees) in this wallet is too low for transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe total de este monedero (incluidas las comisiones actuales) es demasiado bajo para una transacción.</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TODO</translation>
     </message>
     <message>
         <source>CONVERT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONVERTIR TODO</translation>
     </message>
     <message>
         <source>APPROVE ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>APROBAR TODO</translation>
     </message>
     <message>
         <source>TRANSFER ALL (APPROVED)</source>
-        <translation type="unfinished"></translation>
+        <translation>TRANSFERIR TODO (APROBADO)</translation>
     </message>
     <message>
         <source>TRANSFER ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TRANSFERIR TODO</translation>
     </message>
     <message>
         <source>SEND ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR TODO</translation>
     </message>
     <message>
         <source>Cannot deposit %1 %2! Your balance is too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden depositar %1 %2. Tu saldo es demasiado bajo.</translation>
     </message>
     <message>
         <source>The minimum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe mínimo es %1 %2</translation>
     </message>
     <message>
         <source>The maximum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe máximo es %1 %2</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este importe es demasiado alto para este par de intercambio.</translation>
     </message>
     <message>
         <source>You currently only have %1 %2 available to send from this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora solo tienes %1 %2 disponibles para enviar desde este monedero.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount. %1 wallets need to reserve %2 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondos insuficientes para el importe. Los monederos de %1 deben reservar %2 %1.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction due to higher speedup fees.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay fondos suficientes para esta transacción debido a las comisiones de aceleración más altas.</translation>
     </message>
     <message>
         <source>Insufficient fee funds in parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondos insuficientes para la comisión en el monedero principal</translation>
     </message>
     <message>
         <source>Cannot send %1 %2, the minimum amount is %3 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden enviar %1 %2; el importe mínimo es %3 %2.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondos insuficientes para el importe.</translation>
     </message>
     <message>
         <source>Lower the amount or put additional funds in this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce el importe o añade fondos a este monedero.</translation>
     </message>
 </context>
 <context>
     <name>Globals</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Error creating View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el dispositivo de solo lectura. Código de error: %1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>View only device successfully recreated.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo de solo lectura se ha vuelto a crear correctamente.</translation>
     </message>
     <message>
         <source>Tessaro removed support for %1. You can still export your private keys to be used with other wallets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro ha dejado de admitir %1. Aún puedes exportar tus claves privadas para usarlas con otros monederos.</translation>
     </message>
     <message>
         <source>More details available </source>
-        <translation type="unfinished"></translation>
+        <translation>Más información disponible </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Unknown currency¸ (-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda desconocida¸ (-1)</translation>
     </message>
     <message>
         <source>No update service</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin servicio de actualizaciones</translation>
     </message>
     <message>
         <source>This build of Tessaro has no update service, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de Tessaro no tiene servicio de actualizaciones, por lo que no puede buscar actualizaciones.</translation>
     </message>
     <message>
         <source>Open link</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace</translation>
     </message>
     <message>
         <source>This link leads to an address outside Tessaro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Este enlace lleva a una dirección fuera de Tessaro:</translation>
     </message>
     <message>
         <source>Open it in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrirlo en el navegador?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>CRITICAL ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALERTA CRÍTICA</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>I ACKNOWLEDGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTENDIDO</translation>
     </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
     <message>
         <source>The server could not be reached. Please check your network connection or %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido contactar con el servidor. Comprueba tu conexión de red o %1.</translation>
     </message>
     <message>
         <source>our server status page</source>
-        <translation type="unfinished"></translation>
+        <translation>nuestra página de estado del servidor</translation>
     </message>
     <message>
         <source>You cancelled the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has cancelado la acción.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final CPU limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción enviada superaría tu límite final de CPU y se ha rechazado. Ajústala.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final RAM limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción enviada superaría tu límite final de RAM y se ha rechazado. Ajústala.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final Network limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción enviada superaría tu límite final de red y se ha rechazado. Ajústala.</translation>
     </message>
     <message>
         <source>The EOS node is overloaded, please try this transaction again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nodo EOS está sobrecargado; vuelve a intentar esta transacción más tarde.</translation>
     </message>
     <message>
         <source>Your Tessaro was disconnected during a sensitive operation, please immediately restore it from a backup! Wallets may be missing or corrupt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu Tessaro se ha desconectado durante una operación delicada. ¡Restáuralo inmediatamente desde una copia de seguridad! Puede que falten monederos o estén dañados.</translation>
     </message>
     <message>
         <source>Something went wrong while preparing the update. Please check your internet connection and try again or contact support if this persists</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha fallado al preparar la actualización. Comprueba tu conexión a Internet e inténtalo de nuevo, o contacta con soporte si el problema persiste</translation>
     </message>
     <message>
         <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha tardado demasiado en responder con los datos de la actualización. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>You cancelled the update download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has cancelado la descarga de la actualización.</translation>
     </message>
     <message>
         <source>Something went wrong while downloading the update. Please try again later or contact support if this persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha fallado al descargar la actualización. Inténtalo de nuevo más tarde o contacta con soporte si el problema persiste.</translation>
     </message>
     <message>
         <source>There was and error while restoring from the backup. Please check the SD card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al restaurar desde la copia de seguridad. Comprueba la tarjeta SD.</translation>
     </message>
     <message>
         <source>Your device is behaving maliciously, please do not continue using it and follow the instructions on </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dispositivo se está comportando de forma maliciosa; no sigas usándolo y sigue las instrucciones de </translation>
     </message>
     <message>
         <source> this webpage</source>
-        <translation type="unfinished"></translation>
+        <translation> esta página web</translation>
     </message>
     <message>
         <source>The transaction was rejected for double-spend. You will have to wait for the previous transaction to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción se ha rechazado por doble gasto. Tendrás que esperar a que se complete la transacción anterior.</translation>
     </message>
     <message>
         <source>Gas limit and/or Gas price is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite de gas o el precio del gas es demasiado bajo: tu transacción se ha rechazado y tus fondos no se han tocado.</translation>
     </message>
     <message>
         <source>The transaction fee is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comisión de la transacción es demasiado baja: tu transacción se ha rechazado y tus fondos no se han tocado.</translation>
     </message>
     <message>
         <source>The transaction was rejected for insufficient funds, your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción se ha rechazado por fondos insuficientes; tus fondos no se han tocado.</translation>
     </message>
     <message>
         <source>You are sending more than is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás enviando más de lo disponible.</translation>
     </message>
     <message>
         <source>Destination tag is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta de destino es obligatoria.</translation>
     </message>
     <message>
         <source>A wallet with that private key already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya existe un monedero con esa clave privada!</translation>
     </message>
     <message>
         <source>The SD card could not be found. Please check that the SD card is properly inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la tarjeta SD. Comprueba que esté bien insertada.</translation>
     </message>
     <message>
         <source>Error creating backup. Your SD card might be damaged or corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la copia de seguridad. Puede que tu tarjeta SD esté dañada.</translation>
     </message>
     <message>
         <source>Error creating backup. Tessaro cannot write to the SD card because it is improperly formatted, please try a different SD card or reformat in FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la copia de seguridad. Tessaro no puede escribir en la tarjeta SD porque no tiene un formato correcto; prueba con otra tarjeta SD o formatéala en FAT32.</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair, please try again with a lower amount or contact the exchange support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este importe es demasiado alto para este par de intercambio; inténtalo de nuevo con un importe menor o contacta con el soporte del exchange.</translation>
     </message>
     <message>
         <source>The exchange could could not be reached, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido contactar con el exchange; inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The wallet password or PIN was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña o el PIN del monedero son incorrectos.</translation>
     </message>
     <message>
         <source>The SD card was removed during the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha retirado la tarjeta SD durante la operación.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because the original transaction has already successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la transacción de aceleración porque la transacción original ya se ha completado.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because of missing data. Try again in a couple of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la transacción de aceleración porque faltan datos. Inténtalo de nuevo dentro de unos minutos.</translation>
     </message>
     <message>
         <source>This amount is too high for this transaction, please try again with a lower amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este importe es demasiado alto para esta transacción; inténtalo de nuevo con un importe menor.</translation>
     </message>
     <message>
         <source>Wrong parameters!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parámetros incorrectos!</translation>
     </message>
     <message>
         <source>You cancelled the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has cancelado la acción en tu dispositivo.</translation>
     </message>
     <message>
         <source>There was an error when copying your wallet (id: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al copiar tu monedero (id: %1)</translation>
     </message>
     <message>
         <source>You took too long to confirm the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has tardado demasiado en confirmar la acción en tu dispositivo.</translation>
     </message>
     <message>
         <source>Device didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no ha respondido a tiempo.</translation>
     </message>
     <message>
         <source>Wrong password or PIN. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña o PIN incorrectos. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno. Contacta con soporte, explica lo que estabas haciendo y proporciona esta información: %1 0x%2</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta</translation>
     </message>
     <message>
         <source>You are using an unsupported configuration and may encounter issues, please resolve this by updating your %1 to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás usando una configuración no compatible y puedes tener problemas; soluciónalo actualizando tu %1 a la última versión.</translation>
     </message>
     <message>
         <source>firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>firmware</translation>
     </message>
     <message>
         <source>application</source>
-        <translation type="unfinished"></translation>
+        <translation>aplicación</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segwit compatible (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Bitcoin Cash New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitcoin Cash nuevo formato</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy (P2PKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>Byron</source>
-        <translation type="unfinished"></translation>
+        <translation>Byron</translation>
     </message>
     <message>
         <source>Shelley</source>
-        <translation type="unfinished"></translation>
+        <translation>Shelley</translation>
     </message>
     <message>
         <source>XAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>XAddress</translation>
     </message>
     <message>
         <source>Solana</source>
-        <translation type="unfinished"></translation>
+        <translation>Solana</translation>
     </message>
     <message>
         <source>Solana Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token de Solana</translation>
     </message>
     <message>
         <source>Velas Legacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Velas Legacy</translation>
     </message>
     <message>
         <source>Unknown Type(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo desconocido (%1)</translation>
     </message>
 </context>
 <context>
     <name>Handlers</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Click here for more info about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para más información sobre %1</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red %1</translation>
     </message>
     <message>
         <source>Customized %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ajustes de la red %1 personalizados!</translation>
     </message>
     <message>
         <source>Details not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles no disponibles.</translation>
     </message>
     <message>
         <source>24H range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango 24 h</translation>
     </message>
     <message>
         <source>Market cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitalización de mercado</translation>
     </message>
     <message>
         <source>24 hour trading volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de negociación en 24 horas</translation>
     </message>
     <message>
         <source>Fully diluted valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración totalmente diluida</translation>
     </message>
     <message>
         <source>Circulating supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Suministro circulante</translation>
     </message>
     <message>
         <source>Total supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Suministro total</translation>
     </message>
     <message>
         <source>%1 price chart (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de precios de %1 (%2)</translation>
     </message>
     <message>
         <source>Last updated %2. Currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización: %2. Moneda: %1</translation>
     </message>
     <message>
         <source>24h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
 </context>
 <context>
     <name>Init.class</name>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstenerse de votar</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Voto de desconfianza</translation>
     </message>
     <message>
         <source>Vote for dRep
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votar al DRep
+%1</translation>
     </message>
 </context>
 <context>
     <name>LockedScreenClassic</name>
     <message>
         <source>Choose device</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir dispositivo</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Enter your global PIN on selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu PIN global en el dispositivo seleccionado</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA</translation>
     </message>
     <message>
         <source>There&apos;s another global password already stored. Do you want to replace it with currently entered password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otra contraseña global guardada. ¿Quieres sustituirla por la contraseña introducida?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <source>Incorrect password or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña o PIN incorrectos</translation>
     </message>
     <message>
         <source>Either your global password or global PIN was incorrect, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña global o el PIN global son incorrectos; inténtalo de nuevo</translation>
     </message>
     <message>
         <source>Tessaro %1  [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro %1  [%2]</translation>
     </message>
     <message>
         <source>Welcome to your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a tu Tessaro</translation>
     </message>
     <message>
         <source>Biometry available</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometría disponible</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu contraseña global</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo seleccionado</translation>
     </message>
     <message>
         <source>No device detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detectado ningún dispositivo</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de solo lectura</translation>
     </message>
     <message>
         <source>Device %1 connected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo %1 conectado %2</translation>
     </message>
     <message>
         <source> &lt;font color=&quot;%1&quot;&gt;(View only mode)&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;font color=&quot;%1&quot;&gt;(Modo de solo lectura)&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Initialize new device?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Inicializar el nuevo dispositivo?</translation>
     </message>
     <message>
         <source>New device connected, would you like to initialize it now? &lt;br&gt;This will lock the current wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha conectado un dispositivo nuevo. ¿Quieres inicializarlo ahora? &lt;br&gt;Esto bloqueará el monedero actual</translation>
     </message>
     <message>
         <source>Wallets Are For Pocket Money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los monederos son para el dinero de bolsillo.</translation>
     </message>
     <message>
         <source>Tessaro Is For Safe Keeping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro es para guardar a salvo.</translation>
     </message>
     <message>
         <source>Learn more about Tessaro and the security we use to keep your tokens and coins safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descubre más sobre Tessaro y la seguridad que usamos para proteger tus tokens y monedas.</translation>
     </message>
     <message>
         <source>Stay chill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranquilidad.</translation>
     </message>
     <message>
         <source>To the moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumbo a la luna.</translation>
     </message>
     <message>
         <source>I&apos;m keeping your NFTs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yo guardo tus NFT.</translation>
     </message>
     <message>
         <source>Tessaro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro %1</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro</translation>
     </message>
     <message>
         <source>The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo ha detectado un monedero dañado. Es un problema grave que te obligará a restaurar desde una copia de seguridad. Contacta con soporte.</translation>
     </message>
     <message>
         <source>There was an issue reading the wallets, please contact support with this message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un problema al leer los monederos; contacta con soporte con este mensaje: %1</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR DE TEMA</translation>
     </message>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el tema seleccionado: &apos;%1&apos;. Se vuelve al tema predeterminado.</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>El tema &apos;%1&apos; contiene un error de tipo %2 en la propiedad %3. Se vuelve al tema predeterminado</translation>
     </message>
     <message>
         <source>Select theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar tema</translation>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda fiat de referencia</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Use biometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar biometría</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo avanzado</translation>
     </message>
     <message>
         <source>Bitcoin address type used</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dirección de Bitcoin usado</translation>
     </message>
     <message>
         <source>Show currencies with no funds in portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la cartera las monedas sin fondos</translation>
     </message>
     <message>
         <source>Count in the balance of hidden wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir en el saldo los monederos ocultos</translation>
     </message>
     <message>
         <source>Automatic update check</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda automática de actualizaciones</translation>
     </message>
     <message>
         <source>Enable WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar WalletConnect</translation>
     </message>
     <message>
         <source>Enable wallet name lookups</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la búsqueda de nombres de monederos</translation>
     </message>
     <message>
         <source>Show banners on main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar banners en la pantalla principal</translation>
     </message>
     <message>
         <source>Text zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de zoom del texto</translation>
     </message>
     <message>
         <source>Confirmations until accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmaciones hasta la aceptación</translation>
     </message>
     <message>
         <source>Warn me if fee exceeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisarme si la comisión supera</translation>
     </message>
     <message>
         <source>Inactivity auto log out after</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre de sesión automático por inactividad tras</translation>
     </message>
     <message>
         <source>Log events on next application start</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar eventos en el próximo inicio de la aplicación</translation>
     </message>
     <message>
         <source>Show hidden wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar monederos ocultos</translation>
     </message>
     <message>
         <source>Show spam transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar transacciones de spam</translation>
     </message>
     <message>
         <source>Mark ERC-20 tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tokens ERC-20</translation>
     </message>
     <message>
         <source>Messages not to show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes que no se volverán a mostrar</translation>
     </message>
     <message>
         <source>Window size and position</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño y posición de la ventana</translation>
     </message>
     <message>
         <source>Price chart period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo del gráfico de precios</translation>
     </message>
     <message>
         <source>Side panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles laterales</translation>
     </message>
     <message>
         <source>Portfolio view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de la cartera</translation>
     </message>
     <message>
         <source>NFT view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de NFT</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes personalizadas</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedas mostradas/ocultas</translation>
     </message>
     <message>
         <source>Favourite currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedas favoritas</translation>
     </message>
     <message>
         <source>settings of a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes de un dispositivo</translation>
     </message>
     <message>
         <source>one other setting</source>
-        <translation type="unfinished"></translation>
+        <translation>otro ajuste</translation>
     </message>
     <message numerus="yes">
         <source>%n other settings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>otro ajuste</numerusform>
+            <numerusform>otros %n ajustes</numerusform>
         </translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los ajustes</translation>
     </message>
     <message>
         <source>Tessaro cannot write its settings file %1. Nothing you change will be saved until the folder %2 is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro no puede escribir su archivo de ajustes %1. No se guardará ningún cambio hasta que se pueda escribir en la carpeta %2.</translation>
     </message>
     <message>
         <source>Your settings file could not be read whole. What could not be read back was left out; every setting that could be read was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de ajustes completo. Lo que no se ha podido leer se ha descartado; se han conservado todos los ajustes legibles.</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de ajustes completo. Estos ajustes no se han podido leer y pueden faltar o ser incorrectos: %1.</translation>
     </message>
     <message>
         <source>Settings file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de ajustes dañado</translation>
     </message>
     <message>
         <source>The damaged file is kept unchanged at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo dañado se conserva sin cambios en %1.</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
     <name>MobileInput</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>NFTItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
 </context>
 <context>
     <name>NameRoom</name>
     <message>
         <source>A name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre no puede estar vacío.</translation>
     </message>
     <message>
         <source>letters outside A to Z, &quot;&lt;&quot; and &quot;&gt;&quot; take 2 to 4 bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>las letras fuera de la A a la Z, «&lt;» y «&gt;» ocupan de 2 a 4 bytes cada una</translation>
     </message>
     <message>
         <source>letters outside A to Z take 2 to 4 bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>las letras fuera de la A a la Z ocupan de 2 a 4 bytes cada una</translation>
     </message>
     <message numerus="yes">
         <source>Too long: a name holds at most %n bytes, and this one takes %1 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Demasiado largo: un nombre admite como máximo %n byte y este ocupa %1 (%2).</numerusform>
+            <numerusform>Demasiado largo: un nombre admite como máximo %n bytes y este ocupa %1 (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Not taken: a name holds at most %n bytes, and that would take %1 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No aceptado: un nombre admite como máximo %n byte y esto ocuparía %1 (%2).</numerusform>
+            <numerusform>No aceptado: un nombre admite como máximo %n bytes y esto ocuparía %1 (%2).</numerusform>
         </translation>
     </message>
 </context>
@@ -1474,231 +1479,235 @@
     <name>NavigationPanel</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Tessaro is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro va a retirar el soporte de EOS y lo eliminará en la próxima versión.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero debes activar WalletConnect en &quot;Ajustes/Ajustes de la aplicación/Preferencias&quot;.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraso</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de certificado</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de solicitudes de la API alcanzado</translation>
     </message>
     <message>
         <source>### Networks with issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>### Redes con problemas:</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartera</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis NFT</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir monedero</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar al móvil</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respaldo</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldado</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Connection error</source>
+        <translation>Error de conexión</translation>
     </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>
     <message>
         <source>There was an error adding custom token definitions. No definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al añadir las definiciones de tokens personalizados. No se ha añadido ninguna definición.</translation>
     </message>
     <message>
         <source>All selected custom token definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han añadido todas las definiciones de tokens personalizados seleccionadas.</translation>
     </message>
     <message>
         <source>Error while adding custom token definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir las definiciones de tokens personalizados.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>Added custom token definitions for </source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de tokens personalizados añadidas para </translation>
     </message>
     <message>
         <source> Other token definitions could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation> No se han podido añadir otras definiciones de tokens.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de tokens personalizados</translation>
     </message>
     <message>
         <source>Auto detected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens detectados automáticamente</translation>
     </message>
     <message>
         <source>The following supported custom token definitions were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado las siguientes definiciones de tokens personalizados compatibles:</translation>
     </message>
     <message>
         <source>Add selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir selección</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupAlertGeneric</name>
     <message>
         <source>Never show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
     <name>PopupConfirmGeneric</name>
     <message>
         <source>Never show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
     <name>PopupCopyToType</name>
     <message>
         <source>Select target network</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar red de destino</translation>
     </message>
     <message>
         <source>New %1 wallet will be created with the same password, pin and private key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se creará un nuevo monedero de %1 con la misma contraseña, PIN y clave privada.</translation>
     </message>
     <message>
         <source>%2 (%1) wallet with this address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya existe un monedero de %2 (%1) con esta dirección!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Confirm wallet copy on your Tessaro!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Confirma la copia del monedero en tu Tessaro!</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Wallet successfully copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero copiado correctamente.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Copy %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar monedero de %1</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>To network</source>
-        <translation type="unfinished"></translation>
+        <translation>A la red</translation>
     </message>
     <message>
         <source>Current wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña actual del monedero:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1706,1903 +1715,1908 @@
     <message>
         <source>You do not have any wallets at the moment.
 Please create a wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo no tienes ningún monedero.
+Crea primero un monedero.</translation>
     </message>
     <message>
         <source>Choose currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir moneda</translation>
     </message>
     <message>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar moneda</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>RED</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Select currency first to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero una moneda para continuar.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupDReps</name>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del DRep</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PopupEditWalletUserData</name>
     <message>
         <source>Edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nombre del monedero</translation>
     </message>
     <message>
         <source>Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección: %1</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>PopupExchangeSelect</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>The exchange did not give a valid address for this purchase. Please try again later or contact the exchange support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El exchange no ha proporcionado una dirección válida para esta compra. Inténtalo de nuevo más tarde o contacta con el soporte del exchange.</translation>
     </message>
     <message>
         <source>Exchange %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar %1 por %2</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Operar</translation>
     </message>
     <message>
         <source>Loading trading data, please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando datos de negociación, espera...</translation>
     </message>
     <message>
         <source>No trading options available!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay opciones de negociación disponibles!</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange pairs, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al obtener los pares de intercambio; inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ofertas disponibles para comprar %1.</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes suficiente %1 en este monedero para usarlo como origen.</translation>
     </message>
     <message>
         <source>Unavailable in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en modo de solo lectura.</translation>
     </message>
     <message>
         <source>There are no exchange pairs available for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pares de intercambio disponibles para %1.</translation>
     </message>
     <message>
         <source>Converting from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir desde:</translation>
     </message>
     <message>
         <source>Buying with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar con:</translation>
     </message>
     <message>
         <source>Converting to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a:</translation>
     </message>
     <message>
         <source>Crypto currency to buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptomoneda que comprar:</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>RED</translation>
     </message>
     <message>
         <source>Available exchanges and rates for 1.0 %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchanges disponibles y tipos para 1.0 %1:</translation>
     </message>
     <message>
         <source>Please select a target currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una moneda de destino.</translation>
     </message>
     <message>
         <source>1 %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 %2 </translation>
     </message>
     <message>
         <source>(%1 not available, showing calculated value)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 no disponible; se muestra un valor calculado)</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FIJO</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>FLOTANTE</translation>
     </message>
     <message>
         <source>I have read and understood the %1 &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;Terms&amp;amp;Conditions&lt;/a&gt;&lt;br&gt;and I understand that Tessaro is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>He leído y entendido los &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;Términos&amp;amp;Condiciones&lt;/a&gt; de %1&lt;br&gt;y entiendo que Tessaro no es responsable en ningún caso.</translation>
     </message>
     <message>
         <source>You can not trade this currency at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ahora mismo no puedes operar con esta moneda!</translation>
     </message>
     <message>
         <source>You must agree to the terms and understand that Tessaro is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes aceptar los términos y entender que Tessaro no es responsable en ningún caso.</translation>
     </message>
     <message>
         <source>Please select an exchange rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un tipo de cambio.</translation>
     </message>
 </context>
 <context>
     <name>PopupExportSettings</name>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ajustes</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>PopupExportWalletsMobile</name>
     <message>
         <source>Export all wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar todos los monederos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PopupFixByron</name>
     <message>
         <source>Fix byron balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir saldo Byron</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to Shelley address of your wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay %1 ADA en entradas de tipo Byron; ese importe no cuenta para las recompensas de delegación. Puedes corregirlo enviando todos los fondos a la dirección Shelley de tu monedero.</translation>
     </message>
     <message>
         <source>Do you want to fix this? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres corregirlo? </translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupFooter</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupImportChoice</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Raw import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación directa</translation>
     </message>
     <message>
         <source>Transfer import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación por transferencia</translation>
     </message>
     <message>
         <source>An unsecured wallet will leave you exposed to hackers, but is useful if you still need to do a few final transactions with an unsecure wallet without using other software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un monedero no seguro te deja expuesto a los hackers, pero resulta útil si aún necesitas hacer algunas últimas transacciones con un monedero no seguro sin usar otro software.</translation>
     </message>
     <message>
         <source>The best choice for most users. Transfer your funds from an existing wallet to a newly generated wallet private key that has never left your Tessaro. </source>
-        <translation type="unfinished"></translation>
+        <translation>La mejor opción para la mayoría de usuarios. Transfiere tus fondos de un monedero existente a una clave privada recién generada que nunca ha salido de tu Tessaro. </translation>
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTAR</translation>
     </message>
     <message>
         <source>TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>TRANSFERIR</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupNFT</name>
     <message>
         <source>NFT %1 details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del NFT %1</translation>
     </message>
     <message>
         <source>collection</source>
-        <translation type="unfinished"></translation>
+        <translation>colección</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>token</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Red: %1</translation>
     </message>
     <message>
         <source>Wallet: </source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero: </translation>
     </message>
     <message>
         <source>Wallet name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del monedero: </translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la colección: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID de la colección: </translation>
     </message>
     <message>
         <source>No details available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay detalles disponibles.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en modo de solo lectura</translation>
     </message>
     <message>
         <source>No funds available for this transaction or wallet not loaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay fondos disponibles para esta transacción o el monedero aún no se ha cargado.</translation>
     </message>
     <message>
         <source>Details provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles proporcionados por</translation>
     </message>
 </context>
 <context>
     <name>PopupNewGlobalPin</name>
     <message>
         <source>Changing global PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio del PIN global</translation>
     </message>
     <message>
         <source>Please enter the old and new global Pins on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN global antiguo y el nuevo en tu Tessaro.</translation>
     </message>
     <message>
         <source>Setting global PIN/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del PIN/contraseña global</translation>
     </message>
     <message>
         <source>Please enter the global PIN on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN global en tu Tessaro.</translation>
     </message>
     <message>
         <source>Old global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña global antigua:</translation>
     </message>
     <message>
         <source>New global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña global:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña global:</translation>
     </message>
     <message>
         <source>Confirm new global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nueva contraseña global:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña:</translation>
     </message>
     <message>
         <source>Confirm global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar contraseña global:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Global PIN and password changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN y la contraseña globales se han cambiado correctamente.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
 </context>
 <context>
     <name>PopupNewPassword</name>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña y el PIN del monedero son opcionales, ¡pero muy recomendables para mayor seguridad!</translation>
     </message>
     <message>
         <source>Old wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña antigua del monedero:</translation>
     </message>
     <message>
         <source>New wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña del monedero:</translation>
     </message>
     <message>
         <source>Confirm new wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nueva contraseña del monedero:</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Wallet password changed successfully for:&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero cambiada correctamente para:&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Please enter the old and new Wallet PINs on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN antiguo y el nuevo del monedero en tu Tessaro.</translation>
     </message>
 </context>
 <context>
     <name>PopupNewWallet</name>
     <message>
         <source>Tessaro is deprecating EOS support, and will remove it in next release. Please migrate your private keys to another wallet. &lt;br&gt;&lt;br&gt;More details available &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro va a retirar el soporte de EOS y lo eliminará en la próxima versión. Migra tus claves privadas a otro monedero. &lt;br&gt;&lt;br&gt;Más información disponible &lt;a href=&quot;%1&quot;&gt;aquí&lt;/a&gt;</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta función no está disponible en modo de solo lectura!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;
 Wallet address: %1&lt;br&gt;
 Wallet name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la contraseña para verificar que la contraseña y el PIN del monedero son correctos.&lt;br&gt;
+Dirección del monedero: %1&lt;br&gt;
+Nombre del monedero: %2</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar monedero</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN del monedero en tu Tessaro para verificar la contraseña y el PIN del monedero.</translation>
     </message>
     <message>
         <source>Import %1 private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar clave privada de %1</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear monedero</translation>
     </message>
     <message>
         <source>Create new %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear monedero de %1</translation>
     </message>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña y el PIN del monedero son opcionales, ¡pero muy recomendables para mayor seguridad!</translation>
     </message>
     <message>
         <source>Private key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave privada:</translation>
     </message>
     <message>
         <source>Wallet description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del monedero:</translation>
     </message>
     <message>
         <source>eg. &apos;My favourite wallet&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., &apos;Mi monedero favorito&apos;</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero:</translation>
     </message>
     <message>
         <source>Repeat wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir contraseña del monedero:</translation>
     </message>
     <message>
         <source>Please enter a valid private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una clave privada válida</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero debes activar el modo avanzado en &quot;Ajustes/Ajustes de la aplicación/Preferencias&quot;.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Import wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar monedero</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Select currency first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero una moneda.</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las contraseñas no coinciden!</translation>
     </message>
     <message>
         <source>Enter a Wallet PIN on the device that will be used for this new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce en el dispositivo un PIN del monedero que se usará para este nuevo monedero.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN y la contraseña del monedero son correctos.</translation>
     </message>
     <message>
         <source>Wallet created!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Monedero creado!</translation>
     </message>
     <message>
         <source>Keep your wallet password and PIN secure and memorable! Losing them means losing access to your assets permanently!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Guarda la contraseña y el PIN del monedero en lugar seguro y no los olvides! Perderlos significa perder el acceso a tus activos para siempre.</translation>
     </message>
     <message>
         <source>We advise you to verify your wallet password/PIN before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te recomendamos verificar la contraseña/PIN del monedero antes de continuar.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
 </context>
 <context>
     <name>PopupPasswordGeneric</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>PopupReceive</name>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTE ES EL MONEDERO BOUNTY DE TESSARO. NO ENVÍES FONDOS A ESTA DIRECCIÓN: %1</translation>
     </message>
     <message>
         <source>Select Shelley type address if you plan to stake %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Selecciona una dirección de tipo Shelley si piensas hacer staking de %1!</translation>
     </message>
     <message>
         <source>Please make sure you receive funds on the &lt;br&gt;%1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrate de recibir los fondos en la &lt;br&gt;red %1.</translation>
     </message>
     <message>
         <source>Only %1 NFTs are natively supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo se admiten de forma nativa los NFT de %1!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Couldn&apos;t write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir en el archivo: </translation>
     </message>
     <message>
         <source>Please send me</source>
-        <translation type="unfinished"></translation>
+        <translation>Envíame</translation>
     </message>
     <message>
         <source>To my address</source>
-        <translation type="unfinished"></translation>
+        <translation>A mi dirección</translation>
     </message>
     <message>
         <source>Please make sure you send funds to %1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Asegúrate de enviar los fondos a la red %1!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>This wallet was not found on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este monedero no se ha encontrado en el dispositivo.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Please enter the wallet PIN on your Tessaro to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN del monedero en tu Tessaro para verificar la contraseña y el PIN del monedero.</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar monedero</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la contraseña para verificar que la contraseña y el PIN del monedero son correctos.</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir</translation>
     </message>
     <message>
         <source>Wallet name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del monedero: %1</translation>
     </message>
     <message>
         <source>Wallet address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del monedero:</translation>
     </message>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR DIRECCIÓN</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás intentando copiar la dirección del monedero bounty de Tessaro. ¡NO debes enviar fondos a esta dirección!</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡COPIADO!</translation>
     </message>
     <message>
         <source>Click here to verify addresses on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para verificar las direcciones en tu Tessaro</translation>
     </message>
     <message>
         <source>Confirm addresses on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma las direcciones en tu Tessaro</translation>
     </message>
     <message>
         <source>Address type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dirección:</translation>
     </message>
     <message>
         <source>No QR code can be made of this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede generar un código QR de esta dirección.</translation>
     </message>
     <message>
         <source>As a good practice, we recommend you to verify wallet before receiving funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como buena práctica, te recomendamos verificar el monedero antes de recibir fondos.</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en modo de solo lectura</translation>
     </message>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS!</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTE ES EL MONEDERO BOUNTY DE TESSARO. ¡NO ENVÍES FONDOS A ESTA DIRECCIÓN!</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN y la contraseña del monedero son correctos.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Please choose a destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un destino</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.png)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1 on %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la red %2</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreQR</name>
     <message>
         <source>Restore your TESSARO</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar tu TESSARO</translation>
     </message>
     <message>
         <source>MISSING PARTS:</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTES QUE FALTAN:</translation>
     </message>
     <message>
         <source>SUCCESSFULLY IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTADAS CORRECTAMENTE %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanea o importa al menos una imagen para ver las partes que faltan.</translation>
     </message>
     <message>
         <source>You have scanned all backup parts. You can now click restore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escaneado todas las partes de la copia de seguridad. ¡Ya puedes hacer clic en Restaurar!</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrás que escanear todas las partes. Esta todavía falta.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo que contenga códigos QR</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Tessaro Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta una webcam al ordenador. Ten en cuenta que puede que tengas que reiniciar la aplicación Tessaro al conectar una webcam.</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreSD</name>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Copia de seguridad sin nombre)</translation>
     </message>
     <message>
         <source>Restore your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar tu Tessaro</translation>
     </message>
     <message>
         <source>No backups found on MicroSD.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado copias de seguridad en la MicroSD.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando copias de seguridad...</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la tarjeta SD</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detectado ninguna tarjeta SD.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al leer la MicroSD!</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la tarjeta MicroSD; puede que esté dañada o mal insertada.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Select backup first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Selecciona primero una copia de seguridad!</translation>
     </message>
 </context>
 <context>
     <name>PopupSaveQR</name>
     <message>
         <source>Backup your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de tu Tessaro</translation>
     </message>
     <message>
         <source>Where do you want to store generated QR codes?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Warning: any existing files will be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde quieres guardar los códigos QR generados?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Advertencia: ¡se sobrescribirán los archivos existentes!</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Image(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen(es)</translation>
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la copia de seguridad</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un nombre para tu copia de seguridad</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupSend3</name>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este importe es demasiado alto para este par de intercambio.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al obtener los tipos de cambio; inténtalo de nuevo más tarde. Si vuelve a ocurrir, envía un informe de error con el siguiente error: %1</translation>
     </message>
     <message>
         <source>Send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar %1</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta función no está disponible en modo de solo lectura!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Failed to obtain unspent transactions from the server, are you connected to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido obtener del servidor las salidas no gastadas. ¿Estás conectado a Internet?</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FIJO</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>FLOTANTE</translation>
     </message>
     <message>
         <source>Token ID: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de token: %1 (%2)</translation>
     </message>
     <message>
         <source>Token ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de token: %1</translation>
     </message>
     <message>
         <source>To pool name: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool con nombre: 
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool con ID:
+%1</translation>
     </message>
     <message>
         <source>From (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De (%1)</translation>
     </message>
     <message>
         <source>eg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., %1</translation>
     </message>
     <message>
         <source>Return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de cambio</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Minimum amount: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe mínimo: %1 %2</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de destino</translation>
     </message>
     <message>
         <source>The destination address does not support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de destino no admite esta función.</translation>
     </message>
     <message>
         <source>eg. &apos;My Transaction #512&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., &apos;Mi transacción n.º 512&apos;</translation>
     </message>
     <message>
         <source>eg. 3170</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., 3170</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de gas</translation>
     </message>
     <message>
         <source>WARNING: Network fee fetch failed, you will have to manually specify a transaction fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: no se ha podido obtener la comisión de red; tendrás que indicar manualmente la comisión de la transacción.</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio del gas</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Propina de la transacción</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión de la transacción</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Loading live rate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando tipo en directo...</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo manual</translation>
     </message>
     <message>
         <source>Change amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar importe</translation>
     </message>
     <message>
         <source>Use rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar recompensas</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar</translation>
     </message>
     <message>
         <source>Include staking rewards in transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir las recompensas de staking en la transacción.</translation>
     </message>
     <message>
         <source>You must engage in on-chain governance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes participar en la gobernanza on-chain.</translation>
     </message>
     <message>
         <source>Set TTL to</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar TTL en</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Use different return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar otra dirección de cambio</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el modo avanzado para usar esta función.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero debes activar el modo avanzado en &quot;Ajustes/Ajustes de la aplicación/Preferencias&quot;.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message>
         <source>Checking transaction...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la transacción...</translation>
     </message>
     <message>
         <source>That is not a valid %1 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección de %1 válida.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Please use valid %1 address here!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Usa aquí una dirección de %1 válida!</translation>
     </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Your log was submitted successfully.&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu registro se ha enviado correctamente.&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Unknown error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Corrupted log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de registro dañado.</translation>
     </message>
     <message>
         <source>Error submitting log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar el archivo de registro.</translation>
     </message>
     <message>
         <source>Error submitting log. File is too long. Please use external file hosting provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar el registro. El archivo es demasiado grande. Usa un servicio externo de alojamiento de archivos.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>If you don&apos;t have a ticket number, contact support first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no tienes un número de ticket, contacta primero con soporte.</translation>
     </message>
     <message>
         <source>Submit log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivo de registro</translation>
     </message>
     <message>
         <source>This form will submit your debug logs to the Tessaro support. Only do this if requested by the support team!</source>
-        <translation type="unfinished"></translation>
+        <translation>Este formulario enviará tus registros de depuración al soporte de Tessaro. ¡Hazlo solo si te lo pide el equipo de soporte!</translation>
     </message>
     <message>
         <source>Ticket number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ticket:</translation>
     </message>
     <message>
         <source>Enter your ticket number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí tu número de ticket</translation>
     </message>
     <message>
         <source>Description (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción (opcional):</translation>
     </message>
     <message>
         <source>Enter problem description here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí la descripción del problema</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Ticket number not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el número de ticket.</translation>
     </message>
     <message>
         <source>Click here to open your ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para abrir tu ticket</translation>
     </message>
 </context>
 <context>
     <name>PopupSendPasswordPrompt</name>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar NFT</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular registro</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿SEGURO QUE QUIERES CONTINUAR?</translation>
     </message>
     <message>
         <source>You are signing binary data! Click here to copy data to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Estás firmando datos binarios! Haz clic aquí para copiar los datos al portapapeles.</translation>
     </message>
     <message>
         <source>Click here to copy data to the clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haz clic aquí para copiar los datos al portapapeles!</translation>
     </message>
     <message>
         <source>&lt;b&gt;You are signing the following data:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estás firmando los siguientes datos:</translation>
     </message>
     <message>
         <source>The message held characters that hide or reorder text; they are shown as [U+...].</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje contenía caracteres que ocultan o reordenan el texto; se muestran como [U+...].</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter the wallet password for&lt;/b&gt;:&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Introduce la contraseña del monedero para&lt;/b&gt;:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Requested by %1</source>
+        <translation>Solicitado por %1</translation>
     </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
     <message>
         <source>Unknown exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange desconocido</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> %2 (%1)</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Please confirm or reject the transaction on your Tessaro.&lt;br&gt; Here is the transaction data for reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma o rechaza la transacción en tu Tessaro.&lt;br&gt; Estos son los datos de la transacción como referencia:</translation>
     </message>
     <message>
         <source>Verified exchange transaction by</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacción de intercambio verificada por</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del contrato</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del token</translation>
     </message>
     <message>
         <source>Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>From amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe de origen</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Generate token account for</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar cuenta de token para</translation>
     </message>
     <message>
         <source>Delegate to dRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar en el DRep</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gobernanza</translation>
     </message>
     <message>
         <source>Always abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstenerse siempre de votar</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Voto de desconfianza siempre</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir a</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar</translation>
     </message>
     <message>
         <source>Approve transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar transferencia a</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario</translation>
     </message>
     <message>
         <source>Register address</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar dirección</translation>
     </message>
     <message>
         <source>Unregister address</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular registro de dirección</translation>
     </message>
     <message>
         <source>Delegate to pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar en el pool</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar recompensas</translation>
     </message>
     <message>
         <source>To amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe de destino</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source> Approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> Aprox.</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta de destino</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de token</translation>
     </message>
     <message>
         <source>Included in the transaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluido en la transacción:</translation>
     </message>
     <message>
         <source>Relay fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión de retransmisión</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Contiene datos desconocidos proporcionados por un tercero!</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de gas</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio del gas</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Propina</translation>
     </message>
     <message>
         <source>Account creation fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión de creación de cuenta</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Depósito</translation>
     </message>
     <message>
         <source>KYC status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado KYC</translation>
     </message>
     <message>
         <source>You might be required to submit additional information to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que tengas que enviar información adicional a %1.</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión máx.</translation>
     </message>
     <message>
         <source>Offer valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferta válida hasta</translation>
     </message>
     <message>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>He leído y entendido los &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Términos y condiciones&lt;/a&gt; de %1 &lt;br&gt;y entiendo que Tessaro no es responsable en ningún caso.</translation>
     </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
     <message>
         <source>I DECLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>RECHAZO</translation>
     </message>
     <message>
         <source>I ACCEPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEPTO</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessage</name>
     <message>
         <source>This is not valid hex data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No son datos hexadecimales válidos!</translation>
     </message>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmar mensaje</translation>
     </message>
     <message>
         <source>Select %1 type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el tipo de %1:</translation>
     </message>
     <message>
         <source>address</source>
-        <translation type="unfinished"></translation>
+        <translation>dirección</translation>
     </message>
     <message>
         <source>signature</source>
-        <translation type="unfinished"></translation>
+        <translation>firma</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Hex data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos hex</translation>
     </message>
     <message>
         <source>Enter message to be signed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el mensaje que se va a firmar:</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmar</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessageResult</name>
     <message>
         <source>Message signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del mensaje</translation>
     </message>
     <message>
         <source>Copy public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar clave pública</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Copiado!</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave pública:</translation>
     </message>
     <message>
         <source>Copy signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar firma</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PopupSliderNew</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fixed fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión fija</translation>
     </message>
 </context>
 <context>
     <name>PopupStakePoolDetails</name>
     <message>
         <source>RETIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>RETIRADO</translation>
     </message>
     <message>
         <source>RETIRING</source>
-        <translation type="unfinished"></translation>
+        <translation>EN RETIRADA</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>This wallet is currently busy delegating! Please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este monedero está ocupado delegando! ¡Inténtalo de nuevo más tarde!</translation>
     </message>
     <message>
         <source>This wallet is already delegated to selected pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este monedero ya está delegado en el pool seleccionado!</translation>
     </message>
     <message>
         <source>Stake pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del stake pool</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Show stake pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el ID del stake pool</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash</translation>
     </message>
     <message>
         <source>Show stake pool hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el hash del stake pool</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticker</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Copiado!</translation>
     </message>
     <message>
         <source>Click here to copy value to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para copiar el valor al portapapeles</translation>
     </message>
     <message>
         <source>Fixed Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste fijo</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Active Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake activo</translation>
     </message>
     <message>
         <source>The stake that is currently used by the pool. The state was snapshotted in the previous epoch.</source>
-        <translation type="unfinished"></translation>
+        <translation>El stake que usa actualmente el pool. El estado se capturó en la época anterior.</translation>
     </message>
     <message>
         <source>Pledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pledge</translation>
     </message>
     <message>
         <source>Retiring date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de retirada</translation>
     </message>
     <message>
         <source>Delegated wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero delegado</translation>
     </message>
     <message>
         <source>Wallet ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del monedero</translation>
     </message>
     <message>
         <source>Stake rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompensas de staking</translation>
     </message>
     <message>
         <source>Next delegated</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima delegación</translation>
     </message>
     <message>
         <source>Next delegated pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del próximo pool delegado</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar</translation>
     </message>
     <message>
         <source>This wallet is already delegated to this pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este monedero ya está delegado en este pool!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PopupStandardButtonWithCancel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupTransactionDetails</name>
     <message>
         <source>Sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado a</translation>
     </message>
     <message>
         <source>Received from</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibido de</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>CREAR CUENTA</translation>
     </message>
     <message>
         <source>EXCHANGED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERCAMBIADO A</translation>
     </message>
     <message>
         <source>EXCHANGED FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERCAMBIADO DESDE</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRO</translation>
     </message>
     <message>
         <source>UNREGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ANULACIÓN DE REGISTRO</translation>
     </message>
     <message>
         <source>DELEGATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGACIÓN</translation>
     </message>
     <message>
         <source>DELEGATE DREP</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGACIÓN EN DREP</translation>
     </message>
     <message>
         <source>APPROVED FOR TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>APROBADO PARA TRANSFERENCIA</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TRANSFERENCIA SALIENTE</translation>
     </message>
     <message>
         <source>Sent NFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT enviado a</translation>
     </message>
     <message>
         <source>Received NFT from</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT recibido de</translation>
     </message>
     <message>
         <source>Binance TokenHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Binance TokenHub</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>This action will mark this transaction as spam and will be hidden from transaction list! Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción marcará esta transacción como spam y la ocultará de la lista de transacciones. ¿Seguro?</translation>
     </message>
     <message>
         <source>Transaction details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la transacción</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Mark as not spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como no spam</translation>
     </message>
     <message>
         <source>Mark as spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como spam</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateStatus</name>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización...</translation>
     </message>
     <message>
         <source>Preparing update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la actualización...</translation>
     </message>
     <message>
         <source>The application is ready to update. Click Confirm to close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación está lista para actualizarse. Haz clic en Confirmar para cerrar la aplicación.</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización en curso</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnect2</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCIÓN REQUERIDA EN EL DISPOSITIVO</translation>
     </message>
     <message>
         <source>Please enter your PIN to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu PIN para firmar los datos.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta función no está disponible en modo de solo lectura!</translation>
     </message>
     <message>
         <source>Wallet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero: %1</translation>
     </message>
     <message>
         <source>WalletConnect URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL de WalletConnect: </translation>
     </message>
     <message>
         <source>Please enter WalletConnect URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí la URL de WalletConnect</translation>
     </message>
     <message>
         <source>Please select wallet(s) to be used with WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona los monederos que se usarán con WalletConnect:</translation>
     </message>
     <message>
         <source>Currency: </source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda: </translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>OBLIGATORIO</translation>
     </message>
     <message>
         <source>OPTIONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>OPCIONAL</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Please scan or paste WalletConnect URL before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanea o pega la URL de WalletConnect antes de continuar.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Disconnect first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Desconecta primero!</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>
     <message>
         <source>Liability</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsabilidad</translation>
     </message>
     <message>
         <source>The Tessaro application is provided &quot;as is&quot;. To the fullest extent permitted by law, neither WalletConnect nor Tessaro makes any warranty, express or implied, including any implied warranty of merchantability, of fitness for a particular purpose or of non-infringement.&lt;br&gt;&lt;br&gt;Neither WalletConnect nor Tessaro nor its suppliers shall be liable for any consequential loss suffered by you or by any third party arising from the use of, or the inability to use, the application and the service, even if they have been advised that such loss may occur.&lt;br&gt;&lt;br&gt;In this notice, consequential loss means any indirect loss, any real or anticipated loss of profit, benefit, revenue, business, goodwill, opportunity, savings, reputation or use, and any loss or corruption of data, whatever the legal ground.&lt;br&gt;&lt;br&gt;Some jurisdictions do not allow such exclusions or limitations, so they may not apply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación Tessaro se proporciona &quot;tal cual&quot;. En la máxima medida permitida por la ley, ni WalletConnect ni Tessaro ofrecen garantía alguna, expresa o implícita, incluida cualquier garantía implícita de comerciabilidad, de idoneidad para un fin determinado o de no infracción.&lt;br&gt;&lt;br&gt;Ni WalletConnect ni Tessaro ni sus proveedores serán responsables de ninguna pérdida consecuente sufrida por ti o por un tercero derivada del uso o de la imposibilidad de uso de la aplicación y del servicio, aunque se les haya advertido de la posibilidad de dicha pérdida.&lt;br&gt;&lt;br&gt;En este aviso, pérdida consecuente significa cualquier pérdida indirecta, cualquier pérdida real o prevista de beneficios, ventajas, ingresos, negocio, fondo de comercio, oportunidades, ahorros, reputación o uso, y cualquier pérdida o corrupción de datos, sea cual sea su fundamento jurídico.&lt;br&gt;&lt;br&gt;Algunas jurisdicciones no permiten tales exclusiones o limitaciones, por lo que es posible que no se te apliquen.</translation>
     </message>
     <message>
         <source>I understand!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lo entiendo!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>You must understand the liability risks before enabling this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes entender los riesgos de responsabilidad antes de activar esta función.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3610,130 +3624,132 @@ Wallet name: %2</source>
     <message>
         <source>Amount too low in selected wallet!
 Please select another wallet or send funds to this wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Importe demasiado bajo en el monedero seleccionado!
+Selecciona otro monedero o envía primero fondos a este monedero.</translation>
     </message>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ofertas disponibles para comprar %1.</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes suficiente %1 en este monedero para usarlo como origen.</translation>
     </message>
     <message>
         <source>You do not have any wallets for storing %1 at the moment. 
 Click &apos;%2&apos; to create a new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo no tienes ningún monedero para guardar %1. 
+Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Select wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar monedero</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Portfolio</name>
     <message>
         <source>OTHER</source>
-        <translation type="unfinished"></translation>
+        <translation>OTROS</translation>
     </message>
     <message>
         <source>Favorites only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo favoritos</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiat</translation>
     </message>
     <message>
         <source>Crypto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cripto</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Variación</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Group network</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por red</translation>
     </message>
     <message>
         <source>Currency </source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Red </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Variación </translation>
     </message>
     <message>
         <source>Value </source>
-        <translation type="unfinished"></translation>
+        <translation>Valor </translation>
     </message>
     <message>
         <source>Type here to search currency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar monedas...</translation>
     </message>
     <message>
         <source>My Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi cartera</translation>
     </message>
     <message>
         <source>YOUR TOTAL VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>TU VALOR TOTAL</translation>
     </message>
     <message>
         <source>Add New Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir monedero</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Tessaro is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro va a retirar el soporte de EOS y lo eliminará en la próxima versión.</translation>
     </message>
 </context>
 <context>
     <name>PortfolioItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
 </context>
 <context>
@@ -3748,23 +3764,23 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>setting up exchanges</source>
-        <translation type="unfinished"></translation>
+        <translation>configurando exchanges</translation>
     </message>
     <message>
         <source>preloading 1 BTC</source>
-        <translation type="unfinished"></translation>
+        <translation>precargando 1 BTC</translation>
     </message>
     <message>
         <source>all your crypto are belong to us</source>
-        <translation type="unfinished"></translation>
+        <translation>all your crypto are belong to us</translation>
     </message>
     <message>
         <source>your safekeeping quorle</source>
-        <translation type="unfinished"></translation>
+        <translation>tu quorle de custodia</translation>
     </message>
     <message>
         <source>never gonna give your keys up</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca voy a entregar tus claves</translation>
     </message>
     <message>
         <source>we are not watching you</source>
@@ -3780,19 +3796,19 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>i&apos;m in it for the technology</source>
-        <translation type="unfinished"></translation>
+        <translation>yo estoy aquí por la tecnología</translation>
     </message>
     <message>
         <source>get your lambo ready</source>
-        <translation type="unfinished"></translation>
+        <translation>prepara tu Lambo</translation>
     </message>
     <message>
         <source>vroom vroom</source>
-        <translation type="unfinished"></translation>
+        <translation>brum brum</translation>
     </message>
     <message>
         <source>getting funds ready for what&apos;s next</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando los fondos para lo que venga</translation>
     </message>
     <message>
         <source>downloading the entire blockchain</source>
@@ -3800,27 +3816,27 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>please hodl on</source>
-        <translation type="unfinished"></translation>
+        <translation>por favor, hodl</translation>
     </message>
     <message>
         <source>it is I, Tessaro!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡soy yo, Tessaro!</translation>
     </message>
     <message>
         <source>contains Quennic</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene Quennic</translation>
     </message>
     <message>
         <source>by the power of blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡por el poder de la blockchain!</translation>
     </message>
     <message>
         <source>preparing a cunning plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando un plan astuto...</translation>
     </message>
     <message>
         <source>it&apos;s pronounced &apos;Tessaro&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>se pronuncia &apos;Tessaro&apos;</translation>
     </message>
     <message>
         <source>free your crypto</source>
@@ -3828,11 +3844,11 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>trying SCE to AUX</source>
-        <translation type="unfinished"></translation>
+        <translation>probando SCE a AUX</translation>
     </message>
     <message>
         <source>grand central station</source>
-        <translation type="unfinished"></translation>
+        <translation>gran estación central</translation>
     </message>
     <message>
         <source>creating 2000 wallets...</source>
@@ -3844,7 +3860,7 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>ozzo fennik</source>
-        <translation type="unfinished"></translation>
+        <translation>ozzo fennik</translation>
     </message>
     <message>
         <source>please wait rewinding tape</source>
@@ -3852,3539 +3868,3588 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>You can only run one copy of application!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo puedes ejecutar una instancia de la aplicación!</translation>
     </message>
     <message>
         <source>ERROR!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ERROR!</translation>
     </message>
     <message>
         <source>Error %1 initializing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1 al inicializar la biblioteca</translation>
     </message>
 </context>
 <context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1/%2</translation>
     </message>
 </context>
 <context>
     <name>ReceiveNames</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR DIRECCIÓN</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡COPIADO!</translation>
     </message>
 </context>
 <context>
     <name>ReceiveSheet</name>
     <message>
         <source>To this address:</source>
-        <translation type="unfinished"></translation>
+        <translation>A esta dirección:</translation>
     </message>
     <message>
         <source>Address type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dirección:</translation>
     </message>
 </context>
 <context>
     <name>RestoreSequence</name>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA</translation>
     </message>
     <message>
         <source>Are you sure you want to restore your device?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres restaurar tu dispositivo?</translation>
     </message>
     <message>
         <source>THIS WILL DELETE ALL DATA ON YOUR TESSARO!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ESTO BORRARÁ TODOS LOS DATOS DE TU TESSARO!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Confirm restoration on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma la restauración en tu Tessaro.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTAURACIÓN CORRECTA</translation>
     </message>
     <message>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu Tessaro se ha restaurado correctamente desde la copia de seguridad.&lt;br&gt;&lt;br&gt;Asegúrate de &lt;b&gt;usar las contraseñas y los PIN tal como eran en el momento de la copia de seguridad&lt;/b&gt; usada para esta restauración.</translation>
     </message>
 </context>
 <context>
     <name>SendAddressField</name>
     <message>
         <source>Address contains whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La dirección contiene espacios!</translation>
     </message>
     <message>
         <source>Click here to remove whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Haz clic aquí para quitar los espacios!</translation>
     </message>
 </context>
 <context>
     <name>SendTargetWallet</name>
     <message>
         <source>Target wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero de destino</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir monedero</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Show/Hide Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar monedas</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar software</translation>
     </message>
     <message>
         <source>Reset All Warinings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer advertencias</translation>
     </message>
     <message>
         <source>Add/Modify Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir/modificar redes personalizadas</translation>
     </message>
     <message>
         <source>Add/Modify Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir/modificar tokens personalizados</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar dispositivo</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Change Global Pass/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña/PIN global</translation>
     </message>
     <message>
         <source>Restore Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar dispositivo</translation>
     </message>
     <message>
         <source>Format SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatear tarjeta SD</translation>
     </message>
     <message>
         <source>Back up Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia de seguridad</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
     <message>
         <source>Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencias</translation>
     </message>
     <message>
         <source>Stop right there</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto ahí</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de solo lectura</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ajustes</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ajustes</translation>
     </message>
     <message>
         <source>Remove backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar copias de seguridad</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all &quot;Don&apos;t show this again&quot; confirmation windows?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres restablecer todas las ventanas de confirmación con &quot;No volver a mostrar&quot;?</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el PIN global es una operación delicada que requiere que el firmware y el software sean compatibles. Actualiza tu firmware.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cambiar el PIN global es una operación delicada!</translation>
     </message>
     <message>
         <source>IF YOU FORGET YOUR GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE PERMANENTLY LOST!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡SI OLVIDAS TU PIN GLOBAL O DESCONECTAS EL DISPOSITIVO DURANTE EL CIFRADO, PERDERÁS TODOS TUS MONEDEROS PARA SIEMPRE!</translation>
     </message>
     <message>
         <source> CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!</source>
-        <translation type="unfinished"></translation>
+        <translation> ¡CONFIRMA QUE HAS HECHO UNA COPIA DE SEGURIDAD ANTES DE CONTINUAR!</translation>
     </message>
     <message>
         <source>Change global password/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña/PIN global</translation>
     </message>
     <message>
         <source>Change device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del dispositivo</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Confirm the new device name on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el nuevo nombre del dispositivo en tu Tessaro</translation>
     </message>
     <message>
         <source>Device working</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo trabajando</translation>
     </message>
     <message>
         <source>Reading SD card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la tarjeta SD...</translation>
     </message>
     <message numerus="yes">
         <source>WARNING: This SD card contains %n backups, are you sure you want to format (erase) it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ADVERTENCIA: esta tarjeta SD contiene %n copia de seguridad. ¿Seguro que quieres formatearla (borrarla)?</numerusform>
+            <numerusform>ADVERTENCIA: esta tarjeta SD contiene %n copias de seguridad. ¿Seguro que quieres formatearla (borrarla)?</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres formatear (borrar) esta tarjeta SD?</translation>
     </message>
     <message>
         <source>Please confirm the formatting on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el formateo en tu Tessaro.</translation>
     </message>
     <message>
         <source>There are no backup pages to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay páginas de copia de seguridad que generar.</translation>
     </message>
     <message>
         <source>A backup page could not be drawn. Please start the backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido dibujar una página de la copia de seguridad. Vuelve a iniciar la copia de seguridad.</translation>
     </message>
     <message>
         <source>A backup page could not be captured. Please start the backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido capturar una página de la copia de seguridad. Vuelve a iniciar la copia de seguridad.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Device name successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del dispositivo se ha cambiado correctamente.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>An SD card was not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detectado ninguna tarjeta SD</translation>
     </message>
     <message>
         <source>An unspecified error occured when fetching backups, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error no especificado al obtener las copias de seguridad; contacta con soporte y proporciona esta información: 0x%1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>The SD card was formatted successfully, you may now use it for backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta SD se ha formateado correctamente; ya puedes usarla para copias de seguridad.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo</translation>
     </message>
     <message>
         <source>Tessaro firmware (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware de Tessaro (*.bin)</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización en curso</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta tu dispositivo para ver más instrucciones.</translation>
     </message>
     <message>
         <source>Tessaro settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Tessaro</translation>
     </message>
     <message>
         <source>Application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la aplicación</translation>
     </message>
     <message>
         <source>Device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware del dispositivo</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la aplicación</translation>
     </message>
     <message>
         <source>Show/Hide currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar monedas</translation>
     </message>
     <message>
         <source>Update software</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar software</translation>
     </message>
     <message>
         <source>Reset all warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer advertencias</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes personalizadas</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del dispositivo</translation>
     </message>
     <message>
         <source>Rename device</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar dispositivo</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Change global Pin/Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña/PIN global</translation>
     </message>
     <message>
         <source>Back up &amp; restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo y restauración</translation>
     </message>
     <message>
         <source>Back up device</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia de seguridad</translation>
     </message>
     <message>
         <source>Restore device</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar dispositivo</translation>
     </message>
     <message>
         <source>Erase backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar copias de seguridad</translation>
     </message>
     <message>
         <source>Format SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatear tarjeta SD</translation>
     </message>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencias</translation>
     </message>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencias OSS</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en línea</translation>
     </message>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige uno de los &lt;b&gt;ajustes&lt;/b&gt; de la izquierda.</translation>
     </message>
 </context>
 <context>
     <name>StandardButton</name>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR</translation>
     </message>
 </context>
 <context>
     <name>TSAmountValidator</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Not an amount. Write it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un importe. Escríbelo como %1.</translation>
     </message>
     <message>
         <source>This amount can be read two ways. Write it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este importe se puede interpretar de dos formas. Escríbelo como %1.</translation>
     </message>
     <message>
         <source>Write the amount as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el importe como %1.</translation>
     </message>
     <message>
         <source>Whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo números enteros.</translation>
     </message>
     <message numerus="yes">
         <source>At most %n decimal places.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Como máximo %n decimal.</numerusform>
+            <numerusform>Como máximo %n decimales.</numerusform>
         </translation>
     </message>
     <message>
         <source>Write a digit before the decimal separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una cifra antes del separador decimal.</translation>
     </message>
 </context>
 <context>
     <name>TSApplication</name>
     <message>
         <source>Keeping your crypto fresh and your quorle in sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenemos tus criptomonedas frescas y tu quorle sincronizado</translation>
     </message>
 </context>
 <context>
     <name>TSBackup</name>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCIÓN REQUERIDA EN EL DISPOSITIVO</translation>
     </message>
     <message>
         <source>Please follow the instructions on your device to continue the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue las instrucciones de tu dispositivo para continuar con la copia de seguridad.</translation>
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la copia de seguridad</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un nombre para tu copia de seguridad</translation>
     </message>
     <message>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad fallida</translation>
     </message>
     <message>
         <source>Your backup failed with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad ha fallado con un error: %1</translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad correcta</translation>
     </message>
     <message>
         <source>Your backup completed successfully. Please remove the MicroSD card from the Tessaro and store it someplace safe. Remember that the encryption on the MicroSD is only as strong as your password/PIN combination!</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se ha completado correctamente. Retira la tarjeta MicroSD del Tessaro y guárdala en un lugar seguro. Recuerda que el cifrado de la MicroSD solo es tan fuerte como tu combinación de contraseña/PIN.</translation>
     </message>
     <message>
         <source>GENERATING BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>GENERANDO COPIA DE SEGURIDAD</translation>
     </message>
     <message>
         <source>Please wait ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Espera... </translation>
     </message>
     <message>
         <source>These backup pages could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar estas páginas de la copia de seguridad: %1</translation>
     </message>
     <message>
         <source>Backup not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad no impresa</translation>
     </message>
     <message>
         <source>The backup pages were not printed, so this backup is not on paper. Start the backup again to print it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas de la copia de seguridad no se han impreso, así que esta copia no está en papel. Vuelve a iniciar la copia de seguridad para imprimirla.</translation>
     </message>
     <message>
         <source>Your backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se ha completado correctamente.</translation>
     </message>
     <message>
         <source>Update View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar el dispositivo de solo lectura?</translation>
     </message>
     <message>
         <source>View only device was detected. Do you want to update it to reflect current backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detectado un dispositivo de solo lectura. ¿Quieres actualizarlo para que refleje la copia de seguridad actual?</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>Enter your new password for View only mode. This password will be used to unlock your device in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la nueva contraseña para el modo de solo lectura. Esta contraseña se usará para desbloquear tu dispositivo en modo de solo lectura.</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to an &lt;b&gt;SD card&lt;/b&gt;. Before you backup, make sure your Tessaro has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace una copia de seguridad de los datos CIFRADOS de tus monederos en una &lt;b&gt;tarjeta SD&lt;/b&gt;. Antes de hacerla, asegúrate de que tu Tessaro tenga una tarjeta SD insertada.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL&lt;/b&gt; mark your wallets as backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto &lt;b&gt;SÍ&lt;/b&gt; marcará tus monederos como respaldados.</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to a series of &lt;b&gt;QR codes&lt;/b&gt;. Once printed these can be stored in a secure location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace una copia de seguridad de los datos CIFRADOS de tus monederos en una serie de &lt;b&gt;códigos QR&lt;/b&gt;. Una vez impresos, pueden guardarse en un lugar seguro.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL NOT&lt;/b&gt; mark your wallets as backed up. </source>
-        <translation type="unfinished"></translation>
+        <translation>Esto &lt;b&gt;NO&lt;/b&gt; marcará tus monederos como respaldados. </translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
     <message>
         <source>Type here to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar</translation>
     </message>
 </context>
 <context>
     <name>TSCurrencies</name>
     <message>
         <source>Unknown ID: 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>ID desconocido: 0x</translation>
     </message>
 </context>
 <context>
     <name>TSCustomNetworksSettings</name>
     <message>
         <source>(modified)</source>
-        <translation type="unfinished"></translation>
+        <translation>(modificada)</translation>
     </message>
     <message>
         <source>(predefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(predefinida)</translation>
     </message>
     <message>
         <source>Editing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editando %1</translation>
     </message>
     <message>
         <source>Adding new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo nueva red personalizada</translation>
     </message>
     <message>
         <source>Chain ID shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Chain ID no puede estar vacío!</translation>
     </message>
     <message>
         <source>Chain ID is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Chain ID es demasiado grande!</translation>
     </message>
     <message>
         <source>Network name shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre de la red no puede estar vacío!</translation>
     </message>
     <message>
         <source>RPC URL shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La URL de RPC no puede estar vacía!</translation>
     </message>
     <message>
         <source>Symbol shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El símbolo no puede estar vacío!</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los decimales no pueden estar vacíos!</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be more than 77!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los decimales no pueden ser más de 77!</translation>
     </message>
     <message>
         <source>An error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error; contacta con soporte y proporciona esta información: 0x%1</translation>
     </message>
     <message>
         <source>Network with this chain ID already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya existe una red con este Chain ID!</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>RPC URL is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La URL de RPC no es válida!</translation>
     </message>
     <message>
         <source>Chain ID is invalid! RPC returned ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Chain ID no es válido! El RPC ha devuelto el ID %1.</translation>
     </message>
     <message>
         <source>API key is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La clave de API no es válida!</translation>
     </message>
     <message>
         <source>Warning: explorer URL is invalid! Only basic wallet info will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: ¡la URL del explorador no es válida! Solo estará disponible la información básica del monedero.</translation>
     </message>
     <message>
         <source>Network successfully added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Red añadida correctamente.</translation>
     </message>
     <message>
         <source>Network successfully updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Red actualizada correctamente.</translation>
     </message>
     <message>
         <source>Remove %1 Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la red %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this network? This will also remove all custom token definitions on this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar esta red? También se eliminarán todas las definiciones de tokens personalizados de esta red.</translation>
     </message>
     <message>
         <source>Network successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Red eliminada correctamente.</translation>
     </message>
     <message>
         <source>Network settings successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de red restablecidos correctamente.</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar red</translation>
     </message>
     <message>
         <source>Add new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir red personalizada</translation>
     </message>
     <message>
         <source>Chain ID (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID (obligatorio):</translation>
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí el Chain ID: ¡solo números, sin espacios!</translation>
     </message>
     <message>
         <source>Can&apos;t change value on predefined network</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar el valor en una red predefinida</translation>
     </message>
     <message>
         <source>Network name (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la red (obligatorio):</translation>
     </message>
     <message>
         <source>Please enter network name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí el nombre de la red</translation>
     </message>
     <message>
         <source>RPC URL (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de RPC (obligatoria):</translation>
     </message>
     <message>
         <source>Leave empty to use default RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjala vacía para usar la URL de RPC predeterminada</translation>
     </message>
     <message>
         <source>Please enter RPC URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí la URL de RPC</translation>
     </message>
     <message>
         <source>Symbol (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo (obligatorio):</translation>
     </message>
     <message>
         <source>Please enter symbol here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí el símbolo</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales:</translation>
     </message>
     <message>
         <source>Please enter decimal places here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí el número de decimales</translation>
     </message>
     <message>
         <source>Explorer URL (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del explorador (opcional):</translation>
     </message>
     <message>
         <source>Leave empty to use default explorer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjala vacía para usar la URL del explorador predeterminada</translation>
     </message>
     <message>
         <source>Please enter explorer URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí la URL del explorador</translation>
     </message>
     <message>
         <source>API key (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API (opcional):</translation>
     </message>
     <message>
         <source>Please enter %1API key here, if you have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí la clave de API %1, si la tienes</translation>
     </message>
     <message>
         <source>Update network</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar red</translation>
     </message>
     <message>
         <source>Save network</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar red</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TSCustomTokens</name>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del contrato</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del token</translation>
     </message>
     <message>
         <source>That is not a valid %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1: valor no válido.</translation>
     </message>
     <message>
         <source>No wallets detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han detectado monederos</translation>
     </message>
     <message>
         <source>Adding new token</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo nuevo token</translation>
     </message>
     <message>
         <source>Editing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editando: %1</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de tokens personalizados</translation>
     </message>
     <message>
         <source>This token type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de token no es compatible.</translation>
     </message>
     <message>
         <source>No wallets of this type exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ningún monedero de este tipo.</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí</translation>
     </message>
     <message>
         <source>Token deprecated!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Token obsoleto!</translation>
     </message>
     <message>
         <source>It seems this token is deprecated and no longer in use or it has moved to it&apos;s own blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que este token está obsoleto y ya no se usa, o se ha trasladado a su propia blockchain.</translation>
     </message>
     <message>
         <source>for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>para más información.</translation>
     </message>
     <message>
         <source>Would you like to continue regardless?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres continuar de todos modos?</translation>
     </message>
     <message>
         <source>Please enter the number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el número de decimales</translation>
     </message>
     <message>
         <source>Invalid number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de decimales no válido</translation>
     </message>
     <message>
         <source>Please enter the full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el nombre completo</translation>
     </message>
     <message>
         <source>Please enter the short name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el nombre corto</translation>
     </message>
     <message>
         <source>Custom token created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizado creado correctamente.</translation>
     </message>
     <message>
         <source>Custom token saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizado guardado correctamente.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this token? This will not affect the token balance and you can always re-add it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar este token? Esto no afectará al saldo del token y siempre puedes volver a añadirlo más tarde.</translation>
     </message>
     <message>
         <source>Token successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token eliminado correctamente.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección automática</translation>
     </message>
     <message>
         <source>Searching for new token definitions... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando nuevas definiciones de tokens... ¡espera!</translation>
     </message>
     <message>
         <source>No new custom token definitions were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado nuevas definiciones de tokens personalizados.</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar red</translation>
     </message>
     <message>
         <source>Selected network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red seleccionada</translation>
     </message>
     <message>
         <source>Select token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar tipo de token</translation>
     </message>
     <message>
         <source>Selected token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de token seleccionado</translation>
     </message>
     <message>
         <source>Select token</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar token</translation>
     </message>
     <message>
         <source>Selected token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token seleccionado</translation>
     </message>
     <message>
         <source>Add new custom %1 token</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nuevo token %1 personalizado</translation>
     </message>
     <message>
         <source>Please enter %1 here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce aquí %1</translation>
     </message>
     <message>
         <source>Searching for symbol information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando información del símbolo...</translation>
     </message>
     <message>
         <source>Searching for contract information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando información del contrato...</translation>
     </message>
     <message>
         <source>Some fields could not be auto-obtained, please enter that information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos campos no se han podido obtener automáticamente; introduce esa información manualmente.</translation>
     </message>
     <message>
         <source>Could not fetch contract data, please enter information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido obtener los datos del contrato; introduce la información manualmente.</translation>
     </message>
     <message>
         <source>The following information was auto-obtained from the blockchain:</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente información se ha obtenido automáticamente de la blockchain:</translation>
     </message>
     <message>
         <source>Unsupported token type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de token no compatible.</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales:</translation>
     </message>
     <message>
         <source>Full name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo:</translation>
     </message>
     <message>
         <source>Short name / Ticker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre corto / ticker:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>internal error TZVR -1</source>
-        <translation type="unfinished"></translation>
+        <translation>internal error TZVR -1</translation>
     </message>
     <message>
         <source>Already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya existe!</translation>
     </message>
     <message>
         <source>A token with this contract address already exists named &apos;%1&apos;.
 
  Would you like to enable it instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un token con esta dirección de contrato llamado &apos;%1&apos;.
+
+ ¿Quieres activarlo en su lugar?</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Token %1 was enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha activado el token %1</translation>
     </message>
     <message>
         <source>A token with this contract address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya existe un token con esta dirección de contrato!</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Token %1 was not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha activado el token %1</translation>
     </message>
     <message>
         <source>A token with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un token con ese nombre.</translation>
     </message>
     <message>
         <source>An unknown error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error desconocido; contacta con soporte y proporciona esta información: 0x%1</translation>
     </message>
     <message>
         <source>Select network first</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero una red</translation>
     </message>
     <message>
         <source>Automatic detection not available on %1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>La detección automática no está disponible en la red %1</translation>
     </message>
     <message>
         <source>Save Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar token</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>TSDataView</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la colección: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID de la colección: </translation>
     </message>
     <message>
         <source>You haven&apos;t selected a delegate type for this TSListView or it doesn&apos;t exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No has seleccionado un tipo de delegado para este TSListView o no existe!</translation>
     </message>
     <message>
         <source>this article</source>
-        <translation type="unfinished"></translation>
+        <translation>este artículo</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %2 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de monedero principal %1 de este monedero no tiene fondos suficientes para enviar este token. Envía algo de %2 al monedero:</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de monedero principal %1 de este monedero no tiene fondos suficientes para enviar este token. Envía algo de %1 al monedero:</translation>
     </message>
     <message>
         <source>For more information please consult </source>
-        <translation type="unfinished"></translation>
+        <translation>Para más información, consulta </translation>
     </message>
     <message>
         <source>For more information please consult %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para más información, consulta %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay stake pools disponibles. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el nuevo nombre del monedero en tu Tessaro</translation>
     </message>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colección: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué ajustes quieres exportar:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes personalizadas</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedas mostradas/ocultas</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de solo lectura</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Select at leat one setting type to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un tipo de ajuste para exportar</translation>
     </message>
     <message>
         <source>Generate QRs</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar QR</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Error creating export data. (DD %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear los datos de exportación. (DD %1)</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Settings file has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes se ha guardado.</translation>
     </message>
     <message>
         <source>Saving settings file has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo de ajustes.</translation>
     </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
     <message>
         <source>Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar estadounidense</translation>
     </message>
     <message>
         <source>Japanese yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yen japonés</translation>
     </message>
     <message>
         <source>Chinese yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuan chino</translation>
     </message>
     <message>
         <source>Russian ruble</source>
-        <translation type="unfinished"></translation>
+        <translation>Rublo ruso</translation>
     </message>
     <message>
         <source>Swiss franc</source>
-        <translation type="unfinished"></translation>
+        <translation>Franco suizo</translation>
     </message>
     <message>
         <source>Australian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar australiano</translation>
     </message>
     <message>
         <source>Canadian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar canadiense</translation>
     </message>
     <message>
         <source>Indian rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia india</translation>
     </message>
     <message>
         <source>Hong Kong dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Hong Kong</translation>
     </message>
     <message>
         <source>South Korean won</source>
-        <translation type="unfinished"></translation>
+        <translation>Won surcoreano</translation>
     </message>
     <message>
         <source>South African rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand sudafricano</translation>
     </message>
     <message>
         <source>Mexican peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso mexicano</translation>
     </message>
     <message>
         <source>Singapore dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar de Singapur</translation>
     </message>
     <message>
         <source>Turkish lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Brazilian real</source>
-        <translation type="unfinished"></translation>
+        <translation>Real brasileño</translation>
     </message>
     <message>
         <source>Pound sterling</source>
-        <translation type="unfinished"></translation>
+        <translation>Libra esterlina</translation>
     </message>
     <message>
         <source>New Zealand dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dólar neozelandés</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>TSImportSettings</name>
     <message>
         <source>Your settings were imported successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tus ajustes se han importado correctamente!</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Restores your exported settings from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura tus ajustes exportados desde un archivo.</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your settings from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura tus ajustes desde una serie de códigos QR impresos. Necesitarás una cámara o fotos de las páginas.</translation>
     </message>
     <message>
         <source>The following settings can be imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden importar los siguientes ajustes:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes personalizadas</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedas mostradas/ocultas</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de solo lectura</translation>
     </message>
     <message>
         <source>Import file doesn&apos;t contain data of this setting type</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de importación no contiene datos de este tipo de ajuste</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Tessaro Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta una webcam al ordenador. Ten en cuenta que puede que tengas que reiniciar la aplicación Tessaro al conectar una webcam.</translation>
     </message>
     <message>
         <source>IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTADAS %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanea o importa al menos una imagen para ver las partes que faltan.</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrás que escanear todas las partes. Esta todavía falta.</translation>
     </message>
     <message>
         <source>Importing data... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando datos... ¡espera!</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>No suitable data detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han detectado datos adecuados</translation>
     </message>
     <message>
         <source>Select at leat one setting type to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un tipo de ajuste para importar</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la nueva contraseña para el dispositivo de solo lectura. Esta contraseña se usará para desbloquear tu dispositivo de solo lectura.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Error importing settings data. (File %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar los datos de ajustes. (Archivo %1)</translation>
     </message>
     <message>
         <source>Load from image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar desde imagen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo que contenga códigos QR</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>TSLib</name>
     <message>
         <source> - rate limit reached!</source>
-        <translation type="unfinished"></translation>
+        <translation> - ¡límite de solicitudes alcanzado!</translation>
     </message>
     <message>
         <source>the service</source>
-        <translation type="unfinished"></translation>
+        <translation>el servicio</translation>
     </message>
     <message>
         <source>, but it is too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>, pero es demasiado grande para mostrarlo</translation>
+    </message>
+    <message>
+        <source>, but some records could not be read</source>
+        <translation>, pero algunos registros no se han podido leer</translation>
     </message>
 </context>
 <context>
     <name>TSNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la carpeta en la que guardar los archivos</translation>
     </message>
 </context>
 <context>
     <name>TSPopup</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
     <name>TSPreferences</name>
     <message>
         <source>Select theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar tema</translation>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda fiat de referencia</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>AI Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducido por IA</translation>
     </message>
     <message>
         <source>Use biometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar biometría</translation>
     </message>
     <message>
         <source>Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar</translation>
     </message>
     <message>
         <source>Always use</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar siempre</translation>
     </message>
     <message>
         <source>Use for current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar en la sesión actual</translation>
     </message>
     <message>
         <source>Wipe &amp; Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar y no usar</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>Currently N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D por ahora</translation>
     </message>
     <message>
         <source>Update firmware first</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiza primero el firmware</translation>
     </message>
     <message>
         <source>Set up in OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar en el sistema</translation>
     </message>
     <message>
         <source>Consent needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita consentimiento</translation>
     </message>
     <message>
         <source>By enabling biometric authentication (such as Touch ID, Face ID on macOS or Windows Hello on Windows), you consent to using your device’s built-in biometric security features to securely store and access your passwords.&lt;br&gt;&lt;div align=&quot;left&quot;&gt;&lt;ul&gt;    &lt;li&gt;Your biometric data (fingerprint, facial recognition) is never shared with us and remains securely stored on your device.&lt;/li&gt;    &lt;li&gt;This feature enhances security by allowing only you to access your stored credentials.&lt;/li&gt;    &lt;li&gt;You can disable biometric authentication at any time in your system settings or Tessaro Desktop Application.&lt;/li&gt;&lt;/ul&gt;&lt;/div&gt;&lt;br&gt;&lt;&lt;br&gt;By proceeding, you acknowledge and agree to use biometric authentication for password storage on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al activar la autenticación biométrica (como Touch ID o Face ID en macOS o Windows Hello en Windows), das tu consentimiento para usar las funciones de seguridad biométrica integradas en tu dispositivo para guardar tus contraseñas y acceder a ellas de forma segura.&lt;br&gt;&lt;div align=&quot;left&quot;&gt;&lt;ul&gt;    &lt;li&gt;Tus datos biométricos (huella dactilar, reconocimiento facial) nunca se comparten con nosotros y permanecen guardados de forma segura en tu dispositivo.&lt;/li&gt;    &lt;li&gt;Esta función mejora la seguridad, ya que solo tú puedes acceder a tus credenciales guardadas.&lt;/li&gt;    &lt;li&gt;Puedes desactivar la autenticación biométrica en cualquier momento en los ajustes del sistema o en la aplicación de escritorio de Tessaro.&lt;/li&gt;&lt;/ul&gt;&lt;/div&gt;&lt;br&gt;&lt;&lt;br&gt;Al continuar, reconoces y aceptas usar la autenticación biométrica para guardar contraseñas en este dispositivo.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Doy mi consentimiento</translation>
     </message>
     <message>
         <source>I don&apos;t consent</source>
-        <translation type="unfinished"></translation>
+        <translation>No doy mi consentimiento</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>This will erase all currently stored biometry protected passwords and disable biometry! &lt;br&gt;&lt;br&gt;Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esto borrará todas las contraseñas protegidas con biometría guardadas y desactivará la biometría! &lt;br&gt;&lt;br&gt;¿Seguro?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Advanced mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo avanzado:</translation>
     </message>
     <message>
         <source>Bitcoin address type used</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dirección de Bitcoin usado</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy (P2PKH)</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segwit compatible (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>predeterminado</translation>
     </message>
     <message>
         <source>Show currencies with no funds in portfolio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la cartera las monedas sin fondos:</translation>
     </message>
     <message>
         <source>Count in the balance of hidden wallets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir en el saldo los monederos ocultos:</translation>
     </message>
     <message>
         <source>Automatic update check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda automática de actualizaciones:</translation>
     </message>
     <message>
         <source>Enable WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar WalletConnect:</translation>
     </message>
     <message>
         <source>Enable wallet name lookups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la búsqueda de nombres de monederos:</translation>
     </message>
     <message>
         <source>Show banners on main screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar banners en la pantalla principal:</translation>
     </message>
     <message>
         <source>Text zoom factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de zoom del texto:</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: </translation>
     </message>
     <message>
         <source>Confirmations until accepted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmaciones hasta la aceptación:</translation>
     </message>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmaciones: </translation>
     </message>
     <message>
         <source>Warn me if fee exceeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisarme si la comisión supera:</translation>
     </message>
     <message>
         <source>Amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importe: </translation>
     </message>
     <message>
         <source>Inactivity auto log out after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre de sesión automático por inactividad tras:</translation>
     </message>
     <message>
         <source>Minutes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos: </translation>
     </message>
     <message>
         <source>Log events on next application start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar eventos en el próximo inicio de la aplicación:</translation>
     </message>
     <message>
         <source>Select log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de registros:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Open log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de registros:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Send log file to Tessaro support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivo de registro al soporte de Tessaro:</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Upload log file to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir archivo de registro al soporte</translation>
     </message>
 </context>
 <context>
     <name>TSRemoveBackup</name>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Copia de seguridad sin nombre)</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE? &lt;br&gt;&lt;br&gt;This operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿SEGURO QUE QUIERES CONTINUAR? &lt;br&gt;&lt;br&gt;¡Esta operación no se puede deshacer!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
     <message>
         <source>Confirm removing backup(s) on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma la eliminación de las copias de seguridad en tu Tessaro.</translation>
     </message>
     <message>
         <source>Failed to delete the following backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido eliminar las siguientes copias de seguridad:</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>All selected backups erased successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las copias de seguridad seleccionadas se han borrado correctamente.</translation>
     </message>
     <message>
         <source>CANCELLED</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELADO</translation>
     </message>
     <message>
         <source>Action was cancelled on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La acción se ha cancelado en tu dispositivo.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Failed to remove backup(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido eliminar las copias de seguridad.</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la tarjeta SD</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detectado ninguna tarjeta SD.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al leer la MicroSD!</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la tarjeta MicroSD; puede que esté dañada o mal insertada.</translation>
     </message>
     <message>
         <source>Please choose which backups do you wish to erase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué copias de seguridad quieres borrar:</translation>
     </message>
     <message>
         <source>No backups found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado copias de seguridad.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando copias de seguridad...</translation>
     </message>
     <message numerus="yes">
         <source>Erase %1 of %n backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Borrar %1 de %n copia de seguridad</numerusform>
+            <numerusform>Borrar %1 de %n copias de seguridad</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar selección</translation>
     </message>
 </context>
 <context>
     <name>TSRestore</name>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD</translation>
     </message>
     <message>
         <source>Restores your wallet data from an SD card. Before you restore, make sure your Tessaro has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura los datos de tus monederos desde una tarjeta SD. Antes de restaurar, asegúrate de que tu Tessaro tenga una tarjeta SD insertada.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WARNING:&lt;/b&gt; All data on your Tessaro will be erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ADVERTENCIA:&lt;/b&gt; ¡se borrarán todos los datos de tu Tessaro!</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your wallet data from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura los datos de tus monederos desde una serie de códigos QR impresos. Necesitarás una cámara o fotos de las páginas.</translation>
     </message>
 </context>
 <context>
     <name>TSSearch</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar contraseña</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contraseña</translation>
     </message>
     <message>
         <source>Caps lock is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloq Mayús activado</translation>
     </message>
 </context>
 <context>
     <name>TSShowHideCurrency</name>
     <message>
         <source>Core Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedas principales</translation>
     </message>
     <message>
         <source>Core Ethereum Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens principales de Ethereum</translation>
     </message>
     <message>
         <source>Ethereum Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Ethereum</translation>
     </message>
     <message>
         <source>Ethereum Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Ethereum</translation>
     </message>
     <message>
         <source>Polygon Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Polygon</translation>
     </message>
     <message>
         <source>Polygon Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Polygon</translation>
     </message>
     <message>
         <source>BNB Smart Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de BNB Smart Chain</translation>
     </message>
     <message>
         <source>BNB Smart Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de BNB Smart Chain</translation>
     </message>
     <message>
         <source>Huobi Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Huobi</translation>
     </message>
     <message>
         <source>Huobi Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Huobi</translation>
     </message>
     <message>
         <source>Fantom Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Fantom</translation>
     </message>
     <message>
         <source>Fantom Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Fantom</translation>
     </message>
     <message>
         <source>Cronos Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Cronos</translation>
     </message>
     <message>
         <source>Cronos Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Cronos</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Avalanche C-Chain</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Avalanche C-Chain</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de BNB Beacon Chain</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de BNB Beacon Chain</translation>
     </message>
     <message>
         <source>Cardano Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Cardano</translation>
     </message>
     <message>
         <source>Cardano Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Cardano</translation>
     </message>
     <message>
         <source>Solana Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Solana</translation>
     </message>
     <message>
         <source>Solana Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Solana</translation>
     </message>
     <message>
         <source>Velas Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Velas</translation>
     </message>
     <message>
         <source>Velas Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Velas</translation>
     </message>
     <message>
         <source>Velas Native Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados nativos de Velas</translation>
     </message>
     <message>
         <source>Velas Native Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados nativos de prueba de Velas</translation>
     </message>
     <message>
         <source>Tron Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de Tron</translation>
     </message>
     <message>
         <source>Tron Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens personalizados de prueba de Tron</translation>
     </message>
     <message>
         <source>Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes personalizadas</translation>
     </message>
     <message>
         <source>Custom Networks Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens de redes personalizadas</translation>
     </message>
     <message>
         <source>Type here to search currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe aquí para buscar monedas...</translation>
     </message>
     <message>
         <source>You must disable %1 tokens first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Primero debes desactivar los tokens de %1!</translation>
     </message>
 </context>
 <context>
     <name>TSTextEdit</name>
     <message>
         <source>Cut %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar %1</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar %1</translation>
     </message>
 </context>
 <context>
     <name>TSTextInput</name>
     <message>
         <source>Cut %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar %1</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar %1</translation>
     </message>
 </context>
 <context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware actual del dispositivo: %1</translation>
     </message>
     <message>
         <source>Check for firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualización de firmware</translation>
     </message>
 </context>
 <context>
     <name>TSUpdateSoftware</name>
     <message>
         <source>Current application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual de la aplicación: %1</translation>
     </message>
     <message>
         <source>Check for software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualización de software</translation>
     </message>
 </context>
 <context>
     <name>TSValueFiat</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>TSViewOnly</name>
     <message>
         <source>Create, update or remove Tessaro View only device.&lt;br&gt;&lt;br&gt;This option will allow you to see all your crypto currency wallets without connecting the actual Tessaro device (with limited functionality - see below).&lt;br&gt;&lt;br&gt;This will only copy public wallet addresses. Private keys will remain safely on your Tessaro device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea, actualiza o elimina el dispositivo de solo lectura de Tessaro.&lt;br&gt;&lt;br&gt;Esta opción te permite ver todos tus monederos de criptomonedas sin conectar el dispositivo Tessaro real (con funciones limitadas; consulta más abajo).&lt;br&gt;&lt;br&gt;Solo se copiarán las direcciones públicas de los monederos. Las claves privadas permanecerán seguras en tu dispositivo Tessaro.</translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
     <message>
         <source>View only mode features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones del modo de solo lectura:</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartera</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis NFT</translation>
     </message>
     <message>
         <source>View only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir monedero</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Update View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar dispositivo de solo lectura</translation>
     </message>
     <message>
         <source>Create View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear dispositivo de solo lectura</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la nueva contraseña para el dispositivo de solo lectura. Esta contraseña se usará para desbloquear tu dispositivo de solo lectura.</translation>
     </message>
     <message>
         <source>Remove View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar dispositivo de solo lectura</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Error removing View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar el dispositivo de solo lectura. Código de error: %1</translation>
     </message>
     <message>
         <source>Device removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo eliminado</translation>
     </message>
     <message>
         <source>View only device was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha eliminado el dispositivo de solo lectura.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA</translation>
     </message>
     <message>
         <source>You are sure you want to remove View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar el dispositivo de solo lectura?</translation>
     </message>
 </context>
 <context>
     <name>TSWalletConnect</name>
     <message>
         <source>The device signed for another account than the wallet&apos;s. Nothing was sent: the site was told that the request failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo ha firmado para una cuenta distinta de la del monedero. No se ha enviado nada: se ha informado al sitio de que la solicitud ha fallado.</translation>
     </message>
     <message>
         <source>The site no longer waits for this answer. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio ya no espera esta respuesta. No se ha enviado nada.</translation>
     </message>
 </context>
 <context>
     <name>TSWarningWindow</name>
     <message>
         <source>You must enable Advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes activar el modo avanzado para usar esta función.</translation>
     </message>
     <message>
         <source>Open Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir preferencias</translation>
     </message>
 </context>
 <context>
     <name>Titles</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Speed Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular registro</translation>
     </message>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar NFT</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobar</translation>
     </message>
     <message>
         <source>Please only send to %1 addresses!&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Envía solo a direcciones de %1!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene datos desconocidos proporcionados por un tercero.</translation>
     </message>
     <message>
         <source>Contains custom instructions provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene instrucciones personalizadas proporcionadas por un tercero.</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedero</translation>
     </message>
     <message>
         <source>From pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el pool con ID:
+%1</translation>
     </message>
     <message>
         <source>To pool name:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool con nombre:
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool con ID:
+%1</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Send To</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a</translation>
     </message>
     <message>
         <source>To (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (%1)</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay fondos suficientes para esta transacción.</translation>
     </message>
     <message>
         <source>You must withdraw the awards before unregistering!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debes retirar las recompensas antes de anular el registro!</translation>
     </message>
     <message>
         <source>You are approving currency transfer of %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás aprobando la transferencia de %1 de la red %3 a la red %2</translation>
     </message>
     <message>
         <source>You are transfering %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás transfiriendo %1 de la red %3 a la red %2</translation>
     </message>
     <message>
         <source>Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: </translation>
     </message>
     <message>
         <source>&lt;br&gt;Approval grants 3rd party access to your funds! </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;¡La aprobación da a un tercero acceso a tus fondos! </translation>
     </message>
     <message>
         <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás transfiriendo fondos a través de &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con la URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. El límite y el precio del gas se han obtenido de %1; te sugerimos dejarlos como están.</translation>
     </message>
     <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre o la dirección del sitio contenía caracteres que ocultan o reordenan el texto; se muestran como [U+...].</translation>
     </message>
     <message>
         <source>Please enter a destination address!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Introduce una dirección de destino!</translation>
     </message>
     <message>
         <source>This address type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tipo de dirección no es compatible.</translation>
     </message>
     <message>
         <source>Destination tag cannot be larger than 4294967295!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La etiqueta de destino no puede ser mayor que 4294967295!</translation>
     </message>
     <message>
         <source>Ripple doesn&apos;t allow sending to source address!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ripple no permite enviar a la dirección de origen!</translation>
     </message>
     <message>
         <source>Please enter amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un importe.</translation>
     </message>
     <message>
         <source>A minimum of 1 %1 fee is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita una comisión mínima de 1 %1.</translation>
     </message>
     <message>
         <source>That is not a valid %1 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección de %1 válida.</translation>
     </message>
     <message>
         <source>This address holds an invisible character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta dirección contiene un carácter invisible.</translation>
     </message>
     <message>
         <source>The network fee could not be determined, so no transaction can be made yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido determinar la comisión de red, así que todavía no se puede hacer ninguna transacción. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>You do not have enough %3 on %1 to pay for the fee. You have: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes suficiente %3 en %1 para pagar la comisión. Tienes: %2 %3</translation>
     </message>
     <message>
         <source>You do not have enough %1 to pay for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes suficiente %1 para pagar esta transacción.</translation>
     </message>
     <message>
         <source>You are sending to an empty %1 account, you need to send at least %2 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás enviando a una cuenta de %1 vacía; debes enviar al menos %2 %1</translation>
     </message>
     <message>
         <source>Cannot create wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el monedero</translation>
     </message>
     <message>
         <source>Destination wallet does not exist. You are not sending enough funds to pay for creation of the destination wallet! Send at least %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monedero de destino no existe. ¡No estás enviando fondos suficientes para pagar la creación del monedero de destino! Envía al menos %1 %2.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cannot create token wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el monedero de token</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. You don&apos;t have enough funds in your %2 wallet to pay for destination token wallet creation! This would cost %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monedero de token de destino no existe. ¡No tienes fondos suficientes en tu monedero de %2 para pagar su creación! Costaría %1 %2.</translation>
     </message>
     <message>
         <source>Create token wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear monedero de token?</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. Would you like to pay for destination token wallet creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monedero de token de destino no existe. ¿Quieres pagar la creación del monedero de token de destino? Te costará %1 %2 adicionales.</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist and can not be created because you entered a token address for destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>El monedero de token de destino no existe y no se puede crear porque has introducido una dirección de token como destino.</translation>
     </message>
     <message>
         <source>You are attempting to send to an account that doesn&apos;t exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Estás intentando enviar a una cuenta que no existe. </translation>
     </message>
     <message>
         <source>Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres crearla?</translation>
     </message>
     <message>
         <source>Would you like to pay for its creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres pagar su creación? Te costará %1 %2 adicionales.</translation>
     </message>
     <message>
         <source>Would you like to subtract the account creation fee of %1 %2 from the final total automatically?&lt;br&gt;&lt;br&gt;This would make the final send amount:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres restar automáticamente del total final la comisión de creación de cuenta de %1 %2?&lt;br&gt;&lt;br&gt;El importe final enviado sería:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Sending this much would leave you with %1 %2, which is not enough to pay the %3 %2 creation fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar esta cantidad te dejaría con %1 %2, lo que no basta para pagar la comisión de creación de %3 %2.</translation>
     </message>
     <message>
         <source>Create account?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear cuenta?</translation>
     </message>
     <message>
         <source>Cannot create</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear</translation>
     </message>
     <message>
         <source>AE_Error</source>
-        <translation type="unfinished"></translation>
+        <translation>AE_Error</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado. Código de error: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>The webservice could not be reached or sent an invalid response. Please check our server status page for more information or contact our support if this happens often.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido contactar con el servicio web o ha enviado una respuesta no válida. Consulta nuestra página de estado del servidor para más información o contacta con nuestro soporte si ocurre a menudo.</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: TE_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado. Código de error: TE_%1</translation>
     </message>
     <message>
         <source>The exchange provided an unfunded account with a minimum amount that is too low to create it. Please contact their support and give them this information: Unfunded %1 account - %2 - with minAmount: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El exchange ha proporcionado una cuenta sin fondos con un importe mínimo demasiado bajo para crearla. Contacta con su soporte y proporciona esta información: Unfunded %1 account - %2 - with minAmount: %3</translation>
     </message>
     <message>
         <source>High Transaction Fee!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Comisión de transacción elevada!</translation>
     </message>
     <message>
         <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta transacción costaría %1 %2 en comisiones! ¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <source>Unusual fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión inusual</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee below recommended limits, the transaction may be rejected by the network. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Has enviado la transacción con una comisión inferior a los límites recomendados; la red podría rechazarla. ¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee far above recommended limits. Your transaction would likely succeed with lower fees. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Has enviado la transacción con una comisión muy superior a los límites recomendados. Es probable que tu transacción se completara con comisiones más bajas. ¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <source>You are about to send all funds. You will not be able to send tokens (pay for fees) from this wallet anymore. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás a punto de enviar todos los fondos. Ya no podrás enviar tokens (pagar comisiones) desde este monedero. ¿Quieres continuar?</translation>
     </message>
     <message>
         <source>Total amount in this wallet is too low to perform this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El importe total de este monedero es demasiado bajo para realizar esta acción!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Proceeding will leave your wallet unable to spend rewards. Keep some ADA to maintain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si continúas, tu monedero no podrá gastar las recompensas. Conserva algo de ADA para mantener el acceso.</translation>
     </message>
     <message>
         <source>Exchange transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacción de intercambio</translation>
     </message>
     <message>
         <source>Please confirm that the exchange transaction details are correct. The exchange-supplied information will be cryptographically verified on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma que los detalles de la transacción de intercambio son correctos. La información proporcionada por el exchange se verificará criptográficamente en tu Tessaro.</translation>
     </message>
     <message>
         <source>Transaction timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de la transacción.</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>The transaction is being sent to the blockchain. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción se está enviando a la blockchain. Espera...</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Original transaction already confirmed, speedup not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción original ya está confirmada; ¡no es posible acelerarla!</translation>
     </message>
     <message>
         <source>Speedup fee too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Comisión de aceleración demasiado baja!</translation>
     </message>
     <message>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desconectado</translation>
     </message>
     <message>
         <source>Your Tessaro was disconnected during the transaction. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu Tessaro se ha desconectado durante la transacción. No se ha enviado nada.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Transacción enviada correctamente!</translation>
     </message>
     <message>
         <source>KYC required</source>
-        <translation type="unfinished"></translation>
+        <translation>KYC necesario</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>El exchange ha retenido esta transacción. Te pide que envíes información personal para verificar tu identidad.&lt;br&gt;&lt;br&gt;Envía un correo electrónico con la siguiente información:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID de transacción&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;Para&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;y el personal del exchange se pondrá en contacto contigo.</translation>
     </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión máx.</translation>
     </message>
     <message>
         <source>Approximate fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión aproximada</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Additional funds needed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondos adicionales necesarios:</translation>
     </message>
     <message>
         <source>Sending Cardano (tokens) currently requires %1 to be included in the transaction. This is required by Cardano protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Cardano (tokens) requiere actualmente incluir %1 en la transacción. Lo exige el protocolo de Cardano.</translation>
     </message>
     <message>
         <source>Relay fee: </source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión de retransmisión: </translation>
     </message>
     <message>
         <source>Due to the nature of %1 blockchain, transaction fees can change with each block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por la naturaleza de la blockchain de %1, las comisiones de transacción pueden cambiar con cada bloque.</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsAmounts</name>
     <message>
         <source>From amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe de origen (%1)</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de token</translation>
     </message>
     <message>
         <source>Tokren Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del token</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (%1)</translation>
     </message>
     <message>
         <source>Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del intercambio</translation>
     </message>
     <message>
         <source>Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de transacción</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Copiado!</translation>
     </message>
     <message>
         <source>Click here to copy the Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para copiar el ID del intercambio</translation>
     </message>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para copiar el ID de transacción</translation>
     </message>
     <message>
         <source>%1 BYTES</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 BYTES</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>To%1 amount%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe de destino%1%2</translation>
     </message>
     <message>
         <source> approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> aprox.</translation>
     </message>
     <message>
         <source>Click to add missing token definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para añadir la definición de token que falta</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsExtras</name>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del contrato</translation>
     </message>
     <message>
         <source>Transaction fee (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión de la transacción (%1)</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Contains unknown data!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Contiene datos desconocidos!</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsPerson</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR DIRECCIÓN</translation>
     </message>
     <message>
         <source>Confirmed transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacción confirmada</translation>
     </message>
     <message>
         <source>Rejected transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacción rechazada</translation>
     </message>
     <message>
         <source>Pending transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacción pendiente</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás intentando copiar la dirección del monedero bounty de Tessaro. ¡NO debes enviar fondos a esta dirección!</translation>
     </message>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>ESTE ES EL MONEDERO BOUNTY DE TESSARO. NO ENVÍES FONDOS A ESTA DIRECCIÓN: </translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡COPIADO!</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Remitente</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario</translation>
     </message>
     <message>
         <source>Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del contrato</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsStatus</name>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmaciones: </translation>
     </message>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar transacción de %1</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar</translation>
     </message>
     <message>
         <source>SPAM</source>
-        <translation type="unfinished"></translation>
+        <translation>SPAM</translation>
     </message>
     <message>
         <source>SPEED UP</source>
-        <translation type="unfinished"></translation>
+        <translation>ACELERAR</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelera la transacción pagando comisiones más altas</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para copiar el ID de transacción</translation>
     </message>
     <message>
         <source>Receiver transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de transacción del destinatario</translation>
     </message>
     <message>
         <source>Sender transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de transacción del remitente</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Copiado!</translation>
     </message>
 </context>
 <context>
     <name>TransactionFeeSlider</name>
     <message>
         <source>This currency has a fixed fee %1 %2 per transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta moneda tiene una comisión fija de %1 %2 por transacción.</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio del gas</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Propina de la transacción</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión de la transacción</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el modo avanzado para usar esta función.</translation>
     </message>
     <message>
         <source>Switch to manual fees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a comisiones manuales</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>TransactionStatusMarks</name>
     <message>
         <source>Transaction was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción se ha rechazado</translation>
     </message>
     <message>
         <source>Transaction is pending</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción está pendiente</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelera la transacción pagando comisiones más altas</translation>
     </message>
 </context>
 <context>
     <name>TransactionsList</name>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar transacción de %1</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar</translation>
     </message>
     <message>
         <source>Transaction List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de transacciones</translation>
     </message>
     <message>
         <source>Click to show transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para mostrar las transacciones</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar transacciones para este tipo de monedero, pero los envíos, las recepciones y los saldos siguen disponibles. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de transacciones proporcionada por %1</translation>
     </message>
 </context>
 <context>
     <name>TransactionsListRowExpanded</name>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles</translation>
     </message>
     <message>
         <source>TxHash</source>
-        <translation type="unfinished"></translation>
+        <translation>TxHash</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Comisión</translation>
     </message>
 </context>
 <context>
     <name>TutorialManager</name>
     <message>
         <source>WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>BIENVENIDO</translation>
     </message>
     <message>
         <source>Thank you for your purchase of Tessaro.&lt;br&gt;&lt;br&gt; This tutorial will introduce you to the basic safety requirements for your Tessaro crypto wallet. Tessaro has many security features and one of the most fundamental is the &lt;b&gt;Global&lt;/b&gt; password and pin. This password and pin is used to lock/encrypt the entire device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por comprar Tessaro.&lt;br&gt;&lt;br&gt; Este tutorial te presentará los requisitos básicos de seguridad de tu monedero de criptomonedas Tessaro. Tessaro tiene muchas funciones de seguridad y una de las más fundamentales es la contraseña y el PIN &lt;b&gt;globales&lt;/b&gt;. Esta contraseña y este PIN sirven para bloquear/cifrar todo el dispositivo.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGURIDAD</translation>
     </message>
     <message>
         <source>Make sure you choose a long and secure password and pin combination. Both ensure that all your crypto wallets are protected.&lt;br&gt;&lt;br&gt; For additional security you will have an option to specify an additional password and pin individual to every wallet. Only when the device password and pin and optionally wallet password and pin are entered correctly will you have access to your crypto wallets.&lt;br&gt;&lt;br&gt;&lt;b&gt;MAKE SURE TO CHOOSE A GOOD DEVICE AND WALLET PASSWORD AND PIN AND REMEMBER THEM!&lt;br&gt;&lt;br&gt; WITHOUT THEM NO RECOVERY IS POSSIBLE! &lt;br&gt;&lt;/b&gt;&lt;br&gt;For tips on password and pin &lt;a href=&quot;%1&quot;&gt;CLICK HERE&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrate de elegir una combinación de contraseña y PIN larga y segura. Ambos garantizan que todos tus monederos de criptomonedas estén protegidos.&lt;br&gt;&lt;br&gt; Para mayor seguridad, tendrás la opción de indicar una contraseña y un PIN adicionales propios de cada monedero. Solo tendrás acceso a tus monederos de criptomonedas cuando introduzcas correctamente la contraseña y el PIN del dispositivo y, opcionalmente, la contraseña y el PIN del monedero.&lt;br&gt;&lt;br&gt;&lt;b&gt;¡ASEGÚRATE DE ELEGIR UNA BUENA CONTRASEÑA Y UN BUEN PIN PARA EL DISPOSITIVO Y EL MONEDERO, Y RECUÉRDALOS!&lt;br&gt;&lt;br&gt; ¡SIN ELLOS NO ES POSIBLE NINGUNA RECUPERACIÓN! &lt;br&gt;&lt;/b&gt;&lt;br&gt;Para consejos sobre contraseñas y PIN, &lt;a href=&quot;%1&quot;&gt;HAZ CLIC AQUÍ&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Set global password and PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña y PIN globales</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>You disconnected the device being configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has desconectado el dispositivo que se estaba configurando.</translation>
     </message>
 </context>
 <context>
     <name>UnlockedFrame</name>
     <message>
         <source>Click here to view all transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para ver todas las transacciones</translation>
     </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la actualización</translation>
     </message>
     <message>
         <source>Backed up?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Copia de seguridad hecha?</translation>
     </message>
     <message>
         <source>Before proceeding you should confirm that your backup is recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de continuar, confirma que tu copia de seguridad es reciente.</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>Your firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu firmware está actualizado.</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización en curso</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta tu dispositivo para ver más instrucciones.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>
         <source>Update status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la actualización: %1</translation>
     </message>
     <message>
         <source>Your software is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu software está actualizado.</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>
         <source>Update Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la actualización: %1</translation>
     </message>
     <message>
         <source>Firmware updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware actualizado</translation>
     </message>
     <message>
         <source>Your device is now updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dispositivo ya está actualizado.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás intentando abrir un enlace de WalletConnect desde una página web, pero tienes trabajo sin terminar abierto. ¿Quieres cerrar las ventanas activas e iniciar WalletConnect?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT</translation>
     </message>
     <message>
         <source>Click here to edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para editar el nombre del monedero</translation>
     </message>
     <message>
         <source>Click here to copy account name</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para copiar el nombre de la cuenta</translation>
     </message>
     <message>
         <source>Click here to copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para copiar la dirección</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes fondos suficientes en este monedero para realizar esta acción</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAR</translation>
     </message>
     <message>
         <source>RECEIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>RECIBIR</translation>
     </message>
 </context>
 <context>
     <name>WalletConnect2</name>
     <message>
         <source>Remote server doesn&apos;t support proposed wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor remoto no admite los monederos propuestos</translation>
     </message>
     <message>
         <source>Connection request asks for a method this wallet does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud de conexión pide un método que este monedero no admite</translation>
     </message>
     <message>
         <source>Connection request asks for an event this wallet does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud de conexión pide un evento que este monedero no admite</translation>
     </message>
     <message>
         <source>Connection request is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud de conexión está mal formada</translation>
     </message>
     <message>
         <source>Required currency %1 is not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>La moneda requerida %1 no está activada</translation>
     </message>
     <message>
         <source>No wallets for required currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay monederos para la moneda requerida %1</translation>
     </message>
     <message>
         <source>The site did not receive the answer: the relay could not be reached in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio no ha recibido la respuesta: no se ha podido contactar con el relay a tiempo.</translation>
     </message>
     <message>
         <source>Connection request contains an unknown currency</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud de conexión contiene una moneda desconocida</translation>
     </message>
     <message>
         <source>Connection request names no currency this wallet holds</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud de conexión no menciona ninguna moneda que tenga este monedero</translation>
     </message>
     <message>
         <source>The connection request has expired. Open a new link from the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud de conexión ha caducado. Abre un nuevo enlace desde el sitio.</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
     <message>
         <source>The site sent a message larger than any request, and the connection was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio ha enviado un mensaje mayor que cualquier solicitud y se ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: %1</translation>
     </message>
     <message>
         <source>Chain ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID: %1</translation>
     </message>
     <message>
         <source>Contract: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrato: %1</translation>
     </message>
     <message>
         <source>Error decoding transaction data</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al decodificar los datos de la transacción</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data holding a list (%1), which this wallet cannot sign. The site was told so.</source>
+        <translation>El sitio pidió firmar datos tipados que contienen una lista (%1), que este monedero no puede firmar. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>De: %1</translation>
+    </message>
+    <message>
+        <source>To: a new contract</source>
+        <translation>A: un contrato nuevo</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>A: %1</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <translation>Importe: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Call data: %n bytes</source>
+        <translation>
+            <numerusform>Datos de la llamada: %n byte</numerusform>
+            <numerusform>Datos de la llamada: %n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transaction: %1</source>
+        <translation>Transacción: %1</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>
     <message>
         <source>Please connect a webcam to your computer or copy/paste WalletConnect URL below. Please note, you may have to restart the Tessaro Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta una webcam al ordenador o copia/pega abajo la URL de WalletConnect. Ten en cuenta que puede que tengas que reiniciar la aplicación Tessaro al conectar una webcam.</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectRequests</name>
     <message>
         <source>You must select at least one wallet for each required currency!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debes seleccionar al menos un monedero para cada moneda requerida!</translation>
     </message>
     <message>
         <source>You must select at least one wallet for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debes seleccionar al menos un monedero para %1!</translation>
     </message>
     <message>
         <source>You must select at least one wallet!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debes seleccionar al menos un monedero!</translation>
     </message>
     <message>
         <source>Error generating transaction! Please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al generar la transacción! ¡Inténtalo de nuevo!</translation>
     </message>
     <message>
         <source>WalletConnect approval request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de aprobación de WalletConnect recibida.</translation>
     </message>
     <message>
         <source>WalletConnect transaction request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de transacción de WalletConnect recibida.</translation>
     </message>
     <message>
         <source>Please continue in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúa en la aplicación.</translation>
     </message>
     <message>
         <source>Non standard login!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Inicio de sesión no estándar!</translation>
     </message>
     <message>
         <source>This is standard message, but for other domain! Continue only if you know what are you doing, it might be a scam!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un mensaje estándar, pero para otro dominio. Continúa solo si sabes lo que haces: ¡podría ser una estafa!</translation>
     </message>
     <message>
         <source>Nothing was sent to the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha enviado nada al sitio.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Transaction successfully signed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Transacción firmada correctamente!</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Approving</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobando</translation>
     </message>
     <message>
         <source>ATTENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN</translation>
     </message>
     <message>
         <source>Please approve access to your wallets in Tessaro!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Aprueba el acceso a tus monederos en Tessaro!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>Verified - Domain matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado: el dominio coincide</translation>
     </message>
     <message>
         <source>Unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>No verificado</translation>
     </message>
     <message>
         <source>WARNING - Domain mismatch!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: ¡el dominio no coincide!</translation>
     </message>
     <message>
         <source>WARNING - Known malicious!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: ¡malicioso conocido!</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red</translation>
     </message>
     <message>
         <source>WalletConnect signature request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de firma de WalletConnect recibida.</translation>
     </message>
     <message>
         <source>Transaction generated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Transacción generada correctamente!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Action was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La acción se ha cancelado.</translation>
     </message>
     <message>
         <source>Data successfully signed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos firmados correctamente.</translation>
+    </message>
+    <message>
+        <source>WalletConnect request refused.</source>
+        <translation>Solicitud de WalletConnect rechazada.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s signed transaction was broadcast:</source>
+        <translation>La transacción firmada del sitio se ha emitido:</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio:</translation>
     </message>
     <message>
         <source>Connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la conexión</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Hidden or reordering characters of the site shown as [U+...]</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres ocultos o de reordenación del sitio mostrados como [U+...]</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectStages</name>
     <message>
         <source>ERROR: This URL is expired or invalid! </source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: ¡esta URL ha caducado o no es válida! </translation>
     </message>
     <message>
         <source>Refresh your client app, to get new URL (QR code)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Actualiza la aplicación cliente para obtener una nueva URL (código QR)!</translation>
     </message>
     <message>
         <source>Can&apos;t connect to WalletConnect, wrong or expired URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar a WalletConnect: ¡URL incorrecta o caducada!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Site check returned %1&lt;br&gt;Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación del sitio ha devuelto %1&lt;br&gt;¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectWalletRow</name>
     <message>
         <source>You can only select one currency with v1 WalletConnect protocol!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Con el protocolo WalletConnect v1 solo puedes seleccionar una moneda!</translation>
     </message>
 </context>
 <context>
     <name>WalletRevealMenu</name>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar clave privada</translation>
     </message>
 </context>
 <context>
     <name>WalletSubMenu</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Revealing the private key for this wallet will mark it as unsecure permanently. For maximum security we recommend creating a new secure wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar la clave privada de este monedero lo marcará como no seguro para siempre. Para la máxima seguridad, te recomendamos crear un nuevo monedero seguro.</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero:</translation>
     </message>
     <message>
         <source>To reveal the private key of this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para revelar la clave privada de este monedero tendrás que introducir su contraseña.</translation>
     </message>
     <message>
         <source>REVEAL WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>REVELAR MONEDERO</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to reveal the private key of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN del monedero en tu Tessaro para revelar la clave privada del monedero.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción requerida en el dispositivo</translation>
     </message>
 </context>
 <context>
     <name>WalletSubMenuLines</name>
     <message>
         <source>Manage NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar NFT</translation>
     </message>
     <message>
         <source>Enable %1 wallet to enable this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el monedero de %1 para habilitar este botón</translation>
     </message>
     <message>
         <source>Staking (no Shelley funds available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking (sin fondos Shelley disponibles)</translation>
     </message>
     <message>
         <source>Staking (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking (ocupado)</translation>
     </message>
     <message>
         <source>Staking</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking</translation>
     </message>
     <message>
         <source>Pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del pool</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay stake pools disponibles. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular registro</translation>
     </message>
     <message>
         <source>You must withdraw rewards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero debes retirar las recompensas.</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar recompensas</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de monedero principal %1 de este monedero no tiene fondos suficientes para enviar este token. Envía algo de %1 al monedero:</translation>
     </message>
     <message>
         <source>For more information please consult %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para más información, consulta %1</translation>
     </message>
     <message>
         <source>this article</source>
-        <translation type="unfinished"></translation>
+        <translation>este artículo</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gobernanza</translation>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstenerse de votar</translation>
     </message>
     <message>
         <source>✔ Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Abstenerse de votar</translation>
     </message>
     <message>
         <source>You must register staking address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero debes registrar la dirección de staking.</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Voto de desconfianza</translation>
     </message>
     <message>
         <source>✔ No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Voto de desconfianza</translation>
     </message>
     <message>
         <source>✔ Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Delegar en un DRep</translation>
     </message>
     <message>
         <source>Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegar en un DRep</translation>
     </message>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del DRep</translation>
     </message>
     <message>
         <source>Open parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir monedero principal</translation>
     </message>
     <message>
         <source>Enable %1 to enable this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa %1 para habilitar este botón</translation>
     </message>
     <message>
         <source>Copy to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a otra red</translation>
     </message>
     <message>
         <source>Copy to type</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a otro tipo</translation>
     </message>
     <message>
         <source>Transfer out</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir fuera</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in Settings/Preferences first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Primero debes activar WalletConnect en Ajustes/Preferencias!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Turn on WalletConnect to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa WalletConnect para usar esta función.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero</translation>
     </message>
     <message>
         <source>Changing Wallet Password for %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de la contraseña del monedero de %1
+%2</translation>
     </message>
     <message>
         <source>Transaction list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de transacciones</translation>
     </message>
     <message>
         <source>Show wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar monedero</translation>
     </message>
     <message>
         <source>Hide wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar monedero</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Are you sure you want to hide this wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres ocultar este monedero?</translation>
     </message>
     <message>
         <source>Secure now</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger ahora</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar monedero</translation>
     </message>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmar mensaje</translation>
     </message>
     <message>
         <source>Your firmware is too old and should be updated immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu firmware es demasiado antiguo y debe actualizarse de inmediato!</translation>
     </message>
     <message>
         <source>The message is not valid hex data: it must be pairs of hex digits, optionally after &quot;0x&quot; and with blanks between the pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje no son datos hexadecimales válidos: deben ser pares de dígitos hexadecimales, opcionalmente precedidos de &quot;0x&quot; y con espacios entre los pares.</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero:</translation>
     </message>
     <message>
         <source>To sign message with this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para firmar un mensaje con este monedero tendrás que introducir su contraseña.</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN del monedero en tu Tessaro para firmar los datos.</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelar clave privada</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar monedero</translation>
     </message>
     <message>
         <source>Wallet password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del monedero: </translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la contraseña para verificar que la contraseña y el PIN del monedero son correctos.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet address: %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del monedero: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del monedero: %2</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN del monedero en tu Tessaro para verificar la contraseña y el PIN del monedero.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN y la contraseña del monedero son correctos.</translation>
     </message>
     <message>
         <source>Detect tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar tokens</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones de tokens personalizados</translation>
     </message>
     <message>
         <source>No new custom token definitions were found for this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado nuevas definiciones de tokens personalizados para este monedero.</translation>
     </message>
     <message>
         <source>Erase wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar monedero</translation>
     </message>
     <message>
         <source> THERE IS NO WAY TO UNDO THIS OPERATION UNLESS YOU HAVE A BACKUP!</source>
-        <translation type="unfinished"></translation>
+        <translation> ¡ESTA OPERACIÓN NO SE PUEDE DESHACER SALVO QUE TENGAS UNA COPIA DE SEGURIDAD!</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO DELETE THIS WALLET?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿SEGURO QUE QUIERES ELIMINAR ESTE MONEDERO?</translation>
     </message>
     <message>
         <source>To erase this wallet you will need to enter its password</source>
-        <translation type="unfinished"></translation>
+        <translation>Para borrar este monedero tendrás que introducir su contraseña</translation>
     </message>
     <message>
         <source>ERASE WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>BORRAR MONEDERO</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to erase the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el PIN del monedero en tu Tessaro para borrar el monedero.</translation>
     </message>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAR ESTE MONEDERO TAMBIÉN SIGNIFICA QUE PERDERÁS EL ACCESO A CUALQUIER TOKEN DE %1 VINCULADO AL SIGUIENTE MONEDERO:</translation>
     </message>
 </context>
 <context>
     <name>WalletTexts</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Staking rewards amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importe de las recompensas de staking: </translation>
     </message>
     <message>
         <source>Stake redelegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake redelegado al pool con ID %1</translation>
     </message>
     <message>
         <source>Stake delegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake delegado al pool con ID %1</translation>
     </message>
     <message>
         <source>To be able to spend rewards you must perform a Staking-&gt;Governance action!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Para poder gastar las recompensas debes realizar una acción Staking-&gt;Gobernanza!</translation>
     </message>
     <message>
         <source>Delegated to DRep ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegado al DRep con ID %1</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to a Shelley type address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay %1 ADA en entradas de tipo Byron; ese importe no cuenta para las recompensas de delegación. Puedes corregirlo enviando todos los fondos a una dirección de tipo Shelley.</translation>
     </message>
     <message>
         <source>This wallet is</source>
-        <translation type="unfinished"></translation>
+        <translation>Este monedero</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡es seguro!</translation>
     </message>
     <message>
         <source>NOT secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡NO es seguro!</translation>
     </message>
     <message>
         <source>Fetching exchange data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo datos del intercambio, espera...</translation>
     </message>
     <message>
         <source>No pairs are available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pares disponibles para %1</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás intentando copiar la dirección del monedero bounty de Tessaro. ¡NO debes enviar fondos a esta dirección!</translation>
     </message>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>ESTE ES EL MONEDERO BOUNTY DE TESSARO. NO ENVÍES FONDOS A ESTA DIRECCIÓN: </translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡COPIADO!</translation>
     </message>
 </context>
 <context>
     <name>WalletsListView</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR DIRECCIÓN</translation>
     </message>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVIAR</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes fondos suficientes en este monedero para realizar esta acción</translation>
     </message>
     <message>
         <source>No fiat exchange is available for this currency and you do not have enough to exchange it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún intercambio con fiat disponible para esta moneda y no tienes suficiente para intercambiarla.</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAR</translation>
     </message>
 </context>
 <context>
     <name>Watermark</name>
     <message>
         <source>VIEW ONLY MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODO DE SOLO LECTURA</translation>
     </message>
 </context>
 </TS>

@@ -5,1468 +5,1473 @@
     <name>AddressList</name>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il nuovo nome del portafoglio sul tuo Tessaro</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>The wallet is no longer in the list: its name was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portafoglio non è più nell&apos;elenco: il suo nome non è stato modificato.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Wallet info successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni del portafoglio modificate.</translation>
     </message>
     <message>
         <source>Erase failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione non riuscita</translation>
     </message>
     <message>
         <source>Wallet erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio cancellato</translation>
     </message>
     <message>
         <source>The wallet was successfully erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portafoglio è stato cancellato</translation>
     </message>
     <message>
         <source>Reveal success</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave rivelata</translation>
     </message>
     <message>
         <source>The wallet private key was revealed successfully. The wallet is now marked as unsecure.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave privata del portafoglio è stata rivelata. Il portafoglio è ora contrassegnato come non sicuro.</translation>
     </message>
     <message>
         <source>Reveal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivelazione non riuscita</translation>
     </message>
     <message>
         <source>Cannot reveal private key, please read the support article </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rivelare la chiave privata, leggi l&apos;articolo di supporto </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>qui</translation>
     </message>
     <message>
         <source> for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation> per maggiori informazioni.</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Manage all %1 NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci tutti gli NFT di %1</translation>
     </message>
     <message>
         <source>Stake pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake pool</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno stake pool disponibile. Riprova più tardi.</translation>
     </message>
     <message>
         <source>DReps</source>
-        <translation type="unfinished"></translation>
+        <translation>DRep</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi portafoglio</translation>
     </message>
     <message>
         <source>Manage wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci portafogli</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 è un token della rete %1. Creerai un portafoglio sulla rete %1, utilizzabile per %3 e per tutti i token di %1.&lt;br&gt;</translation>
     </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
     <message>
         <source>USED / TOTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>USATI / TOTALE</translation>
     </message>
 </context>
 <context>
     <name>AppSettings</name>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tema selezionato &apos;%1&apos; non è stato trovato. Ripristino del tema predefinito.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tema &apos;%1&apos; contiene un errore di tipo %2 nella proprietà %3</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE DEL TEMA</translation>
     </message>
     <message>
         <source>%1. Reverting theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Ripristino del tema.</translation>
     </message>
 </context>
 <context>
     <name>Banner</name>
     <message>
         <source>Temporary hide banners. You can re-enable them manually in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi temporaneamente i banner. Puoi riattivarli manualmente nelle preferenze.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Banners will be hidden until we have something new to show you. You can always re-enable banners in Settings-&gt;Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>I banner resteranno nascosti finché non avremo qualcosa di nuovo da mostrarti. Puoi sempre riattivarli in Impostazioni-&gt;Preferenze.</translation>
     </message>
 </context>
 <context>
     <name>BigAddressList</name>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafogli</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di portafoglio selezionato</translation>
     </message>
     <message>
         <source>Type here to search wallets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare portafogli...</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del portafoglio</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>Amount fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo in fiat</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
 </context>
 <context>
     <name>BigNFTlist</name>
     <message>
         <source>Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Rete </translation>
     </message>
     <message>
         <source>NFT Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Collezione NFT</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di portafoglio selezionato</translation>
     </message>
     <message>
         <source>Selected wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio selezionato</translation>
     </message>
     <message>
         <source>NFTs found</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT trovati</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Group collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppa per collezione</translation>
     </message>
     <message>
         <source>Type here to search NFTs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare NFT...</translation>
     </message>
     <message>
         <source>NFT preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima NFT</translation>
     </message>
     <message>
         <source>Hover over NFT to see a preview here (if available).</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa il mouse su un NFT per vederne qui l&apos;anteprima (se disponibile).</translation>
     </message>
 </context>
 <context>
     <name>BigStakePoolList</name>
     <message>
         <source>Stake Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake pool</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di portafoglio selezionato</translation>
     </message>
     <message>
         <source>Type here to search stake pools...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare stake pool...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Retired</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritirato</translation>
     </message>
     <message>
         <source>Retiring</source>
-        <translation type="unfinished"></translation>
+        <translation>In ritiro</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Show empty pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra pool vuoti</translation>
     </message>
     <message>
         <source>Show saturated pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra pool saturi</translation>
     </message>
     <message>
         <source>ID/HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/HASH</translation>
     </message>
     <message>
         <source>NAME/DESC.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME/DESCR.</translation>
     </message>
     <message>
         <source>FIXED COST</source>
-        <translation type="unfinished"></translation>
+        <translation>COSTO FISSO</translation>
     </message>
     <message>
         <source>MARGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MARGINE</translation>
     </message>
     <message>
         <source>SATURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SATURAZIONE</translation>
     </message>
 </context>
 <context>
     <name>BigTransactionsHeader</name>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>AMOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTO</translation>
     </message>
     <message>
         <source>FEE</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMISSIONE</translation>
     </message>
     <message>
         <source>FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>DA</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>TX HASH</source>
-        <translation type="unfinished"></translation>
+        <translation>HASH TX</translation>
     </message>
     <message>
         <source>DATE &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>DATA E ORA</translation>
     </message>
 </context>
 <context>
     <name>BigTransactionsList</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>There was an error writing to </source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la scrittura in </translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Transaction data was exported succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati delle transazioni sono stati esportati.</translation>
     </message>
     <message>
         <source>Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazioni</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di portafoglio selezionato</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile mostrare le transazioni per questo tipo di portafoglio, ma invii, ricezioni e saldi restano disponibili. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per saperne di più.</translation>
     </message>
     <message>
         <source>Type here to search transactions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare transazioni...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Completata</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>In sospeso</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutata</translation>
     </message>
     <message>
         <source>Spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Spam</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviata</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevuta</translation>
     </message>
     <message>
         <source>Network action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione di rete</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Select a file to export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file in cui esportare</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Export of transaction data was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esportazione dei dati delle transazioni è stata annullata.</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco transazioni fornito da %1</translation>
     </message>
 </context>
 <context>
     <name>CameraSelector</name>
     <message>
         <source>Select camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona fotocamera</translation>
     </message>
 </context>
 <context>
     <name>CurrencyAmount</name>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del certificato</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di richieste API raggiunto</translation>
     </message>
     <message>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati incompleti</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Error(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori:</translation>
     </message>
     <message>
         <source>Click to edit %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per modificare le impostazioni della rete %1.</translation>
     </message>
     <message>
         <source>Connection issues, data is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi di connessione, dati %1 %2</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>limitati</translation>
     </message>
     <message>
         <source>not available</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponibili</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete %1</translation>
     </message>
     <message>
         <source>Network issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi di rete</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Partial amount, not all wallet data is currently available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo parziale: non tutti i dati del portafoglio sono al momento disponibili.</translation>
+    </message>
+    <message>
+        <source>Connection error</source>
+        <translation>Errore di connessione</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
     <message>
         <source>Test network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete di test</translation>
     </message>
     <message>
         <source>Deprecated network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete deprecata</translation>
     </message>
     <message>
         <source>Incubating network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete in incubazione</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkRpcMenu</name>
     <message>
         <source>Select RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona URL RPC</translation>
     </message>
     <message>
         <source>Response time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di risposta</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkRpcRow</name>
     <message>
         <source>Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Irraggiungibile</translation>
     </message>
     <message>
         <source>RPC blockheight not up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del blocco dell&apos;RPC non è aggiornata.</translation>
     </message>
 </context>
 <context>
     <name>CustomNetworkSearchMenu</name>
     <message>
         <source>Search EVM networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca reti EVM</translation>
     </message>
     <message>
         <source>Enter Network name/Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci nome della rete o Chain ID</translation>
     </message>
     <message>
         <source>Include Testnets</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi reti di test</translation>
     </message>
 </context>
 <context>
     <name>DRepDetailsColumn</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Copy ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia ID</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato!</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potere di voto</translation>
     </message>
     <message>
         <source>Objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi</translation>
     </message>
     <message>
         <source>Motivations</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivazioni</translation>
     </message>
     <message>
         <source>Qualifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifiche</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposito</translation>
     </message>
 </context>
 <context>
     <name>DReps</name>
     <message>
         <source>Delegated Representatives (DReps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappresentanti delegati (DRep)</translation>
     </message>
     <message>
         <source>Selected wallet type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di portafoglio selezionato</translation>
     </message>
     <message>
         <source>Type here to search ID or name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare per ID o nome...</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>ID/Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ID/Nome</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potere di voto</translation>
     </message>
 </context>
 <context>
     <name>Functions</name>
     <message>
         <source>Transaction Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione interrotta</translation>
     </message>
     <message>
         <source>No transaction will be possible because all funds are currently busy or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna transazione sarà possibile perché tutti i fondi sono al momento impegnati o non disponibili.</translation>
     </message>
     <message>
         <source>Total amount (including current fees) in this wallet is too low for transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo totale di questo portafoglio (commissioni attuali incluse) è troppo basso per una transazione.</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TUTTO</translation>
     </message>
     <message>
         <source>CONVERT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONVERTI TUTTO</translation>
     </message>
     <message>
         <source>APPROVE ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>APPROVA TUTTO</translation>
     </message>
     <message>
         <source>TRANSFER ALL (APPROVED)</source>
-        <translation type="unfinished"></translation>
+        <translation>TRASFERISCI TUTTO (APPROVATO)</translation>
     </message>
     <message>
         <source>TRANSFER ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TRASFERISCI TUTTO</translation>
     </message>
     <message>
         <source>SEND ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>INVIA TUTTO</translation>
     </message>
     <message>
         <source>Cannot deposit %1 %2! Your balance is too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile depositare %1 %2. Il tuo saldo è troppo basso.</translation>
     </message>
     <message>
         <source>The minimum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo minimo è %1 %2</translation>
     </message>
     <message>
         <source>The maximum amount is %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo massimo è %1 %2</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo importo è troppo alto per questa coppia di scambio.</translation>
     </message>
     <message>
         <source>You currently only have %1 %2 available to send from this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento hai solo %1 %2 disponibili da inviare da questo portafoglio.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount. %1 wallets need to reserve %2 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi insufficienti per l&apos;importo. I portafogli %1 devono riservare %2 %1.</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction due to higher speedup fees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi insufficienti per questa transazione a causa delle commissioni di accelerazione più alte.</translation>
     </message>
     <message>
         <source>Insufficient fee funds in parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi insufficienti per la commissione nel portafoglio principale</translation>
     </message>
     <message>
         <source>Cannot send %1 %2, the minimum amount is %3 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare %1 %2, l&apos;importo minimo è %3 %2.</translation>
     </message>
     <message>
         <source>Insufficient funds for amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi insufficienti per l&apos;importo.</translation>
     </message>
     <message>
         <source>Lower the amount or put additional funds in this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci l&apos;importo o aggiungi fondi a questo portafoglio.</translation>
     </message>
 </context>
 <context>
     <name>Globals</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Error creating View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione del dispositivo in sola lettura. Codice di errore: %1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>View only device successfully recreated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo in sola lettura è stato ricreato.</translation>
     </message>
     <message>
         <source>Tessaro removed support for %1. You can still export your private keys to be used with other wallets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro non supporta più %1. Puoi comunque esportare le tue chiavi private per usarle con altri portafogli.</translation>
     </message>
     <message>
         <source>More details available </source>
-        <translation type="unfinished"></translation>
+        <translation>Maggiori dettagli disponibili </translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>qui</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Unknown currency¸ (-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta sconosciuta¸ (-1)</translation>
     </message>
     <message>
         <source>No update service</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun servizio di aggiornamento</translation>
     </message>
     <message>
         <source>This build of Tessaro has no update service, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa build di Tessaro non ha un servizio di aggiornamento, quindi non può cercare aggiornamenti.</translation>
     </message>
     <message>
         <source>Open link</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri link</translation>
     </message>
     <message>
         <source>This link leads to an address outside Tessaro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo link porta a un indirizzo esterno a Tessaro:</translation>
     </message>
     <message>
         <source>Open it in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprirlo nel browser?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>CRITICAL ALERT</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVISO CRITICO</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>I ACKNOWLEDGE</source>
-        <translation type="unfinished"></translation>
+        <translation>HO CAPITO</translation>
     </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
     <message>
         <source>The server could not be reached. Please check your network connection or %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il server. Controlla la connessione di rete o %1.</translation>
     </message>
     <message>
         <source>our server status page</source>
-        <translation type="unfinished"></translation>
+        <translation>la pagina di stato dei nostri server</translation>
     </message>
     <message>
         <source>You cancelled the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai annullato l&apos;azione.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final CPU limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione inviata supererebbe il tuo limite finale di CPU ed è stata rifiutata. Modificala.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final RAM limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione inviata supererebbe il tuo limite finale di RAM ed è stata rifiutata. Modificala.</translation>
     </message>
     <message>
         <source>The submitted transaction would put you over your final Network limit and has been rejected. Please adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione inviata supererebbe il tuo limite finale di rete ed è stata rifiutata. Modificala.</translation>
     </message>
     <message>
         <source>The EOS node is overloaded, please try this transaction again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nodo EOS è sovraccarico, riprova questa transazione più tardi.</translation>
     </message>
     <message>
         <source>Your Tessaro was disconnected during a sensitive operation, please immediately restore it from a backup! Wallets may be missing or corrupt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo Tessaro è stato scollegato durante un&apos;operazione delicata: ripristinalo subito da un backup! Alcuni portafogli potrebbero mancare o essere danneggiati.</translation>
     </message>
     <message>
         <source>Something went wrong while preparing the update. Please check your internet connection and try again or contact support if this persists</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la preparazione dell&apos;aggiornamento. Controlla la connessione a Internet e riprova, oppure contatta l&apos;assistenza se il problema persiste</translation>
     </message>
     <message>
         <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha impiegato troppo tempo a inviare i dati dell&apos;aggiornamento. Riprova più tardi.</translation>
     </message>
     <message>
         <source>You cancelled the update download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai annullato il download dell&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Something went wrong while downloading the update. Please try again later or contact support if this persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante il download dell&apos;aggiornamento. Riprova più tardi o contatta l&apos;assistenza se il problema persiste.</translation>
     </message>
     <message>
         <source>There was and error while restoring from the backup. Please check the SD card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante il ripristino dal backup. Controlla la scheda SD.</translation>
     </message>
     <message>
         <source>Your device is behaving maliciously, please do not continue using it and follow the instructions on </source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo dispositivo si sta comportando in modo malevolo: non continuare a usarlo e segui le istruzioni su </translation>
     </message>
     <message>
         <source> this webpage</source>
-        <translation type="unfinished"></translation>
+        <translation> questa pagina web</translation>
     </message>
     <message>
         <source>The transaction was rejected for double-spend. You will have to wait for the previous transaction to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione è stata rifiutata per doppia spesa. Dovrai attendere il completamento della transazione precedente.</translation>
     </message>
     <message>
         <source>Gas limit and/or Gas price is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite o il prezzo del gas è troppo basso: la transazione è stata rifiutata e i tuoi fondi non sono stati toccati.</translation>
     </message>
     <message>
         <source>The transaction fee is too low, your transaction was rejected and your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commissione della transazione è troppo bassa: la transazione è stata rifiutata e i tuoi fondi non sono stati toccati.</translation>
     </message>
     <message>
         <source>The transaction was rejected for insufficient funds, your funds are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione è stata rifiutata per fondi insufficienti; i tuoi fondi non sono stati toccati.</translation>
     </message>
     <message>
         <source>You are sending more than is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai inviando più di quanto disponibile.</translation>
     </message>
     <message>
         <source>Destination tag is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il destination tag è obbligatorio.</translation>
     </message>
     <message>
         <source>A wallet with that private key already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un portafoglio con questa chiave privata!</translation>
     </message>
     <message>
         <source>The SD card could not be found. Please check that the SD card is properly inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la scheda SD. Verifica che sia inserita correttamente.</translation>
     </message>
     <message>
         <source>Error creating backup. Your SD card might be damaged or corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione del backup. La scheda SD potrebbe essere danneggiata.</translation>
     </message>
     <message>
         <source>Error creating backup. Tessaro cannot write to the SD card because it is improperly formatted, please try a different SD card or reformat in FAT32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione del backup. Tessaro non può scrivere sulla scheda SD perché non è formattata correttamente: prova un&apos;altra scheda SD o formattala in FAT32.</translation>
     </message>
     <message>
         <source>This amount is too high for this exchange pair, please try again with a lower amount or contact the exchange support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo importo è troppo alto per questa coppia di scambio: riprova con un importo inferiore o contatta l&apos;assistenza dell&apos;exchange.</translation>
     </message>
     <message>
         <source>The exchange could could not be reached, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere l&apos;exchange, riprova più tardi.</translation>
     </message>
     <message>
         <source>The wallet password or PIN was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password o il PIN del portafoglio non sono corretti.</translation>
     </message>
     <message>
         <source>The SD card was removed during the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda SD è stata rimossa durante l&apos;operazione.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because the original transaction has already successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la transazione di accelerazione perché la transazione originale è già stata completata.</translation>
     </message>
     <message>
         <source>Can&apos;t create speed up transaction because of missing data. Try again in a couple of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la transazione di accelerazione per dati mancanti. Riprova tra qualche minuto.</translation>
     </message>
     <message>
         <source>This amount is too high for this transaction, please try again with a lower amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo importo è troppo alto per questa transazione, riprova con un importo inferiore.</translation>
     </message>
     <message>
         <source>Wrong parameters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri errati!</translation>
     </message>
     <message>
         <source>You cancelled the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai annullato l&apos;azione sul dispositivo.</translation>
     </message>
     <message>
         <source>There was an error when copying your wallet (id: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la copia del portafoglio (id: %1)</translation>
     </message>
     <message>
         <source>You took too long to confirm the action on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai impiegato troppo tempo a confermare l&apos;azione sul dispositivo.</translation>
     </message>
     <message>
         <source>Device didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>Wrong password or PIN. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password o PIN errati. Riprova.</translation>
     </message>
     <message>
         <source>Internal Error. Please contact support and tell them what you were doing and give them this information: %1 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno. Contatta l&apos;assistenza, spiega cosa stavi facendo e fornisci queste informazioni: %1 0x%2</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>You are using an unsupported configuration and may encounter issues, please resolve this by updating your %1 to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai usando una configurazione non supportata e potresti riscontrare problemi: risolvi aggiornando %1 all&apos;ultima versione.</translation>
     </message>
     <message>
         <source>firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>il firmware</translation>
     </message>
     <message>
         <source>application</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;applicazione</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segwit compatibile (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Bitcoin Cash New format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitcoin Cash nuovo formato</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy (P2PKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>Byron</source>
-        <translation type="unfinished"></translation>
+        <translation>Byron</translation>
     </message>
     <message>
         <source>Shelley</source>
-        <translation type="unfinished"></translation>
+        <translation>Shelley</translation>
     </message>
     <message>
         <source>XAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>XAddress</translation>
     </message>
     <message>
         <source>Solana</source>
-        <translation type="unfinished"></translation>
+        <translation>Solana</translation>
     </message>
     <message>
         <source>Solana Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Solana</translation>
     </message>
     <message>
         <source>Velas Legacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Velas Legacy</translation>
     </message>
     <message>
         <source>Unknown Type(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo sconosciuto (%1)</translation>
     </message>
 </context>
 <context>
     <name>Handlers</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Click here for more info about %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per maggiori informazioni su %1</translation>
     </message>
     <message>
         <source>%1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete %1</translation>
     </message>
     <message>
         <source>Customized %1 network settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni della rete %1 personalizzate!</translation>
     </message>
     <message>
         <source>Details not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli non disponibili.</translation>
     </message>
     <message>
         <source>24H range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo 24h</translation>
     </message>
     <message>
         <source>Market cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitalizzazione di mercato</translation>
     </message>
     <message>
         <source>24 hour trading volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di scambi nelle 24 ore</translation>
     </message>
     <message>
         <source>Fully diluted valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione completamente diluita</translation>
     </message>
     <message>
         <source>Circulating supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Offerta circolante</translation>
     </message>
     <message>
         <source>Total supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Offerta totale</translation>
     </message>
     <message>
         <source>%1 price chart (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico del prezzo di %1 (%2)</translation>
     </message>
     <message>
         <source>Last updated %2. Currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento %2. Valuta %1</translation>
     </message>
     <message>
         <source>24h</source>
-        <translation type="unfinished"></translation>
+        <translation>24h</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
 </context>
 <context>
     <name>Init.class</name>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Astieniti dal voto</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Voto di sfiducia</translation>
     </message>
     <message>
         <source>Vote for dRep
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vota il DRep
+%1</translation>
     </message>
 </context>
 <context>
     <name>LockedScreenClassic</name>
     <message>
         <source>Choose device</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli dispositivo</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Enter your global PIN on selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN globale sul dispositivo selezionato</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>There&apos;s another global password already stored. Do you want to replace it with currently entered password?</source>
-        <translation type="unfinished"></translation>
+        <translation>È già memorizzata un&apos;altra password globale. Vuoi sostituirla con la password inserita?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Incorrect password or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Password o PIN errati</translation>
     </message>
     <message>
         <source>Either your global password or global PIN was incorrect, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>La password globale o il PIN globale non sono corretti, riprova</translation>
     </message>
     <message>
         <source>Tessaro %1  [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro %1  [%2]</translation>
     </message>
     <message>
         <source>Welcome to your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto nel tuo Tessaro</translation>
     </message>
     <message>
         <source>Biometry available</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometria disponibile</translation>
     </message>
     <message>
         <source>Enter your global password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password globale</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo selezionato</translation>
     </message>
     <message>
         <source>No device detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo rilevato</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità sola lettura</translation>
     </message>
     <message>
         <source>Device %1 connected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo %1 connesso %2</translation>
     </message>
     <message>
         <source> &lt;font color=&quot;%1&quot;&gt;(View only mode)&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;font color=&quot;%1&quot;&gt;(Modalità sola lettura)&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Initialize new device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzare il nuovo dispositivo?</translation>
     </message>
     <message>
         <source>New device connected, would you like to initialize it now? &lt;br&gt;This will lock the current wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato collegato un nuovo dispositivo: vuoi inizializzarlo ora? &lt;br&gt;Il portafoglio attuale verrà bloccato</translation>
     </message>
     <message>
         <source>Wallets Are For Pocket Money.</source>
-        <translation type="unfinished"></translation>
+        <translation>I portafogli sono per gli spiccioli.</translation>
     </message>
     <message>
         <source>Tessaro Is For Safe Keeping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro è per la custodia sicura.</translation>
     </message>
     <message>
         <source>Learn more about Tessaro and the security we use to keep your tokens and coins safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri di più su Tessaro e sulla sicurezza che usiamo per proteggere i tuoi token e le tue monete.</translation>
     </message>
     <message>
         <source>Stay chill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente panico.</translation>
     </message>
     <message>
         <source>To the moon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verso la luna.</translation>
     </message>
     <message>
         <source>I&apos;m keeping your NFTs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Custodisco i tuoi NFT.</translation>
     </message>
     <message>
         <source>Tessaro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro %1</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro</translation>
     </message>
     <message>
         <source>The device has detected a corrupted wallet. This is a serious issue that will require you to restore from a backup. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo ha rilevato un portafoglio danneggiato. È un problema grave che richiederà il ripristino da un backup. Contatta l&apos;assistenza.</translation>
     </message>
     <message>
         <source>There was an issue reading the wallets, please contact support with this message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la lettura dei portafogli, contatta l&apos;assistenza con questo messaggio: %1</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>THEME ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE DEL TEMA</translation>
     </message>
     <message>
         <source>The selected theme: &apos;%1&apos; was not found. Reverting to default theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tema selezionato &apos;%1&apos; non è stato trovato. Ripristino del tema predefinito.</translation>
     </message>
     <message>
         <source>Theme &apos;%1&apos; contains an error of type %2 on property %3. Reverting to default theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tema &apos;%1&apos; contiene un errore di tipo %2 nella proprietà %3. Ripristino del tema predefinito</translation>
     </message>
     <message>
         <source>Select theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tema</translation>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta fiat di confronto</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Use biometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa biometria</translation>
     </message>
     <message>
         <source>Advanced mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità avanzata</translation>
     </message>
     <message>
         <source>Bitcoin address type used</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di indirizzo Bitcoin usato</translation>
     </message>
     <message>
         <source>Show currencies with no funds in portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel portfolio le valute senza fondi</translation>
     </message>
     <message>
         <source>Count in the balance of hidden wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi nel saldo i portafogli nascosti</translation>
     </message>
     <message>
         <source>Automatic update check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico degli aggiornamenti</translation>
     </message>
     <message>
         <source>Enable WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva WalletConnect</translation>
     </message>
     <message>
         <source>Enable wallet name lookups</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la ricerca dei nomi dei portafogli</translation>
     </message>
     <message>
         <source>Show banners on main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i banner nella schermata principale</translation>
     </message>
     <message>
         <source>Text zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di zoom del testo</translation>
     </message>
     <message>
         <source>Confirmations until accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferme prima dell&apos;accettazione</translation>
     </message>
     <message>
         <source>Warn me if fee exceeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami se la commissione supera</translation>
     </message>
     <message>
         <source>Inactivity auto log out after</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione automatica per inattività dopo</translation>
     </message>
     <message>
         <source>Log events on next application start</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra gli eventi al prossimo avvio dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Show hidden wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra portafogli nascosti</translation>
     </message>
     <message>
         <source>Show spam transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra transazioni spam</translation>
     </message>
     <message>
         <source>Mark ERC-20 tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegna i token ERC-20</translation>
     </message>
     <message>
         <source>Messages not to show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi da non mostrare più</translation>
     </message>
     <message>
         <source>Window size and position</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione e posizione della finestra</translation>
     </message>
     <message>
         <source>Price chart period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo del grafico dei prezzi</translation>
     </message>
     <message>
         <source>Side panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannelli laterali</translation>
     </message>
     <message>
         <source>Portfolio view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista portfolio</translation>
     </message>
     <message>
         <source>NFT view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista NFT</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reti personalizzate</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valute mostrate/nascoste</translation>
     </message>
     <message>
         <source>Favourite currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valute preferite</translation>
     </message>
     <message>
         <source>settings of a device</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazioni di un dispositivo</translation>
     </message>
     <message>
         <source>one other setting</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;altra impostazione</translation>
     </message>
     <message numerus="yes">
         <source>%n other settings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un&apos;altra impostazione</numerusform>
+            <numerusform>altre %n impostazioni</numerusform>
         </translation>
     </message>
     <message>
         <source>Settings cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni</translation>
     </message>
     <message>
         <source>Tessaro cannot write its settings file %1. Nothing you change will be saved until the folder %2 is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro non può scrivere il suo file di impostazioni %1. Nessuna modifica verrà salvata finché la cartella %2 non sarà scrivibile.</translation>
     </message>
     <message>
         <source>Your settings file could not be read whole. What could not be read back was left out; every setting that could be read was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere per intero il file delle impostazioni. Ciò che non si è potuto rileggere è stato scartato; tutte le impostazioni leggibili sono state mantenute.</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e un altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Your settings file could not be read whole. These settings could not be read back and may be missing or wrong: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere per intero il file delle impostazioni. Queste impostazioni non si sono potute rileggere e potrebbero mancare o essere errate: %1.</translation>
     </message>
     <message>
         <source>Settings file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>File delle impostazioni danneggiato</translation>
     </message>
     <message>
         <source>The damaged file is kept unchanged at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file danneggiato è conservato invariato in %1.</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
     <name>MobileInput</name>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
     <name>NFTItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>rete</translation>
     </message>
 </context>
 <context>
     <name>NameRoom</name>
     <message>
         <source>A name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può essere vuoto.</translation>
     </message>
     <message>
         <source>letters outside A to Z, &quot;&lt;&quot; and &quot;&gt;&quot; take 2 to 4 bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>le lettere al di fuori di A-Z, &quot;&lt;&quot; e &quot;&gt;&quot; occupano da 2 a 4 byte ciascuna</translation>
     </message>
     <message>
         <source>letters outside A to Z take 2 to 4 bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>le lettere al di fuori di A-Z occupano da 2 a 4 byte ciascuna</translation>
     </message>
     <message numerus="yes">
         <source>Too long: a name holds at most %n bytes, and this one takes %1 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Troppo lungo: un nome contiene al massimo %n byte, e questo ne occupa %1 (%2).</numerusform>
+            <numerusform>Troppo lungo: un nome contiene al massimo %n byte, e questo ne occupa %1 (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Not taken: a name holds at most %n bytes, and that would take %1 (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non accettato: un nome contiene al massimo %n byte, e questo ne occuperebbe %1 (%2).</numerusform>
+            <numerusform>Non accettato: un nome contiene al massimo %n byte, e questo ne occuperebbe %1 (%2).</numerusform>
         </translation>
     </message>
 </context>
@@ -1474,231 +1479,235 @@
     <name>NavigationPanel</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Tessaro is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro sta dismettendo il supporto EOS e lo rimuoverà nella prossima versione!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima attivare WalletConnect in &quot;Impostazioni/Impostazioni applicazione/Preferenze&quot;!</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Certificate error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del certificato</translation>
     </message>
     <message>
         <source>API rate limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di richieste API raggiunto</translation>
     </message>
     <message>
         <source>### Networks with issues:</source>
-        <translation type="unfinished"></translation>
+        <translation>### Reti con problemi:</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sola lettura</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfolio</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquista</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei NFT</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi portafoglio</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Export to mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta su mobile</translation>
     </message>
     <message>
         <source>Not backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza backup</translation>
     </message>
     <message>
         <source>Backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Con backup</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Connection error</source>
+        <translation>Errore di connessione</translation>
     </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>
     <message>
         <source>There was an error adding custom token definitions. No definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;aggiunta delle definizioni dei token personalizzati. Nessuna definizione è stata aggiunta.</translation>
     </message>
     <message>
         <source>All selected custom token definitions were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le definizioni dei token personalizzati selezionate sono state aggiunte.</translation>
     </message>
     <message>
         <source>Error while adding custom token definitions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;aggiunta delle definizioni dei token personalizzati.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>Added custom token definitions for </source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni dei token personalizzati aggiunte per </translation>
     </message>
     <message>
         <source> Other token definitions could not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation> Non è stato possibile aggiungere altre definizioni di token.</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni dei token personalizzati</translation>
     </message>
     <message>
         <source>Auto detected tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token rilevati automaticamente</translation>
     </message>
     <message>
         <source>The following supported custom token definitions were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state trovate le seguenti definizioni di token personalizzati supportate:</translation>
     </message>
     <message>
         <source>Add selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi selezionati</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PopupAlertGeneric</name>
     <message>
         <source>Never show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
     <name>PopupConfirmGeneric</name>
     <message>
         <source>Never show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
     <name>PopupCopyToType</name>
     <message>
         <source>Select target network</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la rete di destinazione</translation>
     </message>
     <message>
         <source>New %1 wallet will be created with the same password, pin and private key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrà creato un nuovo portafoglio %1 con la stessa password, lo stesso PIN e la stessa chiave privata.</translation>
     </message>
     <message>
         <source>%2 (%1) wallet with this address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un portafoglio %2 (%1) con questo indirizzo!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Confirm wallet copy on your Tessaro!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma la copia del portafoglio sul tuo Tessaro!</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Wallet successfully copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio copiato.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>Copy %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia portafoglio %1</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da:</translation>
     </message>
     <message>
         <source>To network</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla rete</translation>
     </message>
     <message>
         <source>Current wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password attuale del portafoglio:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1706,1903 +1715,1908 @@
     <message>
         <source>You do not have any wallets at the moment.
 Please create a wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non hai nessun portafoglio.
+Crea prima un portafoglio.</translation>
     </message>
     <message>
         <source>Choose currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli valuta</translation>
     </message>
     <message>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona valuta</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETE</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Select currency first to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima una valuta per continuare.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PopupDReps</name>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli DRep</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupEditWalletUserData</name>
     <message>
         <source>Edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nome del portafoglio</translation>
     </message>
     <message>
         <source>Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo: %1</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>PopupExchangeSelect</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>The exchange did not give a valid address for this purchase. Please try again later or contact the exchange support.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exchange non ha fornito un indirizzo valido per questo acquisto. Riprova più tardi o contatta l&apos;assistenza dell&apos;exchange.</translation>
     </message>
     <message>
         <source>Exchange %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia %1 in %2</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Trade</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia</translation>
     </message>
     <message>
         <source>Loading trading data, please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei dati di scambio, attendi!</translation>
     </message>
     <message>
         <source>No trading options available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna opzione di scambio disponibile!</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange pairs, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante il recupero delle coppie di scambio, riprova più tardi.</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquista</translation>
     </message>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono offerte disponibili per acquistare %1.</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai abbastanza %1 in questo portafoglio per usarlo come origine.</translation>
     </message>
     <message>
         <source>Unavailable in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile in modalità sola lettura.</translation>
     </message>
     <message>
         <source>There are no exchange pairs available for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono coppie di scambio disponibili per %1.</translation>
     </message>
     <message>
         <source>Converting from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione da:</translation>
     </message>
     <message>
         <source>Buying with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisto con:</translation>
     </message>
     <message>
         <source>Converting to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione in:</translation>
     </message>
     <message>
         <source>Crypto currency to buy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptovaluta da acquistare:</translation>
     </message>
     <message>
         <source>NETWORK</source>
-        <translation type="unfinished"></translation>
+        <translation>RETE</translation>
     </message>
     <message>
         <source>Available exchanges and rates for 1.0 %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange e tassi disponibili per 1.0 %1:</translation>
     </message>
     <message>
         <source>Please select a target currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una valuta di destinazione.</translation>
     </message>
     <message>
         <source>1 %1 %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 %2 </translation>
     </message>
     <message>
         <source>(%1 not available, showing calculated value)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 non disponibile, viene mostrato un valore calcolato)</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FISSO</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABILE</translation>
     </message>
     <message>
         <source>I have read and understood the %1 &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;Terms&amp;amp;Conditions&lt;/a&gt;&lt;br&gt;and I understand that Tessaro is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho letto e compreso i &lt;a style=&apos;color:%2&apos; href=&quot;#&quot;&gt;Termini&amp;amp;Condizioni&lt;/a&gt; di %1&lt;br&gt;e comprendo che Tessaro non è in alcun modo responsabile.</translation>
     </message>
     <message>
         <source>You can not trade this currency at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non puoi scambiare questa valuta!</translation>
     </message>
     <message>
         <source>You must agree to the terms and understand that Tessaro is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi accettare i termini e comprendere che Tessaro non è in alcun modo responsabile.</translation>
     </message>
     <message>
         <source>Please select an exchange rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un tasso di cambio.</translation>
     </message>
 </context>
 <context>
     <name>PopupExportSettings</name>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta impostazioni</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>
     <name>PopupExportWalletsMobile</name>
     <message>
         <source>Export all wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tutti i portafogli</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupFixByron</name>
     <message>
         <source>Fix byron balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi saldo Byron</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to Shelley address of your wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono %1 ADA in input di tipo Byron: questo importo non conta per le ricompense della delega. Puoi correggerlo inviando tutti i fondi all&apos;indirizzo Shelley del tuo portafoglio.</translation>
     </message>
     <message>
         <source>Do you want to fix this? </source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi correggerlo? </translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PopupFooter</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PopupImportChoice</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Raw import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione diretta</translation>
     </message>
     <message>
         <source>Transfer import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione con trasferimento</translation>
     </message>
     <message>
         <source>An unsecured wallet will leave you exposed to hackers, but is useful if you still need to do a few final transactions with an unsecure wallet without using other software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un portafoglio non protetto ti espone agli hacker, ma è utile se devi ancora eseguire alcune ultime transazioni con un portafoglio non sicuro senza usare altri software.</translation>
     </message>
     <message>
         <source>The best choice for most users. Transfer your funds from an existing wallet to a newly generated wallet private key that has never left your Tessaro. </source>
-        <translation type="unfinished"></translation>
+        <translation>La scelta migliore per la maggior parte degli utenti. Trasferisci i fondi da un portafoglio esistente a una chiave privata appena generata che non ha mai lasciato il tuo Tessaro. </translation>
     </message>
     <message>
         <source>IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTA</translation>
     </message>
     <message>
         <source>TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>TRASFERISCI</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PopupNFT</name>
     <message>
         <source>NFT %1 details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli NFT %1</translation>
     </message>
     <message>
         <source>collection</source>
-        <translation type="unfinished"></translation>
+        <translation>collezione</translation>
     </message>
     <message>
         <source>token</source>
-        <translation type="unfinished"></translation>
+        <translation>token</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Network: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete: %1</translation>
     </message>
     <message>
         <source>Wallet: </source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio: </translation>
     </message>
     <message>
         <source>Wallet name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del portafoglio: </translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della collezione: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID della collezione: </translation>
     </message>
     <message>
         <source>No details available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dettaglio disponibile.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile in modalità sola lettura</translation>
     </message>
     <message>
         <source>No funds available for this transaction or wallet not loaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun fondo disponibile per questa transazione o portafoglio non ancora caricato.</translation>
     </message>
     <message>
         <source>Details provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli forniti da</translation>
     </message>
 </context>
 <context>
     <name>PopupNewGlobalPin</name>
     <message>
         <source>Changing global PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del PIN globale</translation>
     </message>
     <message>
         <source>Please enter the old and new global Pins on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il vecchio e il nuovo PIN globale sul tuo Tessaro.</translation>
     </message>
     <message>
         <source>Setting global PIN/Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione PIN/password globale</translation>
     </message>
     <message>
         <source>Please enter the global PIN on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN globale sul tuo Tessaro.</translation>
     </message>
     <message>
         <source>Old global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecchia password globale:</translation>
     </message>
     <message>
         <source>New global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password globale:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password globale:</translation>
     </message>
     <message>
         <source>Confirm new global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma nuova password globale:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma password:</translation>
     </message>
     <message>
         <source>Confirm global password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma password globale:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Global PIN and password changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN e password globali modificati.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password non coincidono!</translation>
     </message>
 </context>
 <context>
     <name>PopupNewPassword</name>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password e PIN del portafoglio sono facoltativi, ma vivamente consigliati per una maggiore sicurezza!</translation>
     </message>
     <message>
         <source>Old wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecchia password del portafoglio:</translation>
     </message>
     <message>
         <source>New wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password del portafoglio:</translation>
     </message>
     <message>
         <source>Confirm new wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma nuova password del portafoglio:</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Wallet password changed successfully for:&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio modificata per:&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password non coincidono!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Please enter the old and new Wallet PINs on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il vecchio e il nuovo PIN del portafoglio sul tuo Tessaro.</translation>
     </message>
 </context>
 <context>
     <name>PopupNewWallet</name>
     <message>
         <source>Tessaro is deprecating EOS support, and will remove it in next release. Please migrate your private keys to another wallet. &lt;br&gt;&lt;br&gt;More details available &lt;a href=&quot;%1&quot;&gt;here&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro sta dismettendo il supporto EOS e lo rimuoverà nella prossima versione. Migra le tue chiavi private su un altro portafoglio. &lt;br&gt;&lt;br&gt;Maggiori dettagli &lt;a href=&quot;%1&quot;&gt;qui&lt;/a&gt;</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione non è disponibile in modalità sola lettura!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;
 Wallet address: %1&lt;br&gt;
 Wallet name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password per verificare che password e PIN del portafoglio siano corretti.&lt;br&gt;
+Indirizzo del portafoglio: %1&lt;br&gt;
+Nome del portafoglio: %2</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica portafoglio</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN del portafoglio sul tuo Tessaro per verificarne password e PIN.</translation>
     </message>
     <message>
         <source>Import %1 private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa chiave privata %1</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuovo portafoglio</translation>
     </message>
     <message>
         <source>Create new %1 wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuovo portafoglio %1</translation>
     </message>
     <message>
         <source>Wallet password and PIN are optional but strongly recommended for added security!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password e PIN del portafoglio sono facoltativi, ma vivamente consigliati per una maggiore sicurezza!</translation>
     </message>
     <message>
         <source>Private key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave privata:</translation>
     </message>
     <message>
         <source>Wallet description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione del portafoglio:</translation>
     </message>
     <message>
         <source>eg. &apos;My favourite wallet&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>es. &apos;Il mio portafoglio preferito&apos;</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio:</translation>
     </message>
     <message>
         <source>Repeat wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti password del portafoglio:</translation>
     </message>
     <message>
         <source>Please enter a valid private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una chiave privata valida</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni avanzate</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima attivare la modalità avanzata in &quot;Impostazioni/Impostazioni applicazione/Preferenze&quot;!</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni</translation>
     </message>
     <message>
         <source>Import wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa portafoglio</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Select currency first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima una valuta.</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password non coincidono!</translation>
     </message>
     <message>
         <source>Enter a Wallet PIN on the device that will be used for this new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci sul dispositivo il PIN del portafoglio che verrà usato per questo nuovo portafoglio.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN e password del portafoglio sono corretti.</translation>
     </message>
     <message>
         <source>Wallet created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio creato!</translation>
     </message>
     <message>
         <source>Keep your wallet password and PIN secure and memorable! Losing them means losing access to your assets permanently!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva password e PIN del portafoglio al sicuro e ricordali! Perderli significa perdere per sempre l&apos;accesso ai tuoi asset!</translation>
     </message>
     <message>
         <source>We advise you to verify your wallet password/PIN before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti consigliamo di verificare password/PIN del portafoglio prima di procedere.</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
     <name>PopupPasswordGeneric</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
     <name>PopupReceive</name>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QUESTO È IL PORTAFOGLIO BOUNTY DI TESSARO. NON INVIARE FONDI A QUESTO INDIRIZZO: %1</translation>
     </message>
     <message>
         <source>Select Shelley type address if you plan to stake %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un indirizzo di tipo Shelley se intendi fare staking di %1!</translation>
     </message>
     <message>
         <source>Please make sure you receive funds on the &lt;br&gt;%1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurati di ricevere i fondi sulla &lt;br&gt;rete %1!</translation>
     </message>
     <message>
         <source>Only %1 NFTs are natively supported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo gli NFT %1 sono supportati nativamente!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Couldn&apos;t write to file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nel file: </translation>
     </message>
     <message>
         <source>Please send me</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviami</translation>
     </message>
     <message>
         <source>To my address</source>
-        <translation type="unfinished"></translation>
+        <translation>Al mio indirizzo</translation>
     </message>
     <message>
         <source>Please make sure you send funds to %1 network!</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurati di inviare i fondi sulla rete %1!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>This wallet was not found on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo portafoglio non è stato trovato sul dispositivo.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Please enter the wallet PIN on your Tessaro to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN del portafoglio sul tuo Tessaro per verificarne password e PIN.</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica portafoglio</translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password per verificare che password e PIN del portafoglio siano corretti.</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi</translation>
     </message>
     <message>
         <source>Wallet name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del portafoglio: %1</translation>
     </message>
     <message>
         <source>Wallet address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del portafoglio:</translation>
     </message>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIA INDIRIZZO</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai cercando di copiare l&apos;indirizzo del portafoglio bounty di Tessaro. NON devi inviare fondi a questo indirizzo!</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIATO!</translation>
     </message>
     <message>
         <source>Click here to verify addresses on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per verificare gli indirizzi sul tuo Tessaro</translation>
     </message>
     <message>
         <source>Confirm addresses on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma gli indirizzi sul tuo Tessaro</translation>
     </message>
     <message>
         <source>Address type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di indirizzo:</translation>
     </message>
     <message>
         <source>No QR code can be made of this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare un codice QR per questo indirizzo.</translation>
     </message>
     <message>
         <source>As a good practice, we recommend you to verify wallet before receiving funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come buona pratica, ti consigliamo di verificare il portafoglio prima di ricevere fondi.</translation>
     </message>
     <message>
         <source>Not available in View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile in modalità sola lettura</translation>
     </message>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS!</source>
-        <translation type="unfinished"></translation>
+        <translation>QUESTO È IL PORTAFOGLIO BOUNTY DI TESSARO. NON INVIARE FONDI A QUESTO INDIRIZZO!</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN e password del portafoglio sono corretti.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Please choose a destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una destinazione</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.png)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>%1 on %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sulla rete %2</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreQR</name>
     <message>
         <source>Restore your TESSARO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il tuo TESSARO</translation>
     </message>
     <message>
         <source>MISSING PARTS:</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTI MANCANTI:</translation>
     </message>
     <message>
         <source>SUCCESSFULLY IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTATE CORRETTAMENTE %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona o importa almeno un&apos;immagine per vedere le parti mancanti.</translation>
     </message>
     <message>
         <source>You have scanned all backup parts. You can now click restore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scansionato tutte le parti del backup. Ora puoi fare clic su Ripristina!</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovrai scansionare tutte le parti. Questa manca ancora.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa immagine</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file che contiene codici QR</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Tessaro Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega una webcam al computer. Tieni presente che potrebbe essere necessario riavviare l&apos;applicazione Tessaro dopo aver collegato una webcam.</translation>
     </message>
 </context>
 <context>
     <name>PopupRestoreSD</name>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Backup senza nome)</translation>
     </message>
     <message>
         <source>Restore your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il tuo Tessaro</translation>
     </message>
     <message>
         <source>No backups found on MicroSD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun backup trovato sulla MicroSD.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei backup...</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda SD mancante</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scheda SD rilevata.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della MicroSD non riuscita!</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere la scheda MicroSD: potrebbe essere danneggiata o inserita in modo errato.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Select backup first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima un backup!</translation>
     </message>
 </context>
 <context>
     <name>PopupSaveQR</name>
     <message>
         <source>Backup your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup del tuo Tessaro</translation>
     </message>
     <message>
         <source>Where do you want to store generated QR codes?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Warning: any existing files will be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vuoi salvare i codici QR generati?&lt;br&gt;&lt;br&gt;&lt;font color=&quot;%1&quot;&gt;Attenzione: eventuali file esistenti verranno sovrascritti!</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Image(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine/i</translation>
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del backup</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un nome per il backup</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PopupSend3</name>
     <message>
         <source>This amount is too high for this exchange pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo importo è troppo alto per questa coppia di scambio.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante il recupero dei tassi di cambio, riprova più tardi. Se succede di nuovo, invia una segnalazione di bug indicando il seguente errore: %1</translation>
     </message>
     <message>
         <source>Send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia %1</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione non è disponibile in modalità sola lettura!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Failed to obtain unspent transactions from the server, are you connected to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere dal server gli output non spesi. Sei connesso a Internet?</translation>
     </message>
     <message>
         <source>FIXED</source>
-        <translation type="unfinished"></translation>
+        <translation>FISSO</translation>
     </message>
     <message>
         <source>FLOATING</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABILE</translation>
     </message>
     <message>
         <source>Token ID: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID token: %1 (%2)</translation>
     </message>
     <message>
         <source>Token ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID token: %1</translation>
     </message>
     <message>
         <source>To pool name: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool di nome: 
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool con ID:
+%1</translation>
     </message>
     <message>
         <source>From (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Da (%1)</translation>
     </message>
     <message>
         <source>eg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es. %1</translation>
     </message>
     <message>
         <source>Return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di resto</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>Minimum amount: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo minimo: %1 %2</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination tag</translation>
     </message>
     <message>
         <source>The destination address does not support this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo di destinazione non supporta questa funzione.</translation>
     </message>
     <message>
         <source>eg. &apos;My Transaction #512&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>es. &apos;La mia transazione n. 512&apos;</translation>
     </message>
     <message>
         <source>eg. 3170</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 3170</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposito</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite gas</translation>
     </message>
     <message>
         <source>WARNING: Network fee fetch failed, you will have to manually specify a transaction fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE: recupero della commissione di rete non riuscito, dovrai specificare manualmente la commissione della transazione.</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo del gas</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancia della transazione</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione della transazione</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Resto</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Loading live rate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del tasso in tempo reale...</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni avanzate</translation>
     </message>
     <message>
         <source>Manual mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità manuale</translation>
     </message>
     <message>
         <source>Change amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica importo</translation>
     </message>
     <message>
         <source>Use rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa ricompense</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva</translation>
     </message>
     <message>
         <source>Include staking rewards in transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi le ricompense di staking nella transazione.</translation>
     </message>
     <message>
         <source>You must engage in on-chain governance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi partecipare alla governance on-chain.</translation>
     </message>
     <message>
         <source>Set TTL to</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta TTL a</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>Use different return address</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un indirizzo di resto diverso</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la modalità avanzata per usare questa funzione.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You must enable Advanced mode in &quot;Settings/Application Settings/Preferences&quot; first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima attivare la modalità avanzata in &quot;Impostazioni/Impostazioni applicazione/Preferenze&quot;!</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni</translation>
     </message>
     <message>
         <source>Checking transaction...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della transazione...</translation>
     </message>
     <message>
         <source>That is not a valid %1 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un indirizzo %1 valido.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Please use valid %1 address here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa qui un indirizzo %1 valido!</translation>
     </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Your log was submitted successfully.&lt;br&gt;&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il log è stato inviato.&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Unknown error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto. Riprova più tardi.</translation>
     </message>
     <message>
         <source>Corrupted log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di log danneggiato.</translation>
     </message>
     <message>
         <source>Error submitting log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;invio del file di log.</translation>
     </message>
     <message>
         <source>Error submitting log. File is too long. Please use external file hosting provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;invio del log. Il file è troppo grande. Usa un servizio di hosting di file esterno.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>If you don&apos;t have a ticket number, contact support first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se non hai un numero di ticket, contatta prima l&apos;assistenza.</translation>
     </message>
     <message>
         <source>Submit log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file di log</translation>
     </message>
     <message>
         <source>This form will submit your debug logs to the Tessaro support. Only do this if requested by the support team!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo modulo invierà i log di debug all&apos;assistenza Tessaro. Fallo solo se te lo chiede il team di assistenza!</translation>
     </message>
     <message>
         <source>Ticket number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di ticket:</translation>
     </message>
     <message>
         <source>Enter your ticket number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il numero di ticket</translation>
     </message>
     <message>
         <source>Description (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione (facoltativa):</translation>
     </message>
     <message>
         <source>Enter problem description here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui la descrizione del problema</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Ticket number not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di ticket non trovato.</translation>
     </message>
     <message>
         <source>Click here to open your ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per aprire il tuo ticket</translation>
     </message>
 </context>
 <context>
     <name>PopupSendPasswordPrompt</name>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia NFT</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla registrazione</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE?</source>
-        <translation type="unfinished"></translation>
+        <translation>SEI ASSOLUTAMENTE SICURO DI VOLER CONTINUARE?</translation>
     </message>
     <message>
         <source>You are signing binary data! Click here to copy data to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai firmando dati binari! Fai clic qui per copiare i dati negli appunti.</translation>
     </message>
     <message>
         <source>Click here to copy data to the clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per copiare i dati negli appunti!</translation>
     </message>
     <message>
         <source>&lt;b&gt;You are signing the following data:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Stai firmando i seguenti dati:</translation>
     </message>
     <message>
         <source>The message held characters that hide or reorder text; they are shown as [U+...].</source>
-        <translation type="unfinished"></translation>
+        <translation>Il messaggio conteneva caratteri che nascondono o riordinano il testo; sono mostrati come [U+...].</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter the wallet password for&lt;/b&gt;:&lt;br&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Inserisci la password del portafoglio per&lt;/b&gt;:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Requested by %1</source>
+        <translation>Richiesto da %1</translation>
     </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
     <message>
         <source>Unknown exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchange sconosciuto</translation>
     </message>
     <message>
         <source> %1</source>
-        <translation type="unfinished"></translation>
+        <translation> %1</translation>
     </message>
     <message>
         <source> %2 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> %2 (%1)</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Please confirm or reject the transaction on your Tessaro.&lt;br&gt; Here is the transaction data for reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma o rifiuta la transazione sul tuo Tessaro.&lt;br&gt; Ecco i dati della transazione come riferimento:</translation>
     </message>
     <message>
         <source>Verified exchange transaction by</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione di scambio verificata da</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del contratto</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del token</translation>
     </message>
     <message>
         <source>Chain ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>From amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo di partenza</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Generate token account for</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera account token per</translation>
     </message>
     <message>
         <source>Delegate to dRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega al DRep</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Governance</translation>
     </message>
     <message>
         <source>Always abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Astieniti sempre dal voto</translation>
     </message>
     <message>
         <source>Always no confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Voto di sfiducia sempre</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci a</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva</translation>
     </message>
     <message>
         <source>Approve transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva trasferimento a</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario</translation>
     </message>
     <message>
         <source>Register address</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra indirizzo</translation>
     </message>
     <message>
         <source>Unregister address</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla registrazione indirizzo</translation>
     </message>
     <message>
         <source>Delegate to pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega al pool</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva ricompense</translation>
     </message>
     <message>
         <source>To amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo di arrivo</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source> Approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> Circa</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Destination tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination tag</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID token</translation>
     </message>
     <message>
         <source>Included in the transaction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluso nella transazione:</translation>
     </message>
     <message>
         <source>Relay fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione di relay</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party!</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene dati sconosciuti forniti da terzi!</translation>
     </message>
     <message>
         <source>Gas limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite gas</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo del gas</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancia</translation>
     </message>
     <message>
         <source>Account creation fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione di creazione account</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposito</translation>
     </message>
     <message>
         <source>KYC status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato KYC</translation>
     </message>
     <message>
         <source>You might be required to submit additional information to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbe esserti richiesto di fornire informazioni aggiuntive a %1.</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione max</translation>
     </message>
     <message>
         <source>Offer valid until</source>
-        <translation type="unfinished"></translation>
+        <translation>Offerta valida fino a</translation>
     </message>
     <message>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho letto e compreso i &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Termini e condizioni&lt;/a&gt; di %1 &lt;br&gt;e comprendo che Tessaro non è in alcun modo responsabile.</translation>
     </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
     <message>
         <source>I DECLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>RIFIUTO</translation>
     </message>
     <message>
         <source>I ACCEPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCETTO</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessage</name>
     <message>
         <source>This is not valid hex data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono dati esadecimali validi!</translation>
     </message>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma messaggio</translation>
     </message>
     <message>
         <source>Select %1 type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il tipo di %1:</translation>
     </message>
     <message>
         <source>address</source>
-        <translation type="unfinished"></translation>
+        <translation>indirizzo</translation>
     </message>
     <message>
         <source>signature</source>
-        <translation type="unfinished"></translation>
+        <translation>firma</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Hex data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati esadecimali</translation>
     </message>
     <message>
         <source>Enter message to be signed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il messaggio da firmare:</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
 </context>
 <context>
     <name>PopupSignMessageResult</name>
     <message>
         <source>Message signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del messaggio</translation>
     </message>
     <message>
         <source>Copy public key</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia chiave pubblica</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato!</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave pubblica:</translation>
     </message>
     <message>
         <source>Copy signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia firma</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupSliderNew</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fixed fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione fissa</translation>
     </message>
 </context>
 <context>
     <name>PopupStakePoolDetails</name>
     <message>
         <source>RETIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>RITIRATO</translation>
     </message>
     <message>
         <source>RETIRING</source>
-        <translation type="unfinished"></translation>
+        <translation>IN RITIRO</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>This wallet is currently busy delegating! Please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo portafoglio è occupato in una delega! Riprova più tardi!</translation>
     </message>
     <message>
         <source>This wallet is already delegated to selected pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo portafoglio è già delegato al pool selezionato!</translation>
     </message>
     <message>
         <source>Stake pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dello stake pool</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Show stake pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ID dello stake pool</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash</translation>
     </message>
     <message>
         <source>Show stake pool hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra hash dello stake pool</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticker</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato!</translation>
     </message>
     <message>
         <source>Click here to copy value to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per copiare il valore negli appunti</translation>
     </message>
     <message>
         <source>Fixed Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo fisso</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Active Stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake attivo</translation>
     </message>
     <message>
         <source>The stake that is currently used by the pool. The state was snapshotted in the previous epoch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo stake attualmente usato dal pool. Lo stato è stato fotografato nell&apos;epoca precedente.</translation>
     </message>
     <message>
         <source>Pledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pledge</translation>
     </message>
     <message>
         <source>Retiring date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di ritiro</translation>
     </message>
     <message>
         <source>Delegated wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio delegato</translation>
     </message>
     <message>
         <source>Wallet ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del portafoglio</translation>
     </message>
     <message>
         <source>Stake rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricompense di staking</translation>
     </message>
     <message>
         <source>Next delegated</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima delega</translation>
     </message>
     <message>
         <source>Next delegated pool ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del prossimo pool delegato</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega</translation>
     </message>
     <message>
         <source>This wallet is already delegated to this pool!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo portafoglio è già delegato a questo pool!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PopupStandardButtonWithCancel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PopupTransactionDetails</name>
     <message>
         <source>Sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato a</translation>
     </message>
     <message>
         <source>Received from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevuto da</translation>
     </message>
     <message>
         <source>CREATE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>CREA ACCOUNT</translation>
     </message>
     <message>
         <source>EXCHANGED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>SCAMBIATO IN</translation>
     </message>
     <message>
         <source>EXCHANGED FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>SCAMBIATO DA</translation>
     </message>
     <message>
         <source>REGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRAZIONE</translation>
     </message>
     <message>
         <source>UNREGISTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNULLAMENTO REGISTRAZIONE</translation>
     </message>
     <message>
         <source>DELEGATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGA</translation>
     </message>
     <message>
         <source>DELEGATE DREP</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEGA DREP</translation>
     </message>
     <message>
         <source>APPROVED FOR TRANSFER</source>
-        <translation type="unfinished"></translation>
+        <translation>APPROVATO PER IL TRASFERIMENTO</translation>
     </message>
     <message>
         <source>TRANSFER OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TRASFERIMENTO IN USCITA</translation>
     </message>
     <message>
         <source>Sent NFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT inviato a</translation>
     </message>
     <message>
         <source>Received NFT from</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT ricevuto da</translation>
     </message>
     <message>
         <source>Binance TokenHub</source>
-        <translation type="unfinished"></translation>
+        <translation>Binance TokenHub</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>This action will mark this transaction as spam and will be hidden from transaction list! Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione contrassegnerà la transazione come spam e la nasconderà dall&apos;elenco delle transazioni! Sei sicuro?</translation>
     </message>
     <message>
         <source>Transaction details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli della transazione</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Mark as not spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come non spam</translation>
     </message>
     <message>
         <source>Mark as spam</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come spam</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateAvailable</name>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
 </context>
 <context>
     <name>PopupUpdateStatus</name>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento...</translation>
     </message>
     <message>
         <source>Preparing update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;aggiornamento...</translation>
     </message>
     <message>
         <source>The application is ready to update. Click Confirm to close the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione è pronta per l&apos;aggiornamento. Fai clic su Conferma per chiudere l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento in corso</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnect2</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>AZIONE RICHIESTA SUL DISPOSITIVO</translation>
     </message>
     <message>
         <source>Please enter your PIN to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per firmare i dati.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>This function is not available in View only mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione non è disponibile in modalità sola lettura!</translation>
     </message>
     <message>
         <source>Wallet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio: %1</translation>
     </message>
     <message>
         <source>WalletConnect URL: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL WalletConnect: </translation>
     </message>
     <message>
         <source>Please enter WalletConnect URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui l&apos;URL WalletConnect</translation>
     </message>
     <message>
         <source>Please select wallet(s) to be used with WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i portafogli da usare con WalletConnect:</translation>
     </message>
     <message>
         <source>Currency: </source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta: </translation>
     </message>
     <message>
         <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>OBBLIGATORIO</translation>
     </message>
     <message>
         <source>OPTIONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>FACOLTATIVO</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Please scan or paste WalletConnect URL before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona o incolla l&apos;URL WalletConnect prima di procedere.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Disconnect first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima disconnetti!</translation>
     </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>
     <message>
         <source>Liability</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsabilità</translation>
     </message>
     <message>
         <source>The Tessaro application is provided &quot;as is&quot;. To the fullest extent permitted by law, neither WalletConnect nor Tessaro makes any warranty, express or implied, including any implied warranty of merchantability, of fitness for a particular purpose or of non-infringement.&lt;br&gt;&lt;br&gt;Neither WalletConnect nor Tessaro nor its suppliers shall be liable for any consequential loss suffered by you or by any third party arising from the use of, or the inability to use, the application and the service, even if they have been advised that such loss may occur.&lt;br&gt;&lt;br&gt;In this notice, consequential loss means any indirect loss, any real or anticipated loss of profit, benefit, revenue, business, goodwill, opportunity, savings, reputation or use, and any loss or corruption of data, whatever the legal ground.&lt;br&gt;&lt;br&gt;Some jurisdictions do not allow such exclusions or limitations, so they may not apply to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione Tessaro è fornita &quot;così com&apos;è&quot;. Nella misura massima consentita dalla legge, né WalletConnect né Tessaro forniscono alcuna garanzia, espressa o implicita, inclusa qualsiasi garanzia implicita di commerciabilità, di idoneità a uno scopo particolare o di non violazione.&lt;br&gt;&lt;br&gt;Né WalletConnect né Tessaro né i loro fornitori saranno responsabili di alcun danno consequenziale subito da te o da terzi derivante dall&apos;uso o dall&apos;impossibilità di usare l&apos;applicazione e il servizio, anche se sono stati avvisati della possibilità di tale danno.&lt;br&gt;&lt;br&gt;Nel presente avviso, per danno consequenziale si intende qualsiasi danno indiretto, qualsiasi perdita reale o prevista di profitti, benefici, ricavi, affari, avviamento, opportunità, risparmi, reputazione o uso, e qualsiasi perdita o danneggiamento di dati, qualunque sia il fondamento giuridico.&lt;br&gt;&lt;br&gt;Alcune giurisdizioni non consentono tali esclusioni o limitazioni, che quindi potrebbero non applicarsi a te.</translation>
     </message>
     <message>
         <source>I understand!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho capito!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>You must understand the liability risks before enabling this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi comprendere i rischi di responsabilità prima di attivare questa funzione.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -3610,130 +3624,132 @@ Wallet name: %2</source>
     <message>
         <source>Amount too low in selected wallet!
 Please select another wallet or send funds to this wallet first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo troppo basso nel portafoglio selezionato!
+Seleziona un altro portafoglio o invia prima fondi a questo portafoglio.</translation>
     </message>
     <message>
         <source>There are no offers available for buying %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono offerte disponibili per acquistare %1.</translation>
     </message>
     <message>
         <source>You do not have enough %1 in this wallet to use it as a source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai abbastanza %1 in questo portafoglio per usarlo come origine.</translation>
     </message>
     <message>
         <source>You do not have any wallets for storing %1 at the moment. 
 Click &apos;%2&apos; to create a new wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non hai portafogli per conservare %1. 
+Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Select wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona portafoglio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>Portfolio</name>
     <message>
         <source>OTHER</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTRO</translation>
     </message>
     <message>
         <source>Favorites only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo preferiti</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco</translation>
     </message>
     <message>
         <source>Fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiat</translation>
     </message>
     <message>
         <source>Crypto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cripto</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Group network</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppa per rete</translation>
     </message>
     <message>
         <source>Currency </source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Rete </translation>
     </message>
     <message>
         <source>Change </source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione </translation>
     </message>
     <message>
         <source>Value </source>
-        <translation type="unfinished"></translation>
+        <translation>Valore </translation>
     </message>
     <message>
         <source>Type here to search currency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare una valuta...</translation>
     </message>
     <message>
         <source>My Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mio portfolio</translation>
     </message>
     <message>
         <source>YOUR TOTAL VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>IL TUO VALORE TOTALE</translation>
     </message>
     <message>
         <source>Add New Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi portafoglio</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Tessaro is deprecating EOS support, and will remove it in next release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro sta dismettendo il supporto EOS e lo rimuoverà nella prossima versione!</translation>
     </message>
 </context>
 <context>
     <name>PortfolioItem</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>rete</translation>
     </message>
 </context>
 <context>
@@ -3748,23 +3764,23 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>setting up exchanges</source>
-        <translation type="unfinished"></translation>
+        <translation>configurazione degli exchange</translation>
     </message>
     <message>
         <source>preloading 1 BTC</source>
-        <translation type="unfinished"></translation>
+        <translation>precaricamento di 1 BTC</translation>
     </message>
     <message>
         <source>all your crypto are belong to us</source>
-        <translation type="unfinished"></translation>
+        <translation>all your crypto are belong to us</translation>
     </message>
     <message>
         <source>your safekeeping quorle</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo quorle di fiducia</translation>
     </message>
     <message>
         <source>never gonna give your keys up</source>
-        <translation type="unfinished"></translation>
+        <translation>non cederò mai le tue chiavi</translation>
     </message>
     <message>
         <source>we are not watching you</source>
@@ -3780,19 +3796,19 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>i&apos;m in it for the technology</source>
-        <translation type="unfinished"></translation>
+        <translation>io lo faccio per la tecnologia</translation>
     </message>
     <message>
         <source>get your lambo ready</source>
-        <translation type="unfinished"></translation>
+        <translation>prepara la tua Lambo</translation>
     </message>
     <message>
         <source>vroom vroom</source>
-        <translation type="unfinished"></translation>
+        <translation>brum brum</translation>
     </message>
     <message>
         <source>getting funds ready for what&apos;s next</source>
-        <translation type="unfinished"></translation>
+        <translation>preparo i fondi per ciò che verrà</translation>
     </message>
     <message>
         <source>downloading the entire blockchain</source>
@@ -3800,27 +3816,27 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>please hodl on</source>
-        <translation type="unfinished"></translation>
+        <translation>hodl duro, per favore</translation>
     </message>
     <message>
         <source>it is I, Tessaro!</source>
-        <translation type="unfinished"></translation>
+        <translation>sono io, Tessaro!</translation>
     </message>
     <message>
         <source>contains Quennic</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene Quennic</translation>
     </message>
     <message>
         <source>by the power of blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>per il potere della blockchain!</translation>
     </message>
     <message>
         <source>preparing a cunning plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>preparo un piano astuto...</translation>
     </message>
     <message>
         <source>it&apos;s pronounced &apos;Tessaro&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>si pronuncia &apos;Tessaro&apos;</translation>
     </message>
     <message>
         <source>free your crypto</source>
@@ -3828,11 +3844,11 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>trying SCE to AUX</source>
-        <translation type="unfinished"></translation>
+        <translation>provo SCE su AUX</translation>
     </message>
     <message>
         <source>grand central station</source>
-        <translation type="unfinished"></translation>
+        <translation>grand central station</translation>
     </message>
     <message>
         <source>creating 2000 wallets...</source>
@@ -3844,7 +3860,7 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>ozzo fennik</source>
-        <translation type="unfinished"></translation>
+        <translation>ozzo fennik</translation>
     </message>
     <message>
         <source>please wait rewinding tape</source>
@@ -3852,3539 +3868,3588 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore!</translation>
     </message>
     <message>
         <source>You can only run one copy of application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi eseguire una sola istanza dell&apos;applicazione!</translation>
     </message>
     <message>
         <source>ERROR!</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE!</translation>
     </message>
     <message>
         <source>Error %1 initializing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore %1 durante l&apos;inizializzazione della libreria</translation>
     </message>
 </context>
 <context>
     <name>QRPrintableScreenManager</name>
     <message>
         <source>Page %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1/%2</translation>
     </message>
 </context>
 <context>
     <name>ReceiveNames</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIA INDIRIZZO</translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIATO!</translation>
     </message>
 </context>
 <context>
     <name>ReceiveSheet</name>
     <message>
         <source>To this address:</source>
-        <translation type="unfinished"></translation>
+        <translation>A questo indirizzo:</translation>
     </message>
     <message>
         <source>Address type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di indirizzo:</translation>
     </message>
 </context>
 <context>
     <name>RestoreSequence</name>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>Are you sure you want to restore your device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro di voler ripristinare il dispositivo?</translation>
     </message>
     <message>
         <source>THIS WILL DELETE ALL DATA ON YOUR TESSARO!</source>
-        <translation type="unfinished"></translation>
+        <translation>QUESTO CANCELLERÀ TUTTI I DATI DEL TUO TESSARO!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Confirm restoration on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il ripristino sul tuo Tessaro.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>SUCCESSFUL RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>RIPRISTINO RIUSCITO</translation>
     </message>
     <message>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo Tessaro è stato ripristinato dal backup.&lt;br&gt;&lt;br&gt;Assicurati di &lt;b&gt;usare le password e i PIN com&apos;erano al momento del backup&lt;/b&gt; usato per questo ripristino.</translation>
     </message>
 </context>
 <context>
     <name>SendAddressField</name>
     <message>
         <source>Address contains whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo contiene spazi!</translation>
     </message>
     <message>
         <source>Click here to remove whitespaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per rimuovere gli spazi!</translation>
     </message>
 </context>
 <context>
     <name>SendTargetWallet</name>
     <message>
         <source>Target wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio di destinazione</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi portafoglio</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Show/Hide Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi valute</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna software</translation>
     </message>
     <message>
         <source>Reset All Warinings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta tutti gli avvisi</translation>
     </message>
     <message>
         <source>Add/Modify Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi/modifica reti personalizzate</translation>
     </message>
     <message>
         <source>Add/Modify Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi/modifica token personalizzati</translation>
     </message>
     <message>
         <source>Rename Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina dispositivo</translation>
     </message>
     <message>
         <source>Update Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna firmware</translation>
     </message>
     <message>
         <source>Change Global Pass/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password/PIN globale</translation>
     </message>
     <message>
         <source>Restore Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina dispositivo</translation>
     </message>
     <message>
         <source>Format SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatta scheda SD</translation>
     </message>
     <message>
         <source>Back up Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup del dispositivo</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
     <message>
         <source>Licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze</translation>
     </message>
     <message>
         <source>Stop right there</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermati qui</translation>
     </message>
     <message>
         <source>View only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità sola lettura</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta impostazioni</translation>
     </message>
     <message>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa impostazioni</translation>
     </message>
     <message>
         <source>Remove backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi backup</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all &quot;Don&apos;t show this again&quot; confirmation windows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro di voler reimpostare tutte le finestre di conferma &quot;Non mostrare più&quot;?</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non supportato</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation that requires the firmware and software to be compatible. Please update your firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modifica del PIN globale è un&apos;operazione delicata che richiede la compatibilità tra firmware e software. Aggiorna il firmware.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>Changing the global PIN is a sensitive operation!</source>
-        <translation type="unfinished"></translation>
+        <translation>La modifica del PIN globale è un&apos;operazione delicata!</translation>
     </message>
     <message>
         <source>IF YOU FORGET YOUR GLOBAL PIN OR YOU DISCONNECT THE DEVICE DURING ENCRYPTION ALL OF YOUR WALLETS WILL BE PERMANENTLY LOST!</source>
-        <translation type="unfinished"></translation>
+        <translation>SE DIMENTICHI IL PIN GLOBALE O SCOLLEGHI IL DISPOSITIVO DURANTE LA CIFRATURA, TUTTI I TUOI PORTAFOGLI ANDRANNO PERSI PER SEMPRE!</translation>
     </message>
     <message>
         <source> CONFIRM THAT YOU HAVE MADE A BACKUP BEFORE PROCEEDING!</source>
-        <translation type="unfinished"></translation>
+        <translation> CONFERMA DI AVER ESEGUITO UN BACKUP PRIMA DI PROCEDERE!</translation>
     </message>
     <message>
         <source>Change global password/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password/PIN globale</translation>
     </message>
     <message>
         <source>Change device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia nome del dispositivo</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del dispositivo</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Confirm the new device name on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il nuovo nome del dispositivo sul tuo Tessaro</translation>
     </message>
     <message>
         <source>Device working</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo al lavoro</translation>
     </message>
     <message>
         <source>Reading SD card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della scheda SD...</translation>
     </message>
     <message numerus="yes">
         <source>WARNING: This SD card contains %n backups, are you sure you want to format (erase) it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ATTENZIONE: questa scheda SD contiene %n backup, sei sicuro di volerla formattare (cancellare)?</numerusform>
+            <numerusform>ATTENZIONE: questa scheda SD contiene %n backup, sei sicuro di volerla formattare (cancellare)?</numerusform>
         </translation>
     </message>
     <message>
         <source>Are you sure you want to format (erase) this SD card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro di voler formattare (cancellare) questa scheda SD?</translation>
     </message>
     <message>
         <source>Please confirm the formatting on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma la formattazione sul tuo Tessaro.</translation>
     </message>
     <message>
         <source>There are no backup pages to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono pagine di backup da creare.</translation>
     </message>
     <message>
         <source>A backup page could not be drawn. Please start the backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disegnare una pagina del backup. Riavvia il backup.</translation>
     </message>
     <message>
         <source>A backup page could not be captured. Please start the backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile acquisire una pagina del backup. Riavvia il backup.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Device name successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del dispositivo modificato.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>An SD card was not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scheda SD rilevata</translation>
     </message>
     <message>
         <source>An unspecified error occured when fetching backups, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore non specificato durante il recupero dei backup, contatta l&apos;assistenza e fornisci queste informazioni: 0x%1</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>The SD card was formatted successfully, you may now use it for backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda SD è stata formattata: ora puoi usarla per i backup.</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file</translation>
     </message>
     <message>
         <source>Tessaro firmware (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Tessaro (*.bin)</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento in corso</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla il dispositivo per ulteriori istruzioni.</translation>
     </message>
     <message>
         <source>Tessaro settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di Tessaro</translation>
     </message>
     <message>
         <source>Application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Device firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware del dispositivo</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni applicazione</translation>
     </message>
     <message>
         <source>Show/Hide currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi valute</translation>
     </message>
     <message>
         <source>Update software</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna software</translation>
     </message>
     <message>
         <source>Reset all warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta tutti gli avvisi</translation>
     </message>
     <message>
         <source>Add/Modify custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reti personalizzate</translation>
     </message>
     <message>
         <source>Add/Modify custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati</translation>
     </message>
     <message>
         <source>Device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dispositivo</translation>
     </message>
     <message>
         <source>Rename device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina dispositivo</translation>
     </message>
     <message>
         <source>Update firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna firmware</translation>
     </message>
     <message>
         <source>Change global Pin/Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia PIN/password globale</translation>
     </message>
     <message>
         <source>Back up &amp; restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup e ripristino</translation>
     </message>
     <message>
         <source>Back up device</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup del dispositivo</translation>
     </message>
     <message>
         <source>Restore device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina dispositivo</translation>
     </message>
     <message>
         <source>Erase backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella backup</translation>
     </message>
     <message>
         <source>Format SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatta scheda SD</translation>
     </message>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze</translation>
     </message>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze OSS</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida online</translation>
     </message>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una delle &lt;b&gt;impostazioni&lt;/b&gt; a sinistra.</translation>
     </message>
 </context>
 <context>
     <name>StandardButton</name>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>INVIA</translation>
     </message>
 </context>
 <context>
     <name>TSAmountValidator</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Not an amount. Write it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un importo. Scrivilo come %1.</translation>
     </message>
     <message>
         <source>This amount can be read two ways. Write it as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo importo si può leggere in due modi. Scrivilo come %1.</translation>
     </message>
     <message>
         <source>Write the amount as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi l&apos;importo come %1.</translation>
     </message>
     <message>
         <source>Whole numbers only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo numeri interi.</translation>
     </message>
     <message numerus="yes">
         <source>At most %n decimal places.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Al massimo %n cifra decimale.</numerusform>
+            <numerusform>Al massimo %n cifre decimali.</numerusform>
         </translation>
     </message>
     <message>
         <source>Write a digit before the decimal separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una cifra prima del separatore decimale.</translation>
     </message>
 </context>
 <context>
     <name>TSApplication</name>
     <message>
         <source>Keeping your crypto fresh and your quorle in sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Manteniamo fresche le tue cripto e il tuo quorle sincronizzato</translation>
     </message>
 </context>
 <context>
     <name>TSBackup</name>
     <message>
         <source>DEVICE ACTION REQUIRED</source>
-        <translation type="unfinished"></translation>
+        <translation>AZIONE RICHIESTA SUL DISPOSITIVO</translation>
     </message>
     <message>
         <source>Please follow the instructions on your device to continue the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui le istruzioni sul dispositivo per continuare il backup.</translation>
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del backup</translation>
     </message>
     <message>
         <source>Please pick a name for your backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un nome per il backup</translation>
     </message>
     <message>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup non riuscito</translation>
     </message>
     <message>
         <source>Your backup failed with an error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup non è riuscito con un errore: %1</translation>
     </message>
     <message>
         <source>Backup Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup riuscito</translation>
     </message>
     <message>
         <source>Your backup completed successfully. Please remove the MicroSD card from the Tessaro and store it someplace safe. Remember that the encryption on the MicroSD is only as strong as your password/PIN combination!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup è stato completato. Rimuovi la scheda MicroSD dal Tessaro e conservala in un luogo sicuro. Ricorda che la cifratura della MicroSD è solida solo quanto la tua combinazione di password/PIN!</translation>
     </message>
     <message>
         <source>GENERATING BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>CREAZIONE DEL BACKUP</translation>
     </message>
     <message>
         <source>Please wait ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi... </translation>
     </message>
     <message>
         <source>These backup pages could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare queste pagine del backup: %1</translation>
     </message>
     <message>
         <source>Backup not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup non stampato</translation>
     </message>
     <message>
         <source>The backup pages were not printed, so this backup is not on paper. Start the backup again to print it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pagine del backup non sono state stampate, quindi questo backup non esiste su carta. Riavvia il backup per stamparlo.</translation>
     </message>
     <message>
         <source>Your backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup è stato completato.</translation>
     </message>
     <message>
         <source>Update View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornare il dispositivo in sola lettura?</translation>
     </message>
     <message>
         <source>View only device was detected. Do you want to update it to reflect current backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato rilevato un dispositivo in sola lettura. Vuoi aggiornarlo in base al backup attuale?</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <source>Enter your new password for View only mode. This password will be used to unlock your device in View only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la nuova password per la modalità sola lettura. Questa password servirà a sbloccare il dispositivo in modalità sola lettura.</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to an &lt;b&gt;SD card&lt;/b&gt;. Before you backup, make sure your Tessaro has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue il backup dei dati CIFRATI dei portafogli su una &lt;b&gt;scheda SD&lt;/b&gt;. Prima del backup, assicurati che nel Tessaro sia inserita una scheda SD.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL&lt;/b&gt; mark your wallets as backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa opzione &lt;b&gt;CONTRASSEGNERÀ&lt;/b&gt; i tuoi portafogli come salvati nel backup.</translation>
     </message>
     <message>
         <source>Backs up your ENCRYPTED wallet data to a series of &lt;b&gt;QR codes&lt;/b&gt;. Once printed these can be stored in a secure location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue il backup dei dati CIFRATI dei portafogli in una serie di &lt;b&gt;codici QR&lt;/b&gt;. Una volta stampati, possono essere conservati in un luogo sicuro.</translation>
     </message>
     <message>
         <source>This &lt;b&gt;WILL NOT&lt;/b&gt; mark your wallets as backed up. </source>
-        <translation type="unfinished"></translation>
+        <translation>Questa opzione &lt;b&gt;NON CONTRASSEGNERÀ&lt;/b&gt; i tuoi portafogli come salvati nel backup. </translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri di più</translation>
     </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
     <message>
         <source>Type here to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare</translation>
     </message>
 </context>
 <context>
     <name>TSCurrencies</name>
     <message>
         <source>Unknown ID: 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sconosciuto: 0x</translation>
     </message>
 </context>
 <context>
     <name>TSCustomNetworksSettings</name>
     <message>
         <source>(modified)</source>
-        <translation type="unfinished"></translation>
+        <translation>(modificata)</translation>
     </message>
     <message>
         <source>(predefined)</source>
-        <translation type="unfinished"></translation>
+        <translation>(predefinita)</translation>
     </message>
     <message>
         <source>Editing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica di %1</translation>
     </message>
     <message>
         <source>Adding new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta di una nuova rete personalizzata</translation>
     </message>
     <message>
         <source>Chain ID shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Chain ID non può essere vuoto!</translation>
     </message>
     <message>
         <source>Chain ID is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Chain ID è troppo grande!</translation>
     </message>
     <message>
         <source>Network name shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome della rete non può essere vuoto!</translation>
     </message>
     <message>
         <source>RPC URL shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL RPC non può essere vuoto!</translation>
     </message>
     <message>
         <source>Symbol shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il simbolo non può essere vuoto!</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cifre decimali non possono essere vuote!</translation>
     </message>
     <message>
         <source>Decimal places shouldn&apos;t be more than 77!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cifre decimali non possono essere più di 77!</translation>
     </message>
     <message>
         <source>An error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore, contatta l&apos;assistenza e fornisci queste informazioni: 0x%1</translation>
     </message>
     <message>
         <source>Network with this chain ID already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già una rete con questo Chain ID!</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>RPC URL is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL RPC non è valido!</translation>
     </message>
     <message>
         <source>Chain ID is invalid! RPC returned ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Chain ID non è valido! L&apos;RPC ha restituito l&apos;ID %1.</translation>
     </message>
     <message>
         <source>API key is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave API non è valida!</translation>
     </message>
     <message>
         <source>Warning: explorer URL is invalid! Only basic wallet info will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: l&apos;URL dell&apos;explorer non è valido! Saranno disponibili solo le informazioni di base del portafoglio.</translation>
     </message>
     <message>
         <source>Network successfully added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete aggiunta.</translation>
     </message>
     <message>
         <source>Network successfully updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete aggiornata.</translation>
     </message>
     <message>
         <source>Remove %1 Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi rete %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this network? This will also remove all custom token definitions on this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro di voler rimuovere questa rete? Verranno rimosse anche tutte le definizioni dei token personalizzati di questa rete.</translation>
     </message>
     <message>
         <source>Network successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete rimossa.</translation>
     </message>
     <message>
         <source>Network settings successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di rete reimpostate.</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona rete</translation>
     </message>
     <message>
         <source>Add new custom network</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuova rete personalizzata</translation>
     </message>
     <message>
         <source>Chain ID (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID (obbligatorio):</translation>
     </message>
     <message>
         <source>Please enter Chain ID here, only numbers, no white spaces!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il Chain ID: solo numeri, senza spazi!</translation>
     </message>
     <message>
         <source>Can&apos;t change value on predefined network</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare il valore su una rete predefinita</translation>
     </message>
     <message>
         <source>Network name (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della rete (obbligatorio):</translation>
     </message>
     <message>
         <source>Please enter network name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il nome della rete</translation>
     </message>
     <message>
         <source>RPC URL (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>URL RPC (obbligatorio):</translation>
     </message>
     <message>
         <source>Leave empty to use default RPC URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto per usare l&apos;URL RPC predefinito</translation>
     </message>
     <message>
         <source>Please enter RPC URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui l&apos;URL RPC</translation>
     </message>
     <message>
         <source>Symbol (required):</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo (obbligatorio):</translation>
     </message>
     <message>
         <source>Please enter symbol here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il simbolo</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre decimali:</translation>
     </message>
     <message>
         <source>Please enter decimal places here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui le cifre decimali</translation>
     </message>
     <message>
         <source>Explorer URL (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>URL dell&apos;explorer (facoltativo):</translation>
     </message>
     <message>
         <source>Leave empty to use default explorer URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto per usare l&apos;URL dell&apos;explorer predefinito</translation>
     </message>
     <message>
         <source>Please enter explorer URL here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui l&apos;URL dell&apos;explorer</translation>
     </message>
     <message>
         <source>API key (optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API (facoltativa):</translation>
     </message>
     <message>
         <source>Please enter %1API key here, if you have it</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui la chiave API %1, se ce l&apos;hai</translation>
     </message>
     <message>
         <source>Update network</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna rete</translation>
     </message>
     <message>
         <source>Save network</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rete</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TSCustomTokens</name>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del contratto</translation>
     </message>
     <message>
         <source>Token address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del token</translation>
     </message>
     <message>
         <source>That is not a valid %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1: valore non valido.</translation>
     </message>
     <message>
         <source>No wallets detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun portafoglio rilevato</translation>
     </message>
     <message>
         <source>Adding new token</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta di un nuovo token</translation>
     </message>
     <message>
         <source>Editing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica: %1</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni dei token personalizzati</translation>
     </message>
     <message>
         <source>This token type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tipo di token non è supportato.</translation>
     </message>
     <message>
         <source>No wallets of this type exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esistono portafogli di questo tipo.</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui</translation>
     </message>
     <message>
         <source>Token deprecated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Token deprecato!</translation>
     </message>
     <message>
         <source>It seems this token is deprecated and no longer in use or it has moved to it&apos;s own blockchain!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che questo token sia deprecato e non più in uso, oppure che sia passato a una propria blockchain!</translation>
     </message>
     <message>
         <source>for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>per maggiori informazioni.</translation>
     </message>
     <message>
         <source>Would you like to continue regardless?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi continuare comunque?</translation>
     </message>
     <message>
         <source>Please enter the number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il numero di cifre decimali</translation>
     </message>
     <message>
         <source>Invalid number of decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di cifre decimali non valido</translation>
     </message>
     <message>
         <source>Please enter the full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome completo</translation>
     </message>
     <message>
         <source>Please enter the short name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome breve</translation>
     </message>
     <message>
         <source>Custom token created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzato creato.</translation>
     </message>
     <message>
         <source>Custom token saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzato salvato.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi %1</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this token? This will not affect the token balance and you can always re-add it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro di voler rimuovere questo token? Il saldo del token non cambierà e potrai sempre aggiungerlo di nuovo in seguito.</translation>
     </message>
     <message>
         <source>Token successfully removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token rimosso.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Auto detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico</translation>
     </message>
     <message>
         <source>Searching for new token definitions... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di nuove definizioni di token... attendi!</translation>
     </message>
     <message>
         <source>No new custom token definitions were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono state trovate nuove definizioni di token personalizzati.</translation>
     </message>
     <message>
         <source>Select network</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona rete</translation>
     </message>
     <message>
         <source>Selected network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete selezionata</translation>
     </message>
     <message>
         <source>Select token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tipo di token</translation>
     </message>
     <message>
         <source>Selected token type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di token selezionato</translation>
     </message>
     <message>
         <source>Select token</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona token</translation>
     </message>
     <message>
         <source>Selected token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token selezionato</translation>
     </message>
     <message>
         <source>Add new custom %1 token</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovo token %1 personalizzato</translation>
     </message>
     <message>
         <source>Please enter %1 here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui %1</translation>
     </message>
     <message>
         <source>Searching for symbol information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca delle informazioni sul simbolo...</translation>
     </message>
     <message>
         <source>Searching for contract information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca delle informazioni sul contratto...</translation>
     </message>
     <message>
         <source>Some fields could not be auto-obtained, please enter that information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni campi non sono stati ottenuti automaticamente: inserisci queste informazioni manualmente.</translation>
     </message>
     <message>
         <source>Could not fetch contract data, please enter information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile recuperare i dati del contratto: inserisci le informazioni manualmente.</translation>
     </message>
     <message>
         <source>The following information was auto-obtained from the blockchain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seguenti informazioni sono state ottenute automaticamente dalla blockchain:</translation>
     </message>
     <message>
         <source>Unsupported token type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di token non supportato.</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre decimali:</translation>
     </message>
     <message>
         <source>Full name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome completo:</translation>
     </message>
     <message>
         <source>Short name / Ticker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome breve / ticker:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>internal error TZVR -1</source>
-        <translation type="unfinished"></translation>
+        <translation>internal error TZVR -1</translation>
     </message>
     <message>
         <source>Already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già!</translation>
     </message>
     <message>
         <source>A token with this contract address already exists named &apos;%1&apos;.
 
  Would you like to enable it instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un token con questo indirizzo del contratto, chiamato &apos;%1&apos;.
+
+ Vuoi attivarlo invece?</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Token %1 was enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Il token %1 è stato attivato</translation>
     </message>
     <message>
         <source>A token with this contract address already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un token con questo indirizzo del contratto!</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Token %1 was not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Il token %1 non è stato attivato</translation>
     </message>
     <message>
         <source>A token with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un token con questo nome.</translation>
     </message>
     <message>
         <source>An unknown error has occured, please contact support and give them this information: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto, contatta l&apos;assistenza e fornisci queste informazioni: 0x%1</translation>
     </message>
     <message>
         <source>Select network first</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima una rete</translation>
     </message>
     <message>
         <source>Automatic detection not available on %1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico non disponibile sulla rete %1</translation>
     </message>
     <message>
         <source>Save Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva token</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
     <name>TSDataView</name>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>rete</translation>
     </message>
     <message>
         <source>Collection name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della collezione: </translation>
     </message>
     <message>
         <source>Collection ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID della collezione: </translation>
     </message>
     <message>
         <source>You haven&apos;t selected a delegate type for this TSListView or it doesn&apos;t exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai selezionato un tipo di delegato per questo TSListView, oppure non esiste!</translation>
     </message>
     <message>
         <source>this article</source>
-        <translation type="unfinished"></translation>
+        <translation>questo articolo</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %2 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di portafoglio principale %1 di questo portafoglio non contiene fondi sufficienti per inviare questo token. Invia un po&apos; di %2 al portafoglio:</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di portafoglio principale %1 di questo portafoglio non contiene fondi sufficienti per inviare questo token. Invia un po&apos; di %1 al portafoglio:</translation>
     </message>
     <message>
         <source>For more information please consult </source>
-        <translation type="unfinished"></translation>
+        <translation>Per maggiori informazioni consulta </translation>
     </message>
     <message>
         <source>For more information please consult %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Per maggiori informazioni consulta %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno stake pool disponibile. Riprova più tardi.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Confirm the new wallet name on your Tessaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il nuovo nome del portafoglio sul tuo Tessaro</translation>
     </message>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Collezione: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli quali impostazioni vuoi esportare:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reti personalizzate</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valute mostrate/nascoste</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Select at leat one setting type to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona almeno un tipo di impostazione da esportare</translation>
     </message>
     <message>
         <source>Generate QRs</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera QR</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>Error creating export data. (DD %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione dei dati di esportazione. (DD %1)</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Settings file has been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni è stato salvato.</translation>
     </message>
     <message>
         <source>Saving settings file has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del file delle impostazioni non riuscito.</translation>
     </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
     <message>
         <source>Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro statunitense</translation>
     </message>
     <message>
         <source>Japanese yen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yen giapponese</translation>
     </message>
     <message>
         <source>Chinese yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuan cinese</translation>
     </message>
     <message>
         <source>Russian ruble</source>
-        <translation type="unfinished"></translation>
+        <translation>Rublo russo</translation>
     </message>
     <message>
         <source>Swiss franc</source>
-        <translation type="unfinished"></translation>
+        <translation>Franco svizzero</translation>
     </message>
     <message>
         <source>Australian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro australiano</translation>
     </message>
     <message>
         <source>Canadian dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro canadese</translation>
     </message>
     <message>
         <source>Indian rupee</source>
-        <translation type="unfinished"></translation>
+        <translation>Rupia indiana</translation>
     </message>
     <message>
         <source>Hong Kong dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro di Hong Kong</translation>
     </message>
     <message>
         <source>South Korean won</source>
-        <translation type="unfinished"></translation>
+        <translation>Won sudcoreano</translation>
     </message>
     <message>
         <source>South African rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand sudafricano</translation>
     </message>
     <message>
         <source>Mexican peso</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso messicano</translation>
     </message>
     <message>
         <source>Singapore dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro di Singapore</translation>
     </message>
     <message>
         <source>Turkish lira</source>
-        <translation type="unfinished"></translation>
+        <translation>Lira turca</translation>
     </message>
     <message>
         <source>Brazilian real</source>
-        <translation type="unfinished"></translation>
+        <translation>Real brasiliano</translation>
     </message>
     <message>
         <source>Pound sterling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterlina britannica</translation>
     </message>
     <message>
         <source>New Zealand dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dollaro neozelandese</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>TSImportSettings</name>
     <message>
         <source>Your settings were imported successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni sono state importate!</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Restores your exported settings from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni esportate da un file.</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your settings from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni da una serie di codici QR stampati. Ti serviranno una fotocamera o le foto delle pagine.</translation>
     </message>
     <message>
         <source>The following settings can be imported:</source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile importare le seguenti impostazioni:</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Custom tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati</translation>
     </message>
     <message>
         <source>Custom networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reti personalizzate</translation>
     </message>
     <message>
         <source>Shown/Hidden currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valute mostrate/nascoste</translation>
     </message>
     <message>
         <source>View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Import file doesn&apos;t contain data of this setting type</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di importazione non contiene dati di questo tipo di impostazione</translation>
     </message>
     <message>
         <source>Please connect a webcam to your computer. Please note, you may have to restart the Tessaro Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega una webcam al computer. Tieni presente che potrebbe essere necessario riavviare l&apos;applicazione Tessaro dopo aver collegato una webcam.</translation>
     </message>
     <message>
         <source>IMPORTED %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTATE %1/%2</translation>
     </message>
     <message>
         <source>Scan or import at least one image to view missing parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona o importa almeno un&apos;immagine per vedere le parti mancanti.</translation>
     </message>
     <message>
         <source>You will need to scan all the parts. This one is still missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovrai scansionare tutte le parti. Questa manca ancora.</translation>
     </message>
     <message>
         <source>Importing data... please wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione dei dati... attendi!</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>No suitable data detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato adatto rilevato</translation>
     </message>
     <message>
         <source>Select at leat one setting type to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona almeno un tipo di impostazione da importare</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la nuova password per il dispositivo in sola lettura. Questa password servirà a sbloccare il dispositivo in sola lettura.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>Error importing settings data. (File %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l&apos;importazione dei dati delle impostazioni. (File %1)</translation>
     </message>
     <message>
         <source>Load from image</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica da immagine</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file</translation>
     </message>
     <message>
         <source>Please choose a file containing QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file che contiene codici QR</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png *.gif *.bmp *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.jpg *.png *.gif *.bmp *.jpeg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>TSLib</name>
     <message>
         <source> - rate limit reached!</source>
-        <translation type="unfinished"></translation>
+        <translation> - limite di richieste raggiunto!</translation>
     </message>
     <message>
         <source>the service</source>
-        <translation type="unfinished"></translation>
+        <translation>il servizio</translation>
     </message>
     <message>
         <source>, but it is too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>, ma è troppo grande per essere mostrato</translation>
+    </message>
+    <message>
+        <source>, but some records could not be read</source>
+        <translation>, ma alcuni record non sono stati letti</translation>
     </message>
 </context>
 <context>
     <name>TSNativeEventFilter</name>
     <message>
         <source>Select folder to save the files in</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella in cui salvare i file</translation>
     </message>
 </context>
 <context>
     <name>TSPopup</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre informazioni</translation>
     </message>
 </context>
 <context>
     <name>TSPreferences</name>
     <message>
         <source>Select theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tema</translation>
     </message>
     <message>
         <source>Comparison fiat</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta fiat di confronto</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>AI Translated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tradotto con IA</translation>
     </message>
     <message>
         <source>Use biometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa biometria</translation>
     </message>
     <message>
         <source>Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare</translation>
     </message>
     <message>
         <source>Always use</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa sempre</translation>
     </message>
     <message>
         <source>Use for current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa per la sessione corrente</translation>
     </message>
     <message>
         <source>Wipe &amp; Don&apos;t use</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella e non usare</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>Currently N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento N/D</translation>
     </message>
     <message>
         <source>Update firmware first</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna prima il firmware</translation>
     </message>
     <message>
         <source>Set up in OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura nel sistema</translation>
     </message>
     <message>
         <source>Consent needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenso necessario</translation>
     </message>
     <message>
         <source>By enabling biometric authentication (such as Touch ID, Face ID on macOS or Windows Hello on Windows), you consent to using your device’s built-in biometric security features to securely store and access your passwords.&lt;br&gt;&lt;div align=&quot;left&quot;&gt;&lt;ul&gt;    &lt;li&gt;Your biometric data (fingerprint, facial recognition) is never shared with us and remains securely stored on your device.&lt;/li&gt;    &lt;li&gt;This feature enhances security by allowing only you to access your stored credentials.&lt;/li&gt;    &lt;li&gt;You can disable biometric authentication at any time in your system settings or Tessaro Desktop Application.&lt;/li&gt;&lt;/ul&gt;&lt;/div&gt;&lt;br&gt;&lt;&lt;br&gt;By proceeding, you acknowledge and agree to use biometric authentication for password storage on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivando l&apos;autenticazione biometrica (come Touch ID o Face ID su macOS o Windows Hello su Windows), acconsenti a usare le funzioni di sicurezza biometrica integrate nel tuo dispositivo per memorizzare le tue password e accedervi in modo sicuro.&lt;br&gt;&lt;div align=&quot;left&quot;&gt;&lt;ul&gt;    &lt;li&gt;I tuoi dati biometrici (impronta digitale, riconoscimento facciale) non vengono mai condivisi con noi e restano memorizzati in modo sicuro sul tuo dispositivo.&lt;/li&gt;    &lt;li&gt;Questa funzione migliora la sicurezza consentendo solo a te di accedere alle credenziali memorizzate.&lt;/li&gt;    &lt;li&gt;Puoi disattivare l&apos;autenticazione biometrica in qualsiasi momento nelle impostazioni di sistema o nell&apos;applicazione desktop Tessaro.&lt;/li&gt;&lt;/ul&gt;&lt;/div&gt;&lt;br&gt;&lt;&lt;br&gt;Procedendo, riconosci e accetti di usare l&apos;autenticazione biometrica per memorizzare le password su questo dispositivo.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Acconsento</translation>
     </message>
     <message>
         <source>I don&apos;t consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Non acconsento</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>This will erase all currently stored biometry protected passwords and disable biometry! &lt;br&gt;&lt;br&gt;Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo cancellerà tutte le password protette da biometria attualmente memorizzate e disattiverà la biometria! &lt;br&gt;&lt;br&gt;Sei sicuro?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Advanced mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità avanzata:</translation>
     </message>
     <message>
         <source>Bitcoin address type used</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di indirizzo Bitcoin usato</translation>
     </message>
     <message>
         <source>Legacy (P2PKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy (P2PKH)</translation>
     </message>
     <message>
         <source>Compatibility Segwit (P2SH/P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segwit compatibile (P2SH/P2WPKH)</translation>
     </message>
     <message>
         <source>Native Segwit Pubkey Hash (P2WPKH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Segwit Pubkey Hash (P2WPKH)</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>predefinito</translation>
     </message>
     <message>
         <source>Show currencies with no funds in portfolio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel portfolio le valute senza fondi:</translation>
     </message>
     <message>
         <source>Count in the balance of hidden wallets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi nel saldo i portafogli nascosti:</translation>
     </message>
     <message>
         <source>Automatic update check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico degli aggiornamenti:</translation>
     </message>
     <message>
         <source>Enable WalletConnect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva WalletConnect:</translation>
     </message>
     <message>
         <source>Enable wallet name lookups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la ricerca dei nomi dei portafogli:</translation>
     </message>
     <message>
         <source>Show banners on main screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i banner nella schermata principale:</translation>
     </message>
     <message>
         <source>Text zoom factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di zoom del testo:</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: </translation>
     </message>
     <message>
         <source>Confirmations until accepted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferme prima dell&apos;accettazione:</translation>
     </message>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Conferme: </translation>
     </message>
     <message>
         <source>Warn me if fee exceeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami se la commissione supera:</translation>
     </message>
     <message>
         <source>Amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importo: </translation>
     </message>
     <message>
         <source>Inactivity auto log out after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione automatica per inattività dopo:</translation>
     </message>
     <message>
         <source>Minutes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti: </translation>
     </message>
     <message>
         <source>Log events on next application start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra gli eventi al prossimo avvio dell&apos;applicazione:</translation>
     </message>
     <message>
         <source>Select log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella dei log:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Open log folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella dei log:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Send log file to Tessaro support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il file di log all&apos;assistenza Tessaro:</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Upload log file to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica il file di log per l&apos;assistenza</translation>
     </message>
 </context>
 <context>
     <name>TSRemoveBackup</name>
     <message>
         <source>(Unnamed Backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Backup senza nome)</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO CONTINUE? &lt;br&gt;&lt;br&gt;This operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>SEI ASSOLUTAMENTE SICURO DI VOLER CONTINUARE? &lt;br&gt;&lt;br&gt;Questa operazione non può essere annullata!</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
     <message>
         <source>Confirm removing backup(s) on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma la rimozione dei backup sul tuo Tessaro.</translation>
     </message>
     <message>
         <source>Failed to delete the following backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare i seguenti backup:</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>All selected backups erased successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i backup selezionati sono stati cancellati.</translation>
     </message>
     <message>
         <source>CANCELLED</source>
-        <translation type="unfinished"></translation>
+        <translation>ANNULLATO</translation>
     </message>
     <message>
         <source>Action was cancelled on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;azione è stata annullata sul dispositivo.</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>Failed to remove backup(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere i backup.</translation>
     </message>
     <message>
         <source>Missing SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda SD mancante</translation>
     </message>
     <message>
         <source>An SD card was not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scheda SD rilevata.</translation>
     </message>
     <message>
         <source>Reading MicroSD failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della MicroSD non riuscita!</translation>
     </message>
     <message>
         <source>Reading the MicroSD card was unsuccessful, this may mean the card is damaged or corrupt, or that it&apos;s inserted incorrectly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere la scheda MicroSD: potrebbe essere danneggiata o inserita in modo errato.</translation>
     </message>
     <message>
         <source>Please choose which backups do you wish to erase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli quali backup vuoi cancellare:</translation>
     </message>
     <message>
         <source>No backups found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun backup trovato.</translation>
     </message>
     <message>
         <source>Loading backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei backup...</translation>
     </message>
     <message numerus="yes">
         <source>Erase %1 of %n backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cancella %1 di %n backup</numerusform>
+            <numerusform>Cancella %1 di %n backup</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella selezione</translation>
     </message>
 </context>
 <context>
     <name>TSRestore</name>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda SD</translation>
     </message>
     <message>
         <source>Restores your wallet data from an SD card. Before you restore, make sure your Tessaro has an SD card inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i dati dei portafogli da una scheda SD. Prima del ripristino, assicurati che nel Tessaro sia inserita una scheda SD.</translation>
     </message>
     <message>
         <source>&lt;b&gt;WARNING:&lt;/b&gt; All data on your Tessaro will be erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ATTENZIONE:&lt;/b&gt; tutti i dati del tuo Tessaro verranno cancellati!</translation>
     </message>
     <message>
         <source>PaperQR</source>
-        <translation type="unfinished"></translation>
+        <translation>PaperQR</translation>
     </message>
     <message>
         <source>Restores your wallet data from a series of printed QR codes. You will need access to a camera or photos of the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i dati dei portafogli da una serie di codici QR stampati. Ti serviranno una fotocamera o le foto delle pagine.</translation>
     </message>
 </context>
 <context>
     <name>TSSearch</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi password</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra password</translation>
     </message>
     <message>
         <source>Caps lock is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Maiusc attivo</translation>
     </message>
 </context>
 <context>
     <name>TSShowHideCurrency</name>
     <message>
         <source>Core Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valute principali</translation>
     </message>
     <message>
         <source>Core Ethereum Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token Ethereum principali</translation>
     </message>
     <message>
         <source>Ethereum Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Ethereum</translation>
     </message>
     <message>
         <source>Ethereum Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Ethereum</translation>
     </message>
     <message>
         <source>Polygon Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Polygon</translation>
     </message>
     <message>
         <source>Polygon Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Polygon</translation>
     </message>
     <message>
         <source>BNB Smart Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati BNB Smart Chain</translation>
     </message>
     <message>
         <source>BNB Smart Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test BNB Smart Chain</translation>
     </message>
     <message>
         <source>Huobi Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Huobi</translation>
     </message>
     <message>
         <source>Huobi Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Huobi</translation>
     </message>
     <message>
         <source>Fantom Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Fantom</translation>
     </message>
     <message>
         <source>Fantom Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Fantom</translation>
     </message>
     <message>
         <source>Cronos Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Cronos</translation>
     </message>
     <message>
         <source>Cronos Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Cronos</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Avalanche C-Chain</translation>
     </message>
     <message>
         <source>Avalanche C-Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Avalanche C-Chain</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati BNB Beacon Chain</translation>
     </message>
     <message>
         <source>BNB Beacon Chain Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test BNB Beacon Chain</translation>
     </message>
     <message>
         <source>Cardano Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Cardano</translation>
     </message>
     <message>
         <source>Cardano Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Cardano</translation>
     </message>
     <message>
         <source>Solana Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Solana</translation>
     </message>
     <message>
         <source>Solana Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Solana</translation>
     </message>
     <message>
         <source>Velas Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Velas</translation>
     </message>
     <message>
         <source>Velas Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Velas</translation>
     </message>
     <message>
         <source>Velas Native Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati nativi Velas</translation>
     </message>
     <message>
         <source>Velas Native Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati nativi di test Velas</translation>
     </message>
     <message>
         <source>Tron Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati Tron</translation>
     </message>
     <message>
         <source>Tron Test Custom Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token personalizzati di test Tron</translation>
     </message>
     <message>
         <source>Custom Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reti personalizzate</translation>
     </message>
     <message>
         <source>Custom Networks Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Token delle reti personalizzate</translation>
     </message>
     <message>
         <source>Type here to search currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita qui per cercare valute...</translation>
     </message>
     <message>
         <source>You must disable %1 tokens first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima disattivare i token %1!</translation>
     </message>
 </context>
 <context>
     <name>TSTextEdit</name>
     <message>
         <source>Cut %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia %1</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla %1</translation>
     </message>
 </context>
 <context>
     <name>TSTextInput</name>
     <message>
         <source>Cut %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia %1</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla %1</translation>
     </message>
 </context>
 <context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware attuale del dispositivo: %1</translation>
     </message>
     <message>
         <source>Check for firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti del firmware</translation>
     </message>
 </context>
 <context>
     <name>TSUpdateSoftware</name>
     <message>
         <source>Current application version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione attuale dell&apos;applicazione: %1</translation>
     </message>
     <message>
         <source>Check for software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti del software</translation>
     </message>
 </context>
 <context>
     <name>TSValueFiat</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>TSViewOnly</name>
     <message>
         <source>Create, update or remove Tessaro View only device.&lt;br&gt;&lt;br&gt;This option will allow you to see all your crypto currency wallets without connecting the actual Tessaro device (with limited functionality - see below).&lt;br&gt;&lt;br&gt;This will only copy public wallet addresses. Private keys will remain safely on your Tessaro device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea, aggiorna o rimuovi il dispositivo Tessaro in sola lettura.&lt;br&gt;&lt;br&gt;Questa opzione ti permette di vedere tutti i tuoi portafogli di criptovalute senza collegare il dispositivo Tessaro vero e proprio (con funzioni limitate, vedi sotto).&lt;br&gt;&lt;br&gt;Verranno copiati solo gli indirizzi pubblici dei portafogli. Le chiavi private resteranno al sicuro sul tuo dispositivo Tessaro.</translation>
     </message>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri di più</translation>
     </message>
     <message>
         <source>View only mode features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni della modalità sola lettura:</translation>
     </message>
     <message>
         <source>Portfolio</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfolio</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquista</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia</translation>
     </message>
     <message>
         <source>My NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei NFT</translation>
     </message>
     <message>
         <source>View only</source>
-        <translation type="unfinished"></translation>
+        <translation>Sola lettura</translation>
     </message>
     <message>
         <source>Add wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi portafoglio</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>Update View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Create View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <source>Enter your new password for View only device. This password will be used to unlock your View only device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la nuova password per il dispositivo in sola lettura. Questa password servirà a sbloccare il dispositivo in sola lettura.</translation>
     </message>
     <message>
         <source>Remove View only device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dispositivo in sola lettura</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Error removing View only device. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la rimozione del dispositivo in sola lettura. Codice di errore: %1</translation>
     </message>
     <message>
         <source>Device removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo rimosso</translation>
     </message>
     <message>
         <source>View only device was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo in sola lettura è stato rimosso.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>You are sure you want to remove View only device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro di voler rimuovere il dispositivo in sola lettura?</translation>
     </message>
 </context>
 <context>
     <name>TSWalletConnect</name>
     <message>
         <source>The device signed for another account than the wallet&apos;s. Nothing was sent: the site was told that the request failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo ha firmato per un account diverso da quello del portafoglio. Non è stato inviato nulla: il sito è stato informato che la richiesta non è riuscita.</translation>
     </message>
     <message>
         <source>The site no longer waits for this answer. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito non attende più questa risposta. Non è stato inviato nulla.</translation>
     </message>
 </context>
 <context>
     <name>TSWarningWindow</name>
     <message>
         <source>You must enable Advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi attivare la modalità avanzata per usare questa funzione.</translation>
     </message>
     <message>
         <source>Open Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri preferenze</translation>
     </message>
 </context>
 <context>
     <name>Titles</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Speed Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla registrazione</translation>
     </message>
     <message>
         <source>Send NFT</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia NFT</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci</translation>
     </message>
     <message>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva</translation>
     </message>
     <message>
         <source>Please only send to %1 addresses!&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia solo a indirizzi %1!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Contains unknown data provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene dati sconosciuti forniti da terzi.</translation>
     </message>
     <message>
         <source>Contains custom instructions provided by 3rd party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene istruzioni personalizzate fornite da terzi.</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Portafoglio</translation>
     </message>
     <message>
         <source>From pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal pool con ID:
+%1</translation>
     </message>
     <message>
         <source>To pool name:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool di nome:
+%1</translation>
     </message>
     <message>
         <source>To pool ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pool con ID:
+%1</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Send To</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia a</translation>
     </message>
     <message>
         <source>To (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (%1)</translation>
     </message>
     <message>
         <source>Not enough funds for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi insufficienti per questa transazione.</translation>
     </message>
     <message>
         <source>You must withdraw the awards before unregistering!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prelevare le ricompense prima di annullare la registrazione!</translation>
     </message>
     <message>
         <source>You are approving currency transfer of %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai approvando il trasferimento di %1 dalla rete %3 alla rete %2</translation>
     </message>
     <message>
         <source>You are transfering %1 from %3 to %2 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai trasferendo %1 dalla rete %3 alla rete %2</translation>
     </message>
     <message>
         <source>Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: </translation>
     </message>
     <message>
         <source>&lt;br&gt;Approval grants 3rd party access to your funds! </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;L&apos;approvazione concede a terzi l&apos;accesso ai tuoi fondi! </translation>
     </message>
     <message>
         <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai trasferendo fondi tramite &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Limite e prezzo del gas sono stati forniti da %1: ti consigliamo di lasciarli come sono.</translation>
     </message>
     <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome o l&apos;indirizzo del sito conteneva caratteri che nascondono o riordinano il testo; sono mostrati come [U+...].</translation>
     </message>
     <message>
         <source>Please enter a destination address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo di destinazione!</translation>
     </message>
     <message>
         <source>This address type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tipo di indirizzo non è supportato.</translation>
     </message>
     <message>
         <source>Destination tag cannot be larger than 4294967295!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il destination tag non può essere maggiore di 4294967295!</translation>
     </message>
     <message>
         <source>Ripple doesn&apos;t allow sending to source address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple non consente di inviare all&apos;indirizzo di origine!</translation>
     </message>
     <message>
         <source>Please enter amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un importo.</translation>
     </message>
     <message>
         <source>A minimum of 1 %1 fee is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessaria una commissione minima di 1 %1.</translation>
     </message>
     <message>
         <source>That is not a valid %1 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un indirizzo %1 valido.</translation>
     </message>
     <message>
         <source>This address holds an invisible character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo indirizzo contiene un carattere invisibile.</translation>
     </message>
     <message>
         <source>The network fee could not be determined, so no transaction can be made yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile determinare la commissione di rete, quindi non è ancora possibile effettuare transazioni. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>You do not have enough %3 on %1 to pay for the fee. You have: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai abbastanza %3 su %1 per pagare la commissione. Hai: %2 %3</translation>
     </message>
     <message>
         <source>You do not have enough %1 to pay for this transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai abbastanza %1 per pagare questa transazione.</translation>
     </message>
     <message>
         <source>You are sending to an empty %1 account, you need to send at least %2 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai inviando a un account %1 vuoto: devi inviare almeno %2 %1</translation>
     </message>
     <message>
         <source>Cannot create wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il portafoglio</translation>
     </message>
     <message>
         <source>Destination wallet does not exist. You are not sending enough funds to pay for creation of the destination wallet! Send at least %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portafoglio di destinazione non esiste. Non stai inviando fondi sufficienti per pagarne la creazione! Invia almeno %1 %2.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cannot create token wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il portafoglio token</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. You don&apos;t have enough funds in your %2 wallet to pay for destination token wallet creation! This would cost %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portafoglio token di destinazione non esiste. Non hai fondi sufficienti nel tuo portafoglio %2 per pagarne la creazione! Costerebbe %1 %2.</translation>
     </message>
     <message>
         <source>Create token wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare il portafoglio token?</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist. Would you like to pay for destination token wallet creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portafoglio token di destinazione non esiste. Vuoi pagare la creazione del portafoglio token di destinazione? Ti costerà %1 %2 in più.</translation>
     </message>
     <message>
         <source>Destination token wallet does not exist and can not be created because you entered a token address for destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portafoglio token di destinazione non esiste e non può essere creato perché hai inserito un indirizzo di token come destinazione.</translation>
     </message>
     <message>
         <source>You are attempting to send to an account that doesn&apos;t exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Stai cercando di inviare a un account che non esiste. </translation>
     </message>
     <message>
         <source>Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi crearlo?</translation>
     </message>
     <message>
         <source>Would you like to pay for its creation? This will cost you an additional %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi pagarne la creazione? Ti costerà %1 %2 in più.</translation>
     </message>
     <message>
         <source>Would you like to subtract the account creation fee of %1 %2 from the final total automatically?&lt;br&gt;&lt;br&gt;This would make the final send amount:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi sottrarre automaticamente dal totale finale la commissione di creazione dell&apos;account di %1 %2?&lt;br&gt;&lt;br&gt;L&apos;importo finale inviato sarebbe:&lt;br&gt;&lt;b&gt; %3 %4&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Sending this much would leave you with %1 %2, which is not enough to pay the %3 %2 creation fee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviando questo importo ti resterebbero %1 %2, che non bastano per pagare la commissione di creazione di %3 %2.</translation>
     </message>
     <message>
         <source>Create account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare l&apos;account?</translation>
     </message>
     <message>
         <source>Cannot create</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare</translation>
     </message>
     <message>
         <source>AE_Error</source>
-        <translation type="unfinished"></translation>
+        <translation>AE_Error</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore imprevisto. Codice di errore: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>The webservice could not be reached or sent an invalid response. Please check our server status page for more information or contact our support if this happens often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio web non è raggiungibile o ha inviato una risposta non valida. Consulta la pagina di stato dei nostri server per maggiori informazioni o contatta l&apos;assistenza se succede spesso.</translation>
     </message>
     <message>
         <source>An unexpected error occured. Error code: TE_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore imprevisto. Codice di errore: TE_%1</translation>
     </message>
     <message>
         <source>The exchange provided an unfunded account with a minimum amount that is too low to create it. Please contact their support and give them this information: Unfunded %1 account - %2 - with minAmount: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exchange ha fornito un account senza fondi con un importo minimo troppo basso per crearlo. Contatta la sua assistenza e fornisci queste informazioni: Unfunded %1 account - %2 - with minAmount: %3</translation>
     </message>
     <message>
         <source>High Transaction Fee!</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione di transazione elevata!</translation>
     </message>
     <message>
         <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa transazione costerebbe %1 %2 di commissioni! Sei sicuro di voler procedere?</translation>
     </message>
     <message>
         <source>Unusual fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione insolita</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee below recommended limits, the transaction may be rejected by the network. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai inviato la transazione con una commissione inferiore ai limiti consigliati: la rete potrebbe rifiutarla. Sei sicuro di voler continuare?</translation>
     </message>
     <message>
         <source>You submitted the transaction with a fee far above recommended limits. Your transaction would likely succeed with lower fees. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai inviato la transazione con una commissione molto superiore ai limiti consigliati. Probabilmente la transazione andrebbe a buon fine con commissioni più basse. Sei sicuro di voler continuare?</translation>
     </message>
     <message>
         <source>You are about to send all funds. You will not be able to send tokens (pay for fees) from this wallet anymore. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai per inviare tutti i fondi. Non potrai più inviare token (pagare commissioni) da questo portafoglio. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Total amount in this wallet is too low to perform this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importo totale di questo portafoglio è troppo basso per eseguire questa azione!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Proceeding will leave your wallet unable to spend rewards. Keep some ADA to maintain access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedendo, il portafoglio non potrà più spendere le ricompense. Tieni un po&apos; di ADA per mantenere l&apos;accesso.</translation>
     </message>
     <message>
         <source>Exchange transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione di scambio</translation>
     </message>
     <message>
         <source>Please confirm that the exchange transaction details are correct. The exchange-supplied information will be cryptographically verified on your Tessaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma che i dettagli della transazione di scambio sono corretti. Le informazioni fornite dall&apos;exchange verranno verificate crittograficamente sul tuo Tessaro.</translation>
     </message>
     <message>
         <source>Transaction timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto per la transazione.</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio in corso</translation>
     </message>
     <message>
         <source>The transaction is being sent to the blockchain. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione viene inviata alla blockchain. Attendi...</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Original transaction already confirmed, speedup not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione originale già confermata, accelerazione impossibile!</translation>
     </message>
     <message>
         <source>Speedup fee too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione di accelerazione troppo bassa!</translation>
     </message>
     <message>
         <source>Device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo scollegato</translation>
     </message>
     <message>
         <source>Your Tessaro was disconnected during the transaction. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo Tessaro è stato scollegato durante la transazione. Non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Transaction sent successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione inviata!</translation>
     </message>
     <message>
         <source>KYC required</source>
-        <translation type="unfinished"></translation>
+        <translation>KYC richiesto</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa transazione è trattenuta dall&apos;exchange, che ti chiede di fornire informazioni personali per verificare la tua identità.&lt;br&gt;&lt;br&gt;Invia un&apos;e-mail con le seguenti informazioni:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID transazione&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;A&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;e lo staff dell&apos;exchange ti contatterà.</translation>
     </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Max fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione max</translation>
     </message>
     <message>
         <source>Approximate fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione approssimativa</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Additional funds needed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondi aggiuntivi necessari:</translation>
     </message>
     <message>
         <source>Sending Cardano (tokens) currently requires %1 to be included in the transaction. This is required by Cardano protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;invio di Cardano (token) richiede attualmente di includere %1 nella transazione. È un requisito del protocollo Cardano.</translation>
     </message>
     <message>
         <source>Relay fee: </source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione di relay: </translation>
     </message>
     <message>
         <source>Due to the nature of %1 blockchain, transaction fees can change with each block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per la natura della blockchain %1, le commissioni di transazione possono cambiare a ogni blocco.</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsAmounts</name>
     <message>
         <source>From amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo di partenza (%1)</translation>
     </message>
     <message>
         <source>Token ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID token</translation>
     </message>
     <message>
         <source>Tokren Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del token</translation>
     </message>
     <message>
         <source>Amount (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo (%1)</translation>
     </message>
     <message>
         <source>Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID scambio</translation>
     </message>
     <message>
         <source>Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transazione</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato!</translation>
     </message>
     <message>
         <source>Click here to copy the Exchange ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per copiare l&apos;ID scambio</translation>
     </message>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per copiare l&apos;ID transazione</translation>
     </message>
     <message>
         <source>%1 BYTES</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 BYTE</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>To%1 amount%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo di arrivo%1%2</translation>
     </message>
     <message>
         <source> approx.</source>
-        <translation type="unfinished"></translation>
+        <translation> circa</translation>
     </message>
     <message>
         <source>Click to add missing token definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per aggiungere la definizione di token mancante</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsExtras</name>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del contratto</translation>
     </message>
     <message>
         <source>Transaction fee (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione della transazione (%1)</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Contains unknown data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene dati sconosciuti!</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsPerson</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIA INDIRIZZO</translation>
     </message>
     <message>
         <source>Confirmed transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione confermata</translation>
     </message>
     <message>
         <source>Rejected transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione rifiutata</translation>
     </message>
     <message>
         <source>Pending transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione in sospeso</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai cercando di copiare l&apos;indirizzo del portafoglio bounty di Tessaro. NON devi inviare fondi a questo indirizzo!</translation>
     </message>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>QUESTO È IL PORTAFOGLIO BOUNTY DI TESSARO. NON INVIARE FONDI A QUESTO INDIRIZZO: </translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIATO!</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittente</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario</translation>
     </message>
     <message>
         <source>Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>Contract address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del contratto</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsStatus</name>
     <message>
         <source>Confirmations: </source>
-        <translation type="unfinished"></translation>
+        <translation>Conferme: </translation>
     </message>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera transazione %1</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera</translation>
     </message>
     <message>
         <source>SPAM</source>
-        <translation type="unfinished"></translation>
+        <translation>SPAM</translation>
     </message>
     <message>
         <source>SPEED UP</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCELERA</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera la transazione pagando commissioni più alte</translation>
     </message>
 </context>
 <context>
     <name>TransactionDetailsTxHash</name>
     <message>
         <source>Click here to copy the Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per copiare l&apos;ID transazione</translation>
     </message>
     <message>
         <source>Receiver transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transazione del destinatario</translation>
     </message>
     <message>
         <source>Sender transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID transazione del mittente</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato!</translation>
     </message>
 </context>
 <context>
     <name>TransactionFeeSlider</name>
     <message>
         <source>This currency has a fixed fee %1 %2 per transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa valuta ha una commissione fissa di %1 %2 per transazione.</translation>
     </message>
     <message>
         <source>Gas price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezzo del gas</translation>
     </message>
     <message>
         <source>Transaction tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancia della transazione</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione della transazione</translation>
     </message>
     <message>
         <source>Turn on advanced mode to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la modalità avanzata per usare questa funzione.</translation>
     </message>
     <message>
         <source>Switch to manual fees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alle commissioni manuali</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
 </context>
 <context>
     <name>TransactionStatusMarks</name>
     <message>
         <source>Transaction was rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione è stata rifiutata</translation>
     </message>
     <message>
         <source>Transaction is pending</source>
-        <translation type="unfinished"></translation>
+        <translation>La transazione è in sospeso</translation>
     </message>
     <message>
         <source>Speed the transaction up by paying higher fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera la transazione pagando commissioni più alte</translation>
     </message>
 </context>
 <context>
     <name>TransactionsList</name>
     <message>
         <source>Speed up %1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera transazione %1</translation>
     </message>
     <message>
         <source>Speed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelera</translation>
     </message>
     <message>
         <source>Transaction List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco transazioni</translation>
     </message>
     <message>
         <source>Click to show transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per mostrare le transazioni</translation>
     </message>
     <message>
         <source>No transactions can be displayed for this wallet type, but sending, receiving, and balances are still available. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile mostrare le transazioni per questo tipo di portafoglio, ma invii, ricezioni e saldi restano disponibili. %1</translation>
     </message>
     <message>
         <source>Click here to learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per saperne di più.</translation>
     </message>
     <message>
         <source>Transactions list provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco transazioni fornito da %1</translation>
     </message>
 </context>
 <context>
     <name>TransactionsListRowExpanded</name>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dettagli</translation>
     </message>
     <message>
         <source>TxHash</source>
-        <translation type="unfinished"></translation>
+        <translation>TxHash</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Commissione</translation>
     </message>
 </context>
 <context>
     <name>TutorialManager</name>
     <message>
         <source>WELCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>BENVENUTO</translation>
     </message>
     <message>
         <source>Thank you for your purchase of Tessaro.&lt;br&gt;&lt;br&gt; This tutorial will introduce you to the basic safety requirements for your Tessaro crypto wallet. Tessaro has many security features and one of the most fundamental is the &lt;b&gt;Global&lt;/b&gt; password and pin. This password and pin is used to lock/encrypt the entire device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per aver acquistato Tessaro.&lt;br&gt;&lt;br&gt; Questo tutorial ti presenta i requisiti di sicurezza di base del tuo portafoglio di criptovalute Tessaro. Tessaro ha molte funzioni di sicurezza e una delle più fondamentali è la password e il PIN &lt;b&gt;globali&lt;/b&gt;. Questa password e questo PIN servono a bloccare/cifrare l&apos;intero dispositivo.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>SECURITY</source>
-        <translation type="unfinished"></translation>
+        <translation>SICUREZZA</translation>
     </message>
     <message>
         <source>Make sure you choose a long and secure password and pin combination. Both ensure that all your crypto wallets are protected.&lt;br&gt;&lt;br&gt; For additional security you will have an option to specify an additional password and pin individual to every wallet. Only when the device password and pin and optionally wallet password and pin are entered correctly will you have access to your crypto wallets.&lt;br&gt;&lt;br&gt;&lt;b&gt;MAKE SURE TO CHOOSE A GOOD DEVICE AND WALLET PASSWORD AND PIN AND REMEMBER THEM!&lt;br&gt;&lt;br&gt; WITHOUT THEM NO RECOVERY IS POSSIBLE! &lt;br&gt;&lt;/b&gt;&lt;br&gt;For tips on password and pin &lt;a href=&quot;%1&quot;&gt;CLICK HERE&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurati di scegliere una combinazione di password e PIN lunga e sicura. Entrambi garantiscono la protezione di tutti i tuoi portafogli di criptovalute.&lt;br&gt;&lt;br&gt; Per una maggiore sicurezza, potrai impostare una password e un PIN aggiuntivi propri di ciascun portafoglio. Avrai accesso ai tuoi portafogli di criptovalute solo quando password e PIN del dispositivo e, facoltativamente, password e PIN del portafoglio saranno inseriti correttamente.&lt;br&gt;&lt;br&gt;&lt;b&gt;SCEGLI UNA BUONA PASSWORD E UN BUON PIN PER DISPOSITIVO E PORTAFOGLIO E RICORDALI!&lt;br&gt;&lt;br&gt; SENZA DI ESSI NON È POSSIBILE ALCUN RECUPERO! &lt;br&gt;&lt;/b&gt;&lt;br&gt;Per consigli su password e PIN &lt;a href=&quot;%1&quot;&gt;FAI CLIC QUI&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Set global password and PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password e PIN globali</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>You disconnected the device being configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scollegato il dispositivo in fase di configurazione.</translation>
     </message>
 </context>
 <context>
     <name>UnlockedFrame</name>
     <message>
         <source>Click here to view all transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per vedere tutte le transazioni</translation>
     </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito</translation>
     </message>
     <message>
         <source>Backed up?</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup eseguito?</translation>
     </message>
     <message>
         <source>Before proceeding you should confirm that your backup is recent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di procedere, verifica che il backup sia recente.</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message>
         <source>Your firmware is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware è aggiornato.</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento in corso</translation>
     </message>
     <message>
         <source>Check your device for further instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla il dispositivo per ulteriori istruzioni.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo aggiornamenti non riuscito</translation>
     </message>
     <message>
         <source>Update status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;aggiornamento: %1</translation>
     </message>
     <message>
         <source>Your software is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il software è aggiornato.</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo aggiornamenti non riuscito</translation>
     </message>
     <message>
         <source>Update Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;aggiornamento: %1</translation>
     </message>
     <message>
         <source>Firmware updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aggiornato</translation>
     </message>
     <message>
         <source>Your device is now updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è ora aggiornato.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>You are trying to open WalletConnect link from a web page, but you have unfinished work open. Do you want to close active windows and start WalletConnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai cercando di aprire un link WalletConnect da una pagina web, ma hai del lavoro non terminato aperto. Vuoi chiudere le finestre attive e avviare WalletConnect?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT</translation>
     </message>
     <message>
         <source>Click here to edit wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per modificare il nome del portafoglio</translation>
     </message>
     <message>
         <source>Click here to copy account name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per copiare il nome dell&apos;account</translation>
     </message>
     <message>
         <source>Click here to copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui per copiare l&apos;indirizzo</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>INVIA</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai fondi sufficienti in questo portafoglio per eseguire questa azione</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCAMBIA</translation>
     </message>
     <message>
         <source>RECEIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>RICEVI</translation>
     </message>
 </context>
 <context>
     <name>WalletConnect2</name>
     <message>
         <source>Remote server doesn&apos;t support proposed wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server remoto non supporta i portafogli proposti</translation>
     </message>
     <message>
         <source>Connection request asks for a method this wallet does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di connessione chiede un metodo che questo portafoglio non supporta</translation>
     </message>
     <message>
         <source>Connection request asks for an event this wallet does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di connessione chiede un evento che questo portafoglio non supporta</translation>
     </message>
     <message>
         <source>Connection request is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di connessione non è ben formata</translation>
     </message>
     <message>
         <source>Required currency %1 is not enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>La valuta richiesta %1 non è attivata</translation>
     </message>
     <message>
         <source>No wallets for required currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun portafoglio per la valuta richiesta %1</translation>
     </message>
     <message>
         <source>The site did not receive the answer: the relay could not be reached in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito non ha ricevuto la risposta: il relay non è stato raggiunto in tempo.</translation>
     </message>
     <message>
         <source>Connection request contains an unknown currency</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di connessione contiene una valuta sconosciuta</translation>
     </message>
     <message>
         <source>Connection request names no currency this wallet holds</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di connessione non indica alcuna valuta presente in questo portafoglio</translation>
     </message>
     <message>
         <source>The connection request has expired. Open a new link from the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta di connessione è scaduta. Apri un nuovo link dal sito.</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
     <message>
         <source>The site sent a message larger than any request, and the connection was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito ha inviato un messaggio più grande di qualsiasi richiesta e la connessione è stata chiusa.</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: %1</translation>
     </message>
     <message>
         <source>Chain ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain ID: %1</translation>
     </message>
     <message>
         <source>Contract: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contratto: %1</translation>
     </message>
     <message>
         <source>Error decoding transaction data</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la decodifica dei dati della transazione</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data holding a list (%1), which this wallet cannot sign. The site was told so.</source>
+        <translation>Il sito ha chiesto di firmare dati tipizzati contenenti un elenco (%1), che questo portafoglio non può firmare. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Da: %1</translation>
+    </message>
+    <message>
+        <source>To: a new contract</source>
+        <translation>A: un nuovo contratto</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>A: %1</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <translation>Importo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Call data: %n bytes</source>
+        <translation>
+            <numerusform>Dati della chiamata: %n byte</numerusform>
+            <numerusform>Dati della chiamata: %n byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transaction: %1</source>
+        <translation>Transazione: %1</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>
     <message>
         <source>Please connect a webcam to your computer or copy/paste WalletConnect URL below. Please note, you may have to restart the Tessaro Application when connecting a webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega una webcam al computer oppure copia/incolla qui sotto l&apos;URL WalletConnect. Tieni presente che potrebbe essere necessario riavviare l&apos;applicazione Tessaro dopo aver collegato una webcam.</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectRequests</name>
     <message>
         <source>You must select at least one wallet for each required currency!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi selezionare almeno un portafoglio per ogni valuta richiesta!</translation>
     </message>
     <message>
         <source>You must select at least one wallet for %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi selezionare almeno un portafoglio per %1!</translation>
     </message>
     <message>
         <source>You must select at least one wallet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi selezionare almeno un portafoglio!</translation>
     </message>
     <message>
         <source>Error generating transaction! Please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la generazione della transazione! Riprova!</translation>
     </message>
     <message>
         <source>WalletConnect approval request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di approvazione WalletConnect ricevuta.</translation>
     </message>
     <message>
         <source>WalletConnect transaction request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di transazione WalletConnect ricevuta.</translation>
     </message>
     <message>
         <source>Please continue in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua nell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Non standard login!</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non standard!</translation>
     </message>
     <message>
         <source>This is standard message, but for other domain! Continue only if you know what are you doing, it might be a scam!</source>
-        <translation type="unfinished"></translation>
+        <translation>È un messaggio standard, ma per un altro dominio! Continua solo se sai cosa stai facendo, potrebbe essere una truffa!</translation>
     </message>
     <message>
         <source>Nothing was sent to the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato inviato nulla al sito.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Transaction successfully signed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione firmata!</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso</translation>
     </message>
     <message>
         <source>Approving</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione in corso</translation>
     </message>
     <message>
         <source>ATTENTION</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>Please approve access to your wallets in Tessaro!</source>
-        <translation type="unfinished"></translation>
+        <translation>Approva l&apos;accesso ai tuoi portafogli in Tessaro!</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica in corso</translation>
     </message>
     <message>
         <source>Verified - Domain matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificato - Dominio corrispondente</translation>
     </message>
     <message>
         <source>Unverified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non verificato</translation>
     </message>
     <message>
         <source>WARNING - Domain mismatch!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE - Dominio non corrispondente!!!</translation>
     </message>
     <message>
         <source>WARNING - Known malicious!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE - Noto come malevolo!!!</translation>
     </message>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete</translation>
     </message>
     <message>
         <source>WalletConnect signature request received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di firma WalletConnect ricevuta.</translation>
     </message>
     <message>
         <source>Transaction generated successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transazione generata!</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>Action was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;azione è stata annullata.</translation>
     </message>
     <message>
         <source>Data successfully signed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati firmati.</translation>
+    </message>
+    <message>
+        <source>WalletConnect request refused.</source>
+        <translation>Richiesta WalletConnect rifiutata.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s signed transaction was broadcast:</source>
+        <translation>La transazione firmata dal sito è stata trasmessa:</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito:</translation>
     </message>
     <message>
         <source>Connection status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della connessione</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Hidden or reordering characters of the site shown as [U+...]</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteri nascosti o di riordino del sito mostrati come [U+...]</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectStages</name>
     <message>
         <source>ERROR: This URL is expired or invalid! </source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: questo URL è scaduto o non valido! </translation>
     </message>
     <message>
         <source>Refresh your client app, to get new URL (QR code)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna l&apos;app client per ottenere un nuovo URL (codice QR)!</translation>
     </message>
     <message>
         <source>Can&apos;t connect to WalletConnect, wrong or expired URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi a WalletConnect, URL errato o scaduto!</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Site check returned %1&lt;br&gt;Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica del sito ha restituito %1&lt;br&gt;Sei sicuro di voler procedere?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>WalletConnectWalletRow</name>
     <message>
         <source>You can only select one currency with v1 WalletConnect protocol!</source>
-        <translation type="unfinished"></translation>
+        <translation>Con il protocollo WalletConnect v1 puoi selezionare una sola valuta!</translation>
     </message>
 </context>
 <context>
     <name>WalletRevealMenu</name>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivela chiave privata</translation>
     </message>
 </context>
 <context>
     <name>WalletSubMenu</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Revealing the private key for this wallet will mark it as unsecure permanently. For maximum security we recommend creating a new secure wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivelare la chiave privata di questo portafoglio lo contrassegnerà per sempre come non sicuro. Per la massima sicurezza ti consigliamo di creare un nuovo portafoglio sicuro.</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio:</translation>
     </message>
     <message>
         <source>To reveal the private key of this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per rivelare la chiave privata di questo portafoglio devi inserirne la password.</translation>
     </message>
     <message>
         <source>REVEAL WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>RIVELA PORTAFOGLIO</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to reveal the private key of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN del portafoglio sul tuo Tessaro per rivelarne la chiave privata.</translation>
     </message>
     <message>
         <source>Device action required</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione richiesta sul dispositivo</translation>
     </message>
 </context>
 <context>
     <name>WalletSubMenuLines</name>
     <message>
         <source>Manage NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci NFT</translation>
     </message>
     <message>
         <source>Enable %1 wallet to enable this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il portafoglio %1 per abilitare questo pulsante</translation>
     </message>
     <message>
         <source>Staking (no Shelley funds available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking (nessun fondo Shelley disponibile)</translation>
     </message>
     <message>
         <source>Staking (busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking (occupato)</translation>
     </message>
     <message>
         <source>Staking</source>
-        <translation type="unfinished"></translation>
+        <translation>Staking</translation>
     </message>
     <message>
         <source>Pool details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli del pool</translation>
     </message>
     <message>
         <source>Delegate</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>No stake pools available! Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno stake pool disponibile. Riprova più tardi.</translation>
     </message>
     <message>
         <source>Unregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla registrazione</translation>
     </message>
     <message>
         <source>You must withdraw rewards first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima prelevare le ricompense.</translation>
     </message>
     <message>
         <source>Withdraw rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva ricompense</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>This wallet&apos;s parent wallet type %1 does not contain enough funds to send this token. Please send some %1 to the wallet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di portafoglio principale %1 di questo portafoglio non contiene fondi sufficienti per inviare questo token. Invia un po&apos; di %1 al portafoglio:</translation>
     </message>
     <message>
         <source>For more information please consult %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Per maggiori informazioni consulta %1</translation>
     </message>
     <message>
         <source>this article</source>
-        <translation type="unfinished"></translation>
+        <translation>questo articolo</translation>
     </message>
     <message>
         <source>Governance</source>
-        <translation type="unfinished"></translation>
+        <translation>Governance</translation>
     </message>
     <message>
         <source>Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>Astieniti dal voto</translation>
     </message>
     <message>
         <source>✔ Abstain from voting</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Astieniti dal voto</translation>
     </message>
     <message>
         <source>You must register staking address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima registrare l&apos;indirizzo di staking.</translation>
     </message>
     <message>
         <source>No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Voto di sfiducia</translation>
     </message>
     <message>
         <source>✔ No confidence vote</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Voto di sfiducia</translation>
     </message>
     <message>
         <source>✔ Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Delega a un DRep</translation>
     </message>
     <message>
         <source>Delegate to DRep</source>
-        <translation type="unfinished"></translation>
+        <translation>Delega a un DRep</translation>
     </message>
     <message>
         <source>DRep details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli DRep</translation>
     </message>
     <message>
         <source>Open parent wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri portafoglio principale</translation>
     </message>
     <message>
         <source>Enable %1 to enable this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva %1 per abilitare questo pulsante</translation>
     </message>
     <message>
         <source>Copy to network</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia su altra rete</translation>
     </message>
     <message>
         <source>Copy to type</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia su altro tipo</translation>
     </message>
     <message>
         <source>Transfer out</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci all&apos;esterno</translation>
     </message>
     <message>
         <source>WalletConnect</source>
-        <translation type="unfinished"></translation>
+        <translation>WalletConnect</translation>
     </message>
     <message>
         <source>You must enable WalletConnect in Settings/Preferences first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi prima attivare WalletConnect in Impostazioni/Preferenze!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Turn on WalletConnect to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva WalletConnect per usare questa funzione.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
     <message>
         <source>Wallet password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio</translation>
     </message>
     <message>
         <source>Changing Wallet Password for %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica della password del portafoglio per %1
+%2</translation>
     </message>
     <message>
         <source>Transaction list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco transazioni</translation>
     </message>
     <message>
         <source>Show wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra portafoglio</translation>
     </message>
     <message>
         <source>Hide wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi portafoglio</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Are you sure you want to hide this wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro di voler nascondere questo portafoglio?</translation>
     </message>
     <message>
         <source>Secure now</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteggi ora</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina portafoglio</translation>
     </message>
     <message>
         <source>Sign message</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma messaggio</translation>
     </message>
     <message>
         <source>Your firmware is too old and should be updated immediately!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo firmware è troppo vecchio e va aggiornato subito!</translation>
     </message>
     <message>
         <source>The message is not valid hex data: it must be pairs of hex digits, optionally after &quot;0x&quot; and with blanks between the pairs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il messaggio non è composto da dati esadecimali validi: devono essere coppie di cifre esadecimali, eventualmente precedute da &quot;0x&quot; e con spazi tra le coppie.</translation>
     </message>
     <message>
         <source>Wallet password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio:</translation>
     </message>
     <message>
         <source>To sign message with this wallet you will need to enter its password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per firmare un messaggio con questo portafoglio devi inserirne la password.</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to sign the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN del portafoglio sul tuo Tessaro per firmare i dati.</translation>
     </message>
     <message>
         <source>Reveal private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivela chiave privata</translation>
     </message>
     <message>
         <source>Verify wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica portafoglio</translation>
     </message>
     <message>
         <source>Wallet password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Password del portafoglio: </translation>
     </message>
     <message>
         <source>Enter the password to verify that the wallet password and pin are correct.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password per verificare che password e PIN del portafoglio siano corretti.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet address: %1&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del portafoglio: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Wallet name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del portafoglio: %2</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to verify the password and pin of the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN del portafoglio sul tuo Tessaro per verificarne password e PIN.</translation>
     </message>
     <message>
         <source>SUCCESS</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
         <source>Both the wallet PIN and wallet Password are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN e password del portafoglio sono corretti.</translation>
     </message>
     <message>
         <source>Detect tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva token</translation>
     </message>
     <message>
         <source>Custom token definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizioni dei token personalizzati</translation>
     </message>
     <message>
         <source>No new custom token definitions were found for this wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono state trovate nuove definizioni di token personalizzati per questo portafoglio.</translation>
     </message>
     <message>
         <source>Erase wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella portafoglio</translation>
     </message>
     <message>
         <source> THERE IS NO WAY TO UNDO THIS OPERATION UNLESS YOU HAVE A BACKUP!</source>
-        <translation type="unfinished"></translation>
+        <translation> NON C&apos;È MODO DI ANNULLARE QUESTA OPERAZIONE SE NON HAI UN BACKUP!</translation>
     </message>
     <message>
         <source>ARE YOU ABSOLUTELY SURE YOU WANT TO DELETE THIS WALLET?</source>
-        <translation type="unfinished"></translation>
+        <translation>SEI ASSOLUTAMENTE SICURO DI VOLER ELIMINARE QUESTO PORTAFOGLIO?</translation>
     </message>
     <message>
         <source>To erase this wallet you will need to enter its password</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cancellare questo portafoglio devi inserirne la password</translation>
     </message>
     <message>
         <source>ERASE WALLET</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELLA PORTAFOGLIO</translation>
     </message>
     <message>
         <source>Please enter the Wallet PIN on your Tessaro to erase the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN del portafoglio sul tuo Tessaro per cancellare il portafoglio.</translation>
     </message>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINANDO QUESTO PORTAFOGLIO PERDERAI ANCHE L&apos;ACCESSO A TUTTI I TOKEN %1 LEGATI AL SEGUENTE PORTAFOGLIO:</translation>
     </message>
 </context>
 <context>
     <name>WalletTexts</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Staking rewards amount: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importo delle ricompense di staking: </translation>
     </message>
     <message>
         <source>Stake redelegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake ridelegato al pool con ID %1</translation>
     </message>
     <message>
         <source>Stake delegated to pool with ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake delegato al pool con ID %1</translation>
     </message>
     <message>
         <source>To be able to spend rewards you must perform a Staking-&gt;Governance action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Per poter spendere le ricompense devi eseguire un&apos;azione Staking-&gt;Governance!</translation>
     </message>
     <message>
         <source>Delegated to DRep ID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delegato al DRep con ID %1</translation>
     </message>
     <message>
         <source>There is %1 ADA in Byron type inputs - that amount does not count toward delegation rewards. You can fix it by sending all funds to a Shelley type address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono %1 ADA in input di tipo Byron: questo importo non conta per le ricompense della delega. Puoi correggerlo inviando tutti i fondi a un indirizzo di tipo Shelley.</translation>
     </message>
     <message>
         <source>This wallet is</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo portafoglio</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>è sicuro!</translation>
     </message>
     <message>
         <source>NOT secure!</source>
-        <translation type="unfinished"></translation>
+        <translation>NON è sicuro!</translation>
     </message>
     <message>
         <source>Fetching exchange data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupero dei dati di scambio, attendi...</translation>
     </message>
     <message>
         <source>No pairs are available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna coppia disponibile per %1</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE</translation>
     </message>
     <message>
         <source>You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai cercando di copiare l&apos;indirizzo del portafoglio bounty di Tessaro. NON devi inviare fondi a questo indirizzo!</translation>
     </message>
     <message>
         <source>THIS IS THE TESSARO BOUNTY WALLET. DO NOT SEND FUNDS TO THIS ADDRESS: </source>
-        <translation type="unfinished"></translation>
+        <translation>QUESTO È IL PORTAFOGLIO BOUNTY DI TESSARO. NON INVIARE FONDI A QUESTO INDIRIZZO: </translation>
     </message>
     <message>
         <source>COPIED!</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIATO!</translation>
     </message>
 </context>
 <context>
     <name>WalletsListView</name>
     <message>
         <source>COPY ADDRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIA INDIRIZZO</translation>
     </message>
     <message>
         <source>NFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>NFT</translation>
     </message>
     <message>
         <source>SEND</source>
-        <translation type="unfinished"></translation>
+        <translation>INVIA</translation>
     </message>
     <message>
         <source>You do not have enough funds in this wallet to preform this action</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai fondi sufficienti in questo portafoglio per eseguire questa azione</translation>
     </message>
     <message>
         <source>No fiat exchange is available for this currency and you do not have enough to exchange it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa valuta non è disponibile alcuno scambio con fiat e non ne hai abbastanza per scambiarla.</translation>
     </message>
     <message>
         <source>TRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCAMBIA</translation>
     </message>
 </context>
 <context>
     <name>Watermark</name>
     <message>
         <source>VIEW ONLY MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ SOLA LETTURA</translation>
     </message>
 </context>
 </TS>

@@ -281,7 +281,7 @@ Item {
             tryVerify(function () { return list.itemAtIndex(4) !== null }, 90000)
             page.setTicked(1, true)
             page.setTicked(3, true)
-            compare(part(page, "eraseButton").btnText, "Erase 2 of 5 backup(s)")
+            compare(part(page, "eraseButton").btnText, "Erase 2 of 5 backups")
             // The switches' handles slide over before the picture.
             for (const i of [1, 3]) {
                 const handle = part(list.itemAtIndex(i), "handle")

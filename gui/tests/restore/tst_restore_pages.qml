@@ -145,7 +145,7 @@ Item {
             compare(calls("rescanBackups"), [[3]])
             verify(part(page, "loadingText").visible)
             verify(!part(page, "title").visible)
-            compare(button(page).btnText, "Erase 0 of 0 backup(s)")
+            compare(button(page).btnText, "Erase 0 of 0 backups")
             TSApplication.availableBackupsDone(TSInfo.EC_NO_ERROR, 3)
             return page
         }
@@ -176,7 +176,7 @@ Item {
                 "Tuesday | " + shortTime(fiveBackups[4].time),
                 "Monday | " + shortTime(fiveBackups[0].time)])
             compare(part(rowOf(page, 1), "labelText").textFormat, Text.PlainText)
-            compare(button(page).btnText, "Erase 0 of 5 backup(s)")
+            compare(button(page).btnText, "Erase 0 of 5 backups")
             verify(button(page).btnDisabled)
             compare(TestSupport.networkRequests(), [])
         }
@@ -184,7 +184,7 @@ Item {
         function test_noBackups() {
             const page = erasePage([])
             compare(part(page, "title").text, "No backups found.")
-            compare(button(page).btnText, "Erase 0 of 0 backup(s)")
+            compare(button(page).btnText, "Erase 0 of 0 backups")
             verify(button(page).btnDisabled)
         }
 
@@ -195,16 +195,16 @@ Item {
             TestSupport.waitForFrame(page)
             click(part(rowOf(page, 2), "timeText"))
             click(part(rowOf(page, 0), "tick"), 10)
-            compare(button(page).btnText, "Erase 2 of 5 backup(s)")
+            compare(button(page).btnText, "Erase 2 of 5 backups")
             verify(!button(page).btnDisabled)
             compare(page.removeThisFiles, ["BKP_20260605_090000.bkp", "wednesday.bkp"])
             verify(part(rowOf(page, 2), "tick").checked)
             click(part(rowOf(page, 0), "timeText"))
-            compare(button(page).btnText, "Erase 1 of 5 backup(s)")
+            compare(button(page).btnText, "Erase 1 of 5 backups")
             compare(page.removeThisFiles, ["wednesday.bkp"])
             verify(!part(rowOf(page, 0), "tick").checked)
             click(part(page, "clearButton"), part(page, "clearButton").width - 15)
-            compare(button(page).btnText, "Erase 0 of 5 backup(s)")
+            compare(button(page).btnText, "Erase 0 of 5 backups")
             compare(page.removeThisFiles, [])
             verify(!part(rowOf(page, 2), "tick").checked)
         }
@@ -238,7 +238,7 @@ Item {
                 click(frame.content, 20, 20)
             }
             waitGone(confirm, "the question")
-            compare(button(page).btnText, "Erase 0 of 5 backup(s)")
+            compare(button(page).btnText, "Erase 0 of 5 backups")
             verify(button(page).btnDisabled)
             compare(page.removeThisFiles, [])
             for (let i = 0; i < 5; ++i)
@@ -307,13 +307,13 @@ Item {
             verify(alert.closable)
             verify(!alert.inverted)
             // Whatever the result, the selection went with the ticks.
-            compare(button(page).btnText, "Erase 0 of 5 backup(s)")
+            compare(button(page).btnText, "Erase 0 of 5 backups")
             verify(button(page).btnDisabled)
             compare(page.removeThisFiles, [])
             // The new listing that follows every erase changes nothing of it.
             TSApplication.availableBackups = fiveBackups.slice(0, 4)
             TSApplication.availableBackupsDone(TSInfo.EC_NO_ERROR, 3)
-            compare(button(page).btnText, "Erase 0 of 4 backup(s)")
+            compare(button(page).btnText, "Erase 0 of 4 backups")
             verify(button(page).btnDisabled)
             for (let i = 0; i < 4; ++i)
                 verify(!part(rowOf(page, i), "tick").checked, "row " + i)
