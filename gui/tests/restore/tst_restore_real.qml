@@ -353,7 +353,7 @@ Item {
             const page = holder.children[0]
             tryVerify(function () { return page.backupsDone && testCase.findChild(page, "backupModel").count === 5 }, 90000,
                       "the card listed")
-            compare(part(page, "eraseButton").btnText, "Erase 0 of 5 backup(s)")
+            compare(part(page, "eraseButton").btnText, "Erase 0 of 5 backups")
             const list = part(page, "backupList")
             TestSupport.waitForFrame(page)
             // Zürich 2024 and Spring: the third and fourth, newest first.
@@ -361,7 +361,7 @@ Item {
                 tryVerify(function () { return list.itemAtIndex(row) !== null }, 90000)
                 click(part(list.itemAtIndex(row), "timeText"))
             }
-            compare(part(page, "eraseButton").btnText, "Erase 2 of 5 backup(s)")
+            compare(part(page, "eraseButton").btnText, "Erase 2 of 5 backups")
             click(part(part(page, "eraseButton"), "button"), 20)
             waitUp(confirm, "the question")
             confirm.actionConfirm(confirm.query)
