@@ -509,8 +509,8 @@ public:
     bool Start(const QString& name = QStringLiteral("wc2_peer.py"))
     {
         process.setProgram(QStringLiteral("/usr/bin/python3"));
-        // The tests run in app/walletconnect.
-        const QString script = QFileInfo(QStringLiteral("tests/peer/") + name).absoluteFilePath();
+        // From the source tree, whatever folder the test was started in.
+        const QString script = QStringLiteral(TS_SOURCE_DIR "/app/walletconnect/tests/peer/") + name;
         if (!QFileInfo::exists(script))
             return false;
         process.setArguments({script});

@@ -1,6 +1,5 @@
 #include "app/walletconnect/tests/WalletConnectSite.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -23,13 +22,8 @@ QString WalletConnectSite::start(const QString& caFile)
 {
     if (caFile.isEmpty())
         return QStringLiteral("no authority for the relay's certificate");
-    // The peer's script is found from the WalletConnect tests' folder.
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(QStringLiteral(TS_WALLETCONNECT_DIR));
     started_ = true;
-    const bool running = world_.Start(caFile);
-    QDir::setCurrent(before);
-    return running ? QString() : QStringLiteral("the relay or the site did not start");
+    return world_.Start(caFile) ? QString() : QStringLiteral("the relay or the site did not start");
 }
 
 QString WalletConnectSite::relayUrl() const { return world_.relay.Url(); }
