@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -37,6 +39,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/main/TarvoLibData.h"
@@ -219,6 +222,8 @@ QJsonValue TSTestDriver::run(const QString& op, const QJsonObject& request)
         return opFocus(request);
     if (op == QLatin1String("grab"))
         return opGrab(request);
+    if (op == QLatin1String("texts"))
+        return opTexts(request);
     if (op == QLatin1String("trustCa"))
         return opTrustCa(request);
     if (op == QLatin1String("wcSettings"))
@@ -770,6 +775,132 @@ QJsonValue TSTestDriver::opGrab(const QJsonObject& request)
     if (!image.save(path, "PNG"))
         throw QString(QStringLiteral("%1 could not be written").arg(path));
     return QJsonObject{{QStringLiteral("width"), image.width()}, {QStringLiteral("height"), image.height()}};
+}
+
+// Every text a user can see in the program's visible windows (or within the
+// handle's item), as drawn: its text, its font's size in the window's
+// pixels (the root's scale applied), its box and the width its text takes,
+// whether it is elided, and how much of it a clipping item or the window's
+// edge cuts off. A clip by a view that scrolls is told apart
+// ("scrollable"): the text is reached by scrolling it.
+QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
+{
+    QList<QQuickItem*> starts;
+    if (request.contains(QStringLiteral("within"))) {
+        starts.append(itemOf(request.value(QStringLiteral("within"))));
+    } else {
+        for (QQuickWindow* window : windows())
+            if (window->isVisible())
+                starts.append(window->contentItem());
+    }
+    QJsonArray list;
+    std::function<void(QQuickItem*, qreal)> visit = [&](QQuickItem* item, qreal opacity) {
+        if (item == nullptr || !item->isVisible())
+            return;
+        opacity *= item->opacity();
+        if (opacity <= 0.01)
+            return;
+        const bool isText = item->inherits("QQuickText");
+        const bool isInput = item->inherits("QQuickTextInput");
+        const bool isEdit = item->inherits("QQuickTextEdit");
+        const QString text = (isText || isInput || isEdit) ? item->property("text").toString() : QString();
+        if (!text.trimmed().isEmpty() && item->window() != nullptr) {
+            QQuickWindow* window = item->window();
+            const qreal width = item->width();
+            const qreal height = item->height();
+            const qreal contentWidth = item->property("contentWidth").toReal();
+            const qreal contentHeight = item->property("contentHeight").toReal();
+            // Where the text itself is drawn in its box, by its alignment.
+            const int hAlign = item->property("horizontalAlignment").toInt();
+            const int vAlign = item->property("verticalAlignment").toInt();
+            const qreal drawnWidth = contentWidth;
+            qreal x = 0;
+            if (hAlign & Qt::AlignRight)
+                x = width - drawnWidth;
+            else if (hAlign & Qt::AlignHCenter)
+                x = (width - drawnWidth) / 2;
+            qreal y = 0;
+            if (vAlign & Qt::AlignBottom)
+                y = height - contentHeight;
+            else if (vAlign & Qt::AlignVCenter)
+                y = (height - contentHeight) / 2;
+            const QRectF drawn = item->mapRectToScene(QRectF(x, y, drawnWidth, contentHeight));
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, width, height));
+            const qreal scale = width > 0 ? box.width() / width
+                                          : item->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
+            const QFont font = item->property("font").value<QFont>();
+            const qreal size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+
+            // What of the drawn text stays in sight: the window's edges, then
+            // every clipping item, the text's own box first.
+            QRectF seen = drawn.intersected(QRectF(0, 0, window->width(), window->height()));
+            const bool outside = seen.width() < drawn.width() - 1 || seen.height() < drawn.height() - 1;
+            QString clippedBy;
+            bool scrollable = false;
+            bool inScrollable = false;
+            for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+                // A Flickable whose content is larger than itself shows the
+                // rest when scrolled.
+                const bool scrolls = up->inherits("QQuickFlickable")
+                                     && (up->property("contentHeight").toReal() > up->height() + 1
+                                         || up->property("contentWidth").toReal() > up->width() + 1);
+                inScrollable = inScrollable || scrolls;
+                if (!up->clip())
+                    continue;
+                const QRectF area = up->mapRectToScene(up->boundingRect());
+                const QRectF kept = seen.intersected(area);
+                if (kept.width() < seen.width() - 1 || kept.height() < seen.height() - 1) {
+                    if (clippedBy.isEmpty()) {
+                        clippedBy = up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className())
+                                                               : up->objectName();
+                        scrollable = scrolls;
+                    }
+                }
+                seen = kept;
+            }
+            QString name = item->objectName();
+            QString path;
+            for (QQuickItem* up = item->parentItem(); up != nullptr && path.count(QLatin1Char('/')) < 3;
+                 up = up->parentItem())
+                if (!up->objectName().isEmpty())
+                    path = up->objectName() + (path.isEmpty() ? QString() : QStringLiteral("/") + path);
+            QJsonObject entry{
+                {QStringLiteral("handle"), handleOf(item)},
+                {QStringLiteral("kind"), isInput ? QStringLiteral("input") : isEdit ? QStringLiteral("edit")
+                                                                                     : QStringLiteral("text")},
+                {QStringLiteral("objectName"), name},
+                {QStringLiteral("path"), path},
+                {QStringLiteral("text"), text.left(200)},
+                {QStringLiteral("family"), font.family()},
+                {QStringLiteral("px"), size * scale},
+                {QStringLiteral("x"), drawn.x()},
+                {QStringLiteral("y"), drawn.y()},
+                {QStringLiteral("width"), box.width()},
+                {QStringLiteral("height"), box.height()},
+                {QStringLiteral("contentWidth"), contentWidth * scale},
+                {QStringLiteral("contentHeight"), contentHeight * scale},
+                {QStringLiteral("lineCount"), item->property("lineCount").toInt()},
+                {QStringLiteral("wraps"), item->property("wrapMode").toInt() != 0},
+                {QStringLiteral("elided"), isText && item->property("truncated").toBool()},
+                {QStringLiteral("outside"), outside},
+                {QStringLiteral("clippedBy"), clippedBy},
+                {QStringLiteral("scrollable"), scrollable},
+                {QStringLiteral("inScrollable"), inScrollable},
+                {QStringLiteral("hiddenWhole"), !clippedBy.isEmpty() && (seen.width() < 1 || seen.height() < 1)},
+                {QStringLiteral("opacity"), opacity},
+            };
+            list.append(entry);
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child, opacity);
+    };
+    for (QQuickItem* start : starts) {
+        qreal opacity = 1;
+        for (QQuickItem* up = start->parentItem(); up != nullptr; up = up->parentItem())
+            opacity *= up->opacity();
+        visit(start, opacity);
+    }
+    return list;
 }
 
 QJsonValue TSTestDriver::opTrustCa(const QJsonObject& request)

@@ -94,6 +94,7 @@ private:
     QJsonValue opKey(const QJsonObject& request);
     QJsonValue opFocus(const QJsonObject& request);
     QJsonValue opGrab(const QJsonObject& request);
+    QJsonValue opTexts(const QJsonObject& request);
     QJsonValue opTrustCa(const QJsonObject& request);
     QJsonValue opWcSettings(const QJsonObject& request);
     QJsonValue opQuit();

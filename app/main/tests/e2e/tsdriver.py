@@ -131,6 +131,10 @@ class Driver:
     def grab(self, path, handle=None):
         return self.request("grab", path=os.path.abspath(path), handle=_handle(handle) if handle else None)
 
+    def texts(self, within=None):
+        """Every visible text as drawn (textcheck.py reads them)."""
+        return self.request("texts", within=_handle(within) if within else None)
+
     def trustCa(self, file):
         return self.request("trustCa", file=os.path.abspath(file))
 

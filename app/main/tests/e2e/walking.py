@@ -18,6 +18,7 @@ import time
 import traceback
 
 from simcontrol import SimControl, post_script, scene_library, server_log
+from textcheck import faults as text_faults
 from tsdriver import Driver, DriverError
 
 GLOBAL_PASSWORD = "scene password"
@@ -144,6 +145,11 @@ class Walk:
         # Routes the walk's services answer before the scene's (the first
         # route that matches answers): what a road needs them to know.
         self.first_routes = []
+        # What the text check found, kept in text-faults.txt beside the
+        # pictures; TS_E2E_TEXTS=strict fails the walk at the first screen
+        # with one.
+        self.text_faults = []
+        self.texts_strict = os.environ.get("TS_E2E_TEXTS") == "strict"
 
     # --- The screen ---
 
@@ -383,13 +389,67 @@ class Walk:
         check(button is not None, "the dialog has no accept button")
         return button
 
-    def shot(self, name):
-        """Keeps the window as a picture once what was asked for is drawn."""
+    def shot(self, name, zooms=None):
+        """Keeps the window as a picture once what was asked for is drawn,
+        and holds its texts to what a user reads (textcheck.py): at each of
+        the walk's text zooms on a screen smaller than the program's
+        layout, each kept as a picture too, and at the user's own zoom
+        otherwise. The zoom is the user's again after."""
+        if zooms is None:
+            zooms = self.zooms()
         time.sleep(0.6)
         self.shot_count += 1
-        path = os.path.join(self.shots, "%02d-%s.png" % (self.shot_count, name))
-        self.d.grab(path)
-        print("picture:", path, flush=True)
+        found = []
+        own = self.ev("Globals.pixelScaleFactor")
+        try:
+            for zoom in zooms or [own]:
+                if zoom != self.ev("Globals.pixelScaleFactor"):
+                    self.ev(f"Globals.pixelScaleFactor = {zoom}")
+                    self.wait_texts_still()
+                suffix = "" if zoom == own else "-zoom%g" % zoom
+                path = os.path.join(self.shots, "%02d-%s%s.png" % (self.shot_count, name, suffix))
+                # The picture is drawn from the laid-out scene: the texts
+                # are read after it.
+                self.d.grab(path)
+                print("picture:", path, flush=True)
+                found += ["zoom %g, %s: %s" % (zoom, name, fault)
+                          for fault in text_faults(self.d.texts(), zoom=zoom)]
+        finally:
+            if self.ev("Globals.pixelScaleFactor") != own:
+                self.ev(f"Globals.pixelScaleFactor = {own}")
+        if found:
+            self.text_faults += found
+            print("\n".join(found), file=sys.stderr, flush=True)
+            with open(os.path.join(self.shots, "text-faults.txt"), "a", encoding="utf-8") as kept:
+                kept.write("".join(line + "\n" for line in found))
+        check(not found or not self.texts_strict, f"{len(found)} texts cannot be read whole at {name}")
+
+    def wait_texts_still(self):
+        """Waits for the texts to stay where they are between two frames:
+        a new zoom lays the screen out again, some of it (a row's capacity,
+        a slide) a moment later."""
+        def places():
+            return [(t["text"], round(t["x"]), round(t["y"]), round(t["width"]), round(t["px"], 1))
+                    for t in self.d.texts()]
+        last = [None]
+
+        def still():
+            now = places()
+            same, last[0] = now == last[0], now
+            return same
+        self.d.wait(still, timeout=30, what="the texts to come to rest")
+
+    def zooms(self):
+        """The text zooms a screen's texts are checked at: from the
+        smallest to the largest a user of a laptop's screen takes, where
+        the window is smaller than the program's layout; TS_E2E_ZOOMS
+        (comma-separated) names others."""
+        named = os.environ.get("TS_E2E_ZOOMS")
+        if named:
+            return [float(z) for z in named.split(",") if z]
+        if self.ev("Globals.scaleRatio") < 1:
+            return [1.0, 1.25, 1.5]
+        return []
 
     def wallet_popup_for(self, menu_entry, currency, wallet):
         """A main-menu entry that asks for a currency and a wallet."""
@@ -811,7 +871,7 @@ class Walk:
         except BaseException:
             if self.p is not None:
                 try:
-                    self.shot("failed")
+                    self.shot("failed", zooms=[])
                 except Exception:
                     pass
                 print("popup on screen:", self.safe_popup(), file=sys.stderr)

@@ -1,0 +1,64 @@
+"""Exists for the end-to-end tests only: what a user at a small screen or a
+large text zoom must be able to read, checked on the texts the running
+program draws (the test driver's "texts": each visible text with its size
+in the window's pixels, its box, its drawn width, eliding and what cuts it
+off). Whatever language the program runs in, the same rules hold: they
+look at sizes and places, not at the words.
+
+    from textcheck import faults
+    for fault in faults(driver.request("texts"), zoom=1.5):
+        print(fault)
+"""
+
+# The smallest text a user reads at the largest zoom, in the window's
+# pixels: the zoom is the remedy for small text, and at its top it must
+# have done its work.
+LARGEST_ZOOM = 1.5
+LEAST_PX_AT_LARGEST_ZOOM = 14.0
+# A text drawn fainter than this is a pattern (the view-only watermark),
+# not a text to read.
+LEAST_OPACITY = 0.1
+# Drawing rounds to whole pixels; a text a pixel past an edge is whole.
+SLACK = 1.0
+
+ICON_FAMILIES = ("font awesome",)
+
+
+def _is_icon(text):
+    return any(family in text.get("family", "").lower() for family in ICON_FAMILIES)
+
+
+def _name(text):
+    where = text.get("path") or ""
+    name = text.get("objectName") or ""
+    label = "/".join(part for part in (where, name) if part)
+    return f'"{text["text"][:60]}"' + (f" ({label})" if label else "")
+
+
+def faults(texts, zoom=1.0):
+    """What the user cannot read whole of the texts on screen, one line
+    each: a text beyond the window, one cut by an item that does not scroll,
+    an elided one, one wider than its box, and at the largest zoom one
+    drawn under the least size. A text a clip hides whole (a closed
+    drawer, a page swiped away) is not on screen; a part hidden by a view
+    that scrolls, or beyond the window in one, is reached by scrolling."""
+    found = []
+    for text in texts:
+        if text["px"] < 1 or text["opacity"] < LEAST_OPACITY:
+            continue
+        icon = _is_icon(text)
+        if text["outside"] and not text["inScrollable"]:
+            found.append(f"{_name(text)} lies beyond the window's edge at x {text['x']:.0f}, y {text['y']:.0f}")
+            continue
+        if text["clippedBy"] and not text["scrollable"] and not text.get("hiddenWhole"):
+            found.append(f"{_name(text)} is cut off by {text['clippedBy']}")
+        if icon:
+            continue
+        if text["elided"]:
+            found.append(f"{_name(text)} is elided in {text['width']:.0f} px")
+        elif (text["kind"] == "text" and text["width"] > 0
+              and text["contentWidth"] > text["width"] + SLACK):
+            found.append(f"{_name(text)} is {text['contentWidth']:.0f} px wide in a box of {text['width']:.0f} px")
+        if zoom >= LARGEST_ZOOM and text["px"] < LEAST_PX_AT_LARGEST_ZOOM - 0.05:
+            found.append(f"{_name(text)} is drawn at {text['px']:.1f} px at zoom {zoom:g}")
+    return found
