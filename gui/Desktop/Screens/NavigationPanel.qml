@@ -12,7 +12,8 @@ Item {
     // Read once, at creation.
     property bool extendLeftMenu: AppSettings.loadSettingOrDefault("AppSettings.extendLeftMenu", true)
     property bool expanded: extendLeftMenu
-    readonly property real size: 240
+    // Wide enough for its entries' names at a larger text zoom too.
+    readonly property real size: Math.round(240 * Math.max(1, Globals.pixelScaleFactor))
     readonly property real sizeMinimized: 90
     // The screen's view switch and its NFT view.
     property var switchView: function (view) {}

@@ -22,6 +22,9 @@ Item {
     property int totalRowsinPieaChart: 0
 
     readonly property real scale_: Globals.pixelScaleFactor
+    // What the right column's ring, total and wallet button need at the
+    // zoom; the currencies' column gives way to it on a narrow screen.
+    readonly property real rightColumnLeast: 400 * scale_
 
     // Sort key to the role it sorts by and the menu entry that shows it.
     readonly property var sortKeys: ({
@@ -248,7 +251,8 @@ Item {
         Item {
             id: leva
             objectName: "leva"
-            Layout.preferredWidth: 770 * portfolio.scale_
+            Layout.preferredWidth: Math.max(0, Math.min(770 * portfolio.scale_,
+                                                        glavno.width - spacer.width - portfolio.rightColumnLeast))
             Layout.preferredHeight: portfolio.height
             Layout.alignment: Qt.AlignTop
 
@@ -481,7 +485,7 @@ Item {
 
         Item {
             id: spacer
-            Layout.preferredWidth: 80 * portfolio.scale_
+            Layout.preferredWidth: 80 * Math.min(1, portfolio.scale_)
             Layout.preferredHeight: glavno.height
         }
 

@@ -50,8 +50,9 @@ Item {
     Header {
         id: header
         objectName: "header"
-        width: parent.width * Globals.pixelScaleFactor
-        anchors.right: undefined
+        // The window's width at every zoom: the tiles it cannot hold wait
+        // in its drawer.
+        width: parent.width
         color: Colors.sideMenuBG
         z: 3
         onHomeClicked: unlockedScreen.switchView("portfolio")
