@@ -58,6 +58,16 @@ Item {
     readonly property int renderWidth: 1920
     property real scaleRatio: 1
     property real pixelScaleFactor: 1
+    // The text zoom is the remedy for small text: above 1 the smallest
+    // texts grow faster than the large, so that at the largest zoom (1.5)
+    // none is drawn under 14 pixels of the window whatever the root's
+    // scale; at 1 and below a text keeps its design size times the zoom.
+    readonly property real leastTextPixelSize: pixelScaleFactor <= 1 || scaleRatio <= 0 ? 0
+        : Math.ceil(14 * Math.min(1, (pixelScaleFactor - 1) / 0.5) / scaleRatio)
+    // The font pixel size of a text of design size `size` at the zoom.
+    function textPixelSize(size) {
+        return size > 0 ? Math.trunc(Math.max(size * pixelScaleFactor, leastTextPixelSize)) : 0
+    }
     property Window mainWindow
     property var mainWindowScaler
     // The item that holds the screens and no popup (the main window's "fake

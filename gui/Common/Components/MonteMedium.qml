@@ -8,7 +8,7 @@ Text {
     font.family: Style.monteMedium.font.family
     font.weight: Style.monteMedium.font.weight
     font.styleName: Style.monteMedium.font.styleName
-    font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor) || 0
+    font.pixelSize: Globals.textPixelSize(pixelSize)
     textFormat: Text.PlainText
     renderType: Text.NativeRendering
     renderTypeQuality: Text.VeryHighRenderTypeQuality

@@ -16,7 +16,7 @@ Text {
     font.styleName: Style.monte.font.styleName
     font.italic: italic
     // An int property drops the fraction, as every size of the interface does.
-    font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor) || 0
+    font.pixelSize: Globals.textPixelSize(pixelSize)
     textFormat: Text.PlainText
     renderType: Text.NativeRendering
     renderTypeQuality: Text.VeryHighRenderTypeQuality

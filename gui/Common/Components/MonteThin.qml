@@ -10,7 +10,7 @@ Text {
     font.weight: Style.monteThin.font.weight
     font.styleName: Style.monteThin.font.styleName
     font.italic: italic
-    font.pixelSize: Math.trunc(pixelSize * Globals.pixelScaleFactor) || 0
+    font.pixelSize: Globals.textPixelSize(pixelSize)
     textFormat: Text.PlainText
     renderType: Text.NativeRendering
     renderTypeQuality: Text.VeryHighRenderTypeQuality

@@ -24,7 +24,7 @@ Item {
             font.family: Style.faSolid.font.family
             font.weight: Style.faSolid.font.weight
             font.styleName: Style.faSolid.font.styleName
-            font.pixelSize: Math.trunc(15 * Globals.pixelScaleFactor) || 0
+            font.pixelSize: Globals.textPixelSize(15)
             color: "#ffffff"
             text: indicator.secure ? "\uf058" : "\uf071"
         }

@@ -27,7 +27,7 @@ Rectangle {
         readOnly: false
         hoverEnabled: true
         color: Colors.white
-        font.pixelSize: Math.trunc(14 * Globals.pixelScaleFactor)
+        font.pixelSize: Globals.textPixelSize(14)
         font.family: Style.monte.name
         placeholderText: qsTr("Type here to search")
         placeholderTextColor: Colors.disabled

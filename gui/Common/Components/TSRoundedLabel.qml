@@ -39,7 +39,7 @@ Rectangle {
             textFormat: Text.RichText
             color: label.fgColor
             font.family: label.btnTextFont
-            font.pixelSize: Math.trunc(label.pointSize * Globals.pixelScaleFactor) || 0
+            font.pixelSize: Globals.textPixelSize(label.pointSize)
             text: Globals.getFontedString(label.iconFont, label.iconText) + label.labelText
         }
     }

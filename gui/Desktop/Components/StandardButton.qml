@@ -79,7 +79,7 @@ Item {
                 x: fakeRoot.horizontalOffset + 1 + fakeRoot.iconSpacing / 2
                 height: parent.height
                 font.family: fakeRoot.iconFont
-                font.pixelSize: Math.trunc(16 * Globals.pixelScaleFactor) || 0
+                font.pixelSize: Globals.textPixelSize(16)
                 text: fakeRoot.iconText
                 color: fakeRoot.iconColor
                 verticalAlignment: Text.AlignVCenter

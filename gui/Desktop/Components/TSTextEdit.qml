@@ -26,7 +26,7 @@ TextEdit {
     selectByMouse: true
     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     color: Colors.black
-    font.pixelSize: Math.trunc(18 * Globals.pixelScaleFactor)
+    font.pixelSize: Globals.textPixelSize(18)
     font.bold: bold
     // Every user sets its own width; one made without a parent keeps its
     // implicit width rather than a warning.

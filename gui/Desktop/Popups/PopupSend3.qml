@@ -1310,7 +1310,7 @@ TSPopup {
                     inputMethodHints: Qt.ImhDigitsOnly
                     color: Colors.white
                     font.family: Style.monte.font.family
-                    font.pixelSize: Math.trunc(13 * Globals.pixelScaleFactor)
+                    font.pixelSize: Globals.textPixelSize(13)
                     readOnly: !setTTLCheckBox.checked
 
                     onTextChanged: {

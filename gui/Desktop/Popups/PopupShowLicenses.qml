@@ -59,7 +59,7 @@ TSPopup {
             text: popup.bodyText
             textFormat: Text.RichText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            font.pixelSize: Math.trunc(12 * Globals.pixelScaleFactor)
+            font.pixelSize: Globals.textPixelSize(12)
             color: Colors.white
             z: 1
         }

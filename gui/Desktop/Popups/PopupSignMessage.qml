@@ -247,7 +247,7 @@ TSPopup {
                     z: 10000
                     textFormat: TextEdit.PlainText
                     font.family: Style.monte.name
-                    font.pixelSize: Math.trunc(14 * Globals.pixelScaleFactor)
+                    font.pixelSize: Globals.textPixelSize(14)
                     color: Colors.white
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     onTextChanged: signButton.btnDisabled = false

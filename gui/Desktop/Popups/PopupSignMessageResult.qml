@@ -178,7 +178,7 @@ TSPopup {
                     selectByMouse: true
                     textFormat: TextEdit.PlainText
                     font.family: Style.monte.name
-                    font.pixelSize: Math.trunc(14 * Globals.pixelScaleFactor)
+                    font.pixelSize: Globals.textPixelSize(14)
                     color: Colors.disabled
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     text: popup._signature

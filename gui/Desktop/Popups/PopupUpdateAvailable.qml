@@ -81,7 +81,7 @@ TSPopup {
             textFormat: Text.RichText
             color: Colors.white
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.trunc(16 * Globals.pixelScaleFactor)
+            font.pixelSize: Globals.textPixelSize(16)
             z: 1
 
             onHeightChanged: tall = height > popup.notesMaxHeight

@@ -47,7 +47,7 @@ Item {
             width: mainBody.contentWidth
             height: root.height
             anchors.margins: 10
-            font.pixelSize: Math.trunc(12 * Globals.pixelScaleFactor)
+            font.pixelSize: Globals.textPixelSize(12)
             color: Colors.white
             wrapMode: Text.WordWrap
             readOnly: true

@@ -45,7 +45,7 @@ Item {
             objectName: "eulaText"
             width: mainBody.contentWidth
             anchors.margins: 10
-            font.pixelSize: Math.trunc(12 * Globals.pixelScaleFactor)
+            font.pixelSize: Globals.textPixelSize(12)
             color: Colors.white
             wrapMode: Text.WordWrap
             readOnly: true
