@@ -515,7 +515,9 @@ TSPopup {
 
             inverted: root.inverted
             title: qsTr("Offer valid until") + root.engStr("/Offer valid until")
-            value: Math.floor(validSeconds / 60) + ":" + lpad2(String(validSeconds % 60))
+            // The time left, not a time of day: "14:42" alone read as one.
+            //: The time an exchange offer has left, minutes:seconds.
+            value: qsTr("%1:%2 left").arg(Math.floor(validSeconds / 60)).arg(lpad2(String(validSeconds % 60)))
             visible: root.isExchange
 
             Timer {

@@ -188,12 +188,12 @@ Item {
 
         function test_countdownFormat_data() {
             return [
-                {tag: "754 s", ms: 754000, shown: "12:34"},
-                {tag: "65 s", ms: 65000, shown: "1:05"},
-                {tag: "9 s", ms: 9000, shown: "0:09"},
-                {tag: "now", ms: 0, shown: "0:00"},
-                {tag: "3725 s", ms: 3725000, shown: "62:05"},
-                {tag: "90.5 s", ms: 90500, shown: "1:30"}
+                {tag: "754 s", ms: 754000, shown: "12:34 left"},
+                {tag: "65 s", ms: 65000, shown: "1:05 left"},
+                {tag: "9 s", ms: 9000, shown: "0:09 left"},
+                {tag: "now", ms: 0, shown: "0:00 left"},
+                {tag: "3725 s", ms: 3725000, shown: "62:05 left"},
+                {tag: "90.5 s", ms: 90500, shown: "1:30 left"}
             ]
         }
 
@@ -217,9 +217,9 @@ Item {
             const query = {isExchange: true, exchangeExpirationTime: new Date(t0 + 90500), exchangeHumanName: "Swapper"}
             const review = fx.openShown(testCase, data.device ? fx.deviceConfig(query) : fx.exchangeConfig(query))
             const hidden = review.hiddenCount
-            compare(fx.row(34).value, "1:30")
+            compare(fx.row(34).value, "1:30 left")
             fx.now = t0 + 1000
-            tryCompare(fx.row(34), "value", "1:29", 90000)
+            tryCompare(fx.row(34), "value", "1:29 left", 90000)
             compare(fx.events, [])
             compare(terminations(), 0)
             fx.now = t0 + 90501
@@ -227,7 +227,7 @@ Item {
             compare(fx.events, ["close"])
             compare(terminations(), 1)
             compare(review.hiddenCount, hidden + 1)
-            compare(fx.row(34).value, "0:00")
+            compare(fx.row(34).value, "0:00 left")
             verify(!testCase.findChild(review, "validUntilTimer").running)
         }
 

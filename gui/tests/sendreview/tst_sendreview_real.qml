@@ -333,7 +333,7 @@ Item {
             givePassword()
             reviewWhileHeld()
             verify(row(34).visible, "the countdown")
-            verify(/^(9|10):[0-5][0-9]$/.test(row(34).value), row(34).value)
+            verify(/^(9|10):[0-5][0-9] left$/.test(row(34).value), row(34).value)
             compare(row(0).value, "Unknown exchange")
             signed.clear()
             // Ten minutes later, for the review and the send steps alike.

@@ -90,7 +90,7 @@ Item {
                  titles: {0: "Verified exchange transaction by:", 4: "From BTC (btc):", 5: "From amount BTC (btc):",
                           11: "To ETH (eth):", 18: "To amount ETH (eth):", 31: "KYC status:", 33: "Fee:",
                           34: "Offer valid until:"},
-                 values: {0: "Swapper", 5: "0.1 ", 18: " 12.5 ", 33: "0.0001 BTC (6 USD)", 34: "10:00",
+                 values: {0: "Swapper", 5: "0.1 ", 18: " 12.5 ", 33: "0.0001 BTC (6 USD)", 34: "10:00 left",
                           31: "You might be required to submit additional information to kyc@swapper.example."}},
                 // The exchange names no currency (the deposit address it
                 // signs is no name): no brackets, rather than empty ones.

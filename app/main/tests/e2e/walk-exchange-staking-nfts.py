@@ -37,6 +37,7 @@ folder.
 import base64
 import hashlib
 import json
+import re
 import struct
 import sys
 import time
@@ -738,7 +739,8 @@ class ExchangeStakingNftWalk(Walk):
             check(rows.get("Verified exchange transaction by") == "Changelly", f"the review shows {rows}")
             check(shown.get("From amount") == "0.05" and shown.get("To amount") == "0.99", f"the review shows {rows}")
             left = rows.get("Offer valid until", "")
-            minutes = int(left.split(":")[0]) if ":" in left else -1
+            counted = re.fullmatch(r"(\d+):\d\d left", left)
+            minutes = int(counted.group(1)) if counted else -1
             check(10 <= minutes <= 15, f"the offer shows {left!r} left of its 15 minutes")
             confirm = self.d.wait_find("confirmButton", within=popup)
             check(self.d.get(confirm, "btnDisabled"), "the review confirms before the terms are agreed to")
