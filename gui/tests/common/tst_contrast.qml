@@ -1,0 +1,78 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+
+// Text that carries a value or a choice is read against what it is drawn
+// on, in every built-in theme: 4.5:1 for text, 3:1 for text of 18 px and
+// more and for a control's state (WCAG 2.1's contrast ratio, its relative
+// luminance of sRGB written out here, not taken from the program). Each
+// row is a colour key of the theme files and the key of the surface it is
+// drawn on where the program draws it.
+TestCase {
+    id: testCase
+    name: "Contrast"
+
+    readonly property var themes: ["dark", "light", "classic"]
+    readonly property var pairs: [
+        // The main text on the page, the side panels and a popup.
+        {fg: "white", bg: "bg", least: 4.5},
+        {fg: "white", bg: "sideMenuBG", least: 4.5},
+        {fg: "white", bg: "popup", least: 4.5},
+        // A wallet's name-service domain in the side list.
+        {fg: "transactionIn", bg: "sideMenuBG", least: 4.5},
+        // The incoming side of a transaction's details, on a popup.
+        {fg: "transactionIn", bg: "popup", least: 4.5},
+        // A lit switch's track: a control's state, on the page and a popup.
+        {fg: "switchEnabledColor", bg: "bg", least: 3},
+        {fg: "switchEnabledColor", bg: "popup", least: 3}
+    ]
+
+    function style(theme) {
+        return TSThemes.dataFromRow(TSThemes.indexOfKey(theme), "content").style
+    }
+
+    function luminance(text) {
+        const c = Qt.color(text)
+        function channel(v) {
+            return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        }
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function ratio(a, b) {
+        const la = luminance(a)
+        const lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // The formula against the figures WCAG's own examples give.
+    function test_ratioOfKnownPairs_data() {
+        return [
+            {tag: "black on white", a: "#000000", b: "#FFFFFF", wanted: 21},
+            {tag: "white on white", a: "#FFFFFF", b: "#FFFFFF", wanted: 1},
+            {tag: "#767676 on white", a: "#767676", b: "#FFFFFF", wanted: 4.54},
+            {tag: "#949494 on white", a: "#949494", b: "#FFFFFF", wanted: 3.03}
+        ]
+    }
+
+    function test_ratioOfKnownPairs(data) {
+        fuzzyCompare(ratio(data.a, data.b), data.wanted, 0.01)
+    }
+
+    function test_pairs_data() {
+        const rows = []
+        for (let t = 0; t < themes.length; ++t)
+            for (let p = 0; p < pairs.length; ++p)
+                rows.push({tag: themes[t] + ": " + pairs[p].fg + " on " + pairs[p].bg,
+                           theme: themes[t], pair: pairs[p]})
+        return rows
+    }
+
+    function test_pairs(data) {
+        const s = style(data.theme)
+        verify(s[data.pair.fg] !== undefined && s[data.pair.bg] !== undefined, "the theme has both keys")
+        const got = ratio(s[data.pair.fg], s[data.pair.bg])
+        verify(got >= data.pair.least, s[data.pair.fg] + " on " + s[data.pair.bg] + " is " + got.toFixed(2)
+               + ":1, under " + data.pair.least + ":1")
+    }
+}
