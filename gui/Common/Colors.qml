@@ -31,6 +31,10 @@ QtObject {
     property color buttonText: "#FFFFFF"
     property color shadowColor10: "#3f000000"
     property color menuMouseHover: "#7AA7FE"
+    // The accent blue as a text (titles, links, labels, identifiers): the
+    // hover's blue is a surface, and as a text it is too dark on the dark
+    // themes' greys.
+    property color highlightText: "#7AA7FE"
     property color transparent: "#00000000"
     property color green: "#6CD977"
     property color red: "#E84142"

@@ -603,7 +603,7 @@ Item {
         TSApplication.debugLog(TSInfo.DL_Error, "FunctionError: " + context + " - " + Helpers.hexCode(err))
         return Helpers.errorText(err, context, {
             isEthereumLike: isEthereumLike,
-            linkColour: String(Colors.menuMouseHover),
+            linkColour: String(Colors.highlightText),
             serverStatusPage: MakerConfig.serverStatusPage,
             compromisedDevicePage: MakerConfig.compromisedDevicePage
         })

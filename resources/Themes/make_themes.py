@@ -40,6 +40,7 @@ STYLE = [
     ("menuTextWhiteDarker", "#959595", "#424868", "#466092"),
     ("menuTextWhiteDark", "#959595", "#424868", "#7A7A7A"),
     ("menuMouseHover", "#4454FC", "#4454FC", "#4454FC"),
+    ("highlightText", "#9AA3FF", "#4454FC", "#9AA3FF"),
     ("transparent", "#00000000", "#00000000", "#00000000"),
     ("green", "#6CD977", "#6CD977", "#6CD977"),
     ("red", "#E84142", "#E84142", "#E84142"),
@@ -168,7 +169,7 @@ def theme(theme_id):
 
 
 if __name__ == "__main__":
-    assert len(STYLE) == 108 and len({row[0] for row in STYLE}) == 108
+    assert len(STYLE) == 109 and len({row[0] for row in STYLE}) == 109
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Common", "Themes")
     os.makedirs(folder, exist_ok=True)
     for theme_id in COLUMN:

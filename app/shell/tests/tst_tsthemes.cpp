@@ -50,7 +50,8 @@ const QStringList kStyleKeys = {
     "invertedExchangeLogo", "invertedLogo", "black", "disabled", "switchPadding", "accent", "speedupIconColor",
     "bg", "settingspanebg", "inputBorder", "moreButtonHover", "exchangeRowBGSelected", "capslockWarningIndicator",
     "exchangeRowBGSelectedLine", "popupinvertedbg", "sideMenuBG", "darkInputBG", "shadowColor10", "shadowColor25",
-    "progressBarBG", "menuTextWhite", "menuTextWhiteDarker", "menuTextWhiteDark", "menuMouseHover", "transparent",
+    "progressBarBG", "menuTextWhite", "menuTextWhiteDarker", "menuTextWhiteDark", "menuMouseHover", "highlightText",
+    "transparent",
     "green", "red", "yellow", "yellowAlert", "yellowBright", "violet", "blue", "white", "whiteDisabled",
     "transactionIn", "transactionAmount", "transactionOut", "transactionFeeText", "transactionLightText",
     "transactionDarkText", "transactionBG", "transactionBGExtended", "buttonBG", "buttonText", "network", "button",
@@ -251,7 +252,7 @@ private slots:
     }
 
     // The three built-in themes: rows in resource order, their header
-    // fields, the 108 style keys in file order, and what JSON makes of the
+    // fields, the 109 style keys in file order, and what JSON makes of the
     // names that stand twice.
     void builtInThemes()
     {
@@ -288,11 +289,11 @@ private slots:
                     order.append(QString::fromUtf8(member->name.GetString()));
             QCOMPARE(order, kStyleKeys);
             const QVariantMap style = watched->at(row, TSThemes::ContentRole).toMap()["style"].toMap();
-            QCOMPARE(style.size(), 108);
+            QCOMPARE(style.size(), 109);
             int colours = 0;
             for (const QVariant& value : style)
                 colours += value.metaType().id() == QMetaType::QColor;
-            QCOMPARE(colours, 104);
+            QCOMPARE(colours, 105);
             QCOMPARE(style["switchPadding"], QVariant(1.0));
             QCOMPARE(style["radiusMultiplier"], QVariant(1.0));
             QCOMPARE(ColorOf(style["exchangeRowBGSelected"]), QColor("#0B6203"));
@@ -532,7 +533,7 @@ private slots:
         QCOMPARE(watched->at(mine, TSThemes::ErrorRole), QVariant(0u));
         const QVariantMap mineStyle = watched->at(mine, TSThemes::ContentRole).toMap()["style"].toMap();
         QVariantMap darkStyle = watched->at(1, TSThemes::ContentRole).toMap()["style"].toMap();
-        QCOMPARE(mineStyle.size(), 108);
+        QCOMPARE(mineStyle.size(), 109);
         darkStyle["bg"] = QColor("#123456");
         QCOMPARE(mineStyle, darkStyle);
 

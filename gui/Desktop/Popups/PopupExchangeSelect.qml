@@ -616,7 +616,7 @@ TSPopup {
             text: repeater.currentItem
                   ? qsTr("I have read and understood the %1 <a style='color:%2' href=\"#\">Terms&amp;Conditions</a><br>and I understand that Tessaro is in no way liable.")
                         .arg(Globals.filterHTMLUserInput(repeater.currentItem.exchangeNameReadable))
-                        .arg(String(Colors.menuMouseHover))
+                        .arg(String(Colors.highlightText))
                   : ""
 
             MouseArea {

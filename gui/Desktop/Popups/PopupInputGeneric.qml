@@ -48,7 +48,7 @@ TSPopup {
         width: parent.width / 1.2
         // Links take the accent colour: the style goes into every anchor
         // written "<a ".
-        text: popup.bodyText.split("<a ").join("<a style=\"color: " + Colors.menuMouseHover + "\" ")
+        text: popup.bodyText.split("<a ").join("<a style=\"color: " + Colors.highlightText + "\" ")
         textFormat: Text.RichText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignHCenter

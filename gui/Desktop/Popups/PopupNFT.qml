@@ -332,7 +332,7 @@ TSPopup {
                 width: rightColumn.width
                 textFormat: TextEdit.PlainText
                 font.family: Style.monte.name
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 font.pixelSize: Math.trunc(popup.fontSizeCalculated)
                 outsideText: true
                 text: Globals.limitLength(popup._projectUrl, 50, "end")

@@ -276,7 +276,7 @@ TSPopup {
             objectName: "advancedText"
             text: qsTr("Advanced options")
             pixelSize: 14
-            color: Colors.menuMouseHover
+            color: Colors.highlightText
 
             MakeClickable {
                 objectName: "advancedArea"

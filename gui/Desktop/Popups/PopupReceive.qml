@@ -441,7 +441,7 @@ TSPopup {
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         pixelSize: 15
         bold: true
-        color: Colors.menuMouseHover
+        color: Colors.highlightText
         visible: !Globals.isViewOnlyMode
         text: qsTr("Click here to verify addresses on your Tessaro")
 

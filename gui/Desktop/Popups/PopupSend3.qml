@@ -1096,7 +1096,7 @@ TSPopup {
             height: visible ? contentHeight + 15 : 0
             verticalAlignment: Text.AlignBottom
             pixelSize: 13
-            color: Colors.menuMouseHover
+            color: Colors.highlightText
             textFormat: Text.PlainText
             text: qsTr("Advanced options")
 

@@ -560,7 +560,7 @@ TSPopup {
                 textFormat: Text.RichText
                 wrapMode: Text.NoWrap
                 text: root._fill(qsTr("I have read and understood the %1 <a style=\"color:%3\" href=\"%2\">Terms and Conditions</a> <br>and I understand that Tessaro is in no way liable."),
-                                 [root._esc(root.exchangeHumanName), root._termsAddress, String(Colors.menuMouseHover)])
+                                 [root._esc(root.exchangeHumanName), root._termsAddress, String(Colors.highlightText)])
 
                 MouseArea {
                     id: agreeArea

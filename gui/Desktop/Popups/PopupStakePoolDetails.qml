@@ -56,7 +56,7 @@ TSPopup {
     readonly property string statusText: _status === "retired" ? qsTr("RETIRED")
                                          : _status === "retiring" ? qsTr("RETIRING") : ""
     readonly property color textColor: _status === "retired" ? Colors.red
-                                       : _status === "retiring" ? Colors.yellow : Colors.menuMouseHover
+                                       : _status === "retiring" ? Colors.yellow : Colors.highlightText
     readonly property bool _delegateOffered: _q.delegate !== false
 
     // Set when the popup shows for a wallet chosen before that is delegated
@@ -262,7 +262,7 @@ TSPopup {
             MonteText {
                 Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
                 Layout.topMargin: Globals.popUpBlockMargin + 2
-                color: Colors.buttonDarkText
+                color: Colors.transactionFeeText
                 text: qsTr("Name")
             }
 
@@ -297,7 +297,7 @@ TSPopup {
             MonteText {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Globals.popUpBlockMargin
-                color: Colors.buttonDarkText
+                color: Colors.transactionFeeText
                 text: qsTr("Description")
             }
 
@@ -414,7 +414,7 @@ TSPopup {
             MonteText {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Globals.popUpBlockMargin
-                color: Colors.buttonDarkText
+                color: Colors.transactionFeeText
                 text: qsTr("Fixed Cost")
             }
 
@@ -434,7 +434,7 @@ TSPopup {
             MonteText {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Globals.popUpBlockMargin
-                color: Colors.buttonDarkText
+                color: Colors.transactionFeeText
                 text: qsTr("Margin")
             }
 
@@ -507,7 +507,7 @@ TSPopup {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Globals.popUpBlockMargin * 2
                 visible: popup._status === "retiring"
-                color: Colors.buttonDarkText
+                color: Colors.transactionFeeText
                 text: qsTr("Retiring date")
             }
 
@@ -563,7 +563,7 @@ TSPopup {
                 Layout.bottomMargin: popup.bottomMargin
                 visible: popup.walletID !== "N/A"
                 pixelSize: 20
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 text: qsTr("Delegated wallet")
             }
 

@@ -19,7 +19,7 @@ TSPopup {
     // What the notes view shows: the joined notes, filtered, with the
     // accent colour in every "<a" tag (a tag written "<A" keeps its own).
     readonly property string notesMarkup: Globals.filterOutsideRichText(queryNotesJoined).split("<a")
-                                          .join("<a style=\"color: " + String(Colors.menuMouseHover) + "\"")
+                                          .join("<a style=\"color: " + String(Colors.highlightText) + "\"")
     readonly property int notesMaxHeight: 500
 
     function joinNotes() {

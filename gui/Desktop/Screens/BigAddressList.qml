@@ -126,7 +126,7 @@ Item {
                 // here as written.
                 text: Globals.unfilterHTMLUserInput(Globals.selectedWalletName)
                 textFormat: Text.PlainText
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 pixelSize: 15
 
                 MakeClickable {

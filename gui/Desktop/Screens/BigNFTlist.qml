@@ -214,7 +214,7 @@ Item {
             MonteText {
                 objectName: "walletTypeName"
                 pixelSize: 15
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 text: Globals.selectedWalletParentWalletName
 
                 MakeClickable {
@@ -239,7 +239,7 @@ Item {
             MonteText {
                 objectName: "walletText"
                 pixelSize: 15
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 textFormat: Text.PlainText
                 // A wallet not found is named by the text it was opened with.
                 text: {
@@ -264,7 +264,7 @@ Item {
             MonteText {
                 objectName: "countText"
                 pixelSize: 15
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 text: String(root.itemsFound)
             }
         }
@@ -449,7 +449,7 @@ Item {
                 topPadding: 15
                 leftPadding: 15
                 pixelSize: 20
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 elide: Text.ElideRight
                 text: qsTr("NFT preview")
             }

@@ -175,7 +175,7 @@ Item {
                 MonteText {
                     objectName: "walletName"
                     pixelSize: 15
-                    color: Colors.menuMouseHover
+                    color: Colors.highlightText
                     text: Globals.unfilterHTMLUserInput(Globals.selectedWalletName)
 
                     MakeClickable {

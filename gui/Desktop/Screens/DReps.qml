@@ -143,7 +143,7 @@ Item {
                 MonteText {
                     objectName: "walletTypeName"
                     pixelSize: 15
-                    color: Colors.menuMouseHover
+                    color: Colors.highlightText
                     text: Globals.selectedWalletParentWalletName
 
                     MakeClickable {

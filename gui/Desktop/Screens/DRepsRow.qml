@@ -71,7 +71,7 @@ Rectangle {
                 width: parent.width
                 height: parent.height / 2
                 pixelSize: 13
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 verticalAlignment: Text.AlignBottom
                 elide: Text.ElideMiddle
                 text: trxDelegateRoot.repId

@@ -527,7 +527,7 @@ Item {
                     anchors.topMargin: 20 * portfolio.scale_
                     anchors.leftMargin: 20 * portfolio.scale_
                     text: qsTr("My Portfolio")
-                    color: Colors.menuMouseHover
+                    color: Colors.highlightText
                     pixelSize: 20
                 }
 

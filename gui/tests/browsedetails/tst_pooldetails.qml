@@ -95,7 +95,7 @@ Item {
                 compare(host.pool.statusText, expected, step)
                 compare(part("title").titleText, expected === "" ? "Stake pool details" : expected + " Stake pool details", step)
                 const colour = expected === "RETIRED" ? Colors.red : expected === "RETIRING" ? Colors.yellow
-                                                                                            : Colors.menuMouseHover
+                                                                                            : Colors.highlightText
                 verify(Qt.colorEqual(part("title").normalColor, colour), step)
                 compare(part("retDate").visible, expected === "RETIRING", step)
                 compare(part("retiringCaption").visible, expected === "RETIRING", step)

@@ -24,6 +24,7 @@ TestCase {
         { key: "buttonText", type: "color", byDefault: "#FFFFFF", dark: "#FFFFFF", light: "#FFFFFF", classic: "#FFFFFF" },
         { key: "shadowColor10", type: "color", byDefault: "#3f000000", dark: "#1a000000", light: "#1a000000", classic: "#1a000000" },
         { key: "menuMouseHover", type: "color", byDefault: "#7AA7FE", dark: "#4454FC", light: "#4454FC", classic: "#4454FC" },
+        { key: "highlightText", type: "color", byDefault: "#7AA7FE", dark: "#9AA3FF", light: "#4454FC", classic: "#9AA3FF" },
         { key: "transparent", type: "color", byDefault: "#00000000", dark: "#00000000", light: "#00000000", classic: "#00000000" },
         { key: "green", type: "color", byDefault: "#6CD977", dark: "#6CD977", light: "#6CD977", classic: "#6CD977" },
         { key: "red", type: "color", byDefault: "#E84142", dark: "#E84142", light: "#E84142", classic: "#E84142" },
@@ -154,7 +155,7 @@ TestCase {
             compare(declared[table[i].key], types[table[i].type], table[i].key)
         const names = Object.keys(declared).sort()
         const wanted = table.map(function (row) { return row.key }).concat(unthemed).sort()
-        compare(names.length, 114)
+        compare(names.length, 115)
         compare(names, wanted)
     }
 

@@ -22,6 +22,15 @@ TestCase {
         {fg: "transactionIn", bg: "sideMenuBG", least: 4.5},
         // The incoming side of a transaction's details, on a popup.
         {fg: "transactionIn", bg: "popup", least: 4.5},
+        // The accent blue as a text: popup titles, links, "Advanced
+        // options", the wallet's name over its lists, DRep and pool IDs, on
+        // the page, the side panels, the settings' pane and a popup.
+        {fg: "highlightText", bg: "bg", least: 4.5},
+        {fg: "highlightText", bg: "sideMenuBG", least: 4.5},
+        {fg: "highlightText", bg: "settingsRightPanelBG", least: 4.5},
+        {fg: "highlightText", bg: "popup", least: 4.5},
+        // The captions of a stake pool's and a DRep's details, on a popup.
+        {fg: "transactionFeeText", bg: "popup", least: 4.5},
         // A lit switch's track: a control's state, on the page and a popup.
         {fg: "switchEnabledColor", bg: "bg", least: 3},
         {fg: "switchEnabledColor", bg: "popup", least: 3}

@@ -714,13 +714,13 @@ Item {
         function test_linkColourFollowsTheme() {
             const popup = openUp("confirm", {bodyText: "<a href=\"https://example.com\">x</a>"})
             const body = part(popup, "body")
-            const before = String(Colors.menuMouseHover)
+            const before = String(Colors.highlightText)
             verify(body.text.indexOf("style=\"color: " + before + "\"") > 0, body.text)
-            Colors.menuMouseHover = "#11223344"
+            Colors.highlightText = "#11223344"
             try {
                 verify(body.text.indexOf("<a style=\"color: #11223344\" href=") === 0, body.text)
             } finally {
-                Colors.menuMouseHover = before
+                Colors.highlightText = before
             }
         }
 

@@ -94,7 +94,7 @@ Item {
         }
 
         function test_a_activePool() {
-            const image = pool({}, "browsedetails-pool-active", Colors.menuMouseHover)
+            const image = pool({}, "browsedetails-pool-active", Colors.highlightText)
             verify(!findChild(host.pool, "retDate").visible)
             verify(areaHas(image, host.frame.contentItem, findChild(host.pool, "delegateButton"), Colors.menuMouseHover,
                            0.1), "Delegate in the accent colour")

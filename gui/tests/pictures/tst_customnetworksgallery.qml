@@ -174,7 +174,7 @@ Item {
             verify(areaHas(image, window.contentItem, incubating, Colors.capslockWarningIndicator, 0.2),
                    "no incubating sign")
             // The note above the form, in the accent colour.
-            verify(areaHas(image, window.contentItem, part("editingNote"), Colors.menuMouseHover, 0.15))
+            verify(areaHas(image, window.contentItem, part("editingNote"), Colors.highlightText, 0.15))
             button.closeMenu()
         }
 

@@ -153,7 +153,7 @@ Item {
             const save = part("saveToken")
             const s = at(save)
             probe(image, s.x + 20, s.y + 12, Colors.menuMouseHover, 0.08)
-            verify(areaHas(image, window.contentItem, part("editingNote"), Colors.menuMouseHover, 0.15))
+            verify(areaHas(image, window.contentItem, part("editingNote"), Colors.highlightText, 0.15))
             verify(areaHas(image, window.contentItem, part("contractInfoLabel"), Colors.white, 0.2))
             verify(!part("fullNameField").enabled)
         }

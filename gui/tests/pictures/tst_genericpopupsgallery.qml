@@ -158,8 +158,8 @@ Item {
             const image = shown(popups.alert, "genericpopups-alert")
             // The link is drawn in the accent colour.
             const body = findChild(popups.alert, "body")
-            verify(body.text.indexOf("color: " + Colors.menuMouseHover) > 0, body.text)
-            verify(areaHas(image, frame.contentItem, body, Colors.menuMouseHover, 0.08), "no link in the accent colour")
+            verify(body.text.indexOf("color: " + Colors.highlightText) > 0, body.text)
+            verify(areaHas(image, frame.contentItem, body, Colors.highlightText, 0.08), "no link in the accent colour")
             close(popups.alert)
         }
 

@@ -151,7 +151,7 @@ Item {
             const combo = findChild(popup, "currencyList")
             tryVerify(function () { return combo.numberOfItems() === 4 }, 90000)
             const closed = shoot("pickers-currency")
-            verify(areaHas(closed, frame.contentItem, findChild(popup, "popupTitle"), Colors.menuMouseHover, 0.05),
+            verify(areaHas(closed, frame.contentItem, findChild(popup, "popupTitle"), Colors.highlightText, 0.05),
                    "the title")
             verify(areaHas(closed, frame.contentItem, combo, Colors.darkInputBG, 0.3), "the dark field")
             combo.popup.open()

@@ -183,7 +183,7 @@ Item {
             const total = findChild(portfolio, "totalValueNumber")
             compare(total.text, TSFiatCurrencies.valueWithSymbol(145500))
             verify(areaHas(image, window.contentItem, total, Colors.white, 0.2), "the total drawn")
-            verify(areaHas(image, window.contentItem, findChild(portfolio, "portTitle"), Colors.menuMouseHover, 0.15),
+            verify(areaHas(image, window.contentItem, findChild(portfolio, "portTitle"), Colors.highlightText, 0.15),
                    "the title drawn")
         }
 

@@ -86,8 +86,8 @@ Item {
             click(fx.part("setTTLCheckBox"), 15, 6)
             compare(fx.part("setTTLCheckBox").checked, true)
             const image = grab("cardano")
-            verify(has(image, fx.part("speText"), Colors.menuMouseHover, 0.15), "the line's colour")
-            verify(has(image, fx.part("iconTitle"), Colors.menuMouseHover, 0.2), "the arrow in the line's colour")
+            verify(has(image, fx.part("speText"), Colors.highlightText, 0.15), "the line's colour")
+            verify(has(image, fx.part("iconTitle"), Colors.highlightText, 0.2), "the arrow in the line's colour")
             verify(has(image, child(fx.form, "ttlText"), Colors.white, 0.2), "Set TTL to")
             verify(has(image, fx.part("ttlInput"), Colors.white, 0.2), "the minutes")
             verify(has(image, child(fx.part("setTTLCheckBox"), "track"), Colors.switchEnabledColor, 0.1),

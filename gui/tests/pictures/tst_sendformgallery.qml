@@ -71,7 +71,7 @@ Item {
                 fx.part("toField").changeValueTo("1A1zP1eP5QGe fi2DMPTfTL5SLmv7DivfNa")
             })
             verify(has(image, fx.part("warning"), Colors.yellow), "the warning line in yellow")
-            verify(has(image, fx.part("titleNew"), Colors.menuMouseHover), "the title word")
+            verify(has(image, fx.part("titleNew"), Colors.highlightText), "the title word")
             verify(has(image, fx.part("addressFrom"), Colors.transactionFeeText, 0.2), "the source line")
             verify(has(image, findChild(fx.part("toField"), "warningItem"), Colors.yellow), "the white-space sign")
             verify(has(image, findChild(fx.part("toField"), "errorField"), Colors.red), "the white-space error")

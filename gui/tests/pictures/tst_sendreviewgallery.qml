@@ -68,7 +68,7 @@ Item {
             verify(has(image, fx.find(fx.row(4), "titleText"), Colors.white, 0.2), "the source's title")
             verify(has(image, fx.find(fx.row(11), "valueText"), Colors.white, 0.2), "the recipient")
             verify(has(image, fx.find(fx.row(27), "valueText"), Colors.white, 0.2), "the fee")
-            verify(has(image, fx.part("title"), Colors.menuMouseHover, 0.15), "the title")
+            verify(has(image, fx.part("title"), Colors.highlightText, 0.15), "the title")
             compare(fx.shownRows(), [4, 11, 20, 27])
             verify(!fx.part("formButtons").visible)
         }
@@ -105,7 +105,7 @@ Item {
             compare(fx.row(34).value, "12:34")
             verify(has(image, fx.find(fx.row(34), "valueText"), Colors.white, 0.2), "the countdown")
             verify(has(image, fx.find(fx.row(18), "valueText"), Colors.white, 0.2), "the amount received")
-            verify(has(image, fx.part("agreeText"), Colors.menuMouseHover, 0.2), "the terms link")
+            verify(has(image, fx.part("agreeText"), Colors.highlightText, 0.2), "the terms link")
             verify(has(image, fx.part("agreeText"), Colors.white, 0.2), "the agreement's words")
             verify(has(image, fx.find(fx.part("confirmButton"), "cancelButton"), Colors.buttonGray, 0.1), "Cancel")
             verify(fx.part("agreed").visible)

@@ -118,7 +118,7 @@ Item {
             // The title in the accent colour, except for the help entry,
             // which leaves the title as it was.
             const title = part("titleText")
-            verify(areaHas(image, ground, title, Colors.menuMouseHover, 0.1), "no title")
+            verify(areaHas(image, ground, title, Colors.highlightText, 0.1), "no title")
         }
 
         function test_pages_data() {

@@ -112,7 +112,7 @@ Item {
         function test_theme(data) {
             verify(TSThemes.selectKey(data.tag))
             page.theme = data.tag
-            compare(page.keys.length, 104)
+            compare(page.keys.length, 105)
             TestSupport.waitForFrame(page)
             const image = grabImage(page)
             keep(image, "theme-" + data.tag)

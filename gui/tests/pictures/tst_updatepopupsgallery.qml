@@ -108,7 +108,7 @@ Item {
             shown(popup)
             const image = grabbed("updatepopups-notes")
             const notes = findChild(popup, "queryNotes")
-            verify(areaHas(image, frame.contentItem, notes, Colors.menuMouseHover, 0.08), "no link in the accent colour")
+            verify(areaHas(image, frame.contentItem, notes, Colors.highlightText, 0.08), "no link in the accent colour")
             verify(areaHas(image, frame.contentItem, notes, Colors.white, 0.08), "no notes text")
             close(popup)
         }

@@ -148,7 +148,7 @@ Item {
             const rows = made(findChild(bigAddressList, "dataView"), 4)
             compare(rows.map(function (r) { return r.walletDescription }), ["Archive", "Cold storage", "Daily", "Savings"])
             let image = shoot(window.contentItem, "walletlists-fulllist-sorted")
-            verify(areaHas(image, window.contentItem, findChild(bigAddressList, "typeName"), Colors.menuMouseHover, 0.15),
+            verify(areaHas(image, window.contentItem, findChild(bigAddressList, "typeName"), Colors.highlightText, 0.15),
                    "the currency's name")
             // A pattern: the names that begin with C or D.
             const field = findChild(bigAddressList, "search")

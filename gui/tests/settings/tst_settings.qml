@@ -185,7 +185,7 @@ Item {
             const title = data.title === "keep" ? "EULA" : data.title
             const icon = data.title === "keep" ? "clipboardtick" : data.icon
             compare(titleText(), title)
-            compare(titleIcon(), "image://icons/" + icon + "#" + String(Colors.menuMouseHover))
+            compare(titleIcon(), "image://icons/" + icon + "#" + String(Colors.highlightText))
             compare(part("titleIcon").visible, true)
             tryCompare(part("titleIcon"), "status", Image.Ready, 90000)
             // Highlighted: exactly the entries of the type shown.

@@ -21,7 +21,7 @@ Item {
         component: popupComponent
         popupId: "updateAvailable"
 
-        readonly property string accent: String(Colors.menuMouseHover)
+        readonly property string accent: String(Colors.highlightText)
 
         function notesView() { return part(popup, "queryNotes") }
         function bodyView() { return part(popup, "body") }

@@ -478,7 +478,7 @@ Item {
         text: ""
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        color: Colors.menuMouseHover
+        color: Colors.highlightText
         z: 10
         visible: false
     }

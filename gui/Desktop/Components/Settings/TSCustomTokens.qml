@@ -316,7 +316,7 @@ Item {
     }
 
     function deprecatedWarning() {
-        const link = "<a style=\"color:" + Colors.menuMouseHover + "\" href=\"" + MakerConfig.deprecatedTokenPage
+        const link = "<a style=\"color:" + Colors.highlightText + "\" href=\"" + MakerConfig.deprecatedTokenPage
                 + "\">" + qsTr("Click here") + "</a>"
         Globals.popupConfirm({
             titleText: qsTr("Token deprecated!"),
@@ -671,7 +671,7 @@ Item {
                 width: stolpec.width
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 textFormat: Text.PlainText
                 text: ""
                 visible: false

@@ -22,7 +22,7 @@ Item {
         textFormat: Text.RichText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         text: qsTr("Create, update or remove Tessaro View only device.<br><br>This option will allow you to see all your crypto currency wallets without connecting the actual Tessaro device (with limited functionality - see below).<br><br>This will only copy public wallet addresses. Private keys will remain safely on your Tessaro device.")
-              + " <a style=\"color: " + String(Colors.menuMouseHover) + "\" href='" + MakerConfig.viewOnlyPage + "'>"
+              + " <a style=\"color: " + String(Colors.highlightText) + "\" href='" + MakerConfig.viewOnlyPage + "'>"
               + qsTr("Read more") + "</a>"
         onLinkActivated: function (link) { Globals.openLink(link) }
 

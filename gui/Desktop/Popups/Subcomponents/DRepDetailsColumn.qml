@@ -24,7 +24,7 @@ Column {
 
     component Caption: MonteText {
         anchors.horizontalCenter: parent.horizontalCenter
-        color: Colors.buttonDarkText
+        color: Colors.transactionFeeText
         elide: Text.ElideRight
     }
 

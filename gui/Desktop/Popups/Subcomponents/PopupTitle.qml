@@ -12,9 +12,9 @@ Item {
     property bool seperator: true
     property string titleText: ""
     property bool rich: false
-    property color normalColor: Colors.menuMouseHover
+    property color normalColor: Colors.highlightText
     property color seperatorColor: Colors.popupSeperatorColor
-    property color invertedColor: Colors.menuMouseHover
+    property color invertedColor: Colors.highlightText
     property string imageSource: ""
     property int size: 36
     // Some popups still hand a limit in; the width alone decides the wrap.

@@ -38,7 +38,7 @@ Item {
 
             text: root.titleText
             pixelSize: 36
-            color: Colors.menuMouseHover
+            color: Colors.highlightText
             anchors.top: parent.top
             anchors.left: parent.left
         }
@@ -49,7 +49,7 @@ Item {
 
             text: "|"
             pixelSize: 36
-            color: Colors.menuMouseHover
+            color: Colors.highlightText
             horizontalAlignment: Text.AlignHCenter
             width: contentWidth
             height: contentHeight

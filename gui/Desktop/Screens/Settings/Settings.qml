@@ -484,7 +484,7 @@ Item {
                     objectName: "applicationVersion"
                     text: Globals.parseAppVersion(Globals.version)
                     pixelSize: 15
-                    color: Colors.menuMouseHover
+                    color: Colors.highlightText
                 }
             }
 
@@ -501,7 +501,7 @@ Item {
                     objectName: "firmwareVersion"
                     text: root.firmwareText
                     pixelSize: 15
-                    color: Colors.menuMouseHover
+                    color: Colors.highlightText
                 }
             }
 
@@ -543,7 +543,7 @@ Item {
                 height: parent.height
                 text: titleLine.title
                 pixelSize: 36
-                color: Colors.menuMouseHover
+                color: Colors.highlightText
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -558,7 +558,7 @@ Item {
                 sourceSize.width: Math.trunc(width)
                 sourceSize.height: Math.trunc(height)
                 visible: titleLine.title !== ""
-                source: titleLine.icon === "" ? "" : "image://icons/" + titleLine.icon + "#" + String(Colors.menuMouseHover)
+                source: titleLine.icon === "" ? "" : "image://icons/" + titleLine.icon + "#" + String(Colors.highlightText)
             }
         }
     }
