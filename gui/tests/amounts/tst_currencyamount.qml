@@ -409,10 +409,12 @@ Item {
         function test_sizes_data() {
             return [
                 {tag: "zoom 1", zoom: 1, name: 16, network: 12, issues: 20, total: 40, glyph: 40, fiat: 36},
-                {tag: "zoom 1.5: name and network stay", zoom: 1.5, name: 16, network: 12, issues: 30, total: 60,
+                // The name stays; the network's small line comes up to the
+                // least size of the largest zoom.
+                {tag: "zoom 1.5: the name stays", zoom: 1.5, name: 16, network: 14, issues: 30, total: 60,
                  glyph: 60, fiat: 54},
                 {tag: "zoom 1.25", zoom: 1.25, name: 16, network: 12, issues: 25, total: 50, glyph: 50, fiat: 45},
-                {tag: "mobile at zoom 1.5", zoom: 1.5, mobile: true, name: 16, network: 12, total: 36, glyph: 60,
+                {tag: "mobile at zoom 1.5", zoom: 1.5, mobile: true, name: 16, network: 14, total: 36, glyph: 60,
                  fiat: 30},
             ]
         }
