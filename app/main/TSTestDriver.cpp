@@ -32,6 +32,9 @@
 #include <QSizeF>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QUrl>
 
@@ -777,6 +780,53 @@ QJsonValue TSTestDriver::opGrab(const QJsonObject& request)
     return QJsonObject{{QStringLiteral("width"), image.width()}, {QStringLiteral("height"), image.height()}};
 }
 
+// The characters on each line of a text drawn over more than one, as its
+// item laid them out: a text input or edit tells where each character
+// stands; a text is laid out again in its own font, width and wrapping.
+static QJsonArray lineLengthsOf(QQuickItem* item, bool isText, const QString& text, const QFont& font)
+{
+    QJsonArray lengths;
+    if (item->property("lineCount").toInt() < 2 || text.size() > 200)
+        return lengths;
+    if (!isText) {
+        qreal lineY = 0;
+        int count = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            QRectF place;
+            if (!QMetaObject::invokeMethod(item, "positionToRectangle", Q_RETURN_ARG(QRectF, place), Q_ARG(int, i)))
+                return QJsonArray();
+            if (i > 0 && place.y() > lineY + 0.5) {
+                lengths.append(count);
+                count = 0;
+            }
+            if (count == 0)
+                lineY = place.y();
+            ++count;
+        }
+        lengths.append(count);
+        return lengths;
+    }
+    // Rich text is laid out by a document, not line by line here.
+    if (item->property("textFormat").toInt() != Qt::PlainText && Qt::mightBeRichText(text))
+        return lengths;
+    const qreal room = item->width() - item->property("leftPadding").toReal()
+                       - item->property("rightPadding").toReal();
+    // As the text item lays it out: a new line is a break of its own.
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        lengths.append(line.textLength());
+    }
+    layout.endLayout();
+    return lengths;
+}
+
 // Every text a user can see in the program's visible windows (or within the
 // handle's item), as drawn: its text, its font's size in the window's
 // pixels (the root's scale applied), its box and the width its text takes,
@@ -880,8 +930,10 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 {QStringLiteral("contentWidth"), contentWidth * scale},
                 {QStringLiteral("contentHeight"), contentHeight * scale},
                 {QStringLiteral("lineCount"), item->property("lineCount").toInt()},
+                {QStringLiteral("lineLengths"), lineLengthsOf(item, isText, text, font)},
                 {QStringLiteral("wraps"), item->property("wrapMode").toInt() != 0},
                 {QStringLiteral("elided"), isText && item->property("truncated").toBool()},
+                {QStringLiteral("elidedInMiddle"), isText && item->property("elide").toInt() == Qt::ElideMiddle},
                 {QStringLiteral("outside"), outside},
                 {QStringLiteral("clippedBy"), clippedBy},
                 {QStringLiteral("scrollable"), scrollable},

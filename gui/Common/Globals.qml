@@ -881,6 +881,25 @@ Item {
 
     // --- Formatting -------------------------------------------------------------
 
+    // The text with `word` (an address, an ID) drawn in even lines where
+    // its width `wordWidth` exceeds the line's `room`, under what stands
+    // before it: a user compares such a word by the starts and ends of its
+    // parts, which a wrap at whatever character the width ends on breaks.
+    // A word that fits, or that the text does not hold, leaves it as it is.
+    function inEvenLines(text, word, wordWidth, room) {
+        const at = text.indexOf(word)
+        if (at < 0 || word.length < 2 || wordWidth * 1.02 <= room)
+            return text
+        // Some room for the widths of a part's characters against the
+        // word's mean.
+        const count = Math.min(Math.max(2, Math.ceil(wordWidth * 1.05 / Math.max(1, room))), word.length)
+        const parts = []
+        for (let i = 0; i < count; ++i)
+            parts.push(word.slice(Math.round(i * word.length / count), Math.round((i + 1) * word.length / count)))
+        const before = text.slice(0, at).replace(/\s+$/, "")
+        return (before === "" ? "" : before + "\n") + parts.join("\n") + text.slice(at + word.length)
+    }
+
     function decorateAddress(strippedAddress, forceEthereumDecoration, otherWalletType) {
         if (!strippedAddress)
             return ""

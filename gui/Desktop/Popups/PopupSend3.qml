@@ -464,7 +464,19 @@ TSPopup {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: Colors.transactionFeeText
             pixelSize: 14
-            text: root.isWindowInitialized ? String(root.init.handleAddressFromText()) : ""
+            // An address too wide for the line stands in even parts under
+            // its label (Globals.inEvenLines); the wrap broke it wherever
+            // the width ended.
+            text: root.isWindowInitialized
+                  ? Globals.inEvenLines(String(root.init.handleAddressFromText()), fromAddressWidth.text,
+                                        fromAddressWidth.advanceWidth, addressFrom.width)
+                  : ""
+
+            TextMetrics {
+                id: fromAddressWidth
+                font: addressFrom.font
+                text: Globals.decorateAddress(root.queryDisplayAddress)
+            }
         }
 
         MonteText {

@@ -143,6 +143,34 @@ TestCase {
             compare(Globals.findRowIndexByMatching(TSCurrencies, data.roles[0], data.values[0]), data.row)
     }
 
+    // A word too wide for its line in even parts, each on a line of its
+    // own under what stood before it; one that fits, or is not there, as
+    // it was.
+    function test_inEvenLines_data() {
+        const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+        return [
+            {tag: "fits", text: "From: " + eth, word: eth, width: 300, room: 400, result: "From: " + eth},
+            {tag: "just over: halves", text: "From: " + eth + "\n(Ether)", word: eth, width: 300, room: 290,
+             result: "From:\n0x9d8A62f656a8d1615C1\n294fd71e9CFb3E4855A4F\n(Ether)"},
+            {tag: "odd length: the longer half first", text: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAM", word: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAM",
+             width: 300, room: 200, result: "1BgGZ9tcN4rm9KBzD\nn7KprQz87SZ26SAM"},
+            {tag: "near three times the room: thirds", text: eth, word: eth, width: 300, room: 110,
+             result: "0x9d8A62f656a8\nd1615C1294fd71\ne9CFb3E4855A4F"},
+            {tag: "not in the text", text: "From: x", word: eth, width: 300, room: 100, result: "From: x"},
+            {tag: "one character", text: "x", word: "x", width: 30, room: 10, result: "x"},
+        ]
+    }
+
+    function test_inEvenLines(data) {
+        compare(Globals.inEvenLines(data.text, data.word, data.width, data.room), data.result)
+        const parts = data.result.split("\n").filter(function (line) { return data.word.indexOf(line) >= 0 })
+        if (parts.length > 1) {
+            compare(parts.join(""), data.word)
+            const sizes = parts.map(function (p) { return p.length })
+            verify(Math.max.apply(null, sizes) - Math.min.apply(null, sizes) <= 1, sizes)
+        }
+    }
+
     function test_decorateAddress_data() {
         return [
             {tag: "empty", address: "", result: ""},

@@ -44,6 +44,7 @@ Item {
             TSApplication.clipboard = ""
             TSThemes.setStyleObject(Colors)
             verify(TSThemes.selectKey("dark"))
+            Globals.pixelScaleFactor = 1
             fx.frame.host.scaler.scale = 1
             fx.frame.width = 800
             fx.frame.height = 1000
@@ -268,14 +269,26 @@ Item {
         // source's line reads as written, and it, the token's and the pool's
         // lines and the fee lines stand out from the form in every built-in
         // theme (their grey was 2.7 to 1 on the light theme).
-        function test_e_smallWindow() {
+        // The text zooms at both ends of a laptop's: at the largest the
+        // address no longer fits its line and stands in two even halves
+        // under its label.
+        function test_e_smallWindow_data() {
+            return [{tag: "zoom 1", zoom: 1, lines: 2}, {tag: "zoom 1.5", zoom: 1.5, lines: 4}]
+        }
+
+        function test_e_smallWindow(data) {
             if (GraphicsInfo.api === GraphicsInfo.Software)
                 skip("the software renderer scales text its own way")
             fx.frame.width = 1366
             fx.frame.height = 768
             fx.frame.host.scaler.scale = Math.min(1, 768 / 900, 1366 / 1920)
-            const image = shot("send-1366", TSInfo.WT_bitCoin, {reason: "Send", walletName: "Savings"})
+            Globals.pixelScaleFactor = data.zoom
+            const image = shot("send-1366-zoom" + data.zoom, TSInfo.WT_bitCoin, {reason: "Send", walletName: "Savings"})
             const from = fx.part("addressFrom")
+            const shown = from.text.split("\n")
+            compare(shown.length, data.lines, from.text)
+            if (data.lines === 4)
+                verify(Math.abs(shown[1].length - shown[2].length) <= 1, shown[1] + " / " + shown[2])
             // Base58 holds no 0, O, I or l, which the reader may take for
             // one another.
             compare(readText(image, fx.frame.contentItem, from,

@@ -10,6 +10,8 @@ look at sizes and places, not at the words.
         print(fault)
 """
 
+import re
+
 # The smallest text a user reads at the largest zoom, in the window's
 # pixels: the zoom is the remedy for small text, and at its top it must
 # have done its work.
@@ -23,6 +25,14 @@ SLACK = 1.0
 
 ICON_FAMILIES = ("font awesome",)
 
+# An address or a transaction's hash: one word of letters and digits long
+# enough that a user compares it by its start and its end (25 to 110: a
+# legacy Bitcoin address to a Cardano one). Drawn over lines it breaks into
+# even parts, never at whatever character the width ends on. A signature
+# (130 hex digits, or base64 with its + and /) is a block to copy, not
+# this.
+ADDRESS = re.compile(r"(?<![0-9A-Za-z+/=])[0-9A-Za-z]{25,110}(?![0-9A-Za-z+/=])")
+
 
 def _is_icon(text):
     return any(family in text.get("family", "").lower() for family in ICON_FAMILIES)
@@ -35,13 +45,46 @@ def _name(text):
     return f'"{text["text"][:60]}"' + (f" ({label})" if label else "")
 
 
+# The kinds of fault the program no longer has on any screen the walks
+# take: one of them fails a walk whatever TS_E2E_TEXTS says.
+HELD = ("breaks an address at an arbitrary character",)
+
+
+def held(fault):
+    """Whether a fault faults() told is of a kind held in every walk."""
+    return any(kind in fault for kind in HELD)
+
+
+def _broken_addresses(text):
+    """The addresses of a text drawn over lines that its lines cut into
+    uneven parts, each as its parts."""
+    lengths = text.get("lineLengths") or []
+    if len(lengths) < 2:
+        return []
+    whole = text["text"]
+    starts = [sum(lengths[:i]) for i in range(len(lengths))]
+    broken = []
+    for match in ADDRESS.finditer(whole):
+        pieces = []
+        for start, length in zip(starts, lengths):
+            piece = whole[max(start, match.start()):min(start + length, match.end())]
+            if piece:
+                pieces.append(piece)
+        sizes = [len(piece) for piece in pieces]
+        if len(pieces) > 1 and max(sizes) - min(sizes) > 1:
+            broken.append(pieces)
+    return broken
+
+
 def faults(texts, zoom=1.0):
     """What the user cannot read whole of the texts on screen, one line
     each: a text beyond the window, one cut by an item that does not scroll,
-    an elided one, one wider than its box, and at the largest zoom one
-    drawn under the least size. A text a clip hides whole (a closed
-    drawer, a page swiped away) is not on screen; a part hidden by a view
-    that scrolls, or beyond the window in one, is reached by scrolling."""
+    an elided one (an address a list shortens in its middle aside), one
+    wider than its box, an address broken into uneven lines, and at the
+    largest zoom one drawn under the least size. A text a clip hides whole
+    (a closed drawer, a page swiped away) is not on screen; a part hidden
+    by a view that scrolls, or beyond the window in one, is reached by
+    scrolling."""
     found = []
     for text in texts:
         if text["px"] < 1 or text["opacity"] < LEAST_OPACITY:
@@ -54,11 +97,16 @@ def faults(texts, zoom=1.0):
             found.append(f"{_name(text)} is cut off by {text['clippedBy']}")
         if icon:
             continue
-        if text["elided"]:
+        # A list shortens an address or a hash in its middle on purpose:
+        # its start and end stay, and its details show it whole.
+        shortened = text.get("elidedInMiddle") and re.fullmatch(r"[0-9A-Za-z]{25,}", text["text"].strip())
+        if text["elided"] and not shortened:
             found.append(f"{_name(text)} is elided in {text['width']:.0f} px")
         elif (text["kind"] == "text" and text["width"] > 0
               and text["contentWidth"] > text["width"] + SLACK):
             found.append(f"{_name(text)} is {text['contentWidth']:.0f} px wide in a box of {text['width']:.0f} px")
+        for pieces in _broken_addresses(text):
+            found.append(f"{_name(text)} breaks an address at an arbitrary character ({' / '.join(pieces)})")
         if zoom >= LARGEST_ZOOM and text["px"] < LEAST_PX_AT_LARGEST_ZOOM - 0.05:
             found.append(f"{_name(text)} is drawn at {text['px']:.1f} px at zoom {zoom:g}")
     return found

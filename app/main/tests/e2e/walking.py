@@ -18,7 +18,7 @@ import time
 import traceback
 
 from simcontrol import SimControl, post_script, scene_library, server_log
-from textcheck import faults as text_faults
+from textcheck import faults as text_faults, held as text_fault_held
 from tsdriver import Driver, DriverError
 
 GLOBAL_PASSWORD = "scene password"
@@ -146,8 +146,9 @@ class Walk:
         # route that matches answers): what a road needs them to know.
         self.first_routes = []
         # What the text check found, kept in text-faults.txt beside the
-        # pictures; TS_E2E_TEXTS=strict fails the walk at the first screen
-        # with one.
+        # pictures; a fault of a kind the program no longer has
+        # (textcheck.held) fails the walk at its screen, and
+        # TS_E2E_TEXTS=strict fails it at the first screen with any.
         self.text_faults = []
         self.texts_strict = os.environ.get("TS_E2E_TEXTS") == "strict"
 
@@ -422,6 +423,8 @@ class Walk:
             print("\n".join(found), file=sys.stderr, flush=True)
             with open(os.path.join(self.shots, "text-faults.txt"), "a", encoding="utf-8") as kept:
                 kept.write("".join(line + "\n" for line in found))
+        held = [fault for fault in found if text_fault_held(fault)]
+        check(not held, f"{len(held)} texts cannot be read whole at {name}: " + "; ".join(held))
         check(not found or not self.texts_strict, f"{len(found)} texts cannot be read whole at {name}")
 
     def wait_texts_still(self):
@@ -443,7 +446,10 @@ class Walk:
         """The text zooms a screen's texts are checked at: from the
         smallest to the largest a user of a laptop's screen takes, where
         the window is smaller than the program's layout; TS_E2E_ZOOMS
-        (comma-separated) names others."""
+        (comma-separated) names others. The two zooms more cost the six
+        walks on a laptop's screen some 80 s together on a busy 15-core
+        machine; the middle one finds texts elided that the largest puts
+        beyond the window's edge or into another line."""
         named = os.environ.get("TS_E2E_ZOOMS")
         if named:
             return [float(z) for z in named.split(",") if z]

@@ -46,7 +46,15 @@ Column {
     Value {
         id: idTetxt
         objectName: "idTetxt"
-        text: detailsColumn.popupRoot ? detailsColumn.popupRoot.drepId : ""
+        // In even lines where it does not fit one (Globals.inEvenLines); a
+        // click copies the ID as it is.
+        text: Globals.inEvenLines(idWidth.text, idWidth.text, idWidth.advanceWidth, idTetxt.width)
+
+        TextMetrics {
+            id: idWidth
+            font: idTetxt.font
+            text: detailsColumn.popupRoot ? detailsColumn.popupRoot.drepId : ""
+        }
 
         Debounce {
             id: timer
