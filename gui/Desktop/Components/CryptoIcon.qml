@@ -39,7 +39,11 @@ TSMenuItem {
     Item {
         id: rectangle
         objectName: "rectangle"
-        width: 70 * Globals.pixelScaleFactor
+        // As wide as the zoom makes it, and above 1, where the small name
+        // grows faster than the zoom (Globals.textPixelSize), as wide as the
+        // name's size makes it: at 1.5 on a laptop's screen "Ethereum" was
+        // elided to "Ethereu..." in the tile the zoom alone gave.
+        width: Math.max(70 * Globals.pixelScaleFactor, 70 * nameOfCurrency.font.pixelSize / 12)
         height: cryptoIcon.height
 
         Item {

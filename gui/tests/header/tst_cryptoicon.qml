@@ -46,6 +46,7 @@ Item {
 
         function cleanup() {
             Globals.pixelScaleFactor = 1
+            Globals.scaleRatio = 1
             Globals.selectedWalletType = -1
             mouseMove(root, 1, root.height - 1)
         }
@@ -97,6 +98,27 @@ Item {
             fuzzyCompare(name.width, data.tile / 1.1, 0.001)
             fuzzyCompare(name.mapToItem(tile, 0, 0).y, 15 * data.scale + data.icon, 0.001)
             fuzzyCompare(name.mapToItem(tile, 0, name.height).y, tile.height, 0.001)
+        }
+
+        // At the largest zoom in a laptop's window (1366 x 768, the root at
+        // 0.71) the name's least size outgrows the zoom; the tile follows it
+        // and a currency's name stays whole, a long one still elided.
+        function test_nameAtLargestZoom_data() {
+            return [
+                {tag: "Ethereum", text: "Ethereum", elided: false},
+                {tag: "Bitcoin", text: "Bitcoin", elided: false},
+                {tag: "a long name", text: "Binance Smart Chain Token", elided: true},
+            ]
+        }
+
+        function test_nameAtLargestZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = 1.5
+            const tile = make({text: data.text})
+            const name = part(tile, "nameOfCurrency")
+            compare(name.font.pixelSize, 20)
+            compare(name.truncated, data.elided)
+            fuzzyCompare(name.width, tile.width / 1.1, 0.001)
         }
 
         function test_iconSource_data() {
