@@ -66,6 +66,8 @@ Item {
         }
 
         function cleanup() {
+            Globals.pixelScaleFactor = 1
+            Globals.scaleRatio = 1
             Globals.switchView = function () {}
             Globals.isViewOnlyMode = false
             Globals.showHiddenSettings = false
@@ -292,6 +294,26 @@ Item {
         }
 
         // --- the menu ---
+
+        // On a laptop's screen (the root at 0.71) the application group's
+        // names stand whole at every zoom a user takes there: the menu
+        // grows with the zoom, the page beside it keeps its place.
+        function test_menuNamesWhole_data() {
+            return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+        }
+
+        function test_menuNamesWhole(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            for (const name of ["entryPreferences", "entryShowCurrencies", "entryUpdateSoftware",
+                                "entryResetAllWarnings", "entryCustomNetworks", "entryCustomTokens"]) {
+                const title = findChild(part(name), "titleText")
+                verify(!title.truncated, name + ": " + title.text + " elided in " + title.width)
+            }
+            const area = part("pageArea")
+            compare(area.x, part("menu").width + 80)
+            compare(area.x + area.width, part("body").width)
+        }
 
         function test_oneGroupOpen() {
             const device = part("setingsMenu2")

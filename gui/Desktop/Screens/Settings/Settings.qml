@@ -40,6 +40,10 @@ Item {
     // The device-action alert this screen holds open.
     property var unclosablePopup: null
     property real outerMargin: 0
+    // The menu grows with the text zoom, its entries' names with it: at a
+    // fixed 348 "Add/Modify custom networks" was elided from the zoom of
+    // 1.25 on a laptop's screen.
+    readonly property real menuWidth: 348 * Globals.pixelScaleFactor
 
     // The page shown and the component it was made from.
     property Item currentPage: null
@@ -576,13 +580,13 @@ Item {
         Column {
             id: menu
             objectName: "menu"
-            width: 348
+            width: root.menuWidth
             spacing: 25
 
             TSCollapsableMenu {
                 id: setingsMenu
                 objectName: "setingsMenu"
-                width: 348
+                width: root.menuWidth
                 title: qsTr("Application settings")
                 icon: opened ? "up" : "right"
                 opened: true
@@ -611,7 +615,7 @@ Item {
             TSCollapsableMenu {
                 id: setingsMenu2
                 objectName: "setingsMenu2"
-                width: 348
+                width: root.menuWidth
                 title: qsTr("Device settings")
                 icon: opened ? "up" : "right"
                 opened: false
@@ -639,7 +643,7 @@ Item {
             TSCollapsableMenu {
                 id: backupMenu
                 objectName: "backupMenu"
-                width: 348
+                width: root.menuWidth
                 title: qsTr("Back up & restore")
                 icon: opened ? "up" : "right"
                 opened: false
@@ -674,7 +678,7 @@ Item {
             TSCollapsableMenu {
                 id: setingsMenu3
                 objectName: "setingsMenu3"
-                width: 348
+                width: root.menuWidth
                 title: qsTr("Licenses")
                 icon: opened ? "up" : "right"
                 opened: false
@@ -687,7 +691,7 @@ Item {
             TSCollapsableMenu {
                 id: setingsMenu4
                 objectName: "setingsMenu4"
-                width: 348
+                width: root.menuWidth
                 title: qsTr("Help")
                 icon: opened ? "up" : "right"
                 opened: false
