@@ -24,9 +24,27 @@ Item {
                          {name: "from", size: 0.20}, {name: "to", size: 0.20}, {name: "hash", size: 0.19},
                          {name: "date", size: 0.10}]
     readonly property real cellGap: 20
+    // How much more the rows' 13-pixel texts take than at the zoom of 1
+    // (above 1 the small texts grow faster than the zoom), while the table
+    // keeps the screen's width.
+    readonly property real textGrowth: Math.max(1, Globals.textPixelSize(13) / 13)
+    // The cells whose text is cut in its middle on purpose (the addresses
+    // and the hash) give the others the room their grown text takes.
+    readonly property var _middleCut: ["from", "to", "hash"]
+    readonly property real _grownShare: {
+        let share = 0
+        for (const cell of sizes)
+            if (_middleCut.indexOf(cell.name) < 0)
+                share += cell.size
+        return share
+    }
 
     function cellWidth(index) {
-        return sizes[index].size * (width - 15 - 2 * 25 - (sizes.length - 1) * cellGap)
+        const cell = sizes[index]
+        const grown = Math.min(textGrowth, 0.8 / _grownShare)
+        const share = _middleCut.indexOf(cell.name) < 0 ? cell.size * grown
+                                                         : cell.size * (1 - _grownShare * grown) / (1 - _grownShare)
+        return share * (width - 15 - 2 * 25 - (sizes.length - 1) * cellGap)
     }
     // The exchange desk a held exchange's notice offers to write to.
     property string exchangeEmail: MakerConfig.exchangeKycMailbox

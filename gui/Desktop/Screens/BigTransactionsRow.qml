@@ -65,7 +65,9 @@ Rectangle {
     }
 
     width: screen.width - 15
-    height: 40
+    // Two lines of the amount and its fiat value, which grow with their
+    // 13-pixel text above the zoom of 1 (the table's textGrowth).
+    height: 40 * Math.max(1, Globals.textPixelSize(13) / 13)
     radius: 5
     color: ma.containsMouse ? Colors.portfolioItemHovered : Colors.listViewBG
 

@@ -327,6 +327,40 @@ Item {
             compare(findChild(view.itemAtIndex(0), data.cell).text, data.text)
         }
 
+        // On a laptop's screen (the root at 0.71) the row's type, amount,
+        // fee and date stand whole at every zoom a user takes there: their
+        // cells and the row grow with the text, the addresses and the hash,
+        // cut in their middle anyway, give them the room. At 1 the columns
+        // are as they were.
+        function test_cellsAtZoom_data() {
+            return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+        }
+
+        function test_cellsAtZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                fixture.select(fixture.btc)
+                fixture.setHistory([{amount: fixture.amount("123456789"), totalFee: fixture.amount("2500"),
+                                     transactionDirection: TSInfo.TD_Received}])
+                screen.visible = true
+                tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) }, 90000)
+                const row = view.itemAtIndex(0)
+                if (data.zoom === 1)
+                    compare(screen.cellWidth(0), 0.09 * (screen.width - 15 - 50 - 6 * screen.cellGap))
+                for (const name of ["typeText", "amountText", "feeText", "dateText", "timeText"]) {
+                    const cell = findChild(row, name)
+                    verify(!cell.truncated, name + " elided")
+                    verify(cell.contentWidth <= cell.width + 1, name + ": " + cell.contentWidth + " in " + cell.width)
+                    const bottom = cell.mapToItem(row, 0, cell.height).y
+                    verify(bottom <= row.height + 1, name + " ends at " + bottom + " in a row of " + row.height)
+                }
+            } finally {
+                Globals.pixelScaleFactor = 1
+                Globals.scaleRatio = 1
+            }
+        }
+
         function test_failedAndHeldRows() {
             fixture.setHistory([{hash: "failed", status: TSInfo.TS_Rejected, time: at(1)},
                                 {hash: "held", exchangeInfo: fixture.exchange({status: TSInfo.ETS_Hold}), time: at(2)},
