@@ -111,6 +111,35 @@ WcFixture {
             compare(tip.context, data.name)
         }
 
+        // At the largest text zoom a name that fits beside its label but
+        // not beside the status too stands whole, the status under it.
+        function test_nameWholeAtLargestZoom() {
+            Globals.pixelScaleFactor = 1.5
+            try {
+                openShown()
+                fx.propose(fx.ns([fx.eth]), {}, "Sign Client Site A")
+                const data = part("siteData")
+                const label = part("siteLabel")
+                const status = part("connStatus")
+                unformatted.font = part("siteName").font
+                // The longest name of this kind that fits beside the label.
+                let siteName = "Sign Client Site A"
+                unformatted.text = siteName
+                while (label.implicitWidth + 5 + unformatted.implicitWidth + 5 + status.implicitWidth <= data.width) {
+                    siteName = "Sign " + siteName
+                    unformatted.text = siteName
+                }
+                verify(label.implicitWidth + 5 + unformatted.implicitWidth <= data.width, siteName)
+                fx.propose(fx.ns([fx.eth]), {}, siteName)
+                const name = part("siteName")
+                tryVerify(function () { return name.text === siteName }, 90000)
+                tryVerify(function () { return !name.truncated && status.y >= name.y + name.height }, 90000,
+                          "elided: " + name.truncated + ", status at " + status.y)
+            } finally {
+                Globals.pixelScaleFactor = 1
+            }
+        }
+
         // The wallet line only when the opener names a wallet.
         function test_walletLine_data() {
             return [

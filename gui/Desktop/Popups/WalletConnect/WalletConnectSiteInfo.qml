@@ -60,7 +60,16 @@ Row {
         rowSpacing: 5
         columnSpacing: 5
 
+        // Above the zoom of 1, a name that fits beside its label but not
+        // beside the status too; a longer one elides beside the status, and
+        // at 1 and below every name does, as before.
+        readonly property real _nameRow: siteLabel.implicitWidth + columnSpacing + siteName.implicitWidth
+        readonly property bool statusBelow: Globals.pixelScaleFactor > 1 && siteName.implicitWidth > 0
+                                            && _nameRow <= width
+                                            && _nameRow + columnSpacing + connStatus.implicitWidth > width
+
         MonteText {
+            id: siteLabel
             objectName: "siteLabel"
             visible: panel.connected
             pixelSize: 14
@@ -112,7 +121,10 @@ Row {
             horizontalAlignment: Text.AlignRight
             text: qsTr("Connection status") + ": <b><font color=\"#3b98fc\">"
                   + Globals.filterHTMLUserInput(panel.popupRoot.connectionStatusTranslated) + "</font></b>"
-            Layout.columnSpan: panel.connected ? 1 : 3
+            // On a row of its own where beside the name it would elide a
+            // name that fits alone (at the zoom of 1.5 on a laptop's screen
+            // "Sign Client Site A" read "Sign ...").
+            Layout.columnSpan: panel.connected && !siteData.statusBelow ? 1 : 3
         }
 
         MonteText {
