@@ -28,7 +28,12 @@ Item {
     signal viewAddressesClicked()
     signal viewTransactionsForWalletClicked(string wallet)
 
-    width: 2 * (265 * Globals.pixelScaleFactor + dataArea.cellPadding)
+    // The wallets side by side: two, or one where the holder has not the
+    // room for two beside what it shows next to them.
+    property int columns: 2
+    readonly property real columnWidth: 265 * Globals.pixelScaleFactor + dataArea.cellPadding
+
+    width: columns * columnWidth
 
     TSSortMultiFilterProxyModel {
         id: filteredWallets

@@ -113,6 +113,12 @@ Item {
                     anchors.top: currencyAmount.bottom
                     anchors.topMargin: 10
                     anchors.bottom: parent.bottom
+                    // One column where two would leave the history beside
+                    // them less than the share it has at the zoom of 1: at
+                    // 1.5 on a laptop's screen the panels beside grew, the
+                    // history kept some 40 pixels under the transaction
+                    // panel and its currency's name read "Bitc".
+                    columns: parent.width * 0.95 - 2 * addressList.columnWidth >= parent.width * 0.45 ? 2 : 1
                     onViewAddressesClicked: unlockedScreen.switchView("addresses")
                 }
 

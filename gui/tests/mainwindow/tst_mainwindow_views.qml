@@ -97,6 +97,30 @@ ShellCase {
                 screen.allowedWidth)
     }
 
+    // The wallets stand in two columns where they leave the history beside
+    // them its share, and in one where the zoom's wider panels would leave
+    // it too little: the history then keeps at least as much room.
+    function test_walletColumns_data() {
+        return [{tag: "zoom 1", zoom: 1, columns: 2}, {tag: "zoom 1.5", zoom: 1.5, columns: 1}]
+    }
+
+    function test_walletColumns(data) {
+        start()
+        Globals.pixelScaleFactor = data.zoom
+        try {
+            screen.expanded = true
+            screen.expandedRight = true
+            Globals.switchView("wallets")
+            tryVerify(function () { return item("mainView").item !== null && findChild(item("mainView").item, "addressList") }, 90000)
+            const list = findChild(item("mainView").item, "addressList")
+            const history = findChild(item("mainView").item, "history")
+            tryCompare(list, "columns", data.columns, 90000)
+            verify(history.width >= screen.allowedWidth * 0.45 - 1, history.width + " of " + screen.allowedWidth)
+        } finally {
+            Globals.pixelScaleFactor = 1
+        }
+    }
+
     // The transaction panel's state is stored and comes back at the next
     // start; collapsed, its dots lead to the transactions view.
     function test_rightPanelStored() {
