@@ -102,7 +102,7 @@ Item {
                 destinationUserData: "Ether"}))
             const panel = fx.part("bgWhiteRect")
             verify(has(image, panel, Colors.popup, 0.03), "the panel")
-            compare(fx.row(34).value, "12:34")
+            compare(fx.row(34).value, "12:34 left")
             verify(has(image, fx.find(fx.row(34), "valueText"), Colors.white, 0.2), "the countdown")
             verify(has(image, fx.find(fx.row(18), "valueText"), Colors.white, 0.2), "the amount received")
             verify(has(image, fx.part("agreeText"), Colors.highlightText, 0.2), "the terms link")
@@ -139,8 +139,8 @@ Item {
             for (const n in data.titles)
                 compare(readText(image, fx.frame.contentItem, fx.find(fx.row(n), "titleText"), letters).join(""),
                         data.titles[n], "the title of row " + n)
-            const money = "0123456789.:()BTCUSD"
-            const values = {5: "0.191109", 18: "2.191109", 33: "0.0000452BTC(2.71USD)", 34: "12:34"}
+            const money = "0123456789.:()BTCUSDleft"
+            const values = {5: "0.191109", 18: "2.191109", 33: "0.0000452BTC(2.71USD)", 34: "12:34left"}
             for (const n in values) {
                 const text = fx.find(fx.row(n), "valueText")
                 compare(readText(image, fx.frame.contentItem, text, money).join(""), values[n], "the value of row " + n)
