@@ -178,6 +178,10 @@ Item {
         width: 0.8 * root.width - ikona.width
         height: root.height
         verticalAlignment: Text.AlignVCenter
+        // A title of two words wider than the column (as many languages'
+        // are) takes a second line rather than losing its end.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         visible: root.showText
     }

@@ -327,6 +327,26 @@ Item {
             ]
         }
 
+        // The title beside the icon: whole on one line where it fits, on
+        // two where its words are wider than the label (a translation's),
+        // within the entry's height; elided only past the second line.
+        function test_titleLines_data() {
+            return [
+                {tag: "fits", title: "Wallets", lines: 1, truncated: false},
+                {tag: "two words wider than the label", title: "Export auf Mobilgerät", lines: 2, truncated: false},
+                {tag: "longer than two lines", title: "long", lines: 2, truncated: true},
+            ]
+        }
+
+        function test_titleLines(data) {
+            const entry = make({title: data.title === "long" ? longTitle : data.title, showText: true})
+            const label = part(entry, "titleTextLabel")
+            compare(label.truncated, data.truncated)
+            compare(label.lineCount, data.lines)
+            verify(label.contentWidth <= label.width, label.contentWidth + " in " + label.width)
+            verify(label.contentHeight <= entry.height, label.contentHeight + " in " + entry.height)
+        }
+
         function test_tooltip(data) {
             const title = data.title === "long" ? longTitle : "Wallets"
             const properties = {title: title, showText: data.showText, forceTooltipShow: !!data.force}
