@@ -144,10 +144,14 @@ TSPopup {
                       : root.allBackupParts ? Colors.coolgreen : Colors.missingSegmentBorder
         clip: true
 
+        // The strip's texts wrap within it: it clips.
         MonteText {
             objectName: "firstScanText"
             z: 1
             anchors.centerIn: parent
+            width: gridView.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             color: Colors.textlowkey
             text: qsTr("Scan or import at least one image to view missing parts.")
             visible: backupProcessor.size === 0
@@ -157,6 +161,9 @@ TSPopup {
             objectName: "allPartsText"
             z: 1
             anchors.centerIn: parent
+            width: gridView.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             color: Colors.green
             text: qsTr("You have scanned all backup parts. You can now click restore!")
             visible: root.allBackupParts

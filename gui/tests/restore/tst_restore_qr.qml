@@ -147,6 +147,26 @@ Item {
             verify(importButton().btnDisabled)
         }
 
+        // The strip's texts stay within the strip, which clips: a sentence
+        // wider than it (a translation's) wraps, centred.
+        function test_stripTextsWrap_data() {
+            return [{tag: "firstScanText"}, {tag: "allPartsText"}]
+        }
+
+        function test_stripTextsWrap(data) {
+            plug([camera("Desk camera")])
+            open()
+            const label = part(qr, data.tag)
+            label.text = "Sie haben alle Backup-Teile gescannt. Sie können jetzt auf Wiederherstellen klicken, "
+                         + "sobald Sie bereit sind, und das Gerät übernimmt die Wallets."
+            const inStrip = label.mapToItem(strip(), 0, 0)
+            verify(inStrip.x >= 0 && inStrip.x + label.width <= strip().width, inStrip.x + " + " + label.width)
+            verify(label.contentWidth <= label.width, label.contentWidth + " in " + label.width)
+            verify(label.lineCount > 1)
+            verify(label.contentHeight <= strip().height, label.contentHeight + " in " + strip().height)
+            compare(label.horizontalAlignment, Text.AlignHCenter)
+        }
+
         // One picture with three codes gives three parts.
         function test_severalInOnePicture() {
             plug([camera("Desk camera")])
