@@ -119,6 +119,9 @@ Row {
             color: Colors.textlowkey
             textFormat: Text.RichText
             horizontalAlignment: Text.AlignRight
+            // Squeezed by the site's name beside it, the status takes a
+            // second line rather than running over the name.
+            wrapMode: Text.WordWrap
             text: qsTr("Connection status") + ": <b><font color=\"#3b98fc\">"
                   + Globals.filterHTMLUserInput(panel.popupRoot.connectionStatusTranslated) + "</font></b>"
             // On a row of its own where beside the name it would elide a
