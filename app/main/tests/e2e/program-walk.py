@@ -76,7 +76,7 @@ class ProgramWalk(Walk):
             self.p.sim.unplug(self.p.device)
             h = self.wait_popup("PopupAlertGeneric", title="Device disconnected", timeout=60)
             check(self.ev("Globals.currentPopup.thisObj.bodyText")
-                  == "Your Tessaro was disconnected during the transaction. Nothing was sent.",
+                  == self.tr("Your Tessaro was disconnected during the transaction. Nothing was sent."),
                   f"the note reads {self.ev('Globals.currentPopup.thisObj.bodyText')!r}")
             check(self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1, "not locked")
             self.d.wait(lambda: self.d.get(record, "signed"), timeout=60, what="the vanished device's failure")
@@ -85,7 +85,7 @@ class ProgramWalk(Walk):
             self.press("confirmButton", within=h)
             self.wait_no_popup()
             shown = self.end_record(record)["shown"]
-            told = [line for line in shown if line.startswith("Device disconnected:")]
+            told = [line for line in shown if line.startswith(self.tr("Device disconnected") + ":")]
             check(len(told) == 1, f"the note told {len(told)} times: {shown}")
             for wrong in ("You took too long", "Transaction Aborted", "funds are currently busy"):
                 check(not [line for line in shown if wrong in line], f"{wrong!r} was shown: {shown}")
@@ -148,7 +148,7 @@ class ProgramWalk(Walk):
         dialog = self.d.find("fileDialogSaveToFile", visibleOnly=False)
         self.save_in_dialog(dialog, self.root, file_name, "export-file-dialog")
         h = self.wait_popup("PopupAlertGeneric")
-        check(self.popup()["title"] == "SUCCESS", f"the export ended in {self.popup()}")
+        check(self.popup()["title"] == self.tr("SUCCESS"), f"the export ended in {self.popup()}")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
         path = os.path.join(self.root, file_name + ".tsrSettings")
@@ -174,9 +174,9 @@ class ProgramWalk(Walk):
         def ended():
             shown = self.d.find_all("page3Text")
             text = self.d.get(shown[0], "text") if shown else None
-            return text if text and text != "Importing data... please wait!" else None
+            return text if text and text != self.tr("Importing data... please wait!") else None
         text = self.d.wait(ended, timeout=60, what="the import's end")
-        check(text == "Your settings were imported successfully!", "the import: " + str(text))
+        check(text == self.tr("Your settings were imported successfully!"), "the import: " + str(text))
         self.shot("import-done")
         check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
               "the imported preference does not read back")
@@ -277,8 +277,9 @@ class ProgramWalk(Walk):
             # What the permit approves, beside its amount: its kind, and the
             # token's name, chain and contract, as the site wrote them.
             shown = self.d.get(self.d.wait_find("message", within=prompt), "text")
-            check(shown.startswith("Type: Permit\nName: 0x Protocol Token\nChain ID: 1\nContract: 0x%s\n\n{" % ZRX),
-                  f"the permit's prompt reads {shown!r}")
+            lines = [self.tr("Type: %1").replace("%1", "Permit"), self.tr("Name: %1").replace("%1", "0x Protocol Token"),
+                     self.tr("Chain ID: %1").replace("%1", "1"), self.tr("Contract: %1").replace("%1", "0x" + ZRX)]
+            check(shown.startswith("\n".join(lines) + "\n\n{"), f"the permit's prompt reads {shown!r}")
             self.sign_at_prompt(prompt, "walletconnect-permit")
             answer = self.answer_of(site, 42, 60)
             signer = evmcheck.signature_signer(digest, answer.get("result", ""))
@@ -406,7 +407,7 @@ class ProgramWalk(Walk):
         signer = evmcheck.personal_signer(message.encode(), signature)
         check(signer == account, f"the personal signature recovers to {signer}")
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
-        check(self.popup()["title"] == "SUCCESS", f"the signing ended in {self.popup()}")
+        check(self.popup()["title"] == self.tr("SUCCESS"), f"the signing ended in {self.popup()}")
         self.press("confirmButton", within=h)
         popup = self.wait_popup("PopupWalletConnect2", timeout=60)
         check(self.d.get(popup, "connectionStatus") == "Connected", "the session did not outlast the signing")
@@ -470,7 +471,7 @@ class ProgramWalk(Walk):
         self.sign_at_prompt(prompt, "walletconnect-send-password-%d" % rpc_id)
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         p = self.popup()
-        check(p["title"] == "SUCCESS", f"the site's transaction ended in {p}")
+        check(p["title"] == self.tr("SUCCESS"), f"the site's transaction ended in {p}")
         self.shot("walletconnect-sent-%d" % rpc_id)
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
         answer = self.answer_of(site, rpc_id, 60)
@@ -502,9 +503,10 @@ class ProgramWalk(Walk):
         self.press("confirmButton", within=h)
         # A small image goes quickly: the notice may be gone before a
         # picture of it is taken.
-        self.d.wait(lambda: (self.popup() or {}).get("title") in ("Update in progress", "Firmware updated"),
+        titles = (self.tr("Update in progress"), self.tr("Firmware updated"))
+        self.d.wait(lambda: (self.popup() or {}).get("title") in titles,
                     timeout=60, what="the update to start")
-        if (self.popup() or {}).get("title") == "Update in progress":
+        if (self.popup() or {}).get("title") == self.tr("Update in progress"):
             self.shot("firmware-in-progress")
         h = self.wait_popup("PopupAlertGeneric", title="Firmware updated", timeout=180)
         self.shot("firmware-updated")

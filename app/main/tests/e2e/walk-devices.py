@@ -96,10 +96,11 @@ class DevicesWalk(Walk):
             self.d.wait(lambda: not self.bitcoin_reached(), timeout=60,
                         what=lambda: f"the program to tell of the lost services (network entry: {self.nets()})")
             title, tip = self.nets()
-            check(title in ("Delay", "Disconnected"), f"the network entry reads {title!r}")
-            check("Networks with issues" in tip and "Bitcoin" in tip, f"the network entry's tip reads {tip!r}")
+            check(title in (self.tr("Delay"), self.tr("Disconnected")), f"the network entry reads {title!r}")
+            check(self.tr("### Networks with issues:") in tip and "Bitcoin" in tip,
+                  f"the network entry's tip reads {tip!r}")
             # A connection closed unanswered is no refused certificate.
-            check("Bitcoin - Connection error" in tip and "Certificate error" not in tip,
+            check("Bitcoin - " + self.tr("Connection error") in tip and self.tr("Certificate error") not in tip,
                   f"the network entry's tip reads {tip!r}")
             # Nothing is lost: what the services said before stays shown.
             check(self.savings_balance() == kept_balance, f"the balance became {self.savings_balance()}")

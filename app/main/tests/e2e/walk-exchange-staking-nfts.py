@@ -524,7 +524,7 @@ class ExchangeStakingNftWalk(Walk):
         request = self.p.sim.requests(self.p.device, 0x10)[-1]["text"]
         self.p.sim.setSigningHeld(self.p.device, False)
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
-        check(self.popup()["title"] == "Success", f"the send ended in {self.popup()}")
+        check(self.popup()["title"] == self.tr("Success"), f"the send ended in {self.popup()}")
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
         self.press("confirmButton", within=h)
         self.wait_no_popup()

@@ -194,7 +194,7 @@ class FeesMessagesWalk(Walk):
         shot("device")
         self.p.sim.setSigningHeld(self.p.device, False)
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
-        check(self.popup()["title"] in ("Success", "SUCCESS"), f"the send ended in {self.popup()}: "
+        check(self.popup()["title"] in (self.tr("Success"), self.tr("SUCCESS")), f"the send ended in {self.popup()}: "
               + str(self.ev("Globals.currentPopup.thisObj.bodyText")))
         shot("sent")
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")

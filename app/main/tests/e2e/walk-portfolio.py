@@ -202,7 +202,8 @@ class PortfolioWalk(Walk):
         h = self.wait_popup("PopupAlertGeneric")
         p = self.popup()
         check((p["title"], self.ev("Globals.currentPopup.thisObj.bodyText"))
-              == ("Success", "Transaction data was exported succesfully."), f"the export ended in {p}")
+              == (self.tr("Success"), self.tr("Transaction data was exported succesfully.")),
+              f"the export ended in {p}")
         self.shot("history-exported")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
@@ -316,7 +317,7 @@ class PortfolioWalk(Walk):
         self.shot("network-form")
         self.d.click(self.d.wait_find("saveToken", within=page))
         h = self.wait_popup("PopupAlertGeneric", timeout=60)
-        check(self.alert_text() == ("SUCCESS", "Network successfully added.<br><br>"),
+        check(self.alert_text() == (self.tr("SUCCESS"), self.tr("Network successfully added.") + "<br><br>"),
               f"the network ended in {self.alert_text()}")
         self.shot("network-added")
         self.press("confirmButton", within=h)
@@ -435,7 +436,7 @@ class PortfolioWalk(Walk):
         self.shot("viewonly-password")
         self.press("confirm", within=h)
         h = self.wait_popup("PopupAlertGeneric", timeout=60)
-        check(self.alert_text() == ("Success", "View only device successfully recreated."),
+        check(self.alert_text() == (self.tr("Success"), self.tr("View only device successfully recreated.")),
               f"the copy ended in {self.alert_text()}")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
@@ -490,7 +491,7 @@ class PortfolioWalk(Walk):
         rocket = self.d.wait(lambda: self.d.find_all("speedupArea"), what="the pending payment's speed-up")[0]
         self.d.click(rocket)
         h = self.wait_popup("PopupAlertGeneric", timeout=60)
-        check(self.alert_text() == ("ERROR", "This function is not available in View only mode!"),
+        check(self.alert_text() == (self.tr("ERROR"), self.tr("This function is not available in View only mode!")),
               f"the speed-up ended in {self.alert_text()}")
         self.shot("viewonly-send-refused")
         self.press("confirmButton", within=h)

@@ -6,6 +6,9 @@ the screen as a user sees it (popups, buttons, lists, pictures); the steps
 every walk takes (the licence, the unlock, a Bitcoin send up to its
 broadcast, a settings page); and what every walk holds to: the network
 entry reads "Connected" throughout, but for the faults a walk injects.
+The program speaks the system's language (LANG, LANGUAGE): a walk names
+the texts it looks for in English, and tr() reads them in the program's
+catalogue.
 """
 
 import contextlib
@@ -16,6 +19,7 @@ import subprocess
 import sys
 import time
 import traceback
+import xml.etree.ElementTree as ElementTree
 
 from simcontrol import SimControl, post_script, scene_library, server_log
 from textcheck import faults as text_faults, held as text_fault_held
@@ -32,10 +36,25 @@ ETHER = "9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f"
 # The 0X token's contract, which the scene's services know.
 ZRX = "e41d2489571d322189246dafa5ebde1f4699f498"
 FIRMWARE_OFFER = "tarvo_fmwr_"
+# The sources of the catalogues the program carries.
+CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "resources",
+                          "translations")
 
 
 class WalkFailed(Exception):
     pass
+
+
+def fault_places(texts, zoom):
+    """The text check's faults of the screen by where they are and what
+    they are, whatever the words: {(path, name, fault without its text and
+    figures): fault}."""
+    places = {}
+    for text in texts:
+        for fault in text_faults([text], zoom=zoom):
+            what = fault[len('"%s"' % text["text"][:60]):]
+            places[(text.get("path"), text.get("objectName"), re.sub(r"-?\d+(\.\d+)?", "#", what))] = fault
+    return places
 
 
 def check(condition, what):
@@ -148,9 +167,15 @@ class Walk:
         # What the text check found, kept in text-faults.txt beside the
         # pictures; a fault of a kind the program no longer has
         # (textcheck.held) fails the walk at its screen, and
-        # TS_E2E_TEXTS=strict fails it at the first screen with any.
+        # TS_E2E_TEXTS=strict fails it at the first screen with any, in a
+        # program that runs in another language than English at the first
+        # with one the same screen does not have in English.
         self.text_faults = []
         self.texts_strict = os.environ.get("TS_E2E_TEXTS") == "strict"
+        # The translations of the language the program chose, by source,
+        # and its code.
+        self.catalogue = None
+        self.language = None
 
     # --- The screen ---
 
@@ -158,8 +183,36 @@ class Walk:
     def d(self):
         return self.p.d
 
+    def tr(self, source):
+        """The interface's text `source` (its English) as the program shows
+        it in the language it chose at its start, the system's (LANG,
+        LANGUAGE): the walks name the texts they look for in English and run
+        in any language the program carries. Read from the source of the
+        program's catalogue in the tree; a text no catalogue holds (a name,
+        a ticker) is shown as it is."""
+        shown = self.read_language().get(source, {source})
+        check(len(shown) == 1, f"{source!r} is translated in several ways: {sorted(shown)}")
+        return next(iter(shown))
+
     def ev(self, expression, handle=None):
         return self.d.eval(expression, handle=handle)
+
+    def read_language(self):
+        """The translations of the catalogue the program chose, by source,
+        read once; sets `language` to its code."""
+        if self.catalogue is None:
+            chosen = os.path.basename(self.ev("TSLanguages.selectedLanguage()"))
+            self.language = chosen.rsplit("_", 1)[-1].split(".")[0] if chosen else "en"
+            self.catalogue = {}
+            if chosen:
+                path = os.path.join(CATALOGUES, os.path.splitext(chosen)[0] + ".ts")
+                for message in ElementTree.parse(path).getroot().iter("message"):
+                    translation = message.find("translation")
+                    if message.get("numerus") == "yes" or translation is None or not translation.text \
+                            or translation.get("type") in ("unfinished", "obsolete", "vanished"):
+                        continue
+                    self.catalogue.setdefault(message.findtext("source"), set()).add(translation.text)
+        return self.catalogue
 
     def popup(self):
         """The popup on screen: {kind, title, state, opacity, closable}, or
@@ -187,7 +240,7 @@ class Walk:
         """Waits until that popup is fully shown; answers its handle."""
         def shown():
             p = self.popup()
-            if p is None or (kind and p["kind"] != kind) or (title and p["title"] != title):
+            if p is None or (kind and p["kind"] != kind) or (title and p["title"] != self.tr(title)):
                 return False
             if closable is not None and p["closable"] != closable:
                 return False
@@ -349,8 +402,10 @@ class Walk:
         self.d.wait(lambda: self.d.get(dialog, "visible"), what="the save dialog to open")
         self.d.set(dialog, "currentFolder", "file://" + folder)
         title = self.d.get(dialog, "title")
-        # xdotool matches names as extended regular expressions.
-        pattern = "^%s$" % re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", title)
+        # xdotool matches names as extended regular expressions, and finds
+        # no name by its letters beyond ASCII (a translated title's): each
+        # run of them is matched as any run.
+        pattern = "^%s$" % re.sub(r"[^\x00-\x7f]+", ".*", re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", title))
 
         def window():
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
@@ -401,6 +456,9 @@ class Walk:
         time.sleep(0.6)
         self.shot_count += 1
         found = []
+        # Those of them the screen does not have in English.
+        own_language = []
+        self.read_language()
         own = self.ev("Globals.pixelScaleFactor")
         try:
             for zoom in zooms or [own]:
@@ -413,8 +471,13 @@ class Walk:
                 # are read after it.
                 self.d.grab(path)
                 print("picture:", path, flush=True)
-                found += ["zoom %g, %s: %s" % (zoom, name, fault)
-                          for fault in text_faults(self.d.texts(), zoom=zoom)]
+                texts = self.d.texts()
+                faults = text_faults(texts, zoom=zoom)
+                found += ["zoom %g, %s: %s" % (zoom, name, fault) for fault in faults]
+                if faults and self.texts_strict and self.language != "en":
+                    english = self.in_english(lambda: fault_places(self.d.texts(), zoom))
+                    own_language += ["zoom %g, %s: %s (not in English)" % (zoom, name, fault)
+                                     for place, fault in fault_places(texts, zoom).items() if place not in english]
         finally:
             if self.ev("Globals.pixelScaleFactor") != own:
                 self.ev(f"Globals.pixelScaleFactor = {own}")
@@ -425,7 +488,23 @@ class Walk:
                 kept.write("".join(line + "\n" for line in found))
         held = [fault for fault in found if text_fault_held(fault)]
         check(not held, f"{len(held)} texts cannot be read whole at {name}: " + "; ".join(held))
-        check(not found or not self.texts_strict, f"{len(found)} texts cannot be read whole at {name}")
+        if self.language != "en":
+            found = own_language
+        check(not found or not self.texts_strict, f"{len(found)} texts cannot be read whole at {name}: {found}")
+
+    def in_english(self, look):
+        """What `look` answers of the screen with the program switched to
+        English, as the user switches in Preferences; it is switched back
+        after."""
+        own = self.ev("TSLanguages.selectedLanguage()")
+        english = re.sub(r"_[A-Za-z]+(\.qm)?$", r"_en\1", own)
+        self.ev("TSLanguages.selectLanguage(%s)" % json.dumps(english))
+        try:
+            self.wait_texts_still()
+            return look()
+        finally:
+            self.ev("TSLanguages.selectLanguage(%s)" % json.dumps(own))
+            self.wait_texts_still()
 
     def wait_texts_still(self):
         """Waits for the texts to stay where they are between two frames:
@@ -717,8 +796,9 @@ class Walk:
     def sign_held(self, shots, grouped=False, amount="0.1", fee_warning=False):
         """Sends `amount` BTC from the savings wallet up to the review, while
         the device keeps the transaction on its screen (until released);
-        with `grouped`, "1,000" and then "0x1" are typed first, read as a
-        thousand and as no amount, and the amount is typed with the Arabic
+        with `grouped`, where the program groups thousands with a comma,
+        "1,000" and then "0x1" are typed first, read as a thousand and as no
+        amount, and the amount is typed with the Arabic
         decimal separator as "0\u066b1"; with
         `fee_warning`, the warning of a fee above the user's limit is
         confirmed where it comes. Answers the review's handle."""
@@ -738,9 +818,14 @@ class Walk:
         self.d.click(self.d.wait_find("toField", within=form))
         self.d.type(DESTINATION)
         self.d.click(self.d.wait_find("amtField", within=form))
+        # A comma groups thousands where the program's locale groups with
+        # it; elsewhere the amount is typed as its locale writes it.
+        grouped = grouped and self.ev("Globals.localizedGroupSeperator") == ","
         if grouped:
             self.grouped_amount(form)
             amount = amount.replace(".", "\u066b")
+        else:
+            amount = amount.replace(".", self.ev("Globals.localizedDecimal"))
         self.d.type(amount)
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
                     timeout=60, what="the fees")
@@ -755,7 +840,7 @@ class Walk:
                         ("PopupConfirmGeneric", "PopupSendPasswordPrompt"), timeout=60,
                         what=f"the fee warning or the password prompt (on screen: {self.popup()})")
             if self.popup()["kind"] == "PopupConfirmGeneric":
-                check(self.popup()["title"] == "High Transaction Fee!", f"the send asks {self.popup()}")
+                check(self.popup()["title"] == self.tr("High Transaction Fee!"), f"the send asks {self.popup()}")
                 self.press("confirmButton", within=self.popup_handle())
         prompt = self.wait_popup("PopupSendPasswordPrompt")
         field = self.d.wait_find("passwordField", within=prompt)
@@ -816,7 +901,7 @@ class Walk:
         # the send's end is the alert the user closes.
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         p = self.popup()
-        check(p["title"] == "Success", f"the send ended in {p}")
+        check(p["title"] == self.tr("Success"), f"the send ended in {p}")
         if shots:
             self.shot("send-success")
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
