@@ -3169,6 +3169,11 @@ Wallet-Name: %2</translation>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>Ich habe die %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Geschäftsbedingungen&lt;/a&gt; gelesen und verstanden &lt;br&gt;und mir ist bewusst, dass Tessaro in keiner Weise haftet.</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>noch %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>

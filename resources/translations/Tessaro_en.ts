@@ -3169,6 +3169,11 @@ Wallet name: %2</translation>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>%1:%2 left</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>

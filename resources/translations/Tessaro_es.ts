@@ -3169,6 +3169,11 @@ Nombre del monedero: %2</translation>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>He leído y entendido los &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Términos y condiciones&lt;/a&gt; de %1 &lt;br&gt;y entiendo que Tessaro no es responsable en ningún caso.</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>quedan %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>

@@ -3169,6 +3169,11 @@ Nom du portefeuille&#xa0;: %2</translation>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>J&apos;ai lu et compris les &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Conditions générales&lt;/a&gt; de %1 &lt;br&gt;et je comprends que Tessaro n&apos;est en aucun cas responsable.</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>encore %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>

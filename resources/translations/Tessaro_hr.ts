@@ -3173,6 +3173,11 @@ Naziv novčanika: %2</translation>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>Pročitao/la sam i razumijem &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Uvjete i odredbe&lt;/a&gt; usluge %1 &lt;br&gt;i razumijem da Tessaro ni na koji način nije odgovoran.</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>još %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>

@@ -3169,6 +3169,11 @@ Nome del portafoglio: %2</translation>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>Ho letto e compreso i &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Termini e condizioni&lt;/a&gt; di %1 &lt;br&gt;e comprendo che Tessaro non è in alcun modo responsabile.</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>%1:%2 rimanenti</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>

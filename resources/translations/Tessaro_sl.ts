@@ -3177,6 +3177,11 @@ Ime denarnice: %2</translation>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>Prebral(-a) sem in razumem &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;pogoje in določila&lt;/a&gt; ponudnika %1 &lt;br&gt;in razumem, da Tessaro nikakor ne odgovarja.</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>še %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>

@@ -3165,6 +3165,11 @@ Wallet name: %2</source>
         <source>I have read and understood the %1 &lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;Terms and Conditions&lt;/a&gt; &lt;br&gt;and I understand that Tessaro is in no way liable.</source>
         <translation>我已阅读并理解 %1 的&lt;a style=&quot;color:%3&quot; href=&quot;%2&quot;&gt;条款和条件&lt;/a&gt;&lt;br&gt;并明白 Tessaro 不承担任何责任。</translation>
     </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
+        <translation>剩余 %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
