@@ -307,8 +307,7 @@ Exec=/usr/bin/env TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice TESSARO_TEST_DRIVE
 EOF
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$bus/socket
 dbus-daemon --config-file="$bus/session.conf" --nofork --nopidfile >>"$root/program.log" 2>"$root/bus.err" &
-buspid=$!
-others+=($buspid)
+others+=($!)
 until_true 300 test -S "$bus/socket" || fail "the session bus did not start: $(cat "$root/bus.err")"
 
 printf '%s' "$symkey" >"$shared/needle"
@@ -349,8 +348,16 @@ entry=$here/../../../../resources/linux/com.quennic.Tessaro.desktop
 said=$(launch "$entry" <<<"$wclink" 2>&1)
 [[ -z "$said" ]] || fail "the launcher: $said"
 until_true 600 grep -q "Link opened: wc\$" "$log" || fail "the link opened over the bus did not reach the program"
-# The bus's own children only: other tests run the same program beside this one.
-started=$(pgrep -P "$buspid" -f -x ".*$program -debugLevel=5") || fail "no program started by the bus"
+# bus_started: the programs the bus started, known by the driver socket
+# their service gives them: other tests run the same program beside this one.
+bus_started() {
+  local p
+  for p in $(pgrep -f -x ".*$program -debugLevel=5"); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "TESSARO_TEST_DRIVER=$driver" && echo "$p"
+  done
+}
+started=$(bus_started)
+[[ -n "$started" ]] || fail "no program started by the bus"
 # opened: what the program holds as the opened link.
 opened() {
   python3 - "$here" "$driver" <<'EOF'
@@ -367,7 +374,7 @@ said=$(launch "$entry" <<<"tessaro://wc?uri=wc%3Ad4e5%402%3FsymKey%3D$symkey" 2>
 [[ -z "$said" ]] || fail "the launcher, once more: $said"
 until_true 300 eval '[[ "$(opened)" == "wc?uri=wc:d4e5@2?symKey=$symkey" ]]' ||
   fail "the running program did not take the second link over the bus: $(opened)"
-[[ "$(pgrep -P "$buspid" -f -x ".*$program -debugLevel=5")" == "$started" ]] || fail "the bus started the program once more"
+[[ "$(bus_started)" == "$started" ]] || fail "the bus started the program once more"
 touch "$shared/stop"
 [[ "$(cut -d' ' -f1 "$shared/seen.log" | sort -u)" == "$holding" ]] ||
   fail "the other account read the key in a command line: $(grep -v "^$holding " "$shared/seen.log")"

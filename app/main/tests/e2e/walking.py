@@ -151,6 +151,12 @@ class Program:
 
 
 class Walk:
+    # The translations of the language the program chose, by source, and its
+    # code: read once, at the first look (walks of their own start, as the
+    # try-out, set up no more than these).
+    catalogue = None
+    language = None
+
     def __init__(self, program, preload, wcsite, shots):
         self.program = program
         self.preload = preload
@@ -172,10 +178,6 @@ class Walk:
         # with one the same screen does not have in English.
         self.text_faults = []
         self.texts_strict = os.environ.get("TS_E2E_TEXTS") == "strict"
-        # The translations of the language the program chose, by source,
-        # and its code.
-        self.catalogue = None
-        self.language = None
 
     # --- The screen ---
 
