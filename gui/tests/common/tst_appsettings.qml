@@ -274,16 +274,22 @@ TestCase {
         AppSettings.beforeLanguageSwitch.connect(onBefore)
         AppSettings.afterLanguageSwitch.connect(onAfter)
         const before = AppSettings.selectedLanguage
-        TSSettings.writeSetting("AppSettings.selectedLanguage", other)
-        AppSettings.reloadLanguage()
-        compare(events, ["before:" + before, "after:" + other])
-        compare(AppSettings.selectedLanguage, other)
-        compare(TSLanguages.selectedLanguage(), other)
-        compare(TSSettings.readSetting("AppSettings.selectedLanguage"), other)
-        // The same language again: nothing switches.
-        AppSettings.reloadLanguage()
-        compare(events.length, 2)
-        AppSettings.beforeLanguageSwitch.disconnect(onBefore)
-        AppSettings.afterLanguageSwitch.disconnect(onAfter)
+        try {
+            TSSettings.writeSetting("AppSettings.selectedLanguage", other)
+            AppSettings.reloadLanguage()
+            compare(events, ["before:" + before, "after:" + other])
+            compare(AppSettings.selectedLanguage, other)
+            compare(TSLanguages.selectedLanguage(), other)
+            compare(TSSettings.readSetting("AppSettings.selectedLanguage"), other)
+            // The same language again: nothing switches.
+            AppSettings.reloadLanguage()
+            compare(events.length, 2)
+        } finally {
+            AppSettings.beforeLanguageSwitch.disconnect(onBefore)
+            AppSettings.afterLanguageSwitch.disconnect(onAfter)
+            // The next tests read the interface's English texts.
+            TSSettings.writeSetting("AppSettings.selectedLanguage", before)
+            AppSettings.reloadLanguage()
+        }
     }
 }
