@@ -16,8 +16,10 @@ source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 # Each walk numbers its pictures from 01 with names other walks use too: in
 # TS_SHOT_DIR they go in a folder of the walk's own name (walk-backup/...),
-# so that one folder keeps every walk of a run.
-walk=$1 program=$2 preload=$3 wcsite=$4 server=$5 shots=${6:-${TS_SHOT_DIR:+$TS_SHOT_DIR/${1%.py}}}
+# and of its language where the test names one (walk-backup-zh/...), so that
+# one folder keeps every walk of a run.
+walk=$1 program=$2 preload=$3 wcsite=$4 server=$5
+shots=${6:-${TS_SHOT_DIR:+$TS_SHOT_DIR/${1%.py}${TS_E2E_LANGUAGE:+-$TS_E2E_LANGUAGE}}}
 for tool in Xvfb python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
