@@ -494,6 +494,13 @@ class ExchangeStakingNftWalk(Walk):
                 rows[self.d.get(row, "title")] = self.d.get(row, "value").strip()
         return rows
 
+    def review_title(self, title, english=None):
+        """A review row's title as the program shows it: in another language
+        than English the translation, a slash and the English (`english`
+        where the program spells it otherwise than the source)."""
+        self.read_language()
+        return self.tr(title) + ("" if self.language == "en" else "/" + (english or title))
+
     def fees_known(self):
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
                     timeout=60, what="the fees")
@@ -696,8 +703,9 @@ class ExchangeStakingNftWalk(Walk):
               f"the offers of BTC were not asked of the services: {asked}")
         self.choose(self.d.wait_find("currencyList", within=offers), "Ethereum")
         row = self.d.wait_find("rowClick", within=offers)
-        check(self.text_of("rateText", within=offers) == "1 BTC =  19.8 ETH\n"
-              and self.text_of("offerTypeLabel", within=offers) == "FIXED", "the offer's rate")
+        rate = self.tr("1 %1 %2 ").replace("%1", "BTC").replace("%2", "=") + " " + self.number("19.8") + " ETH\n"
+        check(self.text_of("rateText", within=offers) == rate
+              and self.text_of("offerTypeLabel", within=offers) == self.tr("FIXED"), "the offer's rate")
         # The list grows to its rows with an animation of its height, and
         # shows them only as far as it has grown.
         offer_list = self.d.find("repeater", within=offers)
@@ -715,16 +723,18 @@ class ExchangeStakingNftWalk(Walk):
         self.d.wait(lambda: self.d.get(agreed, "checked"), what="the terms agreed to")
         self.shot("exchange-offers")
         self.press("nextButton", within=offers)
-        form = self.wait_popup("PopupSend3", title="Exchange BTC to ETH", timeout=60)
+        form = self.wait_popup("PopupSend3", timeout=60)
+        titled = self.tr("Exchange %1 to %2").replace("%1", "BTC").replace("%2", "ETH")
+        check(self.popup()["title"] == titled, f"the exchange's form is {self.popup()}")
         self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=60,
                     what="the unspent outputs")
         self.choose(self.d.wait_find("targetWalletCombo", within=form), "Ether")
         self.d.click(self.d.wait_find("amtField", within=form))
-        self.d.type("0.05")
+        self.d.type(self.number("0.05"))
         self.fees_known()
         # The quote for the amount, as the form shows what it brings.
         totals = self.d.wait_find("totalAmountContainerExchange", within=form)
-        self.d.wait(lambda: "0.99" in self.d.get(totals, "exchangeAmountCrypto"), timeout=60,
+        self.d.wait(lambda: self.number("0.99") in self.d.get(totals, "exchangeAmountCrypto"), timeout=60,
                     what="the quote of 0.05 BTC")
         self.shot("exchange-form")
         since = len(server_log(self.control))
@@ -734,12 +744,15 @@ class ExchangeStakingNftWalk(Walk):
             # The partner's terms and the offer's expiry, before the device.
             popup = self.wait_popup("PopupSendTransactionDetails", title="Exchange transaction", timeout=60)
             rows = self.review_rows(popup)
-            shown = {title.split(" ")[0] + (" amount" if "amount" in title else ""): value
-                     for title, value in rows.items()}
-            check(rows.get("Verified exchange transaction by") == "Changelly", f"the review shows {rows}")
-            check(shown.get("From amount") == "0.05" and shown.get("To amount") == "0.99", f"the review shows {rows}")
-            left = rows.get("Offer valid until", "")
-            counted = re.fullmatch(r"(\d+):\d\d left", left)
+            # The amounts' titles end in the exchange's name of the currency.
+            amount = lambda title: [v for t, v in rows.items() if t.startswith(self.review_title(title))]
+            check(rows.get(self.review_title("Verified exchange transaction by", "Verified exchange tranasction by"))
+                  == "Changelly", f"the review shows {rows}")
+            check(amount("From amount") == [self.number("0.05")] and amount("To amount") == [self.number("0.99")],
+                  f"the review shows {rows}")
+            left = rows.get(self.review_title("Offer valid until"), "")
+            counted = re.fullmatch(re.escape(self.tr("%1:%2 left")).replace("%1", r"(\d+)").replace("%2", r"\d\d"),
+                                   left)
             minutes = int(counted.group(1)) if counted else -1
             check(10 <= minutes <= 15, f"the offer shows {left!r} left of its 15 minutes")
             confirm = self.d.wait_find("confirmButton", within=popup)
@@ -820,10 +833,11 @@ class ExchangeStakingNftWalk(Walk):
         amounts = [self.d.get(a, "text") for a in self.d.find_all("amountText", within=self.d.wait_find(
             "transactionView"))]
         self.d.click(self.d.find_all("rowArea", within=self.d.wait_find("transactionView"))[
-            amounts.index("0.05 BTC")])
+            amounts.index(self.number("0.05") + " BTC")])
         text = self.d.wait(lambda: [self.d.get(t, "text") for t in self.d.find_all("typeText")] or None,
                            what="the exchange's row opened")
-        check("EXCHANGED 0.05 TO ETH" in text, f"the exchange's row reads {text}")
+        exchanged = self.tr("EXCHANGED %1 TO %2").replace("%1", self.number("0.05")).replace("%2", "ETH")
+        check(exchanged in text, f"the exchange's row reads {text}")
         self.wait_settled()
         self.shot("exchange-listed")
 
@@ -854,9 +868,9 @@ class ExchangeStakingNftWalk(Walk):
         details = self.wait_popup("PopupNFT")
         fields = {n: self.text_of(n, within=details) for n in ("tokenNameField", "tokenIdField", "walletText",
                                                               "collectionText")}
-        check(fields == {"tokenNameField": "Walk Punk #7", "tokenIdField": "ID: 0x07",
-                         "walletText": "Wallet: 0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F",
-                         "collectionText": "Collection name: Walk Punks"}, f"the details show {fields}")
+        check(fields == {"tokenNameField": "Walk Punk #7", "tokenIdField": self.tr("ID:") + " 0x07",
+                         "walletText": self.tr("Wallet: ") + "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F",
+                         "collectionText": self.tr("Collection name: ") + "Walk Punks"}, f"the details show {fields}")
         send = self.d.wait_find("okButton", within=details)
         self.d.wait(lambda: not self.d.get(self.d.find_all("actionButton", within=send)[0], "btnDisabled"),
                     what="the NFT ready to send")

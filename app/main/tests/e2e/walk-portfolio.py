@@ -163,8 +163,9 @@ class PortfolioWalk(Walk):
         # Newest first until a header is clicked.
         check([h for h, _ in rows] == list(reversed(self.history_ids)), f"the first order {rows}")
         line = self.d.wait_find("providerLine", within=self.screen)
-        self.d.wait(lambda: self.d.get(line, "text")
-                    == "Transactions list provided by scene, but some records could not be read",
+        told = self.tr("Transactions list provided by %1").replace(
+            "%1", "scene" + self.tr(", but some records could not be read"))
+        self.d.wait(lambda: self.d.get(line, "text") == told,
                     what=lambda: f"the line under the list to tell of the record left out: {self.d.get(line, 'text')!r}")
         self.wait_settled()
         self.shot("history-list")
@@ -182,12 +183,15 @@ class PortfolioWalk(Walk):
         # The AMOUNT header sorts by amount, up, then down: a click on its
         # word, which is what takes it (the rest of the column's heading is
         # room the word is aligned in).
-        amount = self.d.wait_find("title", within=self.d.wait_find("amountItem", within=self.screen))
-        self.d.click(amount)
+        # Looked for at each click: a picture that finds a text cut, in
+        # another language than English, looks at the screen once more in
+        # English, and the heading is made anew.
+        amount = lambda: self.d.wait_find("title", within=self.d.wait_find("amountItem", within=self.screen))
+        self.click_found(amount, "the AMOUNT header")
         up = lambda rows: [int(a) for _, a in rows] == sorted(int(a) for _, a in rows)
         self.d.wait(lambda: up(self.rows_shown()), what="the rows ascending by amount")
         self.shot("history-sorted-up")
-        self.d.click(amount)
+        self.click_found(amount, "the AMOUNT header")
         self.d.wait(lambda: [int(a) for _, a in self.rows_shown()]
                     == sorted((int(a) for _, a in self.rows_shown()), reverse=True),
                     what="the rows descending by amount")
@@ -226,11 +230,15 @@ class PortfolioWalk(Walk):
         # The formula comes back as text: the apostrophe in front keeps a
         # spreadsheet from computing it.
         check(by_id[FORMULA_ID]["From"] == "'" + FORMULA, f"the formula's cell reads {by_id[FORMULA_ID]['From']!r}")
-        check(by_id[FORMULA_ID]["To"] == SAVINGS and by_id[FORMULA_ID]["Amount BTC"] == "0.025",
+        # The header is the file's own and stays English; the cells read as
+        # the screen shows them: a status in the program's language, an
+        # amount with its locale's decimal separator.
+        amount = self.number("0.025")
+        check(by_id[FORMULA_ID]["To"] == SAVINGS and by_id[FORMULA_ID]["Amount BTC"] == amount,
               f"the receipt's line {by_id[FORMULA_ID]}")
-        check(by_id[PENDING_ID]["Status"] == "Pending" and by_id[PENDING_ID]["To"] == DESTINATION,
+        check(by_id[PENDING_ID]["Status"] == self.tr("Pending") and by_id[PENDING_ID]["To"] == DESTINATION,
               f"the pending payment's line {by_id[PENDING_ID]}")
-        check(all(l["Status"] == "Finished" for i, l in by_id.items() if i != PENDING_ID), "a status")
+        check(all(l["Status"] == self.tr("Finished") for i, l in by_id.items() if i != PENDING_ID), "a status")
         for l in lines:
             for name, cell in l.items():
                 check(not cell.startswith(("=", "+", "-", "@")), f"the cell {name} of {l['Transaction ID']}: {cell!r}")
@@ -306,7 +314,7 @@ class PortfolioWalk(Walk):
         self.advanced_mode()
         self.open_settings("setingsMenu", "entryCustomNetworks")
         page = self.d.wait_find("customNetworksPage")
-        self.choose_ending(self.d.wait_find("currencyList", within=page), "Add new custom network")
+        self.choose_ending(self.d.wait_find("currencyList", within=page), self.tr("Add new custom network"))
         self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
                     what="the network form")
         self.fill("chainID", str(CHAIN_ID), within=page)
@@ -340,7 +348,8 @@ class PortfolioWalk(Walk):
                 if (target.data[i].running === true) return false
                 return true })()""", handle=late), what="the page's late reset")
         self.choose(self.d.wait_find("TYPEOFNETWORK", within=page), NETWORK_NAME)
-        self.choose_ending(self.d.wait_find("CURRENTTOKEN", within=page), "token")
+        self.choose_ending(self.d.wait_find("CURRENTTOKEN", within=page),
+                           self.tr("Add new custom %1 token").split("%1")[-1])
         self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
                     what="the token form")
         self.fill("contractAddressField", "0x" + TOKEN_CONTRACT, within=page)
@@ -353,7 +362,7 @@ class PortfolioWalk(Walk):
         self.shot("token-form")
         self.d.click(self.d.wait_find("saveToken", within=page))
         h = self.wait_popup("PopupAlertGeneric", timeout=60)
-        check(self.alert_text()[1] == "Custom token created successfully.", f"the token ended in {self.alert_text()}")
+        check(self.alert_text()[1] == self.tr("Custom token created successfully."), f"the token ended in {self.alert_text()}")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
         self.check_portfolio("network-token-portfolio")
@@ -374,7 +383,7 @@ class PortfolioWalk(Walk):
         if picture:
             self.shot(picture)
         self.press("continueButton", within=h)
-        self.d.wait(lambda: (self.popup() or {}).get("title") == "SUCCESS", timeout=60, what="the wallet copied")
+        self.d.wait(lambda: (self.popup() or {}).get("title") == self.tr("SUCCESS"), timeout=60, what="the wallet copied")
         h = self.wait_popup("PopupAlertGeneric")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
@@ -426,7 +435,7 @@ class PortfolioWalk(Walk):
         balances, no way to send, the device plugged back in."""
         self.open_settings("setingsMenu2", "entryViewOnly")
         create = self.d.wait_find("crateSnapshot")
-        check(self.d.get(create, "btnText") == "Create View only device", "the page offers no copy to create")
+        check(self.d.get(create, "btnText") == self.tr("Create View only device"), "the page offers no copy to create")
         self.shot("viewonly-page")
         self.d.click(create)
         h = self.wait_popup("PopupNewGlobalPin", title="New password")
@@ -442,7 +451,7 @@ class PortfolioWalk(Walk):
         self.wait_no_popup()
         copy_id = self.ev("Globals.viewOnlyDeviceID")
         check(copy_id != -1, "no view-only device")
-        self.d.wait(lambda: self.d.get(self.d.wait_find("crateSnapshot"), "btnText") == "Update View only device",
+        self.d.wait(lambda: self.d.get(self.d.wait_find("crateSnapshot"), "btnText") == self.tr("Update View only device"),
                     what="the page to offer an update")
         self.shot("viewonly-made")
 

@@ -196,6 +196,12 @@ class Walk:
         check(len(shown) == 1, f"{source!r} is translated in several ways: {sorted(shown)}")
         return next(iter(shown))
 
+    def number(self, text):
+        """A figure written with a "." as the program writes it in its
+        locale: its decimal separator (the walks' figures are below a
+        thousand, ungrouped)."""
+        return text.replace(".", self.ev("Globals.localizedDecimal"))
+
     def ev(self, expression, handle=None):
         return self.d.eval(expression, handle=handle)
 
@@ -827,7 +833,7 @@ class Walk:
             self.grouped_amount(form)
             amount = amount.replace(".", "\u066b")
         else:
-            amount = amount.replace(".", self.ev("Globals.localizedDecimal"))
+            amount = self.number(amount)
         self.d.type(amount)
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
                     timeout=60, what="the fees")
