@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>Transaktionsliste bereitgestellt von %1</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>TAUSCH LÄUFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>TAUSCH VON %1 LÄUFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 IN %2 GETAUSCHT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>TAUSCH ERSTATTET</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>TAUSCH VON %1 ERSTATTET</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>HIER KLICKEN – TAUSCH MUSS VERIFIZIERT WERDEN</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN GESENDET</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>GESENDET</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>KONTO ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>ADRESSE REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>DEREGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ADRESSE DEREGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGIEREN</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>AN POOL DELEGIEREN</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep-AKTION</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>GENEHMIGEN</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>ZUR ÜBERTRAGUNG GENEHMIGT</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>AUSGEHENDE ÜBERTRAGUNG</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT GESENDET</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>TAUSCH</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Diese Transaktion wird von der Börse zurückgehalten. Sie verlangt von Ihnen persönliche Angaben, um Ihre Identität zu prüfen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Transaktions-ID&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC erforderlich</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Bitte senden Sie eine E-Mail mit folgenden Angaben:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;An&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>Die Mitarbeiter der Börse werden sich dann bei Ihnen melden.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Token-Definition fehlt</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6556,6 +6688,150 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Transaktionsliste bereitgestellt von %1</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>TAUSCH LÄUFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>TAUSCH VON %1 LÄUFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 IN %2 GETAUSCHT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>TAUSCH ERSTATTET</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>TAUSCH VON %1 ERSTATTET</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>HIER KLICKEN – TAUSCH MUSS VERIFIZIERT WERDEN</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN GESENDET</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>GESENDET</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>KONTO ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>ADRESSE REGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>DEREGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ADRESSE DEREGISTRIEREN</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGIEREN</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>AN POOL DELEGIEREN</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep-AKTION</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>GENEHMIGEN</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>ZUR ÜBERTRAGUNG GENEHMIGT</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>AUSGEHENDE ÜBERTRAGUNG</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT GESENDET</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>TAUSCH</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Diese Transaktion wird von der Börse zurückgehalten. Sie verlangt von Ihnen persönliche Angaben, um Ihre Identität zu prüfen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Transaktions-ID&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC erforderlich</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Bitte senden Sie eine E-Mail mit folgenden Angaben:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;An&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>Die Mitarbeiter der Börse werden sich dann bei Ihnen melden.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Token-Definition fehlt</translation>
     </message>
 </context>
 <context>

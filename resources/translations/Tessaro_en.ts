@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>Transactions list provided by %1</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>EXCHANGE IN PROGRESS</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>EXCHANGE OF %1 IN PROGRESS</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>EXCHANGED %1 TO %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>EXCHANGE REFUNDED</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>EXCHANGE OF %1 REFUNDED</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>SENT TOKEN</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>RECEIVED TOKEN</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>SENT</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>RECEIVED</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREATE ACCOUNT</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTER</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTER ADDRESS</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>UNREGISTER</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>UNREGISTER ADDRESS</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGATE</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGATE TO POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep ACTION</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APPROVE</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APPROVED FOR TRANSFER</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRANSFER OUT</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>SENT NFT</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>RECEIVED NFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>EXCHANGE</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNKNOWN</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC Required</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Please send an email with the following information:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;To&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>and you will be contacted by the exchange staff.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Missing custom token definition</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6556,6 +6688,150 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Transactions list provided by %1</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>EXCHANGE IN PROGRESS</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>EXCHANGE OF %1 IN PROGRESS</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>EXCHANGED %1 TO %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>EXCHANGE REFUNDED</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>EXCHANGE OF %1 REFUNDED</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>SENT TOKEN</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>RECEIVED TOKEN</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>SENT</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>RECEIVED</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREATE ACCOUNT</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTER</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTER ADDRESS</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>UNREGISTER</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>UNREGISTER ADDRESS</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGATE</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGATE TO POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep ACTION</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APPROVE</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APPROVED FOR TRANSFER</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRANSFER OUT</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>SENT NFT</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>RECEIVED NFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>EXCHANGE</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNKNOWN</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC Required</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Please send an email with the following information:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;To&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>and you will be contacted by the exchange staff.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Missing custom token definition</translation>
     </message>
 </context>
 <context>

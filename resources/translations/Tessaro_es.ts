@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>Lista de transacciones proporcionada por %1</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>INTERCAMBIO EN CURSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>INTERCAMBIO DE %1 EN CURSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 INTERCAMBIADO POR %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>INTERCAMBIO REEMBOLSADO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>INTERCAMBIO DE %1 REEMBOLSADO</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>HAZ CLIC AQUÍ - EL INTERCAMBIO REQUIERE VERIFICACIÓN</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN ENVIADO</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN RECIBIDO</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>ENVIADO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>RECIBIDO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREAR CUENTA</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRO</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRAR DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>ANULACIÓN DE REGISTRO</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ANULAR REGISTRO DE DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGACIÓN</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGAR EN POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>ACCIÓN DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APROBAR</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APROBADO PARA TRANSFERENCIA</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRANSFERENCIA SALIENTE</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT ENVIADO</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT RECIBIDO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>INTERCAMBIO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>El exchange retiene esta transacción. Te pide que envíes datos personales para verificar tu identidad.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID de transacción&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC obligatorio</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Envía un correo electrónico con la siguiente información:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Para&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>y el personal del exchange se pondrá en contacto contigo.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Falta la definición del token personalizado</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6556,6 +6688,150 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Lista de transacciones proporcionada por %1</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>INTERCAMBIO EN CURSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>INTERCAMBIO DE %1 EN CURSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 INTERCAMBIADO POR %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>INTERCAMBIO REEMBOLSADO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>INTERCAMBIO DE %1 REEMBOLSADO</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>HAZ CLIC AQUÍ - EL INTERCAMBIO REQUIERE VERIFICACIÓN</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN ENVIADO</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN RECIBIDO</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>ENVIADO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>RECIBIDO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREAR CUENTA</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRO</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRAR DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>ANULACIÓN DE REGISTRO</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ANULAR REGISTRO DE DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGACIÓN</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGAR EN POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>ACCIÓN DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APROBAR</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APROBADO PARA TRANSFERENCIA</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRANSFERENCIA SALIENTE</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT ENVIADO</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT RECIBIDO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>INTERCAMBIO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>El exchange retiene esta transacción. Te pide que envíes datos personales para verificar tu identidad.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID de transacción&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC obligatorio</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Envía un correo electrónico con la siguiente información:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Para&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>y el personal del exchange se pondrá en contacto contigo.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Falta la definición del token personalizado</translation>
     </message>
 </context>
 <context>

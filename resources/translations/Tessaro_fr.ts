@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>Liste des transactions fournie par %1</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>ÉCHANGE EN COURS</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>ÉCHANGE DE %1 EN COURS</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 ÉCHANGÉ CONTRE %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>ÉCHANGE REMBOURSÉ</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>ÉCHANGE DE %1 REMBOURSÉ</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>CLIQUEZ ICI - VÉRIFICATION DE L’ÉCHANGE REQUISE</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>JETON ENVOYÉ</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>JETON REÇU</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>ENVOYÉ</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>REÇU</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CRÉER UN COMPTE</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>INSCRIPTION</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>INSCRIRE L’ADRESSE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>DÉSINSCRIPTION</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>DÉSINSCRIRE L’ADRESSE</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DÉLÉGATION</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DÉLÉGUER À UN POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>ACTION DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APPROUVER</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APPROUVÉ POUR TRANSFERT</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRANSFERT SORTANT</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT ENVOYÉ</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT REÇU</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>ÉCHANGE</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>INCONNU</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Cette transaction est retenue par la plateforme d’échange. Elle vous demande de fournir des informations personnelles pour vérifier votre identité.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID de transaction&lt;/b&gt;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC requis</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Veuillez envoyer un e-mail contenant les informations suivantes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;À&lt;/b&gt;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>et le personnel de la plateforme d’échange vous contactera.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Définition du jeton personnalisé manquante</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6556,6 +6688,150 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Liste des transactions fournie par %1</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>ÉCHANGE EN COURS</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>ÉCHANGE DE %1 EN COURS</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 ÉCHANGÉ CONTRE %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>ÉCHANGE REMBOURSÉ</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>ÉCHANGE DE %1 REMBOURSÉ</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>CLIQUEZ ICI - VÉRIFICATION DE L’ÉCHANGE REQUISE</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>JETON ENVOYÉ</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>JETON REÇU</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>ENVOYÉ</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>REÇU</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CRÉER UN COMPTE</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>INSCRIPTION</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>INSCRIRE L’ADRESSE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>DÉSINSCRIPTION</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>DÉSINSCRIRE L’ADRESSE</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DÉLÉGATION</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DÉLÉGUER À UN POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>ACTION DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APPROUVER</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APPROUVÉ POUR TRANSFERT</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRANSFERT SORTANT</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT ENVOYÉ</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT REÇU</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>ÉCHANGE</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>INCONNU</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Cette transaction est retenue par la plateforme d’échange. Elle vous demande de fournir des informations personnelles pour vérifier votre identité.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID de transaction&lt;/b&gt;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC requis</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Veuillez envoyer un e-mail contenant les informations suivantes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;À&lt;/b&gt;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>et le personnel de la plateforme d’échange vous contactera.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejetée</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Définition du jeton personnalisé manquante</translation>
     </message>
 </context>
 <context>

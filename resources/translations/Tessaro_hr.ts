@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>Popis transakcija pruža %1</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>ZAMJENA U TIJEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>ZAMJENA %1 U TIJEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 ZAMIJENJENO ZA %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>ZAMJENA REFUNDIRANA</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>ZAMJENA %1 REFUNDIRANA</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>KLIKNITE OVDJE – ZAMJENU TREBA POTVRDITI</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN POSLAN</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN PRIMLJEN</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>POSLANO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>PRIMLJENO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>STVARANJE RAČUNA</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRACIJA</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRACIJA ADRESE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>ODJAVA</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ODJAVA ADRESE</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGIRANJE</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGIRANJE POOLU</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep RADNJA</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>ODOBRI</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>ODOBRENO ZA PRIJENOS</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>ODLAZNI PRIJENOS</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT POSLAN</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT PRIMLJEN</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>ZAMJENA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NEPOZNATO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Ovu transakciju zadržava mjenjačnica. Traži da pošaljete osobne podatke radi provjere vašeg identiteta.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>Potreban KYC</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Pošaljite e-poruku sa sljedećim podacima:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Za&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>i osoblje mjenjačnice će vas kontaktirati.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-pošta</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Nedostaje definicija prilagođenog tokena</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6563,6 +6695,150 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Popis transakcija pruža %1</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>ZAMJENA U TIJEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>ZAMJENA %1 U TIJEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 ZAMIJENJENO ZA %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>ZAMJENA REFUNDIRANA</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>ZAMJENA %1 REFUNDIRANA</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>KLIKNITE OVDJE – ZAMJENU TREBA POTVRDITI</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN POSLAN</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN PRIMLJEN</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>POSLANO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>PRIMLJENO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>STVARANJE RAČUNA</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRACIJA</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRACIJA ADRESE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>ODJAVA</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ODJAVA ADRESE</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGIRANJE</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGIRANJE POOLU</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep RADNJA</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>ODOBRI</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>ODOBRENO ZA PRIJENOS</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>ODLAZNI PRIJENOS</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT POSLAN</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT PRIMLJEN</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>ZAMJENA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NEPOZNATO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Ovu transakciju zadržava mjenjačnica. Traži da pošaljete osobne podatke radi provjere vašeg identiteta.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>Potreban KYC</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Pošaljite e-poruku sa sljedećim podacima:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Za&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>i osoblje mjenjačnice će vas kontaktirati.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-pošta</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Završeno</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Na čekanju</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Odbijeno</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Nedostaje definicija prilagođenog tokena</translation>
     </message>
 </context>
 <context>

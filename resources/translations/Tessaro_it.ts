@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>Elenco transazioni fornito da %1</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>SCAMBIO IN CORSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>SCAMBIO DI %1 IN CORSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 SCAMBIATO IN %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>SCAMBIO RIMBORSATO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>SCAMBIO DI %1 RIMBORSATO</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>CLICCA QUI - LO SCAMBIO RICHIEDE UNA VERIFICA</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN INVIATO</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN RICEVUTO</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>INVIATO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>RICEVUTO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREA ACCOUNT</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRAZIONE</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRA INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>ANNULLAMENTO REGISTRAZIONE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ANNULLA REGISTRAZIONE INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGA</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGA A UN POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>AZIONE DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APPROVA</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APPROVATO PER IL TRASFERIMENTO</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRASFERIMENTO IN USCITA</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT INVIATO</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT RICEVUTO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>SCAMBIO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>SCONOSCIUTO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Questa transazione è trattenuta dall’exchange, che ti chiede di fornire dati personali per verificare la tua identità.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID transazione&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC richiesto</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Invia un’e-mail con le seguenti informazioni:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;A&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>e verrai contattato dal personale dell’exchange.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Definizione del token personalizzato mancante</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6556,6 +6688,150 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Elenco transazioni fornito da %1</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>SCAMBIO IN CORSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>SCAMBIO DI %1 IN CORSO</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 SCAMBIATO IN %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>SCAMBIO RIMBORSATO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>SCAMBIO DI %1 RIMBORSATO</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>CLICCA QUI - LO SCAMBIO RICHIEDE UNA VERIFICA</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>TOKEN INVIATO</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>TOKEN RICEVUTO</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>INVIATO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>RICEVUTO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>CREA ACCOUNT</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRAZIONE</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRA INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>ANNULLAMENTO REGISTRAZIONE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>ANNULLA REGISTRAZIONE INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGA</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGA A UN POOL</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>AZIONE DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>APPROVA</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>APPROVATO PER IL TRASFERIMENTO</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>TRASFERIMENTO IN USCITA</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>NFT INVIATO</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>NFT RICEVUTO</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>SCAMBIO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>SCONOSCIUTO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>Questa transazione è trattenuta dall’exchange, che ti chiede di fornire dati personali per verificare la tua identità.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID transazione&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>KYC richiesto</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Invia un’e-mail con le seguenti informazioni:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;A&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>e verrai contattato dal personale dell’exchange.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completata</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>In sospeso</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rifiutata</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Definizione del token personalizzato mancante</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>Seznam transakcij zagotavlja %1</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>MENJAVA V TEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>MENJAVA %1 V TEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 ZAMENJANO V %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>MENJAVA POVRNJENA</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>MENJAVA %1 POVRNJENA</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>KLIKNITE TUKAJ – MENJAVO JE TREBA PREVERITI</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>POSLAN ŽETON</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>PREJET ŽETON</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>POSLANO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>PREJETO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>USTVARJANJE RAČUNA</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRACIJA</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRACIJA NASLOVA</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>PREKLIC REGISTRACIJE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>PREKLIC REGISTRACIJE NASLOVA</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGIRANJE</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGIRANJE BAZENU</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DEJANJE DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>ODOBRITEV</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>ODOBRENO ZA PRENOS</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>ODHODNI PRENOS</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>POSLAN NFT</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>PREJET NFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>MENJAVA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NEZNANO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>To transakcijo zadržuje menjalnica. Za preverjanje vaše identitete zahteva vaše osebne podatke.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>Potrebno je preverjanje KYC</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Pošljite e-poštno sporočilo z naslednjimi podatki:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Za&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>in osebje menjalnice vas bo kontaktiralo.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-pošta</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Manjka definicija žetona po meri</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6570,6 +6702,150 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>Seznam transakcij zagotavlja %1</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>MENJAVA V TEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>MENJAVA %1 V TEKU</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>%1 ZAMENJANO V %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>MENJAVA POVRNJENA</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>MENJAVA %1 POVRNJENA</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>KLIKNITE TUKAJ – MENJAVO JE TREBA PREVERITI</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>POSLAN ŽETON</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>PREJET ŽETON</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>POSLANO</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>PREJETO</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>USTVARJANJE RAČUNA</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>REGISTRACIJA</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>REGISTRACIJA NASLOVA</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>PREKLIC REGISTRACIJE</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>PREKLIC REGISTRACIJE NASLOVA</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>DELEGIRANJE</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>DELEGIRANJE BAZENU</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DEJANJE DRep</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>ODOBRITEV</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>ODOBRENO ZA PRENOS</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>ODHODNI PRENOS</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>POSLAN NFT</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>PREJET NFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>MENJAVA</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NEZNANO</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>To transakcijo zadržuje menjalnica. Za preverjanje vaše identitete zahteva vaše osebne podatke.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;ID transakcije&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>Potrebno je preverjanje KYC</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>Pošljite e-poštno sporočilo z naslednjimi podatki:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;Za&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>in osebje menjalnice vas bo kontaktiralo.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-pošta</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zaključeno</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>V teku</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Zavrnjeno</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>Manjka definicija žetona po meri</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,138 @@
         <source>Transactions list provided by %1</source>
         <translation>交易列表由 %1 提供</translation>
     </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>兑换进行中</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>%1 兑换进行中</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>已将 %1 兑换为 %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>兑换已退款</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>%1 兑换已退款</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>点击此处 - 兑换需要验证</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>已发送代币</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>已接收代币</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>已接收</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>创建账户</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>注册地址</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>注销地址</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>委托</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>委托给质押池</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep 操作</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>已批准转账</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>转出</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>已发送 NFT</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>已接收 NFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>兑换</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>此交易被交易所暂扣。交易所要求您提交个人信息以验证身份。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;交易 ID&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>需要 KYC</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>请发送一封包含以下信息的电子邮件：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;收件人&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>交易所工作人员会与您联系。</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>缺少自定义代币定义</translation>
+    </message>
 </context>
 <context>
     <name>CameraSelector</name>
@@ -6549,6 +6681,150 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>Transactions list provided by %1</source>
         <translation>交易列表由 %1 提供</translation>
+    </message>
+    <message>
+        <source>EXCHANGE IN PROGRESS</source>
+        <translation>兑换进行中</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 IN PROGRESS</source>
+        <translation>%1 兑换进行中</translation>
+    </message>
+    <message>
+        <source>EXCHANGED %1 TO %2</source>
+        <translation>已将 %1 兑换为 %2</translation>
+    </message>
+    <message>
+        <source>EXCHANGE REFUNDED</source>
+        <translation>兑换已退款</translation>
+    </message>
+    <message>
+        <source>EXCHANGE OF %1 REFUNDED</source>
+        <translation>%1 兑换已退款</translation>
+    </message>
+    <message>
+        <source>CLICK HERE - EXCHANGE VERIFICATION REQUIRED</source>
+        <translation>点击此处 - 兑换需要验证</translation>
+    </message>
+    <message>
+        <source>SENT TOKEN</source>
+        <translation>已发送代币</translation>
+    </message>
+    <message>
+        <source>RECEIVED TOKEN</source>
+        <translation>已接收代币</translation>
+    </message>
+    <message>
+        <source>SENT</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>RECEIVED</source>
+        <translation>已接收</translation>
+    </message>
+    <message>
+        <source>CREATE ACCOUNT</source>
+        <translation>创建账户</translation>
+    </message>
+    <message>
+        <source>REGISTER</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>REGISTER ADDRESS</source>
+        <translation>注册地址</translation>
+    </message>
+    <message>
+        <source>UNREGISTER</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>UNREGISTER ADDRESS</source>
+        <translation>注销地址</translation>
+    </message>
+    <message>
+        <source>DELEGATE</source>
+        <translation>委托</translation>
+    </message>
+    <message>
+        <source>DELEGATE TO POOL</source>
+        <translation>委托给质押池</translation>
+    </message>
+    <message>
+        <source>DRep ACTION</source>
+        <translation>DRep 操作</translation>
+    </message>
+    <message>
+        <source>APPROVE</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>APPROVED FOR TRANSFER</source>
+        <translation>已批准转账</translation>
+    </message>
+    <message>
+        <source>TRANSFER OUT</source>
+        <translation>转出</translation>
+    </message>
+    <message>
+        <source>SENT NFT</source>
+        <translation>已发送 NFT</translation>
+    </message>
+    <message>
+        <source>RECEIVED NFT</source>
+        <translation>已接收 NFT</translation>
+    </message>
+    <message>
+        <source>EXCHANGE</source>
+        <translation>兑换</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.</source>
+        <translation>此交易被交易所暂扣。交易所要求您提交个人信息以验证身份。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Transaction ID&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;交易 ID&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>KYC Required</source>
+        <translation>需要 KYC</translation>
+    </message>
+    <message>
+        <source>Please send an email with the following information:</source>
+        <translation>请发送一封包含以下信息的电子邮件：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;To&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;收件人&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>and you will be contacted by the exchange staff.</source>
+        <translation>交易所工作人员会与您联系。</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>待处理</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>已拒绝</translation>
+    </message>
+    <message>
+        <source>Missing custom token definition</source>
+        <translation>缺少自定义代币定义</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,87 @@ function _tr(env, text) {
     return qsTranslate(_context(env), text)
 }
 
+// The texts _tr looks up, in both of its contexts, for Qt's lupdate, which
+// cannot follow a context chosen as the program runs: without these the
+// catalogues held none of them and every language showed them in English.
+// Never called.
+function _catalogueTexts() {
+    return [
+        QT_TRANSLATE_NOOP("TransactionsList", "EXCHANGE IN PROGRESS"),
+        QT_TRANSLATE_NOOP("TransactionsList", "EXCHANGE OF %1 IN PROGRESS"),
+        QT_TRANSLATE_NOOP("TransactionsList", "EXCHANGED %1 TO %2"),
+        QT_TRANSLATE_NOOP("TransactionsList", "EXCHANGE REFUNDED"),
+        QT_TRANSLATE_NOOP("TransactionsList", "EXCHANGE OF %1 REFUNDED"),
+        QT_TRANSLATE_NOOP("TransactionsList", "CLICK HERE - EXCHANGE VERIFICATION REQUIRED"),
+        QT_TRANSLATE_NOOP("TransactionsList", "SENT TOKEN"),
+        QT_TRANSLATE_NOOP("TransactionsList", "RECEIVED TOKEN"),
+        QT_TRANSLATE_NOOP("TransactionsList", "SENT"),
+        QT_TRANSLATE_NOOP("TransactionsList", "RECEIVED"),
+        QT_TRANSLATE_NOOP("TransactionsList", "CREATE ACCOUNT"),
+        QT_TRANSLATE_NOOP("TransactionsList", "REGISTER"),
+        QT_TRANSLATE_NOOP("TransactionsList", "REGISTER ADDRESS"),
+        QT_TRANSLATE_NOOP("TransactionsList", "UNREGISTER"),
+        QT_TRANSLATE_NOOP("TransactionsList", "UNREGISTER ADDRESS"),
+        QT_TRANSLATE_NOOP("TransactionsList", "DELEGATE"),
+        QT_TRANSLATE_NOOP("TransactionsList", "DELEGATE TO POOL"),
+        QT_TRANSLATE_NOOP("TransactionsList", "DRep ACTION"),
+        QT_TRANSLATE_NOOP("TransactionsList", "APPROVE"),
+        QT_TRANSLATE_NOOP("TransactionsList", "APPROVED FOR TRANSFER"),
+        QT_TRANSLATE_NOOP("TransactionsList", "TRANSFER OUT"),
+        QT_TRANSLATE_NOOP("TransactionsList", "SENT NFT"),
+        QT_TRANSLATE_NOOP("TransactionsList", "RECEIVED NFT"),
+        QT_TRANSLATE_NOOP("TransactionsList", "EXCHANGE"),
+        QT_TRANSLATE_NOOP("TransactionsList", "UNKNOWN"),
+        QT_TRANSLATE_NOOP("TransactionsList", "This transaction is held by the exchange. They require you to submit personal information to verify your identity."),
+        QT_TRANSLATE_NOOP("TransactionsList", "<b>Transaction ID</b>: %1"),
+        QT_TRANSLATE_NOOP("TransactionsList", "KYC Required"),
+        QT_TRANSLATE_NOOP("TransactionsList", "Please send an email with the following information:"),
+        QT_TRANSLATE_NOOP("TransactionsList", "<b>To</b>: %1"),
+        QT_TRANSLATE_NOOP("TransactionsList", "and you will be contacted by the exchange staff."),
+        QT_TRANSLATE_NOOP("TransactionsList", "Email"),
+        QT_TRANSLATE_NOOP("TransactionsList", "Finished"),
+        QT_TRANSLATE_NOOP("TransactionsList", "Pending"),
+        QT_TRANSLATE_NOOP("TransactionsList", "Rejected"),
+        QT_TRANSLATE_NOOP("TransactionsList", "Missing custom token definition"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "EXCHANGE IN PROGRESS"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "EXCHANGE OF %1 IN PROGRESS"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "EXCHANGED %1 TO %2"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "EXCHANGE REFUNDED"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "EXCHANGE OF %1 REFUNDED"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "CLICK HERE - EXCHANGE VERIFICATION REQUIRED"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "SENT TOKEN"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "RECEIVED TOKEN"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "SENT"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "RECEIVED"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "CREATE ACCOUNT"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "REGISTER"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "REGISTER ADDRESS"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "UNREGISTER"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "UNREGISTER ADDRESS"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "DELEGATE"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "DELEGATE TO POOL"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "DRep ACTION"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "APPROVE"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "APPROVED FOR TRANSFER"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "TRANSFER OUT"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "SENT NFT"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "RECEIVED NFT"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "EXCHANGE"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "UNKNOWN"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "This transaction is held by the exchange. They require you to submit personal information to verify your identity."),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "<b>Transaction ID</b>: %1"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "KYC Required"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "Please send an email with the following information:"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "<b>To</b>: %1"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "and you will be contacted by the exchange staff."),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "Email"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "Finished"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "Pending"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "Rejected"),
+        QT_TRANSLATE_NOOP("BigTransactionsList", "Missing custom token definition")
+    ]
+}
+
 function _has(value) {
     return value !== undefined && value !== null
 }
