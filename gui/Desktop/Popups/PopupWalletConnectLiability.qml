@@ -23,6 +23,13 @@ TSPopup {
         inverted: popup.inverted
     }
 
+    // The notice scrolls and the tick stands under it, always in sight: at
+    // a large text zoom the text outgrows the room, and a tick scrolled
+    // with it below the fold lay beside the panel, where a click declines.
+    // The text, the tick and the footer keep their places while the text
+    // fits.
+    readonly property real _room: 400
+
     TSScrollView {
         id: sv
         objectName: "sv"
@@ -30,7 +37,7 @@ TSPopup {
         anchors.topMargin: 20
         anchors.horizontalCenter: parent.horizontalCenter
         width: title.width * 0.9
-        height: 400
+        height: Math.min(stolpec.height, popup._room - stolpec.spacing - ck.height)
         clip: true
 
         Keys.onUpPressed: sv.ScrollBar.vertical.decrease()
@@ -54,24 +61,27 @@ TSPopup {
                 textFormat: Text.StyledText
                 text: qsTr("The Tessaro application is provided \"as is\". To the fullest extent permitted by law, neither WalletConnect nor Tessaro makes any warranty, express or implied, including any implied warranty of merchantability, of fitness for a particular purpose or of non-infringement.<br><br>Neither WalletConnect nor Tessaro nor its suppliers shall be liable for any consequential loss suffered by you or by any third party arising from the use of, or the inability to use, the application and the service, even if they have been advised that such loss may occur.<br><br>In this notice, consequential loss means any indirect loss, any real or anticipated loss of profit, benefit, revenue, business, goodwill, opportunity, savings, reputation or use, and any loss or corruption of data, whatever the legal ground.<br><br>Some jurisdictions do not allow such exclusions or limitations, so they may not apply to you.")
             }
-
-            CustomCheckbox {
-                id: ck
-                objectName: "ck"
-                anchors.horizontalCenter: parent.horizontalCenter
-                label: qsTr("I understand!")
-                labelOnLeft: true
-                labelColor: Colors.textlowkey
-                checked: false
-            }
         }
+    }
+
+    CustomCheckbox {
+        id: ck
+        objectName: "ck"
+        anchors.top: sv.bottom
+        anchors.topMargin: stolpec.spacing
+        anchors.horizontalCenter: parent.horizontalCenter
+        label: qsTr("I understand!")
+        labelOnLeft: true
+        labelColor: Colors.textlowkey
+        checked: false
     }
 
     PopupFooter {
         id: formButtons
         objectName: "formButtons"
         popupRoot: popup
-        anchors.top: sv.bottom
+        anchors.top: sv.top
+        anchors.topMargin: popup._room
         anchors.horizontalCenter: parent.horizontalCenter
 
         Item {

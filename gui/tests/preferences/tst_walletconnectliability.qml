@@ -183,6 +183,52 @@ Item {
             compare(events, ["close", "confirm"])
         }
 
+        // At every text zoom the tick and the buttons lie on the panel and
+        // take their clicks where they are drawn; the notice scrolls above
+        // the tick once it outgrows its room, and a click on the panel's
+        // own area declines nothing.
+        function test_controlsWithinReach_data() {
+            return [
+                {tag: "zoom 1", zoom: 1, scrolls: false},
+                {tag: "zoom 1.25", zoom: 1.25, scrolls: true},
+                {tag: "zoom 1.5", zoom: 1.5, scrolls: true},
+            ]
+        }
+
+        function test_controlsWithinReach(data) {
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                openUp()
+                const panel = part(notice, "bgWhiteRect")
+                const view = part(notice, "sv")
+                tryCompare(view, "contentHeight", part(notice, "stolpec").height, 90000)
+                compare(view.contentHeight > view.height, data.scrolls)
+                for (const name of ["ck", "connectButton", "cancelButton"]) {
+                    const item = part(notice, name)
+                    const box = item.mapToItem(panel, 0, 0, item.width, item.height)
+                    verify(box.y >= 0 && box.y + box.height <= panel.height && box.x >= 0
+                           && box.x + box.width <= panel.width,
+                           name + " at " + JSON.stringify(box) + " on a panel of " + panel.height)
+                    const inView = item.mapToItem(view, 0, 0, item.width, item.height)
+                    verify(inView.y >= view.height || inView.y + inView.height <= 0
+                           || inView.x >= view.width || inView.x + inView.width <= 0,
+                           name + " under the scrolling text")
+                }
+                click(panel, 10, panel.height - 10)
+                tick()
+                verify(part(notice, "ck").checked)
+                wait(3 * delayMs)
+                compare(notice.state, "Shown")
+                compare(events, [])
+                clickEnable()
+                tryCompare(notice, "hiddenCount", 1, 90000)
+                compare(events, ["confirm"])
+            } finally {
+                part(notice, "ck").checked = false
+                Globals.pixelScaleFactor = 1
+            }
+        }
+
         // The help opens the page and leaves the notice open.
         function test_help() {
             openUp()
