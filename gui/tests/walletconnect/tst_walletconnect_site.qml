@@ -140,6 +140,43 @@ WcFixture {
             }
         }
 
+        // At every text zoom a wallet's row holds its switch, address and
+        // name whole, and the list shows its rows whole, none over another.
+        function test_walletRowsWhole_data() {
+            return [
+                {tag: "zoom 1", zoom: 1},
+                {tag: "zoom 1.25", zoom: 1.25},
+                {tag: "zoom 1.5", zoom: 1.5},
+            ]
+        }
+
+        function test_walletRowsWhole(data) {
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                openShown()
+                fx.propose(fx.ns([fx.eth]), {})
+                const list = part("walletList")
+                tryVerify(function () { return list.count === 2 }, 90000)
+                const found = rows()
+                const shown = [found[fx.ethA], found[fx.ethB]]
+                let bottom = 0
+                for (const row of shown) {
+                    for (const item of [row.cb, findChild(row, "control"), findChild(row, "address"), findChild(row, "ud")]) {
+                        const box = item.mapToItem(row, 0, 0, item.width, item.height)
+                        verify(box.y >= 0 && box.y + box.height <= row.height,
+                               item.objectName + " from " + box.y + " to " + (box.y + box.height) + " in a row of " + row.height)
+                    }
+                    for (const other of shown)
+                        verify(other === row || other.y >= row.y + row.height || other.y + other.height <= row.y,
+                               "rows over each other")
+                    bottom = Math.max(bottom, row.mapToItem(list.contentItem, 0, row.height).y)
+                }
+                verify(bottom <= list.height, "the list shows " + list.height + " of " + bottom)
+            } finally {
+                Globals.pixelScaleFactor = 1
+            }
+        }
+
         // The wallet line only when the opener names a wallet.
         function test_walletLine_data() {
             return [
