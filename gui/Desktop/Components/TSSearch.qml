@@ -196,7 +196,11 @@ Rectangle {
             // The frame gives the size: the text's width, which wrapping
             // makes follow the field's, would otherwise size the field.
             implicitWidth: 0
-            color: enabled ? Colors.white : Colors.disabled
+            // A field that takes no typing still shows a value to read (a
+            // site's recipient, a deposit): its dimmed frame tells it is
+            // fixed, the text keeps a value's contrast, where the disabled
+            // grey fell under 4.5:1 on the dimmed frame.
+            color: enabled ? Colors.white : Colors.amount
             placeholderTextColor: Colors.disabled
             selectByMouse: true
             maximumLength: 512

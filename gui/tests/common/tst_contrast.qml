@@ -31,6 +31,9 @@ TestCase {
         {fg: "highlightText", bg: "popup", least: 4.5},
         // The captions of a stake pool's and a DRep's details, on a popup.
         {fg: "transactionFeeText", bg: "popup", least: 4.5},
+        // The value of a field that takes no typing (a site's recipient, a
+        // deposit) on its frame, the input's colour at 0.3 over a popup.
+        {fg: "amount", bg: "darkInputBG", alpha: 0.3, over: "popup", least: 4.5},
         // A lit switch's track: a control's state, on the page and a popup.
         {fg: "switchEnabledColor", bg: "bg", least: 3},
         {fg: "switchEnabledColor", bg: "popup", least: 3}
@@ -52,6 +55,14 @@ TestCase {
         const la = luminance(a)
         const lb = luminance(b)
         return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // A colour drawn at `alpha` over another, as the surface shows it.
+    function blend(top, alpha, under) {
+        const a = Qt.color(top)
+        const b = Qt.color(under)
+        return Qt.rgba(a.r * alpha + b.r * (1 - alpha), a.g * alpha + b.g * (1 - alpha),
+                       a.b * alpha + b.b * (1 - alpha), 1)
     }
 
     // The formula against the figures WCAG's own examples give.
@@ -80,7 +91,8 @@ TestCase {
     function test_pairs(data) {
         const s = style(data.theme)
         verify(s[data.pair.fg] !== undefined && s[data.pair.bg] !== undefined, "the theme has both keys")
-        const got = ratio(s[data.pair.fg], s[data.pair.bg])
+        const got = ratio(s[data.pair.fg], data.pair.over === undefined ? s[data.pair.bg]
+                                                    : blend(s[data.pair.bg], data.pair.alpha, s[data.pair.over]))
         verify(got >= data.pair.least, s[data.pair.fg] + " on " + s[data.pair.bg] + " is " + got.toFixed(2)
                + ":1, under " + data.pair.least + ":1")
     }

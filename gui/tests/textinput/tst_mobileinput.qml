@@ -455,7 +455,7 @@ Item {
             const h = make("readOnly: true; value: 'abc'")
             const f = field(h)
             compare(f.enabled, false)
-            verify(Qt.colorEqual(input(h).color, Colors.disabled))
+            verify(Qt.colorEqual(input(h).color, Colors.amount))
             verify(!findChild(f, "xpaste").visible)
             h.entry.readOnly = false
             verify(findChild(f, "xpaste").visible)

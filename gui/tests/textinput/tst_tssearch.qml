@@ -404,7 +404,7 @@ Item {
             const overlay = findChild(s, "disabledMA")
             verify(Qt.colorEqual(s.border.color, data.err ? Colors.red : Colors.searchBarBorder))
             verify(Qt.colorEqual(s.color, data.enabled ? Colors.darkInputBG : Qt.alpha(Colors.darkInputBG, 0.3)))
-            verify(Qt.colorEqual(field(h).color, data.enabled ? Colors.white : Colors.disabled))
+            verify(Qt.colorEqual(field(h).color, data.enabled ? Colors.white : Colors.amount))
             compare(overlay.visible, !data.enabled)
             compare(overlay.z, 5000)
             if (data.enabled)

@@ -247,7 +247,7 @@ Item {
             const h = make("value: 'abc'; " + data.settings, data.holder)
             const f = field(h)
             compare(f.enabled, false)
-            verify(Qt.colorEqual(input(h).color, Colors.disabled))
+            verify(Qt.colorEqual(input(h).color, Colors.amount))
             verify(Qt.colorEqual(f.color, Qt.alpha(Colors.darkInputBG, 0.3)))
             verify(!findChild(f, "xChar").visible)
             verify(!findChild(f, "xpaste").visible)
