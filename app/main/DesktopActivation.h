@@ -23,8 +23,8 @@ class DesktopActivation : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    // The desktop entry's name, the bus name and, as the interface's
-    // specification derives it, the object's path.
+    // The desktop entry's name, the bus name and, as the
+    // freedesktop interface derives it from the name, the object's path.
     static constexpr char kApplicationId[] = "com.quennic.Tessaro";
     static constexpr char kObjectPath[] = "/com/quennic/Tessaro";
 
