@@ -73,7 +73,7 @@ public:
     // One page of an address history.
     struct HistoryPage {
         std::vector<transactionDataS> records;  // the readable "txs" elements, in reply order
-        std::optional<int64_t> lowestHeight;    // lowest block height (0 or more) among them
+        std::optional<int64_t> lowestHeight;    // lowest block height (0 or more) among them and the left out
         bool hasMore = false;                   // "hasMore" is the boolean true
         size_t leftOut = 0;                     // elements left out for a fee or amount
     };

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint16_t status = WebServiceBlockCypher::ReadHistoryPage(document, &page);
         if (status != EC_NO_ERROR && status != EC_RECORD_NOT_FOUND && status != EC_WRONG_DATA)
             __builtin_trap();
-        if (page.lowestHeight && (*page.lowestHeight < 0 || page.records.empty()))
+        // A height comes from a record kept or one left out for its value.
+        if (page.lowestHeight && (*page.lowestHeight < 0 || (page.records.empty() && page.leftOut == 0)))
             __builtin_trap();
         for (const transactionDataS& record : page.records)
             // Times are those of years 0000 to 9999 (before 1970 negative).
