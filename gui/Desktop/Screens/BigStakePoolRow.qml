@@ -51,7 +51,9 @@ Rectangle {
     }
 
     width: screen.width - 15
-    height: 45
+    // Two lines of 14-pixel text, which grow with the text above the
+    // zoom of 1 (small texts grow faster than the zoom there).
+    height: 45 * Math.max(1, Globals.textPixelSize(14) / 14)
     radius: 5
     color: ma.containsMouse ? Colors.portfolioItemHovered : Colors.listViewBG
 

@@ -38,7 +38,9 @@ Rectangle {
     }
 
     width: screen.width - 15
-    height: 45
+    // Two lines of 13-pixel text, which grow with the text above the
+    // zoom of 1 (small texts grow faster than the zoom there).
+    height: 45 * Math.max(1, Globals.textPixelSize(13) / 13)
     radius: 5
     color: ma.containsMouse ? Colors.portfolioItemHovered : Colors.listViewBG
 

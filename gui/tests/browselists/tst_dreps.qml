@@ -255,6 +255,35 @@ Item {
             tryCompare(row, "color", Colors.listViewBG, 90000)
         }
 
+        // On a laptop's screen (the root at 0.71) a row holds its two
+        // lines whole at every zoom a user takes there: the row grows with
+        // its text, as tall as at 1 at the zoom of 1.
+        function test_linesAtZoom_data() {
+            return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+        }
+
+        function test_linesAtZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                fixture.select([], [{givenName: "carol", id: "drep1zoom", power: 2500000, active: true}])
+                findChild(screen, "activeCheckbox").checked = false
+                tryCompare(view, "count", 1, 90000)
+                const row = rowItems()[0]
+                if (data.zoom === 1)
+                    compare(row.height, 45)
+                for (const name of ["idText", "nameText"]) {
+                    const cell = findChild(row, name)
+                    verify(cell.contentHeight <= cell.height + 1, name + ": " + cell.contentHeight + " in " + cell.height)
+                    const bottom = cell.mapToItem(row, 0, cell.height).y
+                    verify(bottom <= row.height + 1, name + " ends at " + bottom + " in a row of " + row.height)
+                }
+            } finally {
+                Globals.pixelScaleFactor = 1
+                Globals.scaleRatio = 1
+            }
+        }
+
         function shown() {
             return Globals.popups["dReps"].callsOf("show").map(function (call) { return call.args[0] })
         }
