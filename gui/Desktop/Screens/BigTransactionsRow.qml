@@ -166,7 +166,10 @@ Rectangle {
                 bold: true
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignTop
-                textFormat: Text.RichText
+                // A plain value: rich text keeps the layout of a wider cell
+                // when the cell narrows (a text zoom taken with the rows
+                // shown) and draws past the cell's right edge.
+                textFormat: Text.PlainText
                 visible: trxDelegateRoot.transactionType !== Rules.TT.Unregister
                          && trxDelegateRoot.transactionType !== Rules.TT.Delegate
                          && trxDelegateRoot.transactionType !== Rules.TT.CreateAccount
@@ -249,7 +252,12 @@ Rectangle {
                 width: parent.width
                 height: parent.height / 2
                 pixelSize: 13
+                // The icon's face asks for rich text, which lays a line out
+                // anew on a narrower cell only when it may wrap (a text zoom
+                // taken with the rows shown narrows the cell); the date
+                // itself fits on its line.
                 textFormat: Text.RichText
+                wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignBottom
                 text: Globals.getFontedString(Style.faRegular.name, "\uf073") + " "
                       + (trxDelegateRoot.time ? trxDelegateRoot.time.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
@@ -264,6 +272,7 @@ Rectangle {
                 height: parent.height / 2
                 pixelSize: 13
                 textFormat: Text.RichText
+                wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignTop
                 // The free icon faces have no alarm clock (U+F34E); the
                 // regular face's clock stands for it.

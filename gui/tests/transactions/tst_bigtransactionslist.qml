@@ -333,31 +333,44 @@ Item {
         // cut in their middle anyway, give them the room. At 1 the columns
         // are as they were.
         function test_cellsAtZoom_data() {
-            return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+            // The list's width beside the wallets' panel as the zoom widens
+            // it, and the screen's whole width.
+            return [{tag: "zoom 1", zoom: 1, width: 1400}, {tag: "zoom 1.25", zoom: 1.25, width: 1400},
+                    {tag: "zoom 1.25 beside the wallets", zoom: 1.25, width: 1180},
+                    {tag: "zoom 1.5", zoom: 1.5, width: 1400}]
         }
 
         function test_cellsAtZoom(data) {
             Globals.scaleRatio = 1366 / 1920
-            Globals.pixelScaleFactor = data.zoom
             try {
                 fixture.select(fixture.btc)
+                // The widest date and time of the year (two-digit month, day
+                // and hour, the afternoon) and a fiat value the services
+                // could not give.
                 fixture.setHistory([{amount: fixture.amount("123456789"), totalFee: fixture.amount("2500"),
-                                     transactionDirection: TSInfo.TD_Received}])
+                                     transactionDirection: TSInfo.TD_Received, time: new Date(2026, 11, 28, 12, 58)}])
                 screen.visible = true
                 tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) }, 90000)
+                // The user takes the zoom with the rows on screen, and the
+                // wallets' panel beside the list widens with it.
+                Globals.pixelScaleFactor = data.zoom
+                screen.width = data.width
                 const row = view.itemAtIndex(0)
                 if (data.zoom === 1)
                     compare(screen.cellWidth(0), 0.09 * (screen.width - 15 - 50 - 6 * screen.cellGap))
-                for (const name of ["typeText", "amountText", "feeText", "dateText", "timeText"]) {
+                for (const name of ["typeText", "amountText", "fiatText", "feeText", "feeFiatText", "dateText",
+                                    "timeText"]) {
                     const cell = findChild(row, name)
                     verify(!cell.truncated, name + " elided")
                     verify(cell.contentWidth <= cell.width + 1, name + ": " + cell.contentWidth + " in " + cell.width)
+                    verify(cell.lineCount <= 1, name + " on " + cell.lineCount + " lines")
                     const bottom = cell.mapToItem(row, 0, cell.height).y
                     verify(bottom <= row.height + 1, name + " ends at " + bottom + " in a row of " + row.height)
                 }
             } finally {
                 Globals.pixelScaleFactor = 1
                 Globals.scaleRatio = 1
+                screen.width = 1400
             }
         }
 
