@@ -472,7 +472,10 @@ class Walk:
             for zoom in zooms or [own]:
                 if zoom != self.ev("Globals.pixelScaleFactor"):
                     self.ev(f"Globals.pixelScaleFactor = {zoom}")
-                    self.wait_texts_still()
+                # At the user's own zoom too: a screen that slides in (the
+                # lock screen after a restore) is read once it has come to
+                # rest, which a busy machine makes later.
+                self.wait_texts_still()
                 suffix = "" if zoom == own else "-zoom%g" % zoom
                 path = os.path.join(self.shots, "%02d-%s%s.png" % (self.shot_count, name, suffix))
                 # The picture is drawn from the laid-out scene: the texts
