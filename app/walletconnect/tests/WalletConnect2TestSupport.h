@@ -33,6 +33,18 @@
 
 namespace apptest {
 
+// The user's refusal as the sign client's error table writes it.
+inline QJsonObject userRejected()
+{
+    return QJsonObject{{"code", 5000}, {"message", "User rejected."}};
+}
+
+// A failure on the wallet's side: JSON-RPC's server error with its text.
+inline QJsonObject failed(const QString& message)
+{
+    return QJsonObject{{"code", -32000}, {"message", message}};
+}
+
 // Random bytes as hex, for topics and keys of a test pairing.
 inline QString randomHex(int bytes)
 {

@@ -42,6 +42,8 @@ using apptest::randomHex;
 using apptest::request;
 using apptest::SolanaTransaction;
 using apptest::TronCase;
+using apptest::failed;
+using apptest::userRejected;
 using Params = QHash<QString, QString>;
 
 namespace {
@@ -194,18 +196,6 @@ QByteArray HexResult(const QJsonObject& answer)
     if (!text.startsWith(QLatin1String("0x")) || text.size() != 66)
         return {};
     return QByteArray::fromHex(text.mid(2).toLatin1());
-}
-
-// The user's refusal as the sign client's error table writes it.
-QJsonObject userRejected()
-{
-    return QJsonObject{{"code", 5000}, {"message", "User rejected."}};
-}
-
-// A failure on the wallet's side: JSON-RPC's server error with its text.
-QJsonObject failed(const QString& message)
-{
-    return QJsonObject{{"code", -32000}, {"message", message}};
 }
 
 std::string NodeReply(const std::string& body)

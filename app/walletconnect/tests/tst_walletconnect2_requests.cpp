@@ -33,18 +33,8 @@ using apptest::randomHex;
 using apptest::request;
 using apptest::SolanaTransaction;
 using apptest::TronCase;
-
-// The user's refusal as the sign client's error table writes it.
-QJsonObject userRejected()
-{
-    return QJsonObject{{"code", 5000}, {"message", "User rejected."}};
-}
-
-// A failure on the wallet's side: JSON-RPC's server error with its text.
-QJsonObject failed(const QString& message)
-{
-    return QJsonObject{{"code", -32000}, {"message", message}};
-}
+using apptest::failed;
+using apptest::userRejected;
 
 }  // namespace
 
