@@ -73,6 +73,7 @@ Item {
             summary.feeAmountCrypto = ""
             summary.feeAmountFiat = ""
             summary.isExchange = false
+            summary.exchangeAmountCrypto = ""
             summary.cardanoAdditional = ""
             summary.cardanoAdditionalFiat = ""
             summary.isTransfering = false
@@ -197,6 +198,36 @@ Item {
             top.init = {walletConnect: false}
             compare(findChild(summary, "row2relayFee").visible, false)
             summary.hideRelayFee = true
+        }
+
+        // A figure that becomes shorter is as wide as its row lays it out:
+        // "Loading live rate..." turning into "0.99 ETH" kept the longer
+        // text's width as its own, wider than the box the row gave it.
+        function test_shorterFigureFitsItsBox_data() {
+            return [
+                {tag: "total", property: "totalAmountCrypto", figure: "amt"},
+                {tag: "total's fiat value", property: "totalAmountFiat", figure: "totalFiat"},
+                {tag: "fee", property: "feeAmountCrypto", figure: "feeAmount"},
+                {tag: "fee's fiat value", property: "feeAmountFiat", figure: "feeFiat"},
+                {tag: "exchange's return", property: "exchangeAmountCrypto", figure: "exchangeAmount", exchange: true},
+                {tag: "exchange's fee", property: "feeAmountCrypto", figure: "exchangeFeeAmount", exchange: true},
+                {tag: "exchange fee's fiat value", property: "feeAmountFiat", figure: "exchangeFeeFiat",
+                 exchange: true},
+                {tag: "additional funds", property: "cardanoAdditional", figure: "amtADA", cardano: true}
+            ]
+        }
+
+        function test_shorterFigureFitsItsBox(data) {
+            if (data.cardano)
+                Globals.selectWallet(TSInfo.WT_cardano, true, true)
+            summary.isExchange = !!data.exchange
+            const figure = findChild(summary, data.figure)
+            summary[data.property] = "Loading live rate..."
+            tryVerify(function () { return figure.visible && figure.width > 100 }, 90000, "the long text laid out")
+            const wide = figure.width
+            summary[data.property] = "0.99 ETH"
+            tryVerify(function () { return figure.width < wide }, 90000, "the row gives the short text less room")
+            verify(figure.contentWidth <= figure.width + 0.5, figure.contentWidth + " wide in a box of " + figure.width)
         }
 
         function test_cardanoAdditional() {

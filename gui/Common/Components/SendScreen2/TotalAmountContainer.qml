@@ -46,6 +46,16 @@ Column {
     spacing: 10
     height: childrenRect.height
 
+    // An amount or a fiat value: rich text, so that an entity in it reads as
+    // its character. Qt lays a rich text out again on a new width only where
+    // it may wrap, so a figure that became shorter ("Loading live rate..."
+    // turning into "0.99 ETH") kept the longer one's width as its own, wider
+    // than the box its row gives it.
+    component Figure: MonteText {
+        textFormat: Text.RichText
+        onWidthChanged: forceLayout()
+    }
+
     RowLayout {
         id: row1
         objectName: "row1"
@@ -64,18 +74,16 @@ Column {
             color: Colors.white
             text: qsTr("%1:").arg(totalAmountContainer.totalString)
         }
-        MonteText {
+        Figure {
             id: amt
             objectName: "amt"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculated
             bold: true
             color: Colors.white
             text: totalAmountContainer.totalAmountCrypto
         }
-        MonteText {
+        Figure {
             objectName: "totalFiat"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculated
             color: Colors.accent
             visible: totalAmountContainer.totalAmountFiat !== ""
@@ -104,19 +112,17 @@ Column {
             text: qsTr("Additional funds needed:")
             MakeClickable { id: adaTextMouseArea; enabled: cardanoRow.onCardano }
         }
-        MonteText {
+        Figure {
             id: amtADA
             objectName: "amtADA"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculated
             bold: true
             color: Colors.white
             text: totalAmountContainer.cardanoAdditional + " " + totalAmountContainer.parentTicker
             MakeClickable { id: adaTextMouseArea2; enabled: cardanoRow.onCardano }
         }
-        MonteText {
+        Figure {
             objectName: "cardanoFiat"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculated
             color: Colors.accent
             visible: totalAmountContainer.cardanoAdditionalFiat !== ""
@@ -161,23 +167,20 @@ Column {
             color: Colors.transactionFeeText
             text: qsTr("Relay fee: ")
         }
-        MonteText {
+        Figure {
             objectName: "relayFeeAmount"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             color: Colors.transactionFeeText
             text: totalAmountContainer.relayFeeAmount
         }
-        MonteText {
+        Figure {
             objectName: "relayFeeTicker"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             color: Colors.transactionFeeText
             text: totalAmountContainer.parentTicker
         }
-        MonteText {
+        Figure {
             objectName: "relayFeeFiat"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             color: Colors.transactionFeeText
             text: " (" + relayFeeFiat.stringNullFiatFormatted + ")"
@@ -205,17 +208,15 @@ Column {
             text: qsTr("%1:").arg(totalAmountContainer.feeString)
             MakeClickable { id: secureSymbolmouseArea; enabled: row4.onPolkadot }
         }
-        MonteText {
+        Figure {
             objectName: "feeAmount"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             color: Colors.transactionFeeText
             text: totalAmountContainer.feeAmountCrypto
             MakeClickable { id: secureSymbolmouseArea2; enabled: row4.onPolkadot }
         }
-        MonteText {
+        Figure {
             objectName: "feeFiat"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             color: Colors.transactionFeeText
             visible: totalAmountContainer.feeAmountFiat !== ""
@@ -252,17 +253,15 @@ Column {
             color: Colors.white
             text: qsTr("%1:").arg(totalAmountContainer.exchangeString)
         }
-        MonteText {
+        Figure {
             objectName: "exchangeAmount"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculated
             bold: true
             color: Colors.white
             text: totalAmountContainer.exchangeAmountCrypto
         }
-        MonteText {
+        Figure {
             objectName: "exchangeFiat"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculated
             color: Colors.accent
             visible: totalAmountContainer.exchangeAmountFiat !== ""
@@ -287,17 +286,15 @@ Column {
             color: Colors.white
             text: qsTr("%1:").arg(totalAmountContainer.feeString)
         }
-        MonteText {
+        Figure {
             objectName: "exchangeFeeAmount"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             bold: true
             color: Colors.white
             text: totalAmountContainer.feeAmountCrypto
         }
-        MonteText {
+        Figure {
             objectName: "exchangeFeeFiat"
-            textFormat: Text.RichText
             pixelSize: totalAmountContainer.fontSizeCalculatedSmall
             color: Colors.accent
             visible: totalAmountContainer.feeAmountFiat !== ""
