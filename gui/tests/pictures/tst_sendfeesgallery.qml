@@ -18,6 +18,40 @@ Item {
         pictures: true
     }
 
+    // What the summary reads: the send form's `init`.
+    property var init: ({walletConnect: false, isToken: false})
+
+    // Two summaries as a laptop's 1366 x 768 draws the form: the program's
+    // layout scaled to 0.71, in the form's column.
+    Rectangle {
+        id: laptop
+        visible: false
+        width: 360
+        height: 300
+        color: Colors.popup
+
+        Column {
+            x: 14
+            y: 14
+            width: 460
+            spacing: 30
+            scale: Math.min(1, 768 / 900, 1366 / 1920)
+            transformOrigin: Item.TopLeft
+
+            TotalAmountContainer {
+                id: laptopSend
+                width: parent.width
+            }
+            TotalAmountContainer {
+                id: laptopExchange
+                width: parent.width
+                isExchange: true
+                totalString: "From"
+                exchangeString: "To"
+            }
+        }
+    }
+
     GalleryCase {
         id: testCase
         name: "SendFeesGallery"
@@ -37,6 +71,12 @@ Item {
             parkMouse(fx.frame.contentItem)
             fx.clear()
             fx.frame.visible = false
+        }
+
+        function cleanup() {
+            laptop.visible = false
+            Globals.pixelScaleFactor = 1
+            Globals.scaleRatio = 1
         }
 
         function setFees(low, recommended, high) {
@@ -143,6 +183,61 @@ Item {
             fx.frame.host.scaler.scale = 1
             fx.frame.width = 800
             fx.frame.height = 1000
+        }
+
+        // On a laptop's screen the summary's totals read with their points
+        // at every text zoom, where "2.191109 ADA" read "2191109 ADA", "1.5
+        // ZRX" "15 ZRX" and "0.1000127 BTC" "0,1000127 BTC"; the fee lines too
+        // once the zoom has made them 14 pixels. Each figure is read at both
+        // of the reader's enlargements, whole at one at least, as the form's
+        // figures are read, and with its point at both: one at which a point
+        // happens to survive passes no figure that the other loses it in.
+        function test_f_laptopFigures_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                for (const amount of ["2.191109 ADA", "11.46786 ADA", "1.5 ZRX", "0.1000127 BTC"])
+                    rows.push({tag: amount + " at " + zoom, zoom: zoom, amount: amount})
+            }
+            return rows
+        }
+
+        function test_f_laptopFigures(data) {
+            if (GraphicsInfo.api === GraphicsInfo.Software)
+                skip("the software renderer scales text its own way")
+            Globals.scaleRatio = Math.min(1, 768 / 900, 1366 / 1920)
+            Globals.pixelScaleFactor = data.zoom
+            for (const summary of [laptopSend, laptopExchange]) {
+                summary.totalAmountCrypto = data.amount
+                summary.totalAmountFiat = "$2.71"
+                summary.feeAmountCrypto = data.amount
+                summary.feeAmountFiat = "$2.71"
+            }
+            laptopExchange.exchangeAmountCrypto = data.amount
+            laptop.visible = true
+            TestSupport.waitForFrame(laptop)
+            const image = grabImage(laptop)
+            keep(image, "sendfees_laptop-figures-" + data.amount.replace(/[ .]/g, "-") + "-" + data.zoom)
+            const letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,()$"
+            const misread = []
+            const figures = [[laptopSend, "amt"], [laptopSend, "totalFiat"], [laptopExchange, "amt"],
+                             [laptopExchange, "exchangeAmount"]]
+            if (data.zoom === 1.5)
+                figures.push([laptopSend, "feeAmount"], [laptopExchange, "exchangeFeeAmount"])
+            // The points and commas of a text, in order: what a reader
+            // must not lose or change.
+            const marks = function (text) { return text.replace(/[^.,]/g, "") }
+            for (const [summary, name] of figures) {
+                const figure = findChild(summary, name)
+                verify(figure.visible, name + " shown")
+                const written = figure.text.replace(/\s/g, "")
+                const reads = [3, 4].map(function (times) {
+                    return readContent(image, laptop, figure, letters, times).join("")
+                })
+                if (reads.indexOf(written) < 0 || reads.some(function (read) { return marks(read) !== marks(written) }))
+                    misread.push((summary === laptopSend ? "send's " : "exchange's ") + name + " ("
+                                 + figure.font.pixelSize + " pixels) read " + reads.join(" and "))
+            }
+            verify(misread.length === 0, misread.join("; "))
         }
 
         function test_b_polkadot() {

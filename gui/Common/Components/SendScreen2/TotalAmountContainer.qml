@@ -46,12 +46,22 @@ Column {
     spacing: 10
     height: childrenRect.height
 
+    // The summary's texts. On a screen smaller than the layout they are
+    // drawn from distance fields: native glyphs are made for the layout's
+    // size, and the scaled window shrinks each one onto whole pixels of its
+    // own, which moved a point onto its digits ("2.191109 ADA" read
+    // "2191109 ADA", "1.5 ZRX" "15 ZRX"). At the layout's own size native
+    // glyphs are the sharper.
+    component SummaryText: MonteText {
+        renderType: Globals.scaleRatio < 1 ? Text.QtRendering : Text.NativeRendering
+    }
+
     // An amount or a fiat value: rich text, so that an entity in it reads as
     // its character. Qt lays a rich text out again on a new width only where
     // it may wrap, so a figure that became shorter ("Loading live rate..."
     // turning into "0.99 ETH") kept the longer one's width as its own, wider
     // than the box its row gives it.
-    component Figure: MonteText {
+    component Figure: SummaryText {
         textFormat: Text.RichText
         onWidthChanged: forceLayout()
     }
@@ -66,7 +76,7 @@ Column {
         height: visible ? text1.contentHeight : 0
 
         Item { Layout.fillWidth: true; height: 1 }
-        MonteText {
+        SummaryText {
             id: text1
             objectName: "text1"
             textFormat: Text.PlainText
@@ -103,7 +113,7 @@ Column {
         readonly property bool onCardano: Globals.selectedWallletBaseType === TSInfo.BT_cardano
 
         Item { Layout.fillWidth: true; height: 1 }
-        MonteText {
+        SummaryText {
             id: adaText
             objectName: "adaText"
             textFormat: Text.PlainText
@@ -159,7 +169,7 @@ Column {
         }
 
         Item { Layout.fillWidth: true; height: 1 }
-        MonteText {
+        SummaryText {
             id: text56
             objectName: "text56"
             textFormat: Text.PlainText
@@ -199,7 +209,7 @@ Column {
         readonly property bool onPolkadot: Globals.selectedWallletBaseType === TSInfo.BT_polkadot
 
         Item { Layout.fillWidth: true; height: 1 }
-        MonteText {
+        SummaryText {
             id: text2
             objectName: "text2"
             textFormat: Text.PlainText
@@ -245,7 +255,7 @@ Column {
         height: visible ? text3.contentHeight : 0
 
         Item { Layout.fillWidth: true; height: 1 }
-        MonteText {
+        SummaryText {
             id: text3
             objectName: "text3"
             textFormat: Text.PlainText
@@ -278,7 +288,7 @@ Column {
         height: visible ? text4.contentHeight : 0
 
         Item { Layout.fillWidth: true; height: 1 }
-        MonteText {
+        SummaryText {
             id: text4
             objectName: "text4"
             textFormat: Text.PlainText
