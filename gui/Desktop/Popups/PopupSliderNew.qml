@@ -44,10 +44,13 @@ Item {
             root.value.number = Qt.binding(function () { return valueBinding.number })
     }
 
+    // The widest text of a cell, for a user that sizes the slider itself.
+    readonly property real widestLabel: root.to >= 2
+        ? Math.max(leftLabel.contentWidth, centerLabel.contentWidth, rightLabel.contentWidth)
+        : Math.max(leftLabel.contentWidth, centerLabel.contentWidth)
+
     height: Math.trunc(33 * Globals.pixelScaleFactor)
-    width: root.to >= 2
-           ? 50 + 3 * Math.max(leftLabel.contentWidth, centerLabel.contentWidth, rightLabel.contentWidth)
-           : 50 + 2 * Math.max(leftLabel.contentWidth, centerLabel.contentWidth)
+    width: 50 + root.div * root.widestLabel
     anchors.top: parent ? parent.top : undefined
 
     onSliderPosChanged: root.update(root.sliderPos)

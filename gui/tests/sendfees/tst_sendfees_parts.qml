@@ -83,6 +83,15 @@ Item {
         function cleanup() {
             mouseMove(top, 790, 590)
             fx.clear()
+            Globals.pixelScaleFactor = 1
+            Globals.scaleRatio = 1
+            slider.sendScreen3 = false
+            slider.width = 550
+            slider.height = 33
+            const speeds = part("trxCostSlider")
+            speeds.lowText = "Low"
+            speeds.normalText = "Normal"
+            speeds.highText = "High"
         }
 
         function part(name) {
@@ -152,6 +161,47 @@ Item {
             slider.transactionCostGwei.stringMultiplied = "2000"
             compare(part("higher").text, "0.00002 BTC")
             verify(part("lower").text.startsWith("("))
+        }
+
+        // In the form's column on a laptop's screen each speed's name fits
+        // its cell at every text zoom, in English and in a language whose
+        // names run longer ("Normal" and "Niedrig" were drawn 53 pixels wide
+        // in cells of 47 at 1.5), the slider clear of the fee beside it and
+        // of the area that leads to manual fees; at 1 it keeps its 200.
+        function test_speedNamesFitTheirCells_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                rows.push({tag: "English at " + zoom, zoom: zoom, names: ["Low", "Normal", "High"]})
+                rows.push({tag: "German at " + zoom, zoom: zoom, names: ["Niedrig", "Normal", "Hoch"]})
+            }
+            return rows
+        }
+
+        function test_speedNamesFitTheirCells(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            slider.sendScreen3 = true
+            slider.width = 458
+            slider.height = 33 * data.zoom
+            slider.transactionCostGwei.stringMultiplied = "1"
+            compare(part("higher").text, "0.00000001 BTC")
+            const speeds = part("trxCostSlider")
+            speeds.lowText = data.names[0]
+            speeds.normalText = data.names[1]
+            speeds.highText = data.names[2]
+            for (const name of ["leftLabel", "centerLabel", "rightLabel"]) {
+                const label = findChild(speeds, name)
+                verify(label.contentWidth <= label.width + 0.5,
+                       label.text + " is " + label.contentWidth + " wide in a cell of " + label.width)
+            }
+            const end = speeds.x + speeds.width
+            const fee = part("valueTitle")
+            verify(end + 10 <= fee.mapToItem(slider, 0, 0).x, "the slider ends at " + end + ", the fee begins at "
+                   + fee.mapToItem(slider, 0, 0).x)
+            verify(end <= fee.parent.x, "the way to manual fees begins at " + fee.parent.x + ", in the slider")
+            verify(fee.parent.x + fee.parent.width <= slider.width, "the fee inside the form")
+            if (data.zoom === 1)
+                compare(speeds.width, 200)
         }
 
         function test_fontSizes_data() {

@@ -111,7 +111,12 @@ Item {
         property bool feeTooHigh: thresholdTriggered > 0
         property bool feeTooLow: thresholdTriggered < 0
 
-        width: 200
+        // A cell is as wide as its speed's name needs, which the text zoom
+        // and a long language's name outgrow ("Normal" and "Niedrig" at 1.5
+        // in a third of 200), but the slider stays clear of the fee beside
+        // it and is never narrower than 200.
+        width: Math.max(200, Math.min(div * (widestLabel + 10),
+                                      root.width - rightLabel.anchors.rightMargin - valueTitle.width - 15 - 10 - x))
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: descItem.visible ? descItem.right : parent.left
         anchors.leftMargin: descItem.visible ? 20 : 10
@@ -180,7 +185,12 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 15
         height: root.parent ? root.height : 0
-        width: Math.max(manualModeOverlay.width, valueTitle.width) + 15
+        // The way to manual fees takes the fee's place under the pointer,
+        // within the room the slider leaves, wrapped where it needs more:
+        // over the slider its hover area would take the slider's clicks.
+        width: Math.max(valueTitle.width, Math.min(manualTextTitile.implicitWidth,
+                                                   root.width - anchors.rightMargin - trxCostSlider.x
+                                                   - trxCostSlider.width - 25)) + 15
 
         TSTooltip {
             objectName: "advancedModeTooltip"
@@ -221,6 +231,8 @@ Item {
                 id: manualTextTitile
                 objectName: "manualTextTitile"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, rightLabel.width - 15)
+                horizontalAlignment: Text.AlignHCenter
                 // 14 pixels, as the fee it takes the place of, in the lists'
                 // fee grey: 10 were drawn 7 high by the smallest window, in
                 // the network grey at 4.2 to 1 on the dark form.
