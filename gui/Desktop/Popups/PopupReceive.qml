@@ -49,6 +49,8 @@ TSPopup {
     readonly property string bountyFirst: bountyList.length > 0 ? bountyList[0] : ""
     readonly property bool bountyFirstAddress: bountyFirst !== "" && addressUsedForWalletCheck === bountyFirst
     property int _captureCount: 0
+    // Whether a capture of the sheet runs: only then is the sheet drawn.
+    property bool _capturing: false
 
     popupWidth: buttons.width + 40
 
@@ -203,6 +205,7 @@ TSPopup {
 
     function screenshot(callback) {
         root.closable = false
+        root._capturing = true
         const count = ++root._captureCount
         let started = false
         try {
@@ -210,6 +213,7 @@ TSPopup {
                 if (count !== root._captureCount)
                     return
                 captureTimer.stop()
+                root._capturing = false
                 root.closable = true
                 callback(result)
             })
@@ -220,6 +224,7 @@ TSPopup {
             captureTimer.restart()
         } else {
             ++root._captureCount
+            root._capturing = false
             root.closable = true
         }
     }
@@ -332,6 +337,7 @@ TSPopup {
         repeat: false
         onTriggered: {
             ++root._captureCount
+            root._capturing = false
             root.closable = true
         }
     }
@@ -713,12 +719,16 @@ TSPopup {
         }
     }
 
-    // Far outside the window: laid out and rendered with the popup, never
-    // seen, captured for printing and saving.
+    // Far outside the window, laid out with the popup and captured for
+    // printing and saving. It is drawn only while a capture renders it: a
+    // grab draws what is visible, and shown at rest its texts were on the
+    // screen for keyboard focus and screen readers, which read a second
+    // title and address no user can see.
     Item {
         id: sheetHolder
         objectName: "sheetHolder"
         x: 5000000
+        visible: root._capturing
         width: 0
         height: 0
 

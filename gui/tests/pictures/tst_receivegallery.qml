@@ -179,7 +179,7 @@ Item {
             const folder = TestSupport.run("mktemp", ["-d"]).output.trim()
             const file = folder + "/sheet.png"
             let saved = false
-            verify(part("sheet").grabToImage(function (result) { saved = result.saveToFile(file) }))
+            receive.screenshot(function (result) { saved = result.saveToFile(file) })
             tryVerify(function () { return saved }, 90000)
             sheetPicture.source = "file://" + file
             tryCompare(sheetPicture, "status", Image.Ready, 90000)

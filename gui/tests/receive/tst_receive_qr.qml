@@ -5,7 +5,8 @@ import harness
 
 // The receive popup's QR codes and printable sheet, read back by an outside
 // decoder: what both codes hold, their size, a code that cannot be made,
-// printing to PDF, saving a PNG, and the popup held while a capture runs.
+// printing to PDF, saving a PNG, and the popup held while a capture runs;
+// the sheet is drawn only while captured.
 Item {
     id: top
     width: 200
@@ -70,10 +71,31 @@ Item {
             return TestSupport.decodeQr(grabOf(qr), "black", true)
         }
 
+        // The sheet as printing and saving capture it, with whether each
+        // named part of it was shown when the capture began. At rest, before
+        // and after, nothing of the sheet is shown.
+        function capture(names) {
+            const holder = part(receive, "sheetHolder")
+            verify(!holder.visible)
+            const seen = {}
+            const grab = receive.grabSheet
+            receive.grabSheet = function (item, done) {
+                for (const name of names || [])
+                    seen[name] = part(item, name).visible
+                return grab(item, done)
+            }
+            let image = null
+            receive.screenshot(function (result) { image = result.image })
+            receive.grabSheet = grab
+            tryVerify(function () { return image !== null }, 90000)
+            verify(!holder.visible)
+            return {image: image, seen: seen}
+        }
+
         function sheetCodes() {
             const image = part(receive, "sheet").qrImage
             tryCompare(image, "status", Image.Ready, 90000)
-            return TestSupport.decodeQr(grabOf(part(receive, "sheet")), "white", false)
+            return TestSupport.decodeQr(capture().image, "white", false)
         }
 
         // Both codes hold exactly the text shown (the bounty address the
@@ -102,8 +124,8 @@ Item {
             compare(part(sheet, "fakeTitle").titleText, "Receive on " + Globals.findCurrency(data.type).name + " network")
             compare(part(sheet, "fakeAddressFromLabel").text, "To this address:")
             // One address: no type label and no type name on the sheet.
-            verify(!part(sheet, "fakeAddressTypeLabel").visible)
-            verify(!part(sheet, "hintText").visible)
+            const shown = capture(["fakeTitle", "fakeAddressTypeLabel", "hintText"]).seen
+            compare(shown, {fakeTitle: true, fakeAddressTypeLabel: false, hintText: false})
         }
 
         function test_typeChangeMakesBothCodes() {
@@ -113,7 +135,7 @@ Item {
             compare(screenCodes(), [btcBech])
             compare(sheetCodes(), [btcBech])
             const sheet = part(receive, "sheet")
-            verify(part(sheet, "fakeAddressTypeLabel").visible)
+            compare(capture(["fakeAddressTypeLabel", "hintText"]).seen, {fakeAddressTypeLabel: true, hintText: true})
             compare(part(sheet, "hintText").text, "Native Segwit Pubkey Hash (P2WPKH)")
         }
 
@@ -127,7 +149,7 @@ Item {
             compare(part(receive, "qrcode").source.toString(), "")
             compare(part(receive, "sheet").qrImage.source.toString(), "")
             verify(part(receive, "qrError").visible)
-            compare(TestSupport.decodeQr(grabOf(part(receive, "sheet")), "white", false), [])
+            compare(TestSupport.decodeQr(capture().image, "white", false), [])
             // A good address afterwards clears the line.
             receive.queryAddressFormatted = btc3
             verify(!part(receive, "qrError").visible)
@@ -228,6 +250,7 @@ Item {
             frame.activate()
             click(part(receive, "printButton"))
             verify(!receive.closable)
+            verify(part(receive, "sheetHolder").visible)
             click(part(receive, "cancel"))
             receive.forceActiveFocus()
             keyClick(Qt.Key_Escape)
@@ -236,6 +259,7 @@ Item {
             verify(receive.visible)
             compare(receive.state, "Shown")
             tryCompare(receive, "closable", true, 90000)
+            verify(!part(receive, "sheetHolder").visible)
             compare(TSApplication.callsOf("print").length, 0)
             receive.forceActiveFocus()
             keyClick(Qt.Key_Escape)

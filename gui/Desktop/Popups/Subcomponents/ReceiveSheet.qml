@@ -81,7 +81,7 @@ Rectangle {
     MonteText {
         id: fakeAddressTypeLabel
         objectName: "fakeAddressTypeLabel"
-        anchors.top: fakeAddressDomain.visible ? fakeAddressDomain.bottom : fakeAddressFrom.bottom
+        anchors.top: fakeAddressDomain.bottom
         anchors.topMargin: 25 * sheet.scaleFactor
         anchors.horizontalCenter: parent.horizontalCenter
         horizontalAlignment: Text.AlignHCenter
