@@ -185,6 +185,8 @@ TSPopup {
             objectName: "siteInfo"
             width: col1.width
             popupRoot: root
+            siteStatus: root.siteStatus
+            siteStatusColor: root.siteStatusColor
         }
 
         MonteText {

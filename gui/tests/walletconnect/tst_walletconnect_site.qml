@@ -79,8 +79,42 @@ WcFixture {
             verify(!part("siteStatusLine").visible)
             TSWalletConnect.siteCheckState(TSInfo.WCSS_DomainMatched, "https://dapp.example")
             verify(part("siteStatusLine").visible)
-            verify(part("siteStatusLine").text.indexOf("Verified - Domain matched") >= 0)
-            verify(part("siteStatusLine").text.indexOf(String(Colors.green).substring(0, 7)) >= 0)
+            compare(part("siteStatusLine").text, "Verified - Domain matched")
+            verify(Qt.colorEqual(part("siteStatusLine").color, Colors.green))
+        }
+
+        // The labels and the check's verdict are laid out within their
+        // cells at every text zoom, also once the zoom has changed with the
+        // panel shown (from a larger zoom to a smaller one and back).
+        function test_cellsHoldTheirTexts_data() {
+            return [
+                {tag: "1", zooms: [1]},
+                {tag: "1.5 then 1", zooms: [1.5, 1]},
+                {tag: "1 then 1.25", zooms: [1, 1.25]},
+                {tag: "1 then 1.5", zooms: [1, 1.5]},
+            ]
+        }
+
+        function test_cellsHoldTheirTexts(data) {
+            Globals.pixelScaleFactor = data.zooms[0]
+            try {
+                openShown()
+                fx.propose(fx.ns([fx.eth]), {}, "Walk Site", "https://walk.example")
+                TSWalletConnect.siteCheckState(TSInfo.WCSS_Unverified, "https://walk.example")
+                const grid = part("siteData")
+                for (const zoom of data.zooms) {
+                    Globals.pixelScaleFactor = zoom
+                    tryVerify(function () { return !isPolishScheduled(grid) }, 90000)
+                    for (const name of ["siteLabel", "urlLabel", "statusLabel", "siteStatusLine"]) {
+                        const text = part(name)
+                        verify(text.visible, name)
+                        verify(text.contentWidth <= text.width + 1,
+                               name + " at " + zoom + ": " + text.contentWidth + " in " + text.width)
+                    }
+                }
+            } finally {
+                Globals.pixelScaleFactor = 1
+            }
         }
 
         // A long name is cut at the right and shown whole above it while

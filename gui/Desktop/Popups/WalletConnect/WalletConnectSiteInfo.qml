@@ -13,6 +13,9 @@ Row {
     id: panel
 
     property Item popupRoot
+    // The site check's verdict and its colour.
+    property string siteStatus: ""
+    property color siteStatusColor: Colors.textlowkey
 
     readonly property bool connected: panel.popupRoot.connectionStatus !== "Disconnected"
     // What the site sent, as revealedSiteText shows it: nothing of it can
@@ -74,7 +77,7 @@ Row {
             visible: panel.connected
             pixelSize: 14
             color: Colors.textlowkey
-            textFormat: Text.RichText
+            textFormat: Text.PlainText
             text: qsTr("Site:")
             Layout.alignment: Qt.AlignRight
         }
@@ -201,23 +204,18 @@ Row {
         MonteText {
             id: siteStatusLine
             objectName: "siteStatusLine"
-            visible: panel.connected && panel.popupRoot.siteStatus !== ""
+            visible: panel.connected && panel.siteStatus !== ""
             pixelSize: 14
-            color: Colors.textlowkey
-            textFormat: Text.RichText
+            bold: true
+            color: panel.siteStatusColor
+            // Plain text: rich text is laid out anew only where it may wrap,
+            // so a zoom's smaller cell kept the line the larger one gave it.
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: "<b><font color=\"" + panel.hexColour(panel.popupRoot.siteStatusColor) + "\">"
-                  + Globals.filterHTMLUserInput(panel.popupRoot.siteStatus) + "</font></b>"
+            text: panel.siteStatus
             Layout.columnSpan: 2
             Layout.fillWidth: true
         }
-    }
-
-    // "#rrggbb" for an opaque colour.
-    function hexColour(colour) {
-        const c = Qt.color(colour)
-        const part = function (v) { return ("0" + Math.round(v * 255).toString(16)).slice(-2) }
-        return "#" + part(c.r) + part(c.g) + part(c.b)
     }
 }
