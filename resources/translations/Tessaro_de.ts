@@ -4554,6 +4554,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Read more</source>
         <translation>Mehr erfahren</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Bitte wählen Sie einen Ordner</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

@@ -4554,6 +4554,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Read more</source>
         <translation>Read more</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Please choose a folder</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

@@ -4554,6 +4554,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Read more</source>
         <translation>Más información</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Elige una carpeta</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

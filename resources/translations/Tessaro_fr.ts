@@ -4554,6 +4554,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Read more</source>
         <translation>En savoir plus</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Veuillez choisir un dossier</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

@@ -4560,6 +4560,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Read more</source>
         <translation>Saznajte više</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Odaberite mapu</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

@@ -4554,6 +4554,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Read more</source>
         <translation>Scopri di più</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Scegli una cartella</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

@@ -4566,6 +4566,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Read more</source>
         <translation>Preberite več</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>Izberite mapo</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

@@ -4548,6 +4548,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Read more</source>
         <translation>了解更多</translation>
     </message>
+    <message>
+        <source>Please choose a folder</source>
+        <translation>请选择文件夹</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>

@@ -4,6 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
+#include <QMetaProperty>
+
+#include <algorithm>
+#include <cmath>
 
 TSQuickFileDialog::TSQuickFileDialog(QObject* parent) : QQuickFileDialog(parent) {}
 
@@ -27,28 +33,71 @@ namespace {
 // Qt Quick's drawn dialogs write their selected row in the highlighted-text
 // colour (white) on the row's colour, light with a touch of the highlight:
 // white on light blue, which nobody reads. Their rows write their text in
-// the text colour, selected or not, as every other row does. The drawn
-// dialog is the helper's child until it first shows (then the window's);
-// the colour it is given stays with it.
-void readableSelectedRow(QPlatformDialogHelper* dialog, const char* drawnClass)
+// the text colour, selected or not, as every other row does.
+void readableSelectedRow(QObject* drawn)
 {
-  if (dialog == nullptr)
+  if (auto* palette = qvariant_cast<QObject*>(drawn->property("palette")))
+    palette->setProperty("highlightedText", palette->property("text"));
+}
+
+// The drawn dialog's texts at the user's text zoom. Its controls take the
+// dialog's font; a row's size and date are three quarters of it. As with
+// the interface's own texts (Globals.textPixelSize), above the zoom of 1
+// the least of them comes up towards 14 pixels, reached at 1.5; at 1 the
+// dialog keeps the style's font.
+void zoomFont(QObject* drawn, qreal zoom)
+{
+  const QMetaObject* meta = drawn->metaObject();
+  const QMetaProperty font = meta->property(meta->indexOfProperty("font"));
+  if (!font.isValid())
     return;
-  for (QObject* drawn : dialog->findChildren<QObject*>(Qt::FindDirectChildrenOnly)) {
-    if (!drawn->inherits(drawnClass))
-      continue;
-    if (auto* palette = qvariant_cast<QObject*>(drawn->property("palette")))
-      palette->setProperty("highlightedText", palette->property("text"));
-  }
+  font.reset(drawn);
+  if (zoom == 1 || zoom <= 0)
+    return;
+  QFont zoomed = font.read(drawn).value<QFont>();
+  constexpr qreal leastPixels = 14;
+  constexpr qreal leastShare = 0.75;
+  const qreal least = zoom > 1 ? leastPixels * std::min<qreal>(1, (zoom - 1) / 0.5) / leastShare : 0;
+  zoomed.setPixelSize(int(std::ceil(std::max(QFontInfo(zoomed).pixelSize() * zoom, least))));
+  font.write(drawn, zoomed);
 }
 
 }  // namespace
+
+void TSDrawnDialog::show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom)
+{
+  if (m_drawn.isNull() && helper != nullptr) {
+    for (QObject* drawn : helper->findChildren<QObject*>(Qt::FindDirectChildrenOnly)) {
+      if (drawn->inherits(drawnClass)) {
+        m_drawn = drawn;
+        readableSelectedRow(drawn);
+        break;
+      }
+    }
+  }
+  this->zoom(zoom);
+}
+
+void TSDrawnDialog::zoom(qreal zoom)
+{
+  if (!m_drawn.isNull())
+    zoomFont(m_drawn, zoom);
+}
+
+void TSQuickFileDialog::setTextZoom(qreal zoom)
+{
+  if (zoom == m_textZoom)
+    return;
+  m_textZoom = zoom;
+  m_drawn.zoom(zoom);
+  emit textZoomChanged();
+}
 
 void TSQuickFileDialog::onShow(QPlatformDialogHelper* dialog)
 {
   QQuickFileDialog::onShow(dialog);
   if (qobject_cast<TSWidgetFileDialog*>(dialog) == nullptr)
-    readableSelectedRow(dialog, "QQuickFileDialogImpl");
+    m_drawn.show(dialog, "QQuickFileDialogImpl", m_textZoom);
 }
 
 QUrl TSQuickFileDialog::localFileUrl(const QUrl& url)
@@ -60,8 +109,17 @@ QUrl TSQuickFileDialog::localFileUrl(const QUrl& url)
 
 TSQuickFolderDialog::TSQuickFolderDialog(QObject* parent) : QQuickFolderDialog(parent) {}
 
+void TSQuickFolderDialog::setTextZoom(qreal zoom)
+{
+  if (zoom == m_textZoom)
+    return;
+  m_textZoom = zoom;
+  m_drawn.zoom(zoom);
+  emit textZoomChanged();
+}
+
 void TSQuickFolderDialog::onShow(QPlatformDialogHelper* dialog)
 {
   QQuickFolderDialog::onShow(dialog);
-  readableSelectedRow(dialog, "QQuickFolderDialogImpl");
+  m_drawn.show(dialog, "QQuickFolderDialogImpl", m_textZoom);
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/quick/QtQuickPin.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuickDialogs2/private/qquickfiledialog_p.h>
@@ -10,10 +11,28 @@
 // The file and folder choosers under the program's names. They live in the
 // media module (TSMediaTypes.h) with the camera: Qt Quick Dialogs is loaded
 // only when a screen that chooses a file or folder first imports it.
+//
+// Where Qt Quick draws the dialog itself, it draws it in the window's own
+// pixels at the style's font, outside the interface's scaled layout: its
+// texts follow the user's text zoom through textZoom (the interface binds
+// Globals.pixelScaleFactor to it), as the interface's own texts do.
+
+// The drawn dialog of a file or folder chooser, as the chooser shows it.
+class TSDrawnDialog {
+public:
+  // Sets the dialog's font for the zoom and remembers the dialog: it is
+  // the helper's child only until it first shows.
+  void show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom);
+  void zoom(qreal zoom);
+
+private:
+  QPointer<QObject> m_drawn;
+};
 
 class TSQuickFileDialog : public QQuickFileDialog {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(qreal textZoom READ textZoom WRITE setTextZoom NOTIFY textZoomChanged)
   // The selected file as a local file URL: what a save dialog's readers
   // take (see localFileUrl).
   Q_PROPERTY(QUrl chosenFile READ chosenFile NOTIFY selectedFileChanged)
@@ -33,6 +52,9 @@ public:
 
   explicit TSQuickFileDialog(QObject* parent = nullptr);
 
+  qreal textZoom() const { return m_textZoom; }
+  void setTextZoom(qreal zoom);
+
   QUrl chosenFile() const { return localFileUrl(selectedFile()); }
   // Qt 6.4's own dialog (the one drawn in the window where the desktop
   // offers none) answers a typed file name as a URL without its "file"
@@ -41,24 +63,42 @@ public:
   // stays as it came.
   static QUrl localFileUrl(const QUrl& url);
 
+signals:
+  void textZoomChanged();
+
 protected:
   // A save dialog of a program with Qt Widgets gets Widgets' dialog where
   // the platform offers none (TSWidgetFileDialog.h), in place of the one
   // Qt Quick draws; chosen once the dialog's properties are set.
   void componentComplete() override;
   // Qt Quick's drawn dialog with its selected row readable (see the
-  // definition).
+  // definition) and its texts at the zoom.
   void onShow(QPlatformDialogHelper* dialog) override;
+
+private:
+  qreal m_textZoom = 1;
+  TSDrawnDialog m_drawn;
 };
 
 class TSQuickFolderDialog : public QQuickFolderDialog {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(qreal textZoom READ textZoom WRITE setTextZoom NOTIFY textZoomChanged)
 public:
   explicit TSQuickFolderDialog(QObject* parent = nullptr);
 
+  qreal textZoom() const { return m_textZoom; }
+  void setTextZoom(qreal zoom);
+
+signals:
+  void textZoomChanged();
+
 protected:
-  // Qt Quick's drawn dialog with its selected row readable, as the file
-  // dialog's.
+  // Qt Quick's drawn dialog with its selected row readable and its texts
+  // at the zoom, as the file dialog's.
   void onShow(QPlatformDialogHelper* dialog) override;
+
+private:
+  qreal m_textZoom = 1;
+  TSDrawnDialog m_drawn;
 };

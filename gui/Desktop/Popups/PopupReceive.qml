@@ -694,6 +694,7 @@ TSPopup {
                     id: exportDialog
                     objectName: "exportDialog"
                     title: qsTr("Please choose a destination")
+                    textZoom: Globals.pixelScaleFactor
                     fileMode: TSQuickFileDialog.SaveFile
                     defaultSuffix: "png"
                     nameFilters: [qsTr("Image files (*.png)"), qsTr("All files (*)")]

@@ -278,6 +278,7 @@ TSPopup {
         objectName: "imageImportFileDialog"
         fileMode: TSQuickFileDialog.OpenFiles
         title: qsTr("Please choose a file containing QR Codes")
+        textZoom: Globals.pixelScaleFactor
         currentFolder: TSApplication.picturesFolder()
         nameFilters: [qsTr("Image files (*.jpg *.png *.gif *.bmp *.jpeg)"), qsTr("All files (*)")]
         onAccepted: root.importImages(imageImportFileDialog.selectedFiles)

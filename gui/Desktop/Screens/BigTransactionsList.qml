@@ -358,6 +358,7 @@ Item {
                 id: exportDialog
                 objectName: "exportDialog"
                 title: qsTr("Select a file to export to")
+                textZoom: Globals.pixelScaleFactor
                 defaultSuffix: "csv"
                 nameFilters: ["Comma separated values files (*.csv)", "All files (*)"]
                 fileMode: TSQuickFileDialog.SaveFile

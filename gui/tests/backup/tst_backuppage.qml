@@ -88,6 +88,7 @@ Item {
             Globals.selectedDeviceID = ""
             Globals.viewOnlyDeviceID = -1
             Globals.pixelScaleFactor = 1
+            TestSupport.translateContext("TSBackup", "")
             Handlers.internalUnclosablePopup = null
             page = null
             screen = null
@@ -201,6 +202,19 @@ Item {
             compare(page.saveToFolder, folder)
             compare(lastShow("alert").titleText, "DEVICE ACTION REQUIRED")
             compare(backups(), [[device, TSInfo.BT_host]])
+        }
+
+        // The folder dialog asks in the user's language and draws its texts
+        // at the user's text zoom.
+        function test_folderDialogSpeaksAndZooms() {
+            const dialog = page.folderDialog
+            compare(dialog.textZoom, 1)
+            Globals.pixelScaleFactor = 1.5
+            compare(dialog.textZoom, 1.5)
+            TestSupport.translateContext("TSBackup", "[x] ")
+            compare(dialog.title, "[x] Please choose a folder")
+            TestSupport.translateContext("TSBackup", "")
+            compare(dialog.title, "Please choose a folder")
         }
 
         // The folder picked in the dialog while it shows the folder's parent

@@ -220,7 +220,8 @@ Item {
     TSQuickFolderDialog {
         id: folderDialog
         objectName: "folderDialog"
-        title: "Please choose a folder"
+        title: qsTr("Please choose a folder")
+        textZoom: Globals.pixelScaleFactor
         Component.onCompleted: {
             const pictures = TSApplication.picturesFolder()
             if (pictures !== "")

@@ -111,6 +111,7 @@ Item {
             id: fileDialogSaveToFile
             objectName: "fileDialogSaveToFile"
             title: qsTr("Please choose a file")
+            textZoom: Globals.pixelScaleFactor
             fileMode: TSQuickFileDialog.SaveFile
             defaultSuffix: "tsrSettings"
             nameFilters: ["Tessaro Settings (*.tsrSettings)"]

@@ -481,6 +481,7 @@ Item {
             id: fileDialogOpenFile
             objectName: "fileDialogOpenFile"
             title: qsTr("Please choose a file")
+            textZoom: Globals.pixelScaleFactor
             fileMode: TSQuickFileDialog.OpenFile
             defaultSuffix: "tsrSettings"
             nameFilters: ["Tessaro Settings (*.tsrSettings)"]
@@ -497,6 +498,7 @@ Item {
             id: fileDialogOpenImage
             objectName: "fileDialogOpenImage"
             title: qsTr("Please choose a file containing QR Codes")
+            textZoom: Globals.pixelScaleFactor
             fileMode: TSQuickFileDialog.OpenFile
             currentFolder: TSApplication.picturesFolder()
             nameFilters: [qsTr("Image files (*.jpg *.png *.gif *.bmp *.jpeg)"), qsTr("All files (*)")]

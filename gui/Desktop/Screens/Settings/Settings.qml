@@ -405,6 +405,7 @@ Item {
         id: fileDialogForUpdateBinary
         objectName: "fileDialogForUpdateBinary"
         title: qsTr("Please choose a file")
+        textZoom: Globals.pixelScaleFactor
         fileMode: TSQuickFileDialog.OpenFile
         nameFilters: [qsTr("Tessaro firmware (*.bin)")]
         onAccepted: {
