@@ -42,6 +42,7 @@ Item {
         property var views: []
 
         function init() {
+            area.width = 900
             area.height = 600
             Globals.pixelScaleFactor = 1
             Globals.showUpToDateOnSoftwareUpdateCheck = false
@@ -206,7 +207,7 @@ Item {
             compare(Qt.rect(page.x, page.y, page.width, page.height), Qt.rect(40, 40, 820, 520))
             const line = findChild(page, "versionLine")
             compare(line.text, "Current application version: 3.3.3")
-            compare(line.textFormat, Text.RichText)
+            compare(line.textFormat, Text.PlainText)
             verify(Qt.colorEqual(line.color, Colors.amount))
             compare(findChild(page, "checkButton").title, "Check for software update")
             // No guard: two quick clicks, two checks.
@@ -282,6 +283,29 @@ Item {
                 compare(alert.config.titleText, "No update service")
                 compare(alert.config.bodyText, "This build of Tessaro has no update service, so it cannot check for updates.")
                 alert.hide()
+            }
+        }
+
+        // The version line lies within the page at every text zoom, also
+        // once the page narrows after it was laid out, as the settings'
+        // menu, growing with the zoom, narrows it.
+        function test_versionLineWithinPage_data() {
+            return [
+                {tag: "software", component: softwareComponent},
+                {tag: "firmware", component: firmwareComponent},
+            ]
+        }
+
+        function test_versionLineWithinPage(data) {
+            area.width = 900
+            const page = make(data.component)
+            const line = findChild(page, "versionLine")
+            for (const step of [{zoom: 1.25, width: 700}, {zoom: 1.5, width: 560}, {zoom: 1, width: 520}]) {
+                Globals.pixelScaleFactor = step.zoom
+                area.width = step.width
+                compare(line.width, page.width)
+                verify(line.contentWidth <= line.width + 1,
+                       "at " + step.zoom + ": " + line.contentWidth + " in " + line.width)
             }
         }
 

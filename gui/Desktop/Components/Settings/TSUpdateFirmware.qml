@@ -40,7 +40,9 @@ Item {
             width: parent.width
             color: Colors.amount
             pixelSize: 16
-            textFormat: Text.RichText
+            // Plain: rich text keeps the line of a wider page once the page
+            // narrows, as a larger text zoom's menu makes it.
+            textFormat: Text.PlainText
             text: qsTr("Current device firmware: %1").arg(root.firmwareVersion)
         }
 
