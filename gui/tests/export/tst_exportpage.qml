@@ -56,6 +56,29 @@ Item {
 
         function cleanup() {
             page = null
+            box.width = 1000
+            Globals.pixelScaleFactor = 1
+        }
+
+        // The question stands whole within the page: on one line where it
+        // fits, on more where the page is narrower than its words.
+        function test_questionWithinPage_data() {
+            return [
+                {tag: "wide page", zoom: 1, width: 1000, lines: 1},
+                {tag: "narrow page at 1.5", zoom: 1.5, width: 500, lines: 2},
+            ]
+        }
+
+        function test_questionWithinPage(data) {
+            Globals.pixelScaleFactor = data.zoom
+            box.width = data.width
+            const question = part(page, "question")
+            const right = question.mapToItem(page, question.width, 0).x
+            verify(right <= page.width + 1, right + " in a page of " + page.width)
+            verify(question.contentWidth <= question.width + 1, question.contentWidth + " in " + question.width)
+            verify(question.lineCount >= data.lines, question.lineCount)
+            if (data.lines === 1)
+                compare(question.lineCount, 1)
         }
 
         function shows(id) {

@@ -24,10 +24,15 @@ Item {
     anchors.margins: 40
 
     Column {
+        width: parent.width
         spacing: 15
 
+        // Takes a second line where the page is narrower than the question,
+        // as a long language's is at a large text zoom.
         MonteText {
             objectName: "question"
+            width: parent.width
+            wrapMode: Text.WordWrap
             text: qsTr("Please choose which settings do you wish to export:")
         }
         CustomCheckbox { id: pref; objectName: "pref"; label: qsTr("Preferences"); checked: true }
