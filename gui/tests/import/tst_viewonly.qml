@@ -109,6 +109,51 @@ Item {
             compare(part(page, "buttonBar").height, create.height)
         }
 
+        // Both buttons lie within the page: one pill where the page holds
+        // them side by side, the removal under the creation where it does
+        // not, and back to the pill once the page is wide again.
+        function test_buttonsWithinPage_data() {
+            return [
+                {tag: "wide page", zoom: 1, width: 900, stacked: false},
+                {tag: "narrow page at 1.5", zoom: 1.5, width: 640, stacked: true},
+            ]
+        }
+
+        function test_buttonsWithinPage(data) {
+            Globals.viewOnlyDeviceID = 4
+            remake()
+            page.anchors.fill = undefined
+            page.width = data.width
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                const create = button("crateSnapshot")
+                const remove = button("deleteSnapshot")
+                const bar = part(page, "buttonBar")
+                tryCompare(bar, "stacked", data.stacked, 90000)
+                for (const item of [create, remove]) {
+                    const right = item.mapToItem(page, item.width, 0).x
+                    verify(right <= page.width + 1, item.objectName + " ends at " + right + " in " + page.width)
+                }
+                if (data.stacked) {
+                    compare(remove.underlapTarget, undefined)
+                    compare(remove.x, 0)
+                    verify(remove.y >= create.y + create.height, remove.y)
+                    compare(bar.height, remove.y + remove.height)
+                } else {
+                    compare(remove.underlapTarget, create)
+                    compare(remove.y, create.y)
+                    compare(bar.height, create.height)
+                }
+                page.width = 900
+                Globals.pixelScaleFactor = 1
+                tryCompare(bar, "stacked", false, 90000)
+                compare(remove.underlapTarget, create)
+                compare(bar.height, create.height)
+            } finally {
+                Globals.pixelScaleFactor = 1
+            }
+        }
+
         // A mismatch stays in the popup; the equal entries, also two empty
         // ones, go to the creation as they are.
         function test_create_data() {

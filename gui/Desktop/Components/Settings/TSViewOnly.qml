@@ -134,13 +134,49 @@ Item {
         }
     }
 
+    // The two buttons read as one pill where the page holds them side by
+    // side; where it does not (a long language at a large text zoom), the
+    // removal stands under the creation, each whole.
     Item {
         id: buttonBar
         objectName: "buttonBar"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 0
-        height: crateSnapshot.height
+        // Set once the widths have settled, not bound: the removal's width
+        // follows whether it is tucked under the creation, which follows
+        // this. The pill's width is the same either way: the tucked part
+        // lies under the creation.
+        property bool stacked: false
+        height: stacked ? deleteSnapshot.y + deleteSnapshot.height : crateSnapshot.height
         width: childrenRect.width
+
+        function restack() {
+            restackTimer.restart()
+        }
+
+        // The next turn of the event loop, once the widths have settled.
+        Timer {
+            id: restackTimer
+            interval: 0
+            onTriggered: buttonBar._restack()
+        }
+
+        function _restack() {
+            const tucked = deleteSnapshot.underlapTarget === undefined ? 0 : 2 * deleteSnapshot.radius
+            stacked = crateSnapshot.visible && deleteSnapshot.visible
+                && crateSnapshot.width + deleteSnapshot.width - tucked > root.width
+            // Freed from the creation's edge, the removal would keep the
+            // place it had beside it.
+            if (stacked)
+                deleteSnapshot.x = 0
+        }
+
+        Component.onCompleted: restack()
+
+        Connections {
+            target: root
+            function onWidthChanged() { buttonBar.restack() }
+        }
 
         PopupStandardButton {
             id: crateSnapshot
@@ -148,6 +184,8 @@ Item {
             property bool exists: Globals.viewOnlyDeviceID !== -1
             z: 2
             visible: !Globals.isViewOnlyMode
+            onVisibleChanged: buttonBar.restack()
+            onWidthChanged: buttonBar.restack()
             busy: false
             iconText: ""
             btnText: exists ? qsTr("Update View only device") : qsTr("Create View only device")
@@ -170,11 +208,14 @@ Item {
             objectName: "deleteSnapshot"
             z: 1
             visible: Globals.viewOnlyDeviceID !== -1
+            onVisibleChanged: buttonBar.restack()
+            onWidthChanged: buttonBar.restack()
             busy: false
             iconText: ""
             bgColor: Colors.red
             btnText: qsTr("Remove View only device")
-            underlapTarget: crateSnapshot.visible ? crateSnapshot : undefined
+            underlapTarget: crateSnapshot.visible && !buttonBar.stacked ? crateSnapshot : undefined
+            y: buttonBar.stacked ? crateSnapshot.height + 10 : 0
 
             function showResult(err) {
                 if (err !== TSInfo.EC_NO_ERROR) {
