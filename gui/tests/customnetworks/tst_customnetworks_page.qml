@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The page's frame on the doubles: the chain list fetched once when it is
 // empty, the selector's entries and texts, opening a network by the
@@ -33,6 +34,38 @@ NetworksCase {
         compare(texts.slice(1), ["Ethereum", "My chain", "Polygon", "Solana", "Tron", "XRP", "Zero chain"])
         verify(texts[0].indexOf("Add new custom network") > 0, texts[0])
         verify(texts[0].indexOf(Style.faSolid.name) > 0, texts[0])
+    }
+
+    // The selector's label stands whole within its row at every text zoom,
+    // also once the page has narrowed after it was laid out, as the
+    // settings' menu growing with the zoom narrows it on a laptop's screen:
+    // on two lines where it is wider than its third, the row as tall as it.
+    function test_selectorLabelWhole_data() {
+        return [
+            {tag: "zoom 1", zoom: 1},
+            {tag: "zoom 1.25", zoom: 1.25},
+            {tag: "zoom 1.5", zoom: 1.5},
+        ]
+    }
+
+    function test_selectorLabelWhole(data) {
+        build()
+        const label = part("selectThemeItem")
+        const row = part("networkListHolder")
+        compare(row.height, 33)
+        stage.width = 560
+        Globals.pixelScaleFactor = data.zoom
+        try {
+            verify(TestSupport.waitForFrame(label))
+            verify(label.contentWidth <= label.width + 1, label.contentWidth + " in " + label.width)
+            verify(label.y >= 0 && label.y + label.height <= row.height + 1,
+                   "from " + label.y + " to " + (label.y + label.height) + " in " + row.height)
+            if (data.zoom === 1)
+                compare(row.height, 33)
+        } finally {
+            Globals.pixelScaleFactor = 1
+            stage.width = 1000
+        }
     }
 
     // What the note says and what stands in the box for each kind of row.

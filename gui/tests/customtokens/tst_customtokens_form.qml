@@ -222,6 +222,48 @@ TokensCase {
                 [[ethTokenC, "Beta two", "BET", "0x3333333333333333333333333333333333333333", 18]])
     }
 
+    // At every text zoom on a page as narrow as a laptop's screen gives it,
+    // the selectors' labels and the lookup's note stand whole: a label
+    // wider than its third on two lines within its row, the note on as many
+    // as it takes within the drawer, the drawer holding the whole form.
+    function test_formWhole_data() {
+        return [
+            {tag: "zoom 1", zoom: 1},
+            {tag: "zoom 1.25", zoom: 1.25},
+            {tag: "zoom 1.5", zoom: 1.5},
+        ]
+    }
+
+    function test_formWhole(data) {
+        stage.width = 660
+        Globals.pixelScaleFactor = data.zoom
+        try {
+            addingOn()
+            lookUp(newAddress)
+            answer(TSInfo.EC_NO_ERROR, [])
+            const drawer = part("animatedDrawer")
+            tryCompare(drawer, "opacity", 1, 90000)
+            for (const name of ["selectThemeItem", "selectTokenNameItem"]) {
+                const text = part(name)
+                verify(text.contentWidth <= text.width + 1, name + ": " + text.contentWidth + " in " + text.width)
+                verify(text.y >= 0 && text.y + text.height <= text.parent.height + 1,
+                       name + " from " + text.y + " to " + (text.y + text.height) + " in " + text.parent.height)
+            }
+            const note = part("contractInfoLabel")
+            compare(note.text, "Could not fetch contract data, please enter information manually.")
+            verify(note.contentWidth <= note.width + 1, note.contentWidth + " in " + note.width)
+            const box = note.mapToItem(drawer, 0, 0, note.width, note.height)
+            verify(box.x >= 0 && box.x + box.width <= drawer.width + 1, "note from " + box.x + " to " + (box.x + box.width))
+            const last = part("shortNameField")
+            const end = last.mapToItem(drawer, 0, last.height).y
+            verify(end <= drawer.height + 1, "the form ends at " + end + " in a drawer of " + drawer.height)
+            verify(part("decimalPlacesField").mapToItem(drawer, 0, 0).y >= box.y + box.height, "the note over the field below")
+        } finally {
+            Globals.pixelScaleFactor = 1
+            stage.width = 1000
+        }
+    }
+
     function test_drawer() {
         addingOn()
         const drawer = part("animatedDrawer")

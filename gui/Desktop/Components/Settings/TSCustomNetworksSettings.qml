@@ -428,7 +428,9 @@ Item {
         id: networkListHolder
         objectName: "networkListHolder"
         width: root.width
-        height: 33
+        // A label wider than its third takes a second line, and the row
+        // its height.
+        height: Math.max(33, selectThemeItem.implicitHeight)
 
         MonteText {
             id: selectThemeItem
@@ -439,7 +441,8 @@ Item {
             text: qsTr("Select network") + ":"
             color: Colors.amount
             pixelSize: 16
-            textFormat: Text.RichText
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
         }
 
         TSComboBoxNew {

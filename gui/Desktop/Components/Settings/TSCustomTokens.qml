@@ -553,11 +553,13 @@ Item {
             width: sv.contentWidth
             spacing: 15
 
+            // Each label wider than its third takes a second line, and its
+            // row that height.
             Row {
                 id: networkListHolder
                 objectName: "networkListHolder"
                 width: stolpec.width
-                height: 33
+                height: Math.max(33, selectThemeItem.implicitHeight)
 
                 MonteText {
                     id: selectThemeItem
@@ -566,7 +568,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: Colors.amount
                     pixelSize: 16
-                    textFormat: Text.RichText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
                     text: (networkList.enabled && networkListHolder.enabled ? qsTr("Select network")
                                                                              : qsTr("Selected network")) + ":"
                 }
@@ -576,6 +579,7 @@ Item {
                     objectName: "TYPEOFNETWORK"
                     width: parent.width * 2 / 3
                     height: 33
+                    anchors.verticalCenter: parent.verticalCenter
                     setting: "typeOfNetwork"
                     inputModel: customNetworksList
                     useExistingModel: false
@@ -590,7 +594,7 @@ Item {
                 id: tokenListHolder
                 objectName: "tokenListHolder"
                 width: stolpec.width
-                height: 33
+                height: Math.max(33, selectTokenTypeeItem.implicitHeight)
                 visible: false
 
                 MonteText {
@@ -600,7 +604,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: Colors.amount
                     pixelSize: 16
-                    textFormat: Text.RichText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
                     text: (tokenTypeList.enabled && tokenListHolder.enabled ? qsTr("Select token type")
                                                                              : qsTr("Selected token type")) + ":"
                 }
@@ -610,6 +615,7 @@ Item {
                     objectName: "TYPEOFTOKEN"
                     width: parent.width * 2 / 3
                     height: 33
+                    anchors.verticalCenter: parent.verticalCenter
                     setting: "typeOfToken"
                     inputModel: customTokenTypeList
                     useExistingModel: false
@@ -623,7 +629,7 @@ Item {
                 id: currencyListHolder
                 objectName: "currencyListHolder"
                 width: stolpec.width
-                height: 33
+                height: Math.max(33, selectTokenNameItem.implicitHeight)
                 visible: false
 
                 MonteText {
@@ -633,7 +639,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: Colors.amount
                     pixelSize: 16
-                    textFormat: Text.RichText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
                     text: (currencyList.enabled && currencyListHolder.enabled ? qsTr("Select token")
                                                                                : qsTr("Selected token")) + ":"
                 }
@@ -646,6 +653,7 @@ Item {
 
                     width: parent.width * 2 / 3
                     height: 33
+                    anchors.verticalCenter: parent.verticalCenter
                     setting: "currentToken"
                     inputModel: filteredCurrencies
                     useExistingModel: true
@@ -693,7 +701,8 @@ Item {
                     },
                     State {
                         name: "deployed"
-                        PropertyChanges { target: animatedDrawer; height: 300; opacity: 1 }
+                        // The form's height where its texts wrap to more.
+                        PropertyChanges { target: animatedDrawer; height: Math.max(300, formColumn.height); opacity: 1 }
                     }
                 ]
 
@@ -730,7 +739,7 @@ Item {
 
                         anchors.right: formColumn.right
                         width: formColumn.width * 2 / 3 - 10
-                        height: contractInfoLabel.text !== "" ? 15 : 0
+                        height: contractInfoLabel.text !== "" ? Math.max(15, contractInfoLabel.implicitHeight) : 0
 
                         onSearchingChanged: {
                             if (searching === TSCustomTokens.SearchStatus.Started) {
@@ -752,6 +761,7 @@ Item {
                             color: Colors.white
                             horizontalAlignment: Text.AlignLeft
                             textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
                             text: {
                                 switch (contractLoader.searching) {
                                 case TSCustomTokens.SearchStatus.Started:
