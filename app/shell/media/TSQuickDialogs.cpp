@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QMetaProperty>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -43,29 +44,51 @@ void readableSelectedRow(QObject* drawn)
 // The drawn dialog's texts at the user's text zoom. Its controls take the
 // dialog's font; a row's size and date are three quarters of it. As with
 // the interface's own texts (Globals.textPixelSize), above the zoom of 1
-// the least of them comes up towards 14 pixels, reached at 1.5; at 1 the
-// dialog keeps the style's font.
-void zoomFont(QObject* drawn, qreal zoom)
+// the least of them comes up towards 14 pixels, reached at 1.5. The dialog
+// grows as its font does, within the window, so that its rows, its path
+// and its filter keep their room; at 1 it keeps the style's font and size.
+void zoomDialog(QObject* drawn, qreal zoom, const QWindow* window)
 {
   const QMetaObject* meta = drawn->metaObject();
   const QMetaProperty font = meta->property(meta->indexOfProperty("font"));
-  if (!font.isValid())
+  const QMetaProperty width = meta->property(meta->indexOfProperty("width"));
+  const QMetaProperty height = meta->property(meta->indexOfProperty("height"));
+  if (!font.isValid() || !width.isValid() || !height.isValid())
     return;
   font.reset(drawn);
+  width.reset(drawn);
+  height.reset(drawn);
   if (zoom == 1 || zoom <= 0)
     return;
   QFont zoomed = font.read(drawn).value<QFont>();
+  const int stylePixels = QFontInfo(zoomed).pixelSize();
   constexpr qreal leastPixels = 14;
   constexpr qreal leastShare = 0.75;
   const qreal least = zoom > 1 ? leastPixels * std::min<qreal>(1, (zoom - 1) / 0.5) / leastShare : 0;
-  zoomed.setPixelSize(int(std::ceil(std::max(QFontInfo(zoomed).pixelSize() * zoom, least))));
+  const int pixels = int(std::ceil(std::max(stylePixels * zoom, least)));
+  zoomed.setPixelSize(pixels);
   font.write(drawn, zoomed);
+  if (pixels <= stylePixels || stylePixels <= 0)
+    return;
+  const qreal grow = qreal(pixels) / stylePixels;
+  constexpr qreal windowMargin = 20;
+  qreal grownWidth = drawn->property("implicitWidth").toReal() * grow;
+  qreal grownHeight = drawn->property("implicitHeight").toReal() * grow;
+  if (window != nullptr) {
+    grownWidth = std::min<qreal>(grownWidth, window->width() - 2 * windowMargin);
+    grownHeight = std::min<qreal>(grownHeight, window->height() - 2 * windowMargin);
+  }
+  if (grownWidth > width.read(drawn).toReal())
+    width.write(drawn, grownWidth);
+  if (grownHeight > height.read(drawn).toReal())
+    height.write(drawn, grownHeight);
 }
 
 }  // namespace
 
-void TSDrawnDialog::show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom)
+void TSDrawnDialog::show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom, QWindow* window)
 {
+  m_window = window;
   if (m_drawn.isNull() && helper != nullptr) {
     for (QObject* drawn : helper->findChildren<QObject*>(Qt::FindDirectChildrenOnly)) {
       if (drawn->inherits(drawnClass)) {
@@ -81,7 +104,7 @@ void TSDrawnDialog::show(QPlatformDialogHelper* helper, const char* drawnClass, 
 void TSDrawnDialog::zoom(qreal zoom)
 {
   if (!m_drawn.isNull())
-    zoomFont(m_drawn, zoom);
+    zoomDialog(m_drawn, zoom, m_window);
 }
 
 void TSQuickFileDialog::setTextZoom(qreal zoom)
@@ -97,7 +120,7 @@ void TSQuickFileDialog::onShow(QPlatformDialogHelper* dialog)
 {
   QQuickFileDialog::onShow(dialog);
   if (qobject_cast<TSWidgetFileDialog*>(dialog) == nullptr)
-    m_drawn.show(dialog, "QQuickFileDialogImpl", m_textZoom);
+    m_drawn.show(dialog, "QQuickFileDialogImpl", m_textZoom, parentWindow());
 }
 
 QUrl TSQuickFileDialog::localFileUrl(const QUrl& url)
@@ -121,5 +144,5 @@ void TSQuickFolderDialog::setTextZoom(qreal zoom)
 void TSQuickFolderDialog::onShow(QPlatformDialogHelper* dialog)
 {
   QQuickFolderDialog::onShow(dialog);
-  m_drawn.show(dialog, "QQuickFolderDialogImpl", m_textZoom);
+  m_drawn.show(dialog, "QQuickFolderDialogImpl", m_textZoom, parentWindow());
 }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuickDialogs2/private/qquickfiledialog_p.h>
 #include <QtQuickDialogs2/private/qquickfolderdialog_p.h>
@@ -20,13 +21,15 @@
 // The drawn dialog of a file or folder chooser, as the chooser shows it.
 class TSDrawnDialog {
 public:
-  // Sets the dialog's font for the zoom and remembers the dialog: it is
-  // the helper's child only until it first shows.
-  void show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom);
+  // Sets the dialog's font and size for the zoom and remembers the dialog
+  // (it is the helper's child only until it first shows) and the window
+  // it is drawn in.
+  void show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom, QWindow* window);
   void zoom(qreal zoom);
 
 private:
   QPointer<QObject> m_drawn;
+  QPointer<QWindow> m_window;
 };
 
 class TSQuickFileDialog : public QQuickFileDialog {

@@ -7,7 +7,9 @@ import harness
 // The file and folder choosers Qt Quick draws in the window: their texts
 // (title, path, rows with their size and date, filter, buttons) follow the
 // text zoom as the interface's do, none under 14 pixels at the largest zoom,
-// and at the zoom of 1 they keep the style's font, also after a larger zoom.
+// the dialog growing with them within the window so that the filter stays
+// whole; at the zoom of 1 they keep the style's font and size, also after
+// a larger zoom.
 Item {
     id: root
     width: 900
@@ -18,7 +20,7 @@ Item {
         TSQuickFileDialog {
             title: "Choose a file"
             fileMode: TSQuickFileDialog.OpenFile
-            nameFilters: ["Settings (*.tsrSettings)"]
+            nameFilters: ["Tessaro Settings (*.tsrSettings)"]
         }
     }
 
@@ -41,30 +43,65 @@ Item {
             compare(TestSupport.run("touch", [folder + "/kept.tsrSettings"]).exitCode, 0)
         }
 
-        // Each visible text of the drawn dialogs, with its pixel size.
+        // Each visible text of a drawn dialog, with its pixel size, and
+        // whether each filter's choice fits its box.
         function textsIn(item, found) {
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i]
                 if (!child.visible)
                     continue
                 if (child.text !== undefined && child.font !== undefined && String(child.text) !== "")
-                    found.push({text: String(child.text), px: child.font.pixelSize})
+                    found.texts.push({text: String(child.text), px: child.font.pixelSize})
+                if (child.displayText !== undefined && child.contentItem) {
+                    const box = child.contentItem
+                    found.filtersFit = found.filtersFit && box.contentWidth <= box.width - box.leftPadding - box.rightPadding + 1
+                }
                 textsIn(child, found)
             }
             return found
         }
 
-        function shownTexts(dialog, title) {
+        // The frame of the drawn dialog titled `title`, if one is shown.
+        function frameTitled(item, title) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child.objectName === "dialogTitleBarLabel" && child.text === title) {
+                    let frame = child
+                    while (frame && String(frame).indexOf("QQuickPopupItem") !== 0)
+                        frame = frame.parent
+                    return frame
+                }
+                const found = frameTitled(child, title)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function shown(dialog, title) {
             dialog.open()
-            let texts = []
+            let found = null
             tryVerify(function () {
-                texts = textsIn(root.Window.contentItem, [])
-                return texts.some(function (t) { return t.text === title })
-                    && texts.some(function (t) { return t.text === "kept.tsrSettings" || t.text === "inner" })
+                const frame = frameTitled(root.Window.contentItem, title)
+                if (!frame)
+                    return false
+                found = textsIn(frame, {texts: [], filtersFit: true})
+                found.frame = frame.mapToItem(root, 0, 0, frame.width, frame.height)
+                return found.texts.some(function (t) { return t.text === "kept.tsrSettings" || t.text === "inner" })
             }, 90000)
+            const frame = found.frame
+            verify(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= root.width && frame.y + frame.height <= root.height,
+                   "the dialog at " + frame)
+            verify(found.filtersFit, "a filter cut")
             dialog.close()
-            tryVerify(function () { return !textsIn(root.Window.contentItem, []).some(function (t) { return t.text === title }) }, 90000)
-            return texts
+            tryVerify(function () { return frameTitled(root.Window.contentItem, title) === null }, 90000)
+            return found
+        }
+
+        function shownTexts(dialog, title) {
+            return shown(dialog, title).texts
         }
 
         function least(texts) {
@@ -100,6 +137,25 @@ Item {
 
             dialog.textZoom = 1
             compare(shownTexts(dialog, data.title), atOne)
+        }
+
+        // The dialog grows with its font, within the window, and is back to
+        // its size at 1.
+        function test_size_data() {
+            return test_zoom_data()
+        }
+
+        function test_size(data) {
+            const dialog = createTemporaryObject(data.chooser, root, {currentFolder: TestSupport.fileUrl(folder)})
+            verify(dialog)
+            const atOne = shown(dialog, data.title).frame
+            dialog.textZoom = 1.5
+            const atLargest = shown(dialog, data.title).frame
+            verify(atLargest.width > atOne.width * 1.3 || atLargest.width >= root.width - 40 - 1, atLargest.width)
+            verify(atLargest.height > atOne.height * 1.3 || atLargest.height >= root.height - 40 - 1, atLargest.height)
+            dialog.textZoom = 1
+            const again = shown(dialog, data.title).frame
+            compare([again.width, again.height], [atOne.width, atOne.height])
         }
     }
 }
