@@ -93,8 +93,11 @@ TSMenuItem {
                 // entities, which this format shows as the characters again;
                 // unlike rich text it still elides.
                 textFormat: Text.StyledText
-                maximumLineCount: 1
-                wrapMode: Text.NoWrap
+                // A name of two words wider than the tile (a custom network's
+                // or token's, as "Walk chain") takes a second line under the
+                // icon rather than losing its end; past two lines it elides.
+                maximumLineCount: 2
+                wrapMode: Text.WordWrap
                 color: cryptoIcon.isSelected ? Colors.white : Colors.transactionFeeText
                 elide: Text.ElideRight
                 width: rectangle.width / 1.1

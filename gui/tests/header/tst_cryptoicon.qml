@@ -121,6 +121,33 @@ Item {
             fuzzyCompare(name.width, tile.width / 1.1, 0.001)
         }
 
+        // A custom network's or token's name of two words wider than the
+        // tile stands whole on two lines inside the tile, at every zoom on
+        // a laptop's window; a name that fits keeps its one line.
+        function test_twoWordName_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                rows.push({tag: "Walk chain at " + zoom, zoom: zoom, text: "Walk chain", lines: 2})
+                rows.push({tag: "Walk token at " + zoom, zoom: zoom, text: "Walk token", lines: 2})
+                rows.push({tag: "Cardano at " + zoom, zoom: zoom, text: "Cardano", lines: 1})
+            }
+            return rows
+        }
+
+        function test_twoWordName(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            const tile = make({text: data.text})
+            const name = part(tile, "nameOfCurrency")
+            verify(!name.truncated, data.text + " elided")
+            compare(name.lineCount, data.lines)
+            verify(name.contentWidth <= name.width + 0.5, name.contentWidth + " wide in " + name.width)
+            verify(name.contentHeight <= name.height, name.contentHeight + " high in " + name.height)
+            // Within the tile's height: below it are the bars.
+            const bottom = name.mapToItem(tile, 0, (name.height + name.contentHeight) / 2).y
+            verify(bottom <= tile.height + 0.5, "ends at " + bottom + " of " + tile.height)
+        }
+
         function test_iconSource_data() {
             return [
                 {tag: "coin in its colour", ticker: "btc", source: "image://cryptoIcons/btc##F7931A", icon: true},
@@ -279,7 +306,10 @@ Item {
             const tile = make({text: Globals.filterHTMLUserInput(data.name)})
             const name = part(tile, "nameOfCurrency")
             const plain = createTemporaryObject(plainComponent, root, {text: data.name})
-            verify(Math.abs(name.implicitWidth - plain.implicitWidth) < 1,
+            // A wrapping label measures its words a pixel or two apart from
+            // a plain line; a tag taken as markup would take away most of
+            // the width.
+            verify(Math.abs(name.implicitWidth - plain.implicitWidth) < 3,
                    name.implicitWidth + " drawn for " + plain.implicitWidth)
             verify(name.truncated)
             mouseMove(tile, 10, 10)

@@ -291,7 +291,9 @@ Item {
             compare(tile.text, "&lt;b&gt;x&lt;/b&gt;&lt;img src=http://127.0.0.1:9/header.png&gt;")
             const shown = findChild(tile, "nameOfCurrency")
             const plain = createTemporaryObject(plainComponent, root, {text: name})
-            verify(Math.abs(shown.implicitWidth - plain.implicitWidth) < 1,
+            // A pixel or two apart, as the wrapping label measures words;
+            // markup taken as such would take away most of the width.
+            verify(Math.abs(shown.implicitWidth - plain.implicitWidth) < 3,
                    shown.implicitWidth + " drawn for " + plain.implicitWidth)
             wait(50)
             compare(TestSupport.networkRequests(), [])
