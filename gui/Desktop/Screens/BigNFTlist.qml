@@ -9,6 +9,9 @@ Item {
     id: root
 
     property real outerMargin: 0.055 * width
+    // What the search field and the preview beside the NFTs need at the
+    // zoom; the NFTs' area gives way to it on a narrow screen.
+    readonly property real sideColumnLeast: 400 * Globals.pixelScaleFactor
     property int itemsFound: nfts.rowCount()
     property string wallet: ""
     property int currency: -1
@@ -278,7 +281,8 @@ Item {
         anchors.topMargin: 20
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40
-        width: 762 * Globals.pixelScaleFactor
+        width: Math.max(0, Math.min(762 * Globals.pixelScaleFactor,
+                                    root.width - root.outerMargin - root.sideColumnLeast))
 
         Item {
             id: buttonsdArea
@@ -445,6 +449,7 @@ Item {
 
             MonteText {
                 id: nftTitle
+                objectName: "previewTitle"
                 width: parent.width
                 topPadding: 15
                 leftPadding: 15

@@ -89,6 +89,9 @@ Item {
         }
 
         function cleanup() {
+            Globals.scaleRatio = 1
+            Globals.pixelScaleFactor = 1
+            screen.width = 1400
             if (field.value !== "")
                 searchFor("")
             screen.visible = false
@@ -316,6 +319,38 @@ Item {
             screen.initDisplay(eth, "")
             compare(String(image.imageURL), "")
             compare(items.previewName.text, "")
+        }
+
+        // On a laptop's window (the root at 1366 / 1920, the screen as wide
+        // as the unlocked frame leaves it beside the navigation) the NFTs'
+        // area gives way to the preview at a larger zoom: the preview's
+        // title, an NFT's name and its collection stand whole. At 1 the
+        // area keeps its width.
+        function test_previewAtZoom_data() {
+            return [
+                {tag: "1", zoom: 1, area: 762},
+                {tag: "1.25", zoom: 1.25},
+                {tag: "1.5", zoom: 1.5},
+            ]
+        }
+
+        function test_previewAtZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            screen.width = (1920 - 240 * data.zoom - 60) * 0.9
+            screen.visible = true
+            dw.selectNFT("07", "Walk Punk #7", "qrc:/Common/Images/Pelko2.png", "Collection: Walk Punks", false)
+            const area = findChild(screen, "dataArea")
+            if (data.area !== undefined)
+                fuzzyCompare(area.width, data.area, 0.001)
+            const preview = findChild(screen, "preview")
+            verify(preview.width >= 400 * data.zoom - 1, "the preview " + preview.width + " wide")
+            for (const name of ["previewTitle", "previewName", "previewCollection"]) {
+                const text = findChild(screen, name)
+                verify(!text.truncated, name + " elided: " + text.text)
+                verify(text.contentWidth <= text.width, name + " " + text.contentWidth + " wide in " + text.width)
+            }
+            verify(area.x + area.width <= preview.mapToItem(screen, 0, 0).x, "the NFTs' area under the preview")
         }
 
         // NFT and collection names from outside show as written in the
