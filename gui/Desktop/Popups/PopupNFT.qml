@@ -243,11 +243,22 @@ TSPopup {
             MonteText {
                 id: walletText
                 objectName: "walletText"
+                readonly property string whole: qsTr("Wallet: ") + popup._prefix + popup.wallet
                 width: rightColumn.width
                 pixelSize: 15
                 visible: popup.wallet !== ""
-                elide: Text.ElideMiddle
-                text: qsTr("Wallet: ") + popup._prefix + popup.wallet
+                // The address whole on a line of its own under its label
+                // where the line cannot hold both, in even parts where it
+                // cannot hold the address (Globals.inEvenLines): a user
+                // compares it by the starts and ends of its parts.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                text: Globals.inEvenLines(whole, walletWidth.text, walletWidth.advanceWidth, walletText.width)
+
+                TextMetrics {
+                    id: walletWidth
+                    font: walletText.font
+                    text: popup._prefix + popup.wallet
+                }
 
                 MouseArea {
                     id: walletArea
@@ -259,7 +270,7 @@ TSPopup {
                     objectName: "walletTooltip"
                     anchorTo: walletText
                     direction: topDirection
-                    context: Globals.filterMarkdownUserInput(walletText.text) || ""
+                    context: Globals.filterMarkdownUserInput(walletText.whole) || ""
                     showCondition: walletArea.containsMouse
                 }
             }
@@ -269,22 +280,33 @@ TSPopup {
                 objectName: "walletNameText"
                 width: rightColumn.width
                 pixelSize: 15
-                elide: Text.ElideMiddle
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: popup.wallet !== "" ? qsTr("Wallet name: ") + popup._walletName : ""
                 visible: text !== ""
             }
 
             MonteText {
+                id: collectionText
                 objectName: "collectionText"
                 width: rightColumn.width
                 pixelSize: 15
-                elide: Text.ElideRight
+                // A name longer than the line takes more lines; an ID (a
+                // contract's address) stands in even parts, as the wallet's.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 text: {
                     if (!popup._hasRecord)
                         return ""
                     const collection = popup.field("collectionName")
-                    return collection !== "" ? qsTr("Collection name: ") + collection
-                                             : qsTr("Collection ID: ") + popup.field("collectionHash")
+                    if (collection !== "")
+                        return qsTr("Collection name: ") + collection
+                    return Globals.inEvenLines(qsTr("Collection ID: ") + collectionIdWidth.text, collectionIdWidth.text,
+                                               collectionIdWidth.advanceWidth, collectionText.width)
+                }
+
+                TextMetrics {
+                    id: collectionIdWidth
+                    font: collectionText.font
+                    text: popup.field("collectionHash")
                 }
             }
 

@@ -297,7 +297,7 @@ Item {
             // The explorer's token 7, as the Ethereum network writes it.
             tryCompare(Globals, "selectedWalletType", TSInfo.WT_ethereum, 90000)
             verify(/^ID: 0x0*7$/.test(findChild(nft, "tokenIdField").text), findChild(nft, "tokenIdField").text)
-            compare(findChild(nft, "walletText").text.toLowerCase(), "wallet: 0x" + ethAddress.toLowerCase())
+            compare(findChild(nft, "walletText").whole.toLowerCase(), "wallet: 0x" + ethAddress.toLowerCase())
             compare(findChild(nft, "collectionText").text, "Collection name: Cats")
             const inner = findChild(findChild(nft, "imageField"), "inner")
             tryCompare(inner, "status", Image.Ready, 90000)

@@ -17,6 +17,11 @@ Item {
         id: host
     }
 
+    Component {
+        id: measureComponent
+        TextMetrics {}
+    }
+
     HarnessCase {
         id: testCase
         name: "NFTDetails"
@@ -41,6 +46,8 @@ Item {
         }
 
         function cleanup() {
+            Globals.scaleRatio = 1
+            Globals.pixelScaleFactor = 1
             host.hideAll()
             tryVerify(function () { return host.settled() }, 90000)
             host.tearDown()
@@ -66,7 +73,7 @@ Item {
 
         function lines() {
             return {
-                name: part("tokenNameField").text, id: part("tokenIdField").text, wallet: part("walletText").text,
+                name: part("tokenNameField").text, id: part("tokenIdField").text, wallet: part("walletText").whole,
                 walletShown: part("walletText").visible, walletName: part("walletNameText").text,
                 collection: part("collectionText").text, description: part("desc").text,
                 link: part("projectURL").text, source: part("providedBy").text, title: part("title").titleText
@@ -159,6 +166,63 @@ Item {
             compare(views, [])
             compare(TSCurrencies.callsOf("selectCurrency").length, data.before === data.after ? 0 : 1)
             Globals.switchView = function () {}
+        }
+
+        // --- the lines at a larger text zoom ---
+
+        // On a laptop's window (the root at 1366 / 1920) each line of an
+        // NFT stands whole at every zoom: the owner's address whole on a
+        // line of its own, or in even parts where a line cannot hold it,
+        // the wallet's and the collection's names and a collection's ID
+        // over as many lines as they take.
+        function test_linesAtZoom_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                rows.push({tag: "Ethereum owner at " + zoom, zoom: zoom, hash: "1f", address: "0x" + host.ethOwner})
+                rows.push({tag: "Solana owner, no collection name, at " + zoom, zoom: zoom, hash: "Sun1",
+                           address: host.solOwner})
+            }
+            return rows
+        }
+
+        function test_linesAtZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            TSNFTs.setRows([
+                host.nftRow({collectionName: "Harbour Cats of the Northern Sea and the Lighthouse"}),
+                host.nftRow({itemTokenId: "Sun1", walletType: TSInfo.WT_solana, itemOwner: host.solOwner,
+                             itemName: "Sun 1", collectionHash: "0x" + "c0ffee".repeat(6) + "abcd", collectionName: ""})
+            ])
+            open(data.hash, false)
+            // The owner's chain, and with it the address's "0x", comes
+            // with the currency selected after the showing.
+            tryCompare(part("walletText"), "whole", "Wallet: " + data.address, 90000)
+            for (const name of ["walletText", "walletNameText", "collectionText"]) {
+                const line = part(name)
+                verify(!line.truncated, name + " elided: " + line.text)
+                verify(line.contentWidth <= line.width + 1, name + " " + line.contentWidth + " wide in " + line.width)
+            }
+            addressWhole(part("walletText"), data.address)
+            if (data.hash === "Sun1")
+                addressWhole(part("collectionText"), "0x" + "c0ffee".repeat(6) + "abcd")
+        }
+
+        // A line of a label and an address shows the address whole after
+        // the label, on the label's line or the next, or in even parts, a
+        // line each, under it.
+        function addressWhole(line, address) {
+            const shown = line.text.split("\n")
+            compare(shown.slice(1).join(""), shown.length > 1 ? address : "")
+            const measure = createTemporaryObject(measureComponent, top, {font: line.font, text: address})
+            if (shown.length === 1) {
+                verify(line.text.endsWith(" " + address), line.text)
+                verify(measure.advanceWidth <= line.width, address + " " + measure.advanceWidth + " in " + line.width)
+                verify(line.lineCount <= 2, line.lineCount + " lines")
+                return
+            }
+            compare(line.lineCount, shown.length)
+            const lengths = shown.slice(1).map(function (p) { return p.length })
+            verify(Math.max.apply(null, lengths) - Math.min.apply(null, lengths) <= 1, "uneven: " + shown)
         }
 
         // --- no line keeps an earlier record's value ---

@@ -866,8 +866,10 @@ class ExchangeStakingNftWalk(Walk):
         shown = [self.d.get(n, "text") for n in self.d.find_all("name", within=screen)]
         self.d.click(tiles[shown.index("Walk Punk #%d" % SENT_NFT)])
         details = self.wait_popup("PopupNFT")
-        fields = {n: self.text_of(n, within=details) for n in ("tokenNameField", "tokenIdField", "walletText",
-                                                              "collectionText")}
+        fields = {n: self.text_of(n, within=details) for n in ("tokenNameField", "tokenIdField", "collectionText")}
+        # The address may stand in even parts under its label: the line's
+        # whole text is the one read.
+        fields["walletText"] = self.d.get(self.d.wait_find("walletText", within=details), "whole")
         check(fields == {"tokenNameField": "Walk Punk #7", "tokenIdField": self.tr("ID:") + " 0x07",
                          "walletText": self.tr("Wallet: ") + "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F",
                          "collectionText": self.tr("Collection name: ") + "Walk Punks"}, f"the details show {fields}")
