@@ -44,7 +44,9 @@ Item {
     }
 
     width: parent ? parent.width : 0
-    height: 51
+    // Taller where the title takes two lines that the entry's 51 pixels
+    // cannot hold, as at a large text zoom.
+    height: Math.max(51, showText && titleTextLabel.lineCount > 1 ? titleTextLabel.implicitHeight + 8 : 0)
 
     Component.onCompleted: randID = randomId(15)
 
@@ -176,8 +178,7 @@ Item {
         anchors.leftMargin: 20
         color: root.isActive ? Colors.activeMenuColor : root.textColor
         width: 0.8 * root.width - ikona.width
-        height: root.height
-        verticalAlignment: Text.AlignVCenter
+        anchors.verticalCenter: parent.verticalCenter
         // A title of two words wider than the column (as many languages'
         // are) takes a second line rather than losing its end.
         wrapMode: Text.WordWrap

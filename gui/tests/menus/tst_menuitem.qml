@@ -80,6 +80,8 @@ Item {
             Colors.activeMenuColor = activeColour
             Globals.activeView = ""
             Globals.pixelScaleFactor = 1
+            Globals.scaleRatio = 1
+            panel.width = 200
             mouseMove(root, 5, root.height - 5)
         }
 
@@ -138,8 +140,8 @@ Item {
             const label = part(entry, "titleTextLabel")
             compare(label.x, 32 + 20)
             compare(label.width, 0.8 * 200 - 32)
-            compare(label.height, 51)
-            compare(label.verticalAlignment, Text.AlignVCenter)
+            // Centred in the entry.
+            verify(Math.abs(label.y + label.height / 2 - 51 / 2) <= 0.5, label.y + " " + label.height)
             compare(label.elide, Text.ElideRight)
             compare(label.font.pixelSize, 16)
             Globals.pixelScaleFactor = 1.25
@@ -345,6 +347,38 @@ Item {
             compare(label.lineCount, data.lines)
             verify(label.contentWidth <= label.width, label.contentWidth + " in " + label.width)
             verify(label.contentHeight <= entry.height, label.contentHeight + " in " + entry.height)
+        }
+
+        // In the navigation of a laptop's window (the root at 1366 / 1920,
+        // the column as wide as the zoom makes it) a title of two lines
+        // stands whole at every zoom: the entry grows to hold both where
+        // its 51 pixels cannot; at 1 it keeps them.
+        function test_titleLinesAtZoom_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                for (const title of ["Export auf Mobilgerät", "Nur-Ansicht-Modus", "Wallet hinzufügen"])
+                    rows.push({tag: title + " at " + zoom, zoom: zoom, title: title})
+            }
+            return rows
+        }
+
+        function test_titleLinesAtZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            panel.width = Math.round(240 * data.zoom) - 40
+            const entry = make({title: data.title, showText: true})
+            const label = part(entry, "titleTextLabel")
+            verify(!label.truncated, data.title + " elided")
+            verify(label.lineCount <= 2, label.lineCount + " lines")
+            verify(label.contentWidth <= label.width, label.contentWidth + " in " + label.width)
+            const top = label.mapToItem(entry, 0, (label.height - label.contentHeight) / 2).y
+            verify(top >= 0 && top + label.contentHeight <= entry.height,
+                   "lines from " + top + " to " + (top + label.contentHeight) + " in " + entry.height)
+            if (data.zoom === 1)
+                compare(entry.height, 51)
+            // Folded, the entry shows its icon alone at its height.
+            entry.showText = false
+            compare(entry.height, 51)
         }
 
         function test_tooltip(data) {
