@@ -68,6 +68,7 @@ Item {
         function cleanup() {
             Globals.pixelScaleFactor = 1
             Globals.scaleRatio = 1
+            stage.anchors.fill = top
             Globals.switchView = function () {}
             Globals.isViewOnlyMode = false
             Globals.showHiddenSettings = false
@@ -313,6 +314,50 @@ Item {
             const area = part("pageArea")
             compare(area.x, part("menu").width + 80)
             compare(area.x + area.width, part("body").width)
+        }
+
+        // The page's title stands whole above the page at every zoom on a
+        // laptop's screen (the root at 0.71, the screen as wide as the
+        // unlocked frame leaves it): a title wider than the page takes a
+        // second line, the line still ending 5 above the body. At 1 the
+        // line keeps its 40 pixels.
+        function test_titleWhole_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                rows.push({tag: "custom networks at " + zoom, zoom: zoom, what: Settings.DialogType.AddCustomNetworks,
+                           title: "Add/Modify Custom Networks"})
+                rows.push({tag: "custom tokens at " + zoom, zoom: zoom, what: Settings.DialogType.AddCustomTokens,
+                           title: "Add/Modify Custom Tokens"})
+            }
+            return rows
+        }
+
+        function test_titleWhole(data) {
+            // Shown anew, the screen reads the stored settings (the zoom
+            // among them): the zoom is taken after.
+            TSSettings.writeSetting("AppSettings.AdvancedMode", true)
+            screen.visible = false
+            screen.visible = true
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            stage.anchors.fill = undefined
+            stage.width = (1920 - 240 * data.zoom - 60) * 0.9
+            stage.height = 900 - 83 * data.zoom
+            screen.dialogType = data.what
+            compare(titleText(), data.title)
+            const title = part("titleText")
+            verify(!title.truncated, title.text + " elided in " + title.width)
+            verify(title.contentWidth <= title.width, title.contentWidth + " wide in " + title.width)
+            const line = part("titleLine")
+            const top = title.mapToItem(line, 0, (title.height - title.contentHeight) / 2).y
+            // One line of the title's type is a little higher than the
+            // line's 40 pixels at the zoom and centred on it; two lie in it.
+            const slack = title.lineCount === 1 ? Math.max(0, (title.contentHeight - line.height) / 2) + 0.5 : 0.5
+            verify(top >= -slack && top + title.contentHeight <= line.height + slack,
+                   "lines from " + top + " to " + (top + title.contentHeight) + " in " + line.height)
+            compare(line.y + line.height, part("body").y - 5)
+            if (data.zoom === 1)
+                compare(line.height, 40)
         }
 
         function test_oneGroupOpen() {

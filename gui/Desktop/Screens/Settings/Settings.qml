@@ -533,7 +533,9 @@ Item {
         x: body.x + pageArea.x + pageArea.width - 20 - width
         y: body.y - 5 - height
         width: pageArea.width - 10
-        height: 40 * Globals.pixelScaleFactor
+        // Up over the space above the page where the title takes two lines.
+        height: titleText.lineCount > 1 ? Math.max(40 * Globals.pixelScaleFactor, titleText.implicitHeight)
+                                        : 40 * Globals.pixelScaleFactor
 
         Row {
             anchors.right: parent.right
@@ -545,12 +547,15 @@ Item {
                 id: titleText
                 objectName: "titleText"
                 width: Math.min(implicitWidth, titleLine.width - titleIcon.width - 10)
-                height: parent.height
+                anchors.verticalCenter: parent.verticalCenter
                 text: titleLine.title
                 pixelSize: 36
                 color: Colors.highlightText
                 horizontalAlignment: Text.AlignRight
-                verticalAlignment: Text.AlignVCenter
+                // A title wider than the page, as at a large text zoom,
+                // takes a second line rather than losing its end.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
 
