@@ -279,12 +279,10 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 25 * Globals.pixelScaleFactor
             horizontalAlignment: Text.AlignRight
-            // A longer sentence, such as a history too large to show, takes
-            // a second line at this size rather than losing its middle
-            // (wrapped text elides only at its end).
+            // A longer sentence, such as a history too large to show or
+            // records left out in a longer language, takes as many lines as
+            // it needs rather than losing its end.
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             // 12 pixels, as the panel's text, in the lists' fee grey: 10
             // pixels of the darker grey at half its strength were drawn 7
             // high by the smallest window, at some 1.9 to 1 on the panel.

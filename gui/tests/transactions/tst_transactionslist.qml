@@ -46,6 +46,9 @@ Item {
         }
 
         function init() {
+            Globals.scaleRatio = 1
+            Globals.pixelScaleFactor = 1
+            panel.width = 420
             References.expandedRight = true
             Globals.selectedWalletShowsTransactionHistory = true
             panel.exchangeEmail = "kyc@exchange.test"
@@ -323,6 +326,32 @@ Item {
             compare(findChild(panel, "providerLine").text, "")
             TSTransactions.sourceInfo = {"0": "blockcypher.com"}
             compare(findChild(panel, "providerLine").text, "Transactions list provided by blockcypher.com")
+        }
+
+        // The line under the list stands whole at every zoom on a laptop's
+        // window, the panel as wide as the zoom makes it, however long the
+        // service's words (the German for records left out, the rate
+        // limit's note after them).
+        function test_providerLineWhole_data() {
+            const rows = []
+            const words = "scene, aber einige Einträge konnten nicht gelesen werden - Ratenlimit erreicht!"
+            for (const zoom of [1, 1.25, 1.5])
+                rows.push({tag: "at " + zoom, zoom: zoom, source: words})
+            return rows
+        }
+
+        function test_providerLineWhole(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            panel.width = 328 * data.zoom
+            const info = {}
+            info[String(Globals.selectedWalletType)] = data.source
+            TSTransactions.sourceInfo = info
+            const line = findChild(panel, "providerLine")
+            verify(!line.truncated, line.text + " elided in " + line.width)
+            verify(line.contentWidth <= line.width, line.contentWidth + " wide in " + line.width)
+            verify(line.mapToItem(panel, 0, 0).y >= 0, "the line above the panel's top")
+            compare(line.mapToItem(panel, 0, line.height).y, panel.height - 5)
         }
 
         // Outside texts of a row show as written, and nothing is fetched.
