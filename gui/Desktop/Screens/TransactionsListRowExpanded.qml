@@ -99,7 +99,10 @@ Rectangle {
                 anchors.rightMargin: 10
                 anchors.top: parent.top
                 pixelSize: 12
-                textFormat: Text.RichText
+                // Styled, not rich: rich text keeps the layout it had in a
+                // line of another width when the text zoom changes with the
+                // row shown, and was drawn past the panel's edge.
+                textFormat: Text.StyledText
                 text: !del2.ready ? "" : Rules.textByType(del2.env, del2.direction, del2.type, amt2.stringMinFormatted,
                                                           modelData.exchangeInfo, del2.isCardanoToken)
                 color: del2.ready ? Rules.colorByType(del2.env, del2.failed, del2.direction, modelData.exchangeInfo, true)

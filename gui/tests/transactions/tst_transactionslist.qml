@@ -328,6 +328,37 @@ Item {
             compare(findChild(panel, "providerLine").text, "Transactions list provided by blockcypher.com")
         }
 
+        // An expanded row's type stays in its line when the zoom changes
+        // with the row shown: from 1.5 back to 1 on a laptop's window, and
+        // from 1 up, the panel narrowing and widening with the zoom.
+        function test_expandedTypeAfterZoom_data() {
+            return [
+                {tag: "1.5 to 1", from: 1.5, to: 1},
+                {tag: "1.25 to 1", from: 1.25, to: 1},
+                {tag: "1 to 1.5", from: 1, to: 1.5},
+            ]
+        }
+
+        function test_expandedTypeAfterZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.from
+            panel.width = 328 * data.from
+            fixture.setHistory([fixture.row({hash: "a", time: at(1)})])
+            tryCompare(view, "count", 1, 90000)
+            view.currentIndex = 0
+            tryCompare(rowAt(0), "height", 128 * data.from, 90000)
+            TestSupport.waitForFrame(view)
+            Globals.pixelScaleFactor = data.to
+            panel.width = 328 * data.to
+            tryCompare(rowAt(0), "height", 128 * data.to, 90000)
+            TestSupport.waitForFrame(view)
+            const type = findChild(rowAt(0), "typeText")
+            compare(type.text, "RECEIVED")
+            verify(type.contentWidth <= type.width + 0.5, type.contentWidth + " wide in " + type.width)
+            const right = type.mapToItem(panel, type.contentWidth, 0).x
+            verify(right <= panel.width, "ends at " + right + " in " + panel.width)
+        }
+
         // The line under the list stands whole at every zoom on a laptop's
         // window, the panel as wide as the zoom makes it, however long the
         // service's words (the German for records left out, the rate
