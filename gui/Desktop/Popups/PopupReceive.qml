@@ -503,10 +503,27 @@ TSPopup {
         anchors.top: addressTypeLabel.bottom
         anchors.topMargin: 15
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width / 2
+        // Half the popup, or as wide as the chosen type's name needs beside
+        // the box's margins and arrow ("Native Segwit Pubkey Hash (P2WPKH)",
+        // a larger text zoom), up to the popup's width less its margins.
+        width: Math.min(parent.width - 40, Math.max(parent.width / 2, choiceWidth.advanceWidth + 14 + 30 + padding
+                                                                       + 2 * (indicator.width + spacing)))
         height: 33
+        // The type's design size: the box's text takes the zoom itself,
+        // and a size already zoomed was zoomed twice.
+        fontSizze: 14
         opacity: 0.8
         visible: root.comboActive
+
+        TextMetrics {
+            id: choiceWidth
+            // The box's text as drawn (MonteText at the type's size).
+            font.family: Style.monte.font.family
+            font.weight: Style.monte.font.weight
+            font.styleName: Style.monte.font.styleName
+            font.pixelSize: Globals.textPixelSize(currencyList.fontSizze)
+            text: currencyList.displayText
+        }
         inputModel: addressTypes
         useExistingModel: false
         showString: "name"

@@ -42,7 +42,11 @@ Item {
         passwordComponent: passwordComponent
 
         function init() { setUpPopups() }
-        function cleanup() { tearDownPopups() }
+        function cleanup() {
+            Globals.scaleRatio = 1
+            Globals.pixelScaleFactor = 1
+            tearDownPopups()
+        }
 
         function typeNames() {
             const box = part(receive, "currencyList")
@@ -128,6 +132,37 @@ Item {
             compare(receive.currentAddressType, data.typeName)
             compare(part(part(receive, "sheet"), "fakeAddressFrom").text, data.shown)
             compare(part(part(receive, "sheet"), "hintText").text, data.typeName)
+        }
+
+        // The chosen type's name stands whole in its box at every zoom on
+        // a laptop's window (the root at 1366 / 1920), the longest of
+        // Bitcoin's too; the box's type takes the zoom once. At 1 a short
+        // name's box is half the popup as before.
+        function test_typeNameWhole_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                for (const pick of [0, 1, 2])
+                    rows.push({tag: "bitcoin's type " + pick + " at " + zoom, zoom: zoom, pick: pick})
+            }
+            return rows
+        }
+
+        function test_typeNameWhole(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            openFor(TSInfo.WT_bitCoin, bitcoinForms())
+            const box = part(receive, "currencyList")
+            box.activated(data.pick)
+            const shown = part(box, "displayText")
+            compare(shown.text, typeNames()[data.pick])
+            compare(shown.font.pixelSize, Globals.textPixelSize(14))
+            verify(!shown.truncated, shown.text + " elided in " + shown.width)
+            verify(shown.contentWidth <= shown.width - shown.leftPadding - shown.rightPadding + 0.5,
+                   shown.contentWidth + " wide in " + shown.width)
+            const sides = box.mapToItem(box.parent, 0, 0).x
+            verify(sides >= 0 && sides + box.width <= box.parent.width, "the box from " + sides + " in " + box.parent.width)
+            if (data.zoom === 1 && data.pick === 0)
+                compare(box.width, box.parent.width / 2)
         }
 
         // Another wallet after a type was picked starts at its own first
