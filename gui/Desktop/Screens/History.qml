@@ -182,12 +182,14 @@ Item {
         spacing: 0
         clip: true
 
-        Row {
+        Flow {
             id: nameRow
             objectName: "nameRow"
             property color col: "#FF9B25"
-            // The title may take what the name and the icons leave, so a
-            // long one elides and offers its whole text in its tooltip.
+            // The network's title stands beside the name where the row
+            // holds both, on a line under the name where it does not (a
+            // narrow history, a large text zoom); a title wider than the
+            // whole row elides and offers its whole text in its tooltip.
             width: currencyData.width
             spacing: 0
 
@@ -232,44 +234,48 @@ Item {
 
             Item { width: 10; height: 1 }
 
-            MonteText {
-                id: netTextTitle
-                objectName: "netTextTitle"
-                width: Math.max(0, Math.min(implicitWidth, nameRow.width - currencyWallet.width - moreInfoLabel.width
-                                            - 12 - (root.customizedNetwork ? networkChanged.width : 0)))
-                anchors.baseline: currencyWallet.baseline
-                text: qsTr("%1 network").arg(root.networkName)
-                textFormat: Text.PlainText
-                pixelSize: 20
-                color: Colors.white
-                elide: Text.ElideRight
-
-                MakeClickable {
-                    id: maForNetwork
-                    objectName: "maForNetwork"
-                    enabled: netTextTitle.truncated
-                }
-
-                TSTooltip {
-                    objectName: "networkTooltip"
-                    anchorTo: netTextTitle
-                    direction: topDirection
-                    context: qsTr("%1 network").arg(Globals.filterMarkdownUserInput(root.networkName))
-                    showCondition: maForNetwork.containsMouse
-                }
-            }
-
-            Item { width: 2; height: 1 }
-
             Item {
-                width: networkChanged.width
-                height: currencyWallet.height
-                visible: root.customizedNetwork
+                id: networkLine
+                objectName: "networkLine"
+                // Placed by the row: beyond its first line, under the name.
+                readonly property bool under: y > 0
+                readonly property real mark: root.customizedNetwork ? 2 + networkChanged.width : 0
+                width: netTextTitle.width + mark
+                height: under ? netTextTitle.height : currencyWallet.height
+
+                MonteText {
+                    id: netTextTitle
+                    objectName: "netTextTitle"
+                    width: Math.max(0, Math.min(implicitWidth, nameRow.width - networkLine.mark))
+                    // On the name's baseline beside it.
+                    y: networkLine.under ? 0 : currencyWallet.baselineOffset - baselineOffset
+                    text: qsTr("%1 network").arg(root.networkName)
+                    textFormat: Text.PlainText
+                    pixelSize: 20
+                    color: Colors.white
+                    elide: Text.ElideRight
+
+                    MakeClickable {
+                        id: maForNetwork
+                        objectName: "maForNetwork"
+                        enabled: netTextTitle.truncated
+                    }
+
+                    TSTooltip {
+                        objectName: "networkTooltip"
+                        anchorTo: netTextTitle
+                        direction: topDirection
+                        context: qsTr("%1 network").arg(Globals.filterMarkdownUserInput(root.networkName))
+                        showCondition: maForNetwork.containsMouse
+                    }
+                }
 
                 Image {
                     id: networkChanged
                     objectName: "networkChanged"
-                    y: 15 * root.s
+                    x: netTextTitle.width + 2
+                    y: networkLine.under ? (netTextTitle.height - height) / 2 : 15 * root.s
+                    visible: root.customizedNetwork
                     width: Math.trunc(16 * root.s)
                     height: Math.trunc(16 * root.s)
                     sourceSize.width: Math.trunc(16 * root.s)

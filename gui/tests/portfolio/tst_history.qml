@@ -414,6 +414,55 @@ HarnessCase {
         verify(opened[0].indexOf("bgColor=%23") > 0, opened[0])
     }
 
+    // The network's title stands whole beside the currency's name, on the
+    // name's baseline, where the row holds both, and on a line under it
+    // where it does not, as on a laptop's window (the root at 1366 / 1920)
+    // at a large zoom with the history narrow; the price line follows it.
+    function test_networkTitleWhole_data() {
+        return [
+            {tag: "beside at 1", zoom: 1, width: 800, name: "Bitcoin", type: TSInfo.WT_bitCoin, under: false},
+            {tag: "bitcoin at 1.5, narrow", zoom: 1.5, width: 436, name: "Bitcoin", type: TSInfo.WT_bitCoin, under: true},
+            {tag: "ethereum at 1.5, narrower", zoom: 1.5, width: 330, name: "Ethereum", type: TSInfo.WT_ethereum,
+             under: true},
+            {tag: "customized at 1.25, narrow", zoom: 1.25, width: 380, name: "Ethereum", type: TSInfo.WT_ethereum,
+             under: true, customized: true},
+        ]
+    }
+
+    function test_networkTitleWhole(data) {
+        Globals.scaleRatio = 1366 / 1920
+        Globals.pixelScaleFactor = data.zoom
+        if (data.customized)
+            TSCustomNetworks.setRows([{type: TSInfo.WT_ethereum, rpcUrl: "https://rpc.example", explorerUrl: "",
+                                       explorerApiKey: ""}])
+        open([currency(data.type, data.name, data.type === TSInfo.WT_bitCoin ? "BTC" : "ETH")], data.type)
+        screen.width = data.width
+        // The row places its items at its next polish, before a frame.
+        TestSupport.waitForFrame(screen)
+        const title = item("netTextTitle")
+        const name = item("currencyWallet")
+        compare(title.text, data.name + " network")
+        verify(!title.truncated, title.text + " elided in " + title.width)
+        verify(title.contentWidth <= title.width, title.contentWidth + " wide in " + title.width)
+        const row = item("nameRow")
+        const at = title.mapToItem(row, 0, 0)
+        verify(at.x >= 0 && at.x + title.width <= row.width, "the title from " + at.x + " in " + row.width)
+        if (data.under) {
+            verify(at.y >= name.height, "the title at " + at.y + " under a name " + name.height + " high")
+        } else {
+            fuzzyCompare(at.y + title.baselineOffset, name.baselineOffset, 1)
+            verify(at.x >= name.width, "beside the name")
+        }
+        const price = item("curValue").mapToItem(row, 0, 0).y
+        verify(price >= at.y + title.height, "the price at " + price + " over the title ending at " + (at.y + title.height))
+        if (data.customized) {
+            const icon = item("networkChanged")
+            verify(icon.visible)
+            const iconAt = icon.mapToItem(row, 0, 0)
+            verify(iconAt.x >= at.x + title.width && iconAt.x + icon.width <= row.width, "the mark at " + iconAt.x)
+        }
+    }
+
     function test_customNetwork_data() {
         return [
             {tag: "the network itself", type: TSInfo.WT_ethereum, opens: true},
@@ -455,6 +504,9 @@ HarnessCase {
     }
 
     function cleanup() {
+        Globals.scaleRatio = 1
+        Globals.pixelScaleFactor = 1
+        TSCustomNetworks.setRows([])
         mouseMove(historyCase, width - 2, height - 2)
         screen = null
         Globals.resetWallet(true, true)
