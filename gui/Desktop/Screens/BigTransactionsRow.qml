@@ -66,8 +66,9 @@ Rectangle {
 
     width: screen.width - 15
     // Two lines of the amount and its fiat value, which grow with their
-    // 13-pixel text above the zoom of 1 (the table's textGrowth).
-    height: 40 * Math.max(1, Globals.textPixelSize(13) / 13)
+    // 13-pixel text above the zoom of 1 (the table's textGrowth), or the
+    // lines a party's text that is no address wraps over.
+    height: Math.max(40 * Math.max(1, Globals.textPixelSize(13) / 13), fromCell.linesHeight, toCell.linesHeight)
     radius: 5
     color: ma.containsMouse ? Colors.portfolioItemHovered : Colors.listViewBG
 
@@ -223,12 +224,14 @@ Rectangle {
         }
 
         BigTransactionsCell {
+            id: fromCell
             objectName: "fromText"
             width: trxDelegateRoot.cellWidth(3)
             text: eArea.fromAddress
         }
 
         BigTransactionsCell {
+            id: toCell
             objectName: "toText"
             width: trxDelegateRoot.cellWidth(4)
             text: eArea.toAddress

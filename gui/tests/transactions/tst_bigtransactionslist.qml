@@ -70,6 +70,9 @@ Item {
         }
 
         function cleanup() {
+            Globals.scaleRatio = 1
+            Globals.pixelScaleFactor = 1
+            screen.width = 1400
             screen.visible = false
             screen.sortBy = "null"
             screen.sortAsc = false
@@ -474,6 +477,44 @@ Item {
                 compare(findChild(row, cell).textFormat, Text.PlainText)
             }
             compare(TestSupport.networkRequests(), [])
+        }
+
+        // A sender's text that is no address (a hostile service's formula)
+        // stands whole over the row's lines at every zoom on a laptop's
+        // window; an address too wide for its cell is shortened in its
+        // middle, on one line.
+        function test_cellTextWhole_data() {
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                rows.push({tag: "formula at " + zoom, zoom: zoom, from: '=HYPERLINK("https://walk.example/pay","Open")',
+                           whole: true})
+                rows.push({tag: "address at " + zoom, zoom: zoom, from: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq",
+                           whole: false})
+            }
+            return rows
+        }
+
+        function test_cellTextWhole(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            // As wide as the unlocked frame leaves the table beside the
+            // navigation.
+            screen.width = (1920 - 240 * data.zoom - 60) * 0.9
+            fixture.setHistory([{hash: "ab".repeat(32), from: data.from, to: "1To"}])
+            screen.visible = true
+            tryVerify(function () { return view.count === 1 && view.itemAtIndex(0) }, 90000)
+            TestSupport.waitForFrame(view)
+            const row = view.itemAtIndex(0)
+            const cell = findChild(row, "fromText")
+            compare(cell.text, data.from)
+            if (data.whole) {
+                verify(!cell.truncated, cell.text + " elided in " + cell.width)
+                verify(cell.contentWidth <= cell.width, cell.contentWidth + " wide in " + cell.width)
+                verify(cell.contentHeight <= row.height, cell.contentHeight + " high in a row " + row.height + " high")
+            } else {
+                compare(cell.lineCount, 1)
+                compare(cell.elide, Text.ElideMiddle)
+            }
         }
 
         function test_providerLineAndNotice() {
