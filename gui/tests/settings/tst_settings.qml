@@ -356,6 +356,12 @@ Item {
             verify(top >= -slack && top + title.contentHeight <= line.height + slack,
                    "lines from " + top + " to " + (top + title.contentHeight) + " in " + line.height)
             compare(line.y + line.height, part("body").y - 5)
+            // The icon 10 before the title's widest line, inside the line.
+            const icon = part("titleIcon")
+            const iconRight = icon.mapToItem(line, icon.width, 0).x
+            const textLeft = title.mapToItem(line, title.width - title.contentWidth, 0).x
+            fuzzyCompare(textLeft - iconRight, 10, 1)
+            verify(icon.mapToItem(line, 0, 0).x >= 0, "the icon before the line's start")
             if (data.zoom === 1)
                 compare(line.height, 40)
         }

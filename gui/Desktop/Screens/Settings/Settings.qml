@@ -537,39 +537,36 @@ Item {
         height: titleText.lineCount > 1 ? Math.max(40 * Globals.pixelScaleFactor, titleText.implicitHeight)
                                         : 40 * Globals.pixelScaleFactor
 
-        Row {
+        MonteText {
+            id: titleText
+            objectName: "titleText"
             anchors.right: parent.right
-            height: parent.height
-            spacing: 10
-            layoutDirection: Qt.RightToLeft
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, titleLine.width - titleIcon.width - 10)
+            text: titleLine.title
+            pixelSize: 36
+            color: Colors.highlightText
+            horizontalAlignment: Text.AlignRight
+            // A title wider than the page, as at a large text zoom, takes a
+            // second line rather than losing its end.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
 
-            MonteText {
-                id: titleText
-                objectName: "titleText"
-                width: Math.min(implicitWidth, titleLine.width - titleIcon.width - 10)
-                anchors.verticalCenter: parent.verticalCenter
-                text: titleLine.title
-                pixelSize: 36
-                color: Colors.highlightText
-                horizontalAlignment: Text.AlignRight
-                // A title wider than the page, as at a large text zoom,
-                // takes a second line rather than losing its end.
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-
-            Image {
-                id: titleIcon
-                objectName: "titleIcon"
-                width: 36 * Globals.pixelScaleFactor
-                height: width
-                anchors.verticalCenter: parent.verticalCenter
-                sourceSize.width: Math.trunc(width)
-                sourceSize.height: Math.trunc(height)
-                visible: titleLine.title !== ""
-                source: titleLine.icon === "" ? "" : "image://icons/" + titleLine.icon + "#" + String(Colors.highlightText)
-            }
+        // 10 before the title's widest line.
+        Image {
+            id: titleIcon
+            objectName: "titleIcon"
+            anchors.right: titleText.right
+            anchors.rightMargin: titleText.contentWidth + 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 36 * Globals.pixelScaleFactor
+            height: width
+            sourceSize.width: Math.trunc(width)
+            sourceSize.height: Math.trunc(height)
+            visible: titleLine.title !== ""
+            source: titleLine.icon === "" ? "" : "image://icons/" + titleLine.icon + "#" + String(Colors.highlightText)
         }
     }
 
