@@ -191,6 +191,43 @@ Item {
             compare(part("trxTypeIconIndicator").sourceSize.width, 39)
         }
 
+        // The words stand whole in the room the row gives them, in a long
+        // language and in one the interface's fonts draw through their
+        // fallback, at the zoom of 1 and the largest: also once the widest
+        // words at the largest zoom have been shown, as the user who takes
+        // the zoom back down, or the language, has them.
+        function test_speedupWordsFit_data() {
+            const rows = []
+            for (const words of [{tag: "English", text: "SPEED UP"}, {tag: "German", text: "BESCHLEUNIGEN"},
+                                 {tag: "Chinese", text: "\u52a0\u901f"}]) {
+                for (const zoom of [1, 1.5])
+                    rows.push({tag: words.tag + " at " + zoom, text: words.text, zoom: zoom})
+            }
+            return rows
+        }
+
+        function test_speedupWordsFit(data) {
+            Globals.pixelScaleFactor = 1.5
+            openRow({})
+            verify(offered())
+            const text = part("transactionSpeedup")
+            text.text = "BESCHLEUNIGEN"
+            TestSupport.waitForFrame(text)
+            text.text = data.text
+            Globals.pixelScaleFactor = data.zoom
+            TestSupport.waitForFrame(text)
+            verify(text.width > 0)
+            verify(text.contentWidth <= text.width + 1,
+                   text.text + " drawn " + text.contentWidth + " px wide in a box of " + text.width)
+            // The row's end holds the whole of it, the rocket before it.
+            const row = part("fulltransactionStatus")
+            const end = text.mapToItem(row, text.width, 0).x
+            verify(end <= row.width + 1, "the words end at " + end + " in a row of " + row.width)
+            const rocket = part("speedupAvailable2")
+            verify(rocket.mapToItem(row, rocket.width, 0).x <= text.mapToItem(row, 0, 0).x + 1,
+                   "the rocket lies over the words")
+        }
+
         function test_speedupHover() {
             openRow({})
             const text = part("transactionSpeedup")

@@ -153,8 +153,10 @@ ColumnLayout {
         MonteText {
             id: transactionSpeedup
             objectName: "transactionSpeedup"
+            // Plain: a rich text's layout keeps the widest line it was once
+            // given, and drew past its box after a shorter language or a
+            // smaller zoom.
             text: qsTr("SPEED UP")
-            textFormat: Text.RichText
             pixelSize: 15
             bold: true
             color: Colors.speedupIconColor
