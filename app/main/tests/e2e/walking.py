@@ -868,16 +868,19 @@ class Walk:
         return review
 
     def grouped_amount(self, form):
-        """In the English program a comma typed between thousands groups
-        them: "1,000" is a thousand bitcoin, more than the wallet holds, and
-        Send stays off with the balance told under the field; then the
-        field is emptied as a user empties it."""
+        """Where the program's locale groups thousands with a comma, a comma
+        typed between them groups them: "1,000" is a thousand bitcoin, more
+        than the wallet holds, and Send stays off with the balance told under
+        the field, in the program's language; then the field is emptied as a
+        user empties it."""
         amount = "Globals.currentPopup.thisObj.vars.sendAmtTSValue.stringMultiplied"
         self.d.type("1,000")
         self.d.wait(lambda: self.ev(amount) == "100000000000", what="1,000 read as a thousand bitcoin")
         field = self.d.wait_find("amtField", within=form)
         line = self.d.find("errorField", within=field, visibleOnly=False)
-        self.d.wait(lambda: "only have" in self.d.get(line, "text") and self.d.get(line, "visible"),
+        # The sentence's words before the balance it tells.
+        told = self.tr("You currently only have %1 %2 available to send from this wallet.").split("%1")[0]
+        self.d.wait(lambda: told in self.d.get(line, "text") and self.d.get(line, "visible"),
                     what="the balance told under the amount")
         check(self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
               "Send takes a thousand bitcoin")
@@ -887,7 +890,8 @@ class Walk:
         # amount: the "x" dropped would have left 01, one bitcoin.
         self.d.type("0x1")
         self.d.wait(lambda: self.d.get(field, "value") == "0x1", what="0x1 kept as typed")
-        self.d.wait(lambda: "Not an amount." in self.d.get(line, "text") and self.d.get(line, "visible"),
+        how = self.tr("Not an amount. Write it as %1.").split("%1")[0]
+        self.d.wait(lambda: how in self.d.get(line, "text") and self.d.get(line, "visible"),
                     what="the line saying how to write the amount")
         check(self.ev(amount) == "0", f"0x1 taken as {self.ev(amount)} satoshi")
         check(self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"), "Send takes 0x1")
