@@ -464,6 +464,11 @@ public:
     // each entry, in order), and, for the EOS family, different sizes.
     static bool sameHistoryRecord(TSInfo::WalletTypeE walletType, const transactionDataS& first,
                                   const transactionDataS& second);
+    // The line under a history naming where it came from, in the
+    // interface's language as it is now: the service's name (`source`, as
+    // transactionsFilled gives it) and what went wrong with the answer
+    // (records left out, a rate limit, a history too large to show).
+    static QString historySourceText(const QString& source, TSInfo::ErrorCodeE err, bool recordsLeftOut);
 
     // Staking pools, DReps and staking information (TSLibStaking.cpp).
     //
@@ -607,8 +612,11 @@ signals:
     void evmChainListFetched(TSInfo::ErrorCodeE err, QList<TSInfo::evmChainInfoS> chainInfo);
 
     // Transaction histories and statuses.
+    // `sourceInfo` is the service's name as it gave it; `recordsLeftOut`
+    // whether records it sent could not be read (historySourceText says it
+    // in words).
     void transactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType, QStringList address,
-                            QList<transactionDataS> filledTransactions, QString sourceInfo);
+                            QList<transactionDataS> filledTransactions, QString sourceInfo, bool recordsLeftOut);
     void transactionDetailsFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType, QString txID,
                                   transactionDataS transaction, QString sourceInfo, QString context);
     void transactionStatusFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,

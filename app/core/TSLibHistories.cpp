@@ -92,6 +92,23 @@ bool TSLib::sameHistoryRecord(TSInfo::WalletTypeE walletType, const transactionD
     return familyOf(walletType) != kEosFamily || first.size != second.size;
 }
 
+QString TSLib::historySourceText(const QString& source, TSInfo::ErrorCodeE err, bool recordsLeftOut)
+{
+    const QString named = source.isEmpty() ? QCoreApplication::translate("TSLib", "the service") : source;
+    QString text = source;
+    if (recordsLeftOut)
+        text = named + QCoreApplication::translate("TSLib", ", but some records could not be read");
+    if (err == TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED)
+        text += QCoreApplication::translate("TSLib", " - rate limit reached!");
+    // The history screen shows the source under the list, which is all it
+    // would show of a history it got none of: the service answered, and the
+    // words say why nothing is listed. The service's name is in the reply
+    // it could not read.
+    if (err == TSInfo::EC_MEMORY_FAILURE)
+        text = named + QCoreApplication::translate("TSLib", ", but it is too large to show");
+    return text;
+}
+
 void TSLib::Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList sourcePublicID)
 {
     if (stopping())
@@ -126,23 +143,11 @@ void TSLib::Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList 
                         list.append(std::move(record));
                     }
                 }
-                QString sourceInfo = textOf(source);
+                const QString sourceInfo = textOf(source);
                 // Records the library could not read exactly are left out
                 // of the list: the line under it says so.
-                if (leftOut > 0 && (status == EC_NO_ERROR || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED))
-                    sourceInfo = (sourceInfo.isEmpty() ? QCoreApplication::translate("TSLib", "the service")
-                                                       : sourceInfo)
-                                 + QCoreApplication::translate("TSLib", ", but some records could not be read");
-                if (status == EC_PREVIOUS_COMMAND_NOT_COMPLETED)
-                    sourceInfo += QCoreApplication::translate("TSLib", " - rate limit reached!");
-                // The history screen shows the source under the list, which
-                // is all it would show of a history it got none of: the
-                // service answered, and the words say why nothing is listed.
-                // The service's name is in the reply it could not read.
-                if (status == EC_MEMORY_FAILURE)
-                    sourceInfo = (sourceInfo.isEmpty() ? QCoreApplication::translate("TSLib", "the service")
-                                                       : sourceInfo)
-                                 + QCoreApplication::translate("TSLib", ", but it is too large to show");
+                const bool recordsLeftOut =
+                    leftOut > 0 && (status == EC_NO_ERROR || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED);
                 // A history longer than a reply may be came from a service
                 // that answered: no connection failed.
                 const bool reached = status == EC_NO_ERROR || status == EC_INS_NOT_SUPPORTED
@@ -150,7 +155,8 @@ void TSLib::Transactions(TSInfo::walletTypeWithAddressS walletType, QStringList 
                                      || (familyOf(type) == kUserEvmFamily
                                          && status != EC_PREVIOUS_COMMAND_NOT_COMPLETED);
                 if (Access access{life}) {
-                    emit transactionsFilled(Status(status), request.walletType, request.addresses, list, sourceInfo);
+                    emit transactionsFilled(Status(status), request.walletType, request.addresses, list, sourceInfo,
+                                            recordsLeftOut);
                     if (reached) {
                         emit networkStatus(TSInfo::NS_OK, TSInfo::EC_NO_ERROR, QString(), TSInfo::WT_err_walletType);
                         if (status == EC_MEMORY_FAILURE)

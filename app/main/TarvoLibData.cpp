@@ -312,7 +312,8 @@ void TarvoLibData::buildBackEnd(QApplication* application, QQmlEngine* engine)
            << connect(tsDevices, &TSDevices::refreshNeeded, tsWallets, &TSWallets::refresh, Qt::DirectConnection)
            << connect(this, &TarvoLibData::urlOpened, tsApplication, &TSApplication::onUrlOpened)
            << connect(tsLanguages, &TSLanguages::languageChanged, tsApplication, &TSApplication::onLanguageChanged)
-           << connect(tsLanguages, &TSLanguages::languageChanged, tsFiatCurrencies, &TSFiatCurrencies::retranslate);
+           << connect(tsLanguages, &TSLanguages::languageChanged, tsFiatCurrencies, &TSFiatCurrencies::retranslate)
+           << connect(tsLanguages, &TSLanguages::languageChanged, tsTransactions, &TSTransactions::retranslate);
 }
 
 void TarvoLibData::registerSingletons()

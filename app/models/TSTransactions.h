@@ -369,7 +369,9 @@ public:
     QList<int> numRoles() const override;
     QList<int> dateTimeRoles() const override;
 
-    QVariantMap sourceInfo() const { return sourceInfo_; }
+    // Wallet type (decimal text) to the line naming the service that
+    // supplied its history, in the interface's language as it is now.
+    QVariantMap sourceInfo() const;
     bool refreshingTransactions() const { return outstandingRequests_.load() != 0; }
 
     // Moves the count of unanswered history, exchange-history and status
@@ -496,7 +498,8 @@ public:
     // history, the status tracker and the send form.
     void refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStringList addresses, fetchBalanceTypeE kind,
                                     bool force) const;
-    void updateSourceInfo(TSInfo::WalletTypeE type, const QString& source);
+    void updateSourceInfo(TSInfo::WalletTypeE type, const QString& source, TSInfo::ErrorCodeE err,
+                          bool recordsLeftOut);
     QStringList savedTxIDsOfType(TSInfo::WalletTypeE type);
     bool listContainsAddress(const QList<updaterItemS>& list, TSInfo::WalletTypeE type, const QString& address) const;
     // EVM addresses in lower case, every other as it is.
@@ -730,11 +733,15 @@ public slots:
     void selectWallets(QAbstractItemModel* model, bool forceUpdate = false);
     void updateTransactionList();
     void addressExists(TSInfo::WalletTypeE walletType, QString sourcePublicID);
+    // The lines naming the histories' services follow the interface's
+    // language.
+    void retranslate();
 
 private slots:
     // --- History updates (TSTransactionsHistory.cpp) ---
     void onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType,
-                              QStringList addresses, QList<transactionDataS> filledTransactions, QString sourceInfo);
+                              QStringList addresses, QList<transactionDataS> filledTransactions, QString sourceInfo,
+                              bool recordsLeftOut = false);
 
     // --- Status tracking (TSTransactionsStatus.cpp) ---
     // The status timer: every check entry that is due sends its request.
@@ -806,8 +813,15 @@ private:
     QList<exchangeTransactionS> exchangeRecords_;
     // The wallets whose history is shown.
     QList<updaterItemS> trackedWallets_;
-    // Wallet type (decimal text) to the service that supplied its history.
-    QVariantMap sourceInfo_;
+    // Wallet type (decimal text) to the service that supplied its history
+    // and how it answered, kept as data: the line is worded when read.
+    struct historySourceS {
+        QString source;
+        TSInfo::ErrorCodeE err = TSInfo::EC_NO_ERROR;
+        bool recordsLeftOut = false;
+        bool operator==(const historySourceS&) const = default;
+    };
+    QHash<QString, historySourceS> historySources_;
     std::atomic<int> outstandingRequests_{0};
     QTimer updateTimer_;
     QTimer statusTimer_;

@@ -104,7 +104,7 @@ void TSTransactions::fillUnspentTransactions(TSInfo::WalletTypeE walletType, QSt
     const TSInfo::BaseTypeE base = baseTypeOf(walletType);
     if (base != TSInfo::BT_bitcoin && base != TSInfo::BT_cardano) {
         emit unspentTransactionsFilled(TSInfo::EC_NO_ERROR, walletType, address, 0,
-                                       sourceInfo_.value(QString::number(walletType)).toString());
+                                       sourceInfo().value(QString::number(walletType)).toString());
         return;
     }
     // A form that asks before its wallet's address is known would send the
@@ -112,7 +112,7 @@ void TSTransactions::fillUnspentTransactions(TSInfo::WalletTypeE walletType, QSt
     // refusal is the answer, as the library's would be.
     if (address.isEmpty()) {
         emit unspentTransactionsFilled(TSInfo::EC_WRONG_PARAMETER_VALUE, walletType, address, 0,
-                                       sourceInfo_.value(QString::number(walletType)).toString());
+                                       sourceInfo().value(QString::number(walletType)).toString());
         return;
     }
     unspentCache_.insert(address, {});

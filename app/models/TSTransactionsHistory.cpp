@@ -276,7 +276,7 @@ void TSTransactions::updateCachedTransactions(TSInfo::WalletTypeE type,
 
 void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS walletType,
                                           QStringList addresses, QList<transactionDataS> filledTransactions,
-                                          QString sourceInfo)
+                                          QString sourceInfo, bool recordsLeftOut)
 {
     // An answer to a request of another device, or of someone else, is not
     // this model's to merge.
@@ -287,7 +287,7 @@ void TSTransactions::onTransactionsFilled(TSInfo::ErrorCodeE err, TSInfo::wallet
     // The saved ids the reply lists: the others are listed from their saved
     // records. A set, since a long annotated history names thousands.
     QSet<QString> replied;
-    updateSourceInfo(type, sourceInfo);
+    updateSourceInfo(type, sourceInfo, err, recordsLeftOut);
 
     QStringList addrs;
     for (const QString& address : addresses) {
@@ -909,14 +909,30 @@ void TSTransactions::refreshSingleWalletBalance(TSInfo::WalletTypeE type, QStrin
     wallets_->updateBalance(type, taken, false);
 }
 
-void TSTransactions::updateSourceInfo(TSInfo::WalletTypeE type, const QString& source)
+void TSTransactions::updateSourceInfo(TSInfo::WalletTypeE type, const QString& source, TSInfo::ErrorCodeE err,
+                                      bool recordsLeftOut)
 {
     const QString key = QString::number(static_cast<quint32>(type));
-    const auto found = sourceInfo_.constFind(key);
-    if (found != sourceInfo_.cend() && found.value().toString() == source)
+    const historySourceS told{source, err, recordsLeftOut};
+    const auto found = historySources_.constFind(key);
+    if (found != historySources_.cend() && found.value() == told)
         return;
-    sourceInfo_.insert(key, source);
+    historySources_.insert(key, told);
     emit sourceInfoChanged();
+}
+
+QVariantMap TSTransactions::sourceInfo() const
+{
+    QVariantMap lines;
+    for (auto it = historySources_.cbegin(); it != historySources_.cend(); ++it)
+        lines.insert(it.key(), TSLib::historySourceText(it->source, it->err, it->recordsLeftOut));
+    return lines;
+}
+
+void TSTransactions::retranslate()
+{
+    if (!historySources_.isEmpty())
+        emit sourceInfoChanged();
 }
 
 QStringList TSTransactions::savedTxIDsOfType(TSInfo::WalletTypeE type)

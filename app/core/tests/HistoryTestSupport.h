@@ -22,8 +22,10 @@ public:
         connect(
             lib, &TSLib::transactionsFilled, this,
             [this](TSInfo::ErrorCodeE err, TSInfo::walletTypeWithAddressS type, QStringList addresses,
-                   QList<transactionDataS> records, QString source) {
+                   QList<transactionDataS> records, QString source, bool recordsLeftOut) {
                 histories.append(records);
+                // The line as the history screen words it.
+                source = TSLib::historySourceText(source, err, recordsLeftOut);
                 entries << QStringLiteral("transactionsFilled %1 %2 '%3' [%4] %5 '%6'")
                                .arg(hex(err), hex(type.type), type.address, addresses.join(QLatin1Char('|')),
                                     QString::number(records.size()), source);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -77,13 +78,14 @@ struct TSTransactionsTestAccess {
     // A history reply reaching the model as the gateway's answer would: the
     // request made awaited first, as sending it would.
     static void reply(TSTransactions& model, TSInfo::WalletTypeE type, const QString& address,
-                      const QList<transactionDataS>& records)
+                      const QList<transactionDataS>& records, TSInfo::ErrorCodeE err = TSInfo::EC_NO_ERROR,
+                      const QString& source = QStringLiteral("test"), bool recordsLeftOut = false)
     {
         const TSInfo::walletTypeWithAddressS currency{type, QString(), QString()};
         model.awaited_.await({TSTransactions::AK_History, currency, {address}});
         if (model.trackedWallets_.isEmpty())
             model.trackedWallets_.append({type, address, {address}});
-        model.onTransactionsFilled(TSInfo::EC_NO_ERROR, currency, {address}, records, QStringLiteral("test"));
+        model.onTransactionsFilled(err, currency, {address}, records, source, recordsLeftOut);
     }
     // The rows emptied and filled again from the cache, as a forced refresh
     // does before its request goes out.
@@ -383,6 +385,8 @@ private slots:
     void deviceChanges();
     void deviceChangeEndsStatusAndChecks_data();
     void deviceChangeEndsStatusAndChecks();
+    void sourceLineFollowsTheLanguage_data();
+    void sourceLineFollowsTheLanguage();
 
 private:
     std::unique_ptr<TSLib> lib;
@@ -529,7 +533,7 @@ void TestTSTransactionsHistory::awaitedRequests()
     record.inputs.push_back({kForeignBtc, uint256_t(5), {}, {}});
     record.outputs.push_back({S(kBtcKeyHash), uint256_t(4), {}, {}});
     emit lib->transactionsFilled(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kBtc),
-                                 {kBtcKeyHash, QStringLiteral("unasked")}, {record}, QStringLiteral("stray"));
+                                 {kBtcKeyHash, QStringLiteral("unasked")}, {record}, QStringLiteral("stray"), false);
     emit lib->metaTransactionsFilled(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kBtc), {kBtcKeyHash}, {});
     QCOMPARE(m.model.rowCount(), rows);
     QVERIFY(m.rowsOf(kTx4).isEmpty());
@@ -1095,6 +1099,72 @@ void TestTSTransactionsHistory::deviceChangeEndsStatusAndChecks()
     QCoreApplication::processEvents(); // the model's own, queued, handling
     QVERIFY(apptest::NoWorkerLeft(*lib));
     QVERIFY(loadWallets());
+}
+
+namespace {
+
+// A catalogue that marks every text of the library's context it is asked
+// for, so that a line shows which of its pieces were translated and when.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        return qstrcmp(context, "TSLib") == 0 ? QStringLiteral("<%1>").arg(QString::fromUtf8(source)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+// The line naming a history's service follows a language switch at once:
+// the reply's service and its troubles are kept, the words read when the
+// line is, in the language then installed.
+void TestTSTransactionsHistory::sourceLineFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("err");
+    QTest::addColumn<bool>("leftOut");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("translated");
+    QTest::newRow("rate limit") << "explorer" << int(TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED) << false
+                                << "explorer - rate limit reached!" << "explorer< - rate limit reached!>";
+    QTest::newRow("records left out before a rate limit")
+        << "explorer" << int(TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED) << true
+        << "explorer, but some records could not be read - rate limit reached!"
+        << "explorer<, but some records could not be read>< - rate limit reached!>";
+    QTest::newRow("records left out by an unnamed service")
+        << "" << int(TSInfo::EC_NO_ERROR) << true << "the service, but some records could not be read"
+        << "<the service><, but some records could not be read>";
+    QTest::newRow("too large") << "" << int(TSInfo::EC_MEMORY_FAILURE) << false
+                               << "the service, but it is too large to show"
+                               << "<the service><, but it is too large to show>";
+    QTest::newRow("a plain answer") << "explorer" << int(TSInfo::EC_NO_ERROR) << false << "explorer" << "explorer";
+}
+
+void TestTSTransactionsHistory::sourceLineFollowsTheLanguage()
+{
+    QFETCH(QString, source);
+    QFETCH(int, err);
+    QFETCH(bool, leftOut);
+    QFETCH(QString, english);
+    QFETCH(QString, translated);
+    Model m(*this);
+    const QString key = QString::number(uint(kBtc));
+    Access::reply(m.model, kBtc, kBtcKeyHash, {}, TSInfo::ErrorCodeE(err), source, leftOut);
+    QCOMPARE(m.model.sourceInfo().value(key).toString(), english);
+
+    QSignalSpy changed(&m.model, &TSTransactions::sourceInfoChanged);
+    MarkingTranslator catalogue;
+    QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    m.model.retranslate();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m.model.sourceInfo().value(key).toString(), translated);
+
+    QVERIFY(QCoreApplication::removeTranslator(&catalogue));
+    m.model.retranslate();
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(m.model.sourceInfo().value(key).toString(), english);
 }
 
 int main(int argc, char** argv)
