@@ -313,6 +313,7 @@ void TarvoLibData::buildBackEnd(QApplication* application, QQmlEngine* engine)
            << connect(this, &TarvoLibData::urlOpened, tsApplication, &TSApplication::onUrlOpened)
            << connect(tsLanguages, &TSLanguages::languageChanged, tsApplication, &TSApplication::onLanguageChanged)
            << connect(tsLanguages, &TSLanguages::languageChanged, tsFiatCurrencies, &TSFiatCurrencies::retranslate)
+           << connect(tsLanguages, &TSLanguages::languageChanged, tsThemes, &TSThemes::retranslate)
            << connect(tsLanguages, &TSLanguages::languageChanged, tsTransactions, &TSTransactions::retranslate);
 }
 

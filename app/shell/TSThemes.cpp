@@ -18,6 +18,14 @@
 
 namespace {
 
+// The built-in themes' names, as their files write them, for the catalogues:
+// the files are not read by lupdate.
+[[maybe_unused]] constexpr const char* kBuiltInThemeNames[] = {
+    QT_TRANSLATE_NOOP("TSThemes", "Classic Mode"),
+    QT_TRANSLATE_NOOP("TSThemes", "Dark Mode"),
+    QT_TRANSLATE_NOOP("TSThemes", "Light Mode"),
+};
+
 QStringList ThemeFiles(const QString& folder)
 {
     QStringList files;
@@ -131,7 +139,9 @@ QVariant TSThemes::data(const QModelIndex& index, int role) const
     const themeInfo& theme = m_themes.at(index.row());
     switch (role) {
     case NameRole:
-        return theme.name;
+        // A built-in theme's name is shown in the interface's language; a
+        // user's theme names itself.
+        return theme.internal ? tr(theme.name.toUtf8().constData()) : theme.name;
     case KeyRole:
     case IDRole:
         return theme.ID;
@@ -156,6 +166,15 @@ QVariant TSThemes::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+void TSThemes::retranslate()
+{
+    QList<int> builtIn;
+    for (int row = 0; row < m_themes.size(); ++row)
+        if (m_themes.at(row).internal)
+            builtIn.append(row);
+    emitChanges(builtIn, {NameRole});
 }
 
 // ---------------------------------------------------------------------------

@@ -109,6 +109,10 @@ public:
     // The writable folder of user theme files.
     static QString userThemesFolder();
 
+public slots:
+    // The built-in themes' names follow the interface's language.
+    void retranslate();
+
 signals:
     // A row whose identifier is the selected key, or whose file is the
     // selected file, has changed.

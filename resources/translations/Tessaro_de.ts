@@ -5897,6 +5897,21 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Klassisches Design</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Dunkles Design</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Helles Design</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

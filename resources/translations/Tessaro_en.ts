@@ -5897,6 +5897,21 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Classic Mode</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Dark Mode</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Light Mode</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

@@ -5897,6 +5897,21 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Modo clásico</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Modo claro</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

@@ -5897,6 +5897,21 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Mode classique</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Mode clair</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

@@ -5904,6 +5904,21 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Klasični način</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Tamni način</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Svijetli način</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

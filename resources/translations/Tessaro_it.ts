@@ -5897,6 +5897,21 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Modalità classica</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modalità scura</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Modalità chiara</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

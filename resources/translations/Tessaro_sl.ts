@@ -5911,6 +5911,21 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Klasični način</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Temni način</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Svetli način</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

@@ -5890,6 +5890,21 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
 </context>
 <context>
+    <name>TSThemes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>经典模式</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>深色模式</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>浅色模式</translation>
+    </message>
+</context>
+<context>
     <name>TSUpdateFirmware</name>
     <message>
         <source>Current device firmware: %1</source>

@@ -61,6 +61,7 @@ Item {
             // As the settings screen does before it shows the page.
             AppSettings.loadSettings()
             page = pageComponent.createObject(pageHost)
+            themeAtStart = AppSettings.selectedTheme
             tryVerify(function () { return part("fiatRow").y > 0 }, 90000)
         }
 
@@ -93,6 +94,75 @@ Item {
                     TSThemes.dataFromRow(TSThemes.indexOfKey(AppSettings.selectedTheme), "name"))
         }
 
+        // The built-in themes' names speak the interface's language, at once
+        // when it is switched, while what is stored stays the theme's key:
+        // a switch writes nothing, and a theme picked by its German name is
+        // stored by its key as in English.
+        function test_themeNamesFollowTheLanguage() {
+            const box = part("themeCombo")
+            const shown = findChild(box, "displayText")
+            const before = TSSettings.readSetting("AppSettings.theme")
+            const current = AppSettings.selectedTheme
+            const german = {classic: "Klassisches Design", dark: "Dunkles Design", light: "Helles Design"}
+            const english = {classic: "Classic Mode", dark: "Dark Mode", light: "Light Mode"}
+            verify(german[current] !== undefined, "the current theme " + current)
+            compare(shown.text, english[current])
+            let path = ""
+            for (let row = 0; row < TSLanguages.rowCount(); ++row) {
+                if (TSLanguages.data(TSLanguages.index(row, 0), TSLanguages.roleForName("locale")) === "de")
+                    path = TSLanguages.data(TSLanguages.index(row, 0), TSLanguages.roleForName("path"))
+            }
+            verify(path !== "")
+            TSLanguages.selectLanguage(path)
+            const named = function (names) {
+                return Object.keys(names).map(key => names[key]).sort()
+            }
+            tryVerify(function () { return entries(box).slice().sort().join("|") === named(german).join("|") }, 90000,
+                      "the listed themes " + entries(box))
+            tryCompare(shown, "text", german[current], 90000)
+            compare(TSSettings.readSetting("AppSettings.theme"), before)
+            compare(AppSettings.selectedTheme, current)
+
+            const other = current === "light" ? "dark" : "light"
+            pick(box, german[other])
+            compare(TSSettings.readSetting("AppSettings.theme"), other)
+            compare(AppSettings.selectedTheme, other)
+            compare(shown.text, german[other])
+
+            TSLanguages.selectLanguage("default")
+            tryCompare(shown, "text", english[other], 90000)
+            compare(TSSettings.readSetting("AppSettings.theme"), other)
+            pick(box, english[current])
+            compare(TSSettings.readSetting("AppSettings.theme"), current)
+        }
+
+        function pick(box, name) {
+            const position = entries(box).indexOf(name)
+            verify(position >= 0, name + " in " + entries(box))
+            box.popup.open()
+            tryCompare(box.popup, "opened", true, 90000)
+            const list = findChild(box.popup.contentItem, "list") || box.popup.contentItem
+            list.positionViewAtIndex(position, ListView.Contain)
+            let entry = null
+            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null }, 90000)
+            TestSupport.waitForFrame(list)
+            click(entry)
+            tryCompare(box.popup, "visible", false, 90000)
+        }
+
+        // The theme the tests started with, taken back after a test that
+        // picks another.
+        property string themeAtStart: ""
+
+        function cleanup() {
+            TSLanguages.selectLanguage("default")
+            if (AppSettings.selectedTheme !== themeAtStart) {
+                AppSettings.selectedTheme = themeAtStart
+                TSThemes.selectKey(themeAtStart)
+                TSSettings.writeSetting("AppSettings.theme", themeAtStart)
+            }
+        }
+
         function test_languages() {
             const names = rolesOf(TSLanguages, "name", TSLanguages.rowCount())
             verify(names.length >= 8, "catalogues: " + names.length)
@@ -114,17 +184,7 @@ Item {
             while (TSFiatCurrencies.dataFromRow(row, "type") === current)
                 ++row
             const name = TSFiatCurrencies.dataFromRow(row, "name")
-            const position = entries(box).indexOf(name)
-            verify(position >= 0)
-            box.popup.open()
-            tryCompare(box.popup, "opened", true, 90000)
-            const list = findChild(box.popup.contentItem, "list") || box.popup.contentItem
-            list.positionViewAtIndex(position, ListView.Contain)
-            let entry = null
-            tryVerify(function () { return (entry = list.itemAtIndex(position)) !== null }, 90000)
-            TestSupport.waitForFrame(list)
-            click(entry)
-            tryCompare(box.popup, "visible", false, 90000)
+            pick(box, name)
             compare(TSSettings.readSetting("AppSettings.Fiat"), TSFiatCurrencies.dataFromRow(row, "shortName"))
             const type = TSFiatCurrencies.dataFromRow(row, "type")
             tryVerify(function () { return TSFiatCurrencies.fiatCurrency() === type }, 90000,
