@@ -31,6 +31,7 @@ CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."
 # The English names of the fiat currencies a profile starts with, as the
 # program's fiat list has them.
 FIAT_NAMES = {"EUR": "Euro", "USD": "US dollar"}
+THEME_NAMES = {"classic": "Classic Mode", "dark": "Dark Mode", "light": "Light Mode"}
 BIOMETRY_NAMES = ["Don't use", "Always use", "Use for current session", "Available", "Not available",
                   "Currently N/A", "Update firmware first", "Set up in OS"]
 
@@ -66,8 +67,8 @@ class LanguagesWalk(Walk):
                     what=lambda: f"{name} to read {expected!r} (it reads {self.d.get(item, prop)!r})")
 
     def preferences_read(self, catalogue):
-        """The settings menu, the preferences page and the fiat's name in
-        the catalogue's language."""
+        """The settings menu, the preferences page and the fiat's and the
+        theme's names in the catalogue's language."""
         self.text_reads("logout", catalogue.tr("NavigationPanel", "Log out"), prop="title")
         self.text_reads("entryPreferences", catalogue.tr("Settings", "Preferences"), prop="title")
         self.text_reads("titleText", catalogue.tr("Settings", "Preferences"), within=self.d.wait_find("titleLine"))
@@ -88,6 +89,10 @@ class LanguagesWalk(Walk):
         source = FIAT_NAMES.get(fiat)
         check(source, f"the walk knows no name of {fiat}")
         self.text_reads("displayText", catalogue.tr("TSFiatCurrencies", source), within=self.d.wait_find("fiatCombo"))
+        theme = self.ev("AppSettings.selectedTheme")
+        check(theme in THEME_NAMES, f"the walk knows no name of the theme {theme}")
+        self.text_reads("displayText", catalogue.tr("TSThemes", THEME_NAMES[theme]),
+                        within=self.d.wait_find("themeCombo"))
 
     def shown_texts(self):
         """The texts of every item shown in the main window."""
