@@ -73,8 +73,21 @@ Item {
                         textFormat: Text.PlainText
                         pixelSize: 40
                         color: Colors.black
-                        height: page.qoute !== "" ? 40 * Globals.pixelScaleFactor : 0
+                        // The box is the font's size, the Latin descenders
+                        // left to hang into the credit's leading. Glyphs from
+                        // the fallback font (the CJK ones) reach lower under
+                        // the baseline; the box then ends under their ink.
+                        height: page.qoute !== ""
+                                ? Math.max(40 * Globals.pixelScaleFactor,
+                                           Math.ceil(quote.baselineOffset + fallbackInk.tightBoundingRect.bottom))
+                                : 0
                         visible: page.qoute !== ""
+
+                        TextMetrics {
+                            id: fallbackInk
+                            font: quote.font
+                            text: page.qoute.replace(/[\u0000-\u024f\s]/g, "")
+                        }
                     }
 
                     MonteThin {

@@ -188,6 +188,78 @@ Item {
             ]
         }
 
+        // The credit is drawn clear of the quote's glyphs, also where they
+        // come from the fallback font, whose line is taller than the quote's
+        // font size; the ink is read from the picture, in the columns the
+        // credit covers.
+        function test_creditClearsQuote_data() {
+            return [
+                {tag: "Latin", qoute: "Stay chill.", fontSized: true},
+                {tag: "Latin, text zoom 1.5", qoute: "Stay chill.", scale: 1.5, fontSized: true},
+                {tag: "Chinese", qoute: "保持淡定。", inkInBox: true},
+                {tag: "Chinese, text zoom 1.5", qoute: "保持淡定。", scale: 1.5, inkInBox: true},
+                {tag: "Chinese with Latin", qoute: "保持 chill。", inkInBox: true},
+            ]
+        }
+
+        function test_creditClearsQuote(data) {
+            Globals.pixelScaleFactor = data.scale || 1
+            const slider = make([{qoute: data.qoute, signature: "Pingo"}]).slider
+            const page = pager(slider).itemAt(0)
+            const column = part(slider, 0, "textQuotes")
+            const quote = part(slider, 0, "quote")
+            const signature = part(slider, 0, "signature")
+            column.forceLayout()
+            verify(TestSupport.waitForFrame(page))
+            const left = Math.floor(column.x + signature.x)
+            const right = Math.ceil(column.x + signature.x + signature.width)
+            // Where a text's ink begins and ends in each column, the other
+            // text hidden.
+            function ink(shown, hidden) {
+                hidden.opacity = 0
+                shown.opacity = 1
+                verify(TestSupport.waitForFrame(page))
+                const image = grabImage(page)
+                const ground = image.pixel(0, 0)
+                const columns = []
+                for (let x = left; x < right; ++x) {
+                    let top = -1, bottom = -1
+                    for (let y = 0; y < image.height; ++y) {
+                        const p = image.pixel(x, y)
+                        if (Math.max(Math.abs(p.r - ground.r), Math.abs(p.g - ground.g), Math.abs(p.b - ground.b)) > 0.3) {
+                            if (top < 0)
+                                top = y
+                            bottom = y
+                        }
+                    }
+                    columns.push({top: top, bottom: bottom})
+                }
+                return columns
+            }
+            const quoteInk = ink(quote, signature)
+            const creditInk = ink(signature, quote)
+            verify(quoteInk.some(c => c.top >= 0) && creditInk.some(c => c.top >= 0))
+            // Without Latin descenders the quote's ink ends inside its box.
+            if (data.inkInBox)
+                for (let i = 0; i < quoteInk.length; ++i)
+                    verify(quoteInk[i].bottom < column.y + quote.y + quote.height,
+                           "at x " + (left + i) + " the quote's ink reaches " + quoteInk[i].bottom
+                           + ", its box ends at " + (column.y + quote.y + quote.height))
+            // No credit pixel touches a quote pixel, diagonals included.
+            for (let i = 0; i < creditInk.length; ++i) {
+                if (creditInk[i].top < 0)
+                    continue
+                for (let j = Math.max(0, i - 1); j <= Math.min(quoteInk.length - 1, i + 1); ++j)
+                    verify(quoteInk[j].bottom < creditInk[i].top - 1,
+                           "at x " + (left + i) + " the quote's ink reaches " + quoteInk[j].bottom
+                           + ", the credit's begins at " + creditInk[i].top)
+            }
+            compare(signature.y, quote.height)
+            // A quote the Latin font draws whole keeps the box of its size.
+            if (data.fontSized)
+                compare(quote.height, 40 * (data.scale || 1))
+        }
+
         // Hidden with its holder (the lock screen while unlocked), the
         // carousel holds no pictures; shown again, every page has its own.
         function test_hiddenLetsPicturesGo() {
