@@ -31,7 +31,8 @@ TSQuickComboBox {
     property int itemCount: 0
     property bool searchEnabled: false
     property int originalIndex: -1
-    property int fontSizze: Math.trunc(14 * Globals.pixelScaleFactor)
+    // In the design's pixels: the texts take the text zoom themselves.
+    property int fontSizze: 14
     // Entry, second and display texts carry names from outside (devices,
     // wallets, networks, tokens), so they are plain text. A user that needs
     // markup sets this and passes every name through

@@ -613,8 +613,13 @@ Item {
             compare(box.displayText, "")
             compare(box.searchEnabled, false)
             compare(box.fontSizze, 14)
+            // The text zoom is taken once, by the texts: a size that took
+            // it too was zoomed twice, 14 px drawn at 21 at the zoom of 1.25.
+            const shown = findChild(box, "displayText")
+            compare(shown.font.pixelSize, 14)
             Globals.pixelScaleFactor = 1.25
-            compare(box.fontSizze, 17)
+            compare(box.fontSizze, 14)
+            compare(shown.font.pixelSize, Globals.textPixelSize(14))
         }
 
         function test_hintAndBadInput() {
