@@ -51,10 +51,13 @@ MIN_EXPIRY = 300
 # The tags of a session request and of its reply, and of a proposal's
 # answer.
 REQUEST_TAG, REPLY_TAG, PROPOSAL_REPLY_TAG = 1108, 1109, 1101
-# The wallet's own lines, as the popup shows them.
+# The wallet's own lines, in English: the popup shows them in the program's
+# language (Walk.tr).
 NO_CURRENCY = "Connection request names no currency this wallet holds"
 PROPOSAL_EXPIRED = "The connection request has expired. Open a new link from the site."
 ANSWER_LOST = "The site did not receive the answer: the relay could not be reached in time."
+LINK_QUESTION = ("You are trying to open WalletConnect link from a web page, but you have unfinished work open. "
+                 "Do you want to close active windows and start WalletConnect?")
 # The answers a site reads: the user's refusal as the sign client's error
 # table has it, a failure here as JSON-RPC's server error.
 USER_REJECTED = (5000, "User rejected.")
@@ -87,11 +90,18 @@ class SignClientWalk(ProgramWalk):
         self.hand_link(link)
         if asks:
             h = self.wait_popup("PopupConfirmGeneric", timeout=60)
-            check("WalletConnect link" in self.ev("Globals.currentPopup.thisObj.bodyText"), f"asked {self.popup()}")
+            self.asked_for_link()
             self.press("confirmButton", within=h)
         return self.wait_popup("PopupWalletConnect2", timeout=60)
 
+    def asked_for_link(self):
+        """The popup on screen asks whether the program may leave the work
+        open for a WalletConnect link."""
+        asked = self.ev("Globals.currentPopup.thisObj.bodyText")
+        check(asked == self.tr(LINK_QUESTION), f"asked {self.popup()}: {asked!r}")
+
     def reason_shown(self, popup, reason):
+        """The popup's line reads `reason`, as the program shows it."""
         self.d.wait(lambda: self.d.get(popup, "globalError") == reason, timeout=90,
                     what=f"the line {reason!r} (shown: {self.d.get(popup, 'globalError')!r})")
 
@@ -107,14 +117,14 @@ class SignClientWalk(ProgramWalk):
         outcome = site.call("proposalOutcome", site="lacked", timeoutMs=60000, timeout=90)
         check(outcome.get("error", {}).get("code") == 5100, f"the proposal settled as {outcome}")
         check(outcome["sessions"] == 0, f"the site holds {outcome['sessions']} sessions")
-        self.reason_shown(popup, NO_CURRENCY)
+        self.reason_shown(popup, self.tr(NO_CURRENCY))
         check(self.d.get(popup, "connectionStatus") == "Disconnected", "the refused proposal left a session")
         self.shot("signclient-no-currency")
 
         # Past its expiry on arrival (the site's clock behind): refused with
         # 8000, and the line names that reason, not the last one's.
         popup = self.take_link(site.call("connect", site="late", clockShiftMs=-(MIN_EXPIRY + 5) * 1000))
-        self.reason_shown(popup, PROPOSAL_EXPIRED)
+        self.reason_shown(popup, self.tr(PROPOSAL_EXPIRED))
         outcome = site.call("proposalOutcome", site="late", timeoutMs=60000, timeout=90)
         # The sign client may read the answer on the pairing more than once
         # (it came twice here): what counts is that the wallet sent one.
@@ -142,7 +152,7 @@ class SignClientWalk(ProgramWalk):
         self.shot("signclient-hostile-site")
         self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Disconnected", timeout=left + 60,
                     what="the expired proposal to close")
-        self.reason_shown(popup, PROPOSAL_EXPIRED)
+        self.reason_shown(popup, self.tr(PROPOSAL_EXPIRED))
         self.shot("signclient-proposal-expired")
         outcome = site.call("proposalOutcome", site="waiting", timeoutMs=60000, timeout=90)
         check("error" in outcome and outcome["sessions"] == 0, f"the expired proposal settled as {outcome}")
@@ -168,7 +178,8 @@ class SignClientWalk(ProgramWalk):
         site that asks, by name and origin."""
         prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
         check(self.text_of("message", within=prompt) == message, "the prompt shows another message")
-        asker = "Requested by Sign Client Site %s (https://site-%s.example)" % (site.upper(), site)
+        asker = self.tr("Requested by %1").replace("%1", "Sign Client Site %s (https://site-%s.example)"
+                                                   % (site.upper(), site))
         check(self.text_of("siteLine", within=prompt) == asker,
               f"the prompt names {self.text_of('siteLine', within=prompt)!r}")
         return prompt
@@ -267,7 +278,7 @@ class SignClientWalk(ProgramWalk):
         # The second site's link comes once the first session has ended:
         # the program asks whether the ended session's popup may go for it.
         h = self.wait_popup("PopupConfirmGeneric", timeout=60)
-        check("WalletConnect link" in self.ev("Globals.currentPopup.thisObj.bodyText"), f"asked {self.popup()}")
+        self.asked_for_link()
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
         self.press("confirmButton", within=h)
         popup = self.wait_popup("PopupWalletConnect2", timeout=60)
@@ -321,8 +332,9 @@ class SignClientWalk(ProgramWalk):
         rpc_id = site.call("request", method="eth_signTypedData_v4", params=["0x" + ETHER, json.dumps(mail)])
         self.refused_once(site, rpc_id, -32000, "Typed data with the array type Person[] is not supported.")
         popup = self.wait_popup("PopupWalletConnect2", timeout=60)
-        self.reason_shown(popup, "Sign Client Site A (https://site-a.example): It asked to sign typed data holding "
-                                 "a list (Person[]), which this wallet cannot sign. The site was told so.")
+        refused = self.tr("It asked to sign typed data holding a list (%1), which this wallet cannot sign. "
+                          "The site was told so.").replace("%1", "Person[]")
+        self.reason_shown(popup, "Sign Client Site A (https://site-a.example): " + refused)
         self.shot("signclient-typed-data-array")
         check(self.end_record(record)["kinds"] == [], "typed data with an array was shown")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
@@ -341,7 +353,7 @@ class SignClientWalk(ProgramWalk):
             self.sign_at_prompt(prompt, "signclient-device-%04x" % status)
             self.refused_once(site, rpc_id, *answer)
             h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
-            check(self.d.get(h, "titleText") == "ERROR", f"the user read {self.d.get(h, 'titleText')!r}")
+            check(self.d.get(h, "titleText") == self.tr("ERROR"), f"the user read {self.d.get(h, 'titleText')!r}")
             self.press("confirmButton", within=h)
             self.wait_popup("PopupWalletConnect2", timeout=60)
 
@@ -370,7 +382,7 @@ class SignClientWalk(ProgramWalk):
             popup = self.wait_popup("PopupWalletConnect2", timeout=60)
             check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)} through a relay away")
             if not in_time:
-                self.reason_shown(popup, ANSWER_LOST)
+                self.reason_shown(popup, self.tr(ANSWER_LOST))
                 self.shot("signclient-answer-lost")
             relay.listen_again()
             self.d.wait(lambda: self.ev(connected) is True, timeout=90, what="the program to reach the relay again")
@@ -422,7 +434,7 @@ class SignClientWalk(ProgramWalk):
         check(len(site.replies(rpc_id)) == 1, f"the site heard {site.replies(rpc_id)}")
         check(relay.published_tags(topic).count(REPLY_TAG) == replies_before + 1,
               "the answer was not published once")
-        check(self.d.get(popup, "globalError") != ANSWER_LOST, "the user read that the answer was lost")
+        check(self.d.get(popup, "globalError") != self.tr(ANSWER_LOST), "the user read that the answer was lost")
 
         message = "Asked once the relay took the program again"
         rpc_id = site.personal_sign(message, site="b")
