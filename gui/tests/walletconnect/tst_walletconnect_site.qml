@@ -117,32 +117,68 @@ WcFixture {
             }
         }
 
-        // A long name is cut at the right and shown whole above it while
-        // the pointer is over it; an empty one shows no hint.
+        // The name stands clear of its label and of the status, beside it
+        // or on the row under it, and inside the panel.
+        function nameInPlace() {
+            const name = part("siteName")
+            const label = part("siteLabel")
+            const status = part("connStatus")
+            return name.width > 0 && name.x >= label.x + label.width
+                   && name.x + name.width <= part("siteData").width + 1 && name.paintedWidth <= name.width + 1
+                   && (name.x + name.width <= status.x + 1 || status.y >= name.y + name.height)
+        }
+
+        // A site's name stands whole, over more lines where it must, at
+        // every text zoom: beside the status where both fit, else with the
+        // row beside its label to itself; only a name past three lines is
+        // cut at the right, and shown whole above it while the pointer is
+        // over it. An empty one shows no hint.
         function test_longName_data() {
-            return [
-                {tag: "long", name: "A decentralised exchange whose name goes on and on and on and on and on and on", tip: true},
-                {tag: "empty", name: "", tip: false},
+            const cases = [
+                {tag: "short", name: "Dapp", beside: true, cut: false},
+                {tag: "long", name: "A decentralised exchange whose name goes on and on", beside: false, cut: false},
+                {tag: "longer", name: "A decentralised exchange whose name goes on and on and on and on and on and on",
+                 beside: false, cut: false},
+                {tag: "past three lines", name: "A decentralised exchange whose name goes on".repeat(8),
+                 beside: false, cut: true},
+                {tag: "empty", name: "", beside: true, cut: false},
             ]
+            const rows = []
+            for (const zoom of [1, 1.5]) {
+                for (const c of cases)
+                    rows.push(Object.assign({zoom: zoom}, c, {tag: c.tag + " at zoom " + zoom}))
+            }
+            return rows
         }
 
         function test_longName(data) {
-            openShown()
-            fx.propose(fx.ns([fx.eth]), {}, data.name)
-            const name = part("siteName")
-            compare(name.elide, Text.ElideRight)
-            const tip = part("siteNameTooltip")
-            if (!data.tip) {
-                verify(!tip.visible)
-                return
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                openShown()
+                fx.propose(fx.ns([fx.eth]), {}, data.name)
+                const name = part("siteName")
+                const status = part("connStatus")
+                const tip = part("siteNameTooltip")
+                tryCompare(name, "text", data.name, 90000)
+                waitForItemPolished(part("siteData"))
+                if (data.name === "") {
+                    verify(!tip.visible)
+                    return
+                }
+                tryVerify(nameInPlace, 90000, name.x + " " + name.width + " " + status.x + " " + status.y)
+                compare(name.truncated, data.cut)
+                compare(status.y < name.y + name.height, data.beside,
+                        "status at " + status.y + ", the name down to " + (name.y + name.height))
+                verify(name.lineCount <= 3, name.lineCount + " lines")
+                if (!data.cut)
+                    return
+                mouseMove(fx.frame.contentItem, 1, 1)
+                mouseMove(name, name.width / 2, name.height / 2)
+                tryCompare(tip, "visible", true, 90000)
+                compare(tip.context, data.name)
+            } finally {
+                Globals.pixelScaleFactor = 1
             }
-            tryVerify(function () { return name.truncated }, 90000)
-            tryVerify(function () { return name.x + name.width <= part("connStatus").x + 1 },
-                      90000, name.x + " " + name.width + " " + part("connStatus").x)
-            mouseMove(fx.frame.contentItem, 1, 1)
-            mouseMove(name, name.width / 2, name.height / 2)
-            tryCompare(tip, "visible", true, 90000)
-            compare(tip.context, data.name)
         }
 
         // At the largest text zoom a name that fits beside its label but
@@ -375,6 +411,68 @@ WcFixture {
             compare(reader.getText(0, reader.length), Globals.revealedSiteText(data.url).text)
         }
 
+        // On a laptop's screen a site's name that fits beside its label
+        // stands on one line at every text zoom the user takes with the
+        // panel shown, whatever else of the panel wraps: the icon beside
+        // the panel does not grow with its lines and narrow them.
+        function test_nameOnOneLine_data() {
+            return [
+                {tag: "plain", name: "Sign Client Site A", url: "https://site-a.example"},
+                {tag: "hostile", name: "Uniswap\u202Eppa.paws",
+                 url: "https://evil.example/" + "\u00A0".repeat(200) + "https://app.uniswap.org"},
+            ]
+        }
+
+        function test_nameOnOneLine(data) {
+            failOnWarning(/Polish loop/)
+            Globals.scaleRatio = 1366 / 1920
+            try {
+                openShown()
+                fx.propose(fx.ns([fx.eth]), {}, data.name, data.url)
+                const name = part("siteName")
+                tryVerify(function () { return name.visible && name.text !== "" }, 90000)
+                for (const zoom of [1, 1.25, 1.5, 1.25, 1]) {
+                    Globals.pixelScaleFactor = zoom
+                    waitForItemPolished(part("siteData"))
+                    tryVerify(nameInPlace, 90000)
+                    compare(name.lineCount, 1, name.text + " in " + name.width + " at zoom " + zoom)
+                    verify(!name.truncated)
+                }
+            } finally {
+                Globals.pixelScaleFactor = 1
+                Globals.scaleRatio = 1
+            }
+        }
+
+        // The line about a name's code points stands whole at every text
+        // zoom, over more lines where it must, inside the panel.
+        function test_hiddenTextNoteWhole_data() {
+            return [
+                {tag: "zoom 1", zoom: 1},
+                {tag: "zoom 1.5", zoom: 1.5},
+            ]
+        }
+
+        function test_hiddenTextNoteWhole(data) {
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                openShown()
+                fx.propose(fx.ns([fx.eth]), {}, "Uniswap\u202Eppa.paws", "https://app.uniswap.org")
+                const note = part("hiddenTextNote")
+                const panel = part("siteData")
+                tryVerify(function () { return note.visible && note.width > 0 }, 90000)
+                waitForItemPolished(panel)
+                verify(!note.truncated, "elided in " + note.width)
+                verify(note.paintedWidth <= note.width + 1, note.paintedWidth + " drawn in " + note.width)
+                verify(note.x >= 0 && note.x + note.width <= panel.width + 1, "from " + note.x + " to " + (note.x + note.width))
+                verify(note.paintedHeight <= note.height + 1, note.paintedHeight + " high in " + note.height)
+                const statusLabel = part("statusLabel")
+                verify(statusLabel.y >= note.y + note.height, "the status over the line")
+            } finally {
+                Globals.pixelScaleFactor = 1
+            }
+        }
+
         // The name's hint is Markdown: a site's name there shows as
         // written, with no emphasis, link or picture, and fetches nothing.
         function test_hostileNameHint_data() {
@@ -394,7 +492,7 @@ WcFixture {
             fx.propose(fx.ns([fx.eth]), {}, data.name)
             const name = part("siteName")
             const tip = part("siteNameTooltip")
-            tryVerify(function () { return name.width > 0 && name.x + name.width <= part("connStatus").x + 1 }, 90000)
+            tryVerify(nameInPlace, 90000)
             mouseMove(fx.frame.contentItem, 1, 1)
             mouseMove(name, name.width / 2, name.height / 2)
             tryCompare(part("siteNameArea"), "containsMouse", true, 90000)

@@ -33,14 +33,22 @@ Row {
         return /^https:\/\/[^\s]+$/i.test(first) ? first : ""
     }
 
+    // The icon is as high as the panel's lines are at one line each: as
+    // high as the panel itself, a wrapped name's or status's lines would
+    // widen it and narrow the lines beside it, which would wrap the more.
+    readonly property real iconSide: {
+        const lines = panel.textHeldHidden ? 4 : 3
+        return lines * siteLabel.implicitHeight + (lines - 1) * siteData.rowSpacing
+    }
+
     spacing: 10
 
     TSImage {
         id: wcImage
         objectName: "wcImage"
         visible: panel.connected
-        width: visible ? siteData.height : 0
-        height: siteData.height
+        width: visible ? panel.iconSide : 0
+        height: panel.iconSide
         borderRadius: 7
         // Decoded at a size of its own: bound to the frame, a picture would
         // be asked of the site again at each size the frame takes while the
@@ -63,12 +71,12 @@ Row {
         rowSpacing: 5
         columnSpacing: 5
 
-        // Above the zoom of 1, a name that fits beside its label but not
-        // beside the status too; a longer one elides beside the status, and
-        // at 1 and below every name does, as before.
+        // A name that does not fit beside its label and the status: it has
+        // the row beside its label, the status the row under it. A name is
+        // what the user tells a site by, a hostile one by its code points
+        // at its end: it wraps there rather than elide.
         readonly property real _nameRow: siteLabel.implicitWidth + columnSpacing + siteName.implicitWidth
-        readonly property bool statusBelow: Globals.pixelScaleFactor > 1 && siteName.implicitWidth > 0
-                                            && _nameRow <= width
+        readonly property bool statusBelow: siteName.implicitWidth > 0
                                             && _nameRow + columnSpacing + connStatus.implicitWidth > width
 
         MonteText {
@@ -94,8 +102,13 @@ Row {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             clip: true
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            // Only a name longer than a site's name would be elides: its
+            // hint holds it whole.
+            maximumLineCount: 3
             elide: Text.ElideRight
             // The room the other cells leave, whatever the name's length.
+            Layout.columnSpan: siteData.statusBelow ? 2 : 1
             Layout.fillWidth: true
             Layout.preferredWidth: 0
             Layout.minimumWidth: 0
@@ -127,9 +140,9 @@ Row {
             wrapMode: Text.WordWrap
             text: qsTr("Connection status") + ": <b><font color=\"#3b98fc\">"
                   + Globals.filterHTMLUserInput(panel.popupRoot.connectionStatusTranslated) + "</font></b>"
-            // On a row of its own where beside the name it would elide a
-            // name that fits alone (at the zoom of 1.5 on a laptop's screen
-            // "Sign Client Site A" read "Sign ...").
+            // On a row of its own where beside the name it would squeeze
+            // it (at the zoom of 1.5 on a laptop's screen "Sign Client Site
+            // A" read "Sign ...").
             Layout.columnSpan: panel.connected && !siteData.statusBelow ? 1 : 3
         }
 
@@ -184,7 +197,7 @@ Row {
             pixelSize: 14
             color: Colors.yellow
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             text: qsTr("Hidden or reordering characters of the site shown as [U+...]")
             Layout.columnSpan: 3
             Layout.fillWidth: true
