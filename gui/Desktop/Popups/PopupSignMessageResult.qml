@@ -85,6 +85,15 @@ TSPopup {
             showPasteIcon: false
             showCopyIcon: false
             visible: popup._hasKey
+
+            // The field empties itself each time it is shown, which would
+            // leave the key to its hint, drawn in the hint's grey: the key
+            // is a value the user copies, shown as the field's text from
+            // its start.
+            onVisibleChanged: {
+                if (visible)
+                    changeValueTo(popup._pubKey)
+            }
         }
 
         Item {
@@ -179,7 +188,9 @@ TSPopup {
                     textFormat: TextEdit.PlainText
                     font.family: Style.monte.name
                     font.pixelSize: Globals.textPixelSize(14)
-                    color: Colors.disabled
+                    // A value the user copies reads as a value: the
+                    // disabled grey fell under 4.5:1 on the dimmed box.
+                    color: Colors.amount
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     text: popup._signature
                 }

@@ -1,13 +1,13 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // Text that carries a value or a choice is read against what it is drawn
 // on, in every built-in theme: 4.5:1 for text, 3:1 for text of 18 px and
-// more and for a control's state (WCAG 2.1's contrast ratio, its relative
-// luminance of sRGB written out here, not taken from the program). Each
-// row is a colour key of the theme files and the key of the surface it is
-// drawn on where the program draws it.
+// more and for a control's state (WCAG 2.1's contrast ratio, the harness's
+// Contrast). Each row is a colour key of the theme files and the key of the
+// surface it is drawn on where the program draws it.
 TestCase {
     id: testCase
     name: "Contrast"
@@ -34,6 +34,9 @@ TestCase {
         // The value of a field that takes no typing (a site's recipient, a
         // deposit) on its frame, the input's colour at 0.3 over a popup.
         {fg: "amount", bg: "darkInputBG", alpha: 0.3, over: "popup", least: 4.5},
+        // A signed message's signature, a value to copy, in its box: the
+        // input's background at 0.3 over a popup.
+        {fg: "amount", bg: "inputBG", alpha: 0.3, over: "popup", least: 4.5},
         // A lit switch's track: a control's state, on the page and a popup.
         {fg: "switchEnabledColor", bg: "bg", least: 3},
         {fg: "switchEnabledColor", bg: "popup", least: 3}
@@ -41,28 +44,6 @@ TestCase {
 
     function style(theme) {
         return TSThemes.dataFromRow(TSThemes.indexOfKey(theme), "content").style
-    }
-
-    function luminance(text) {
-        const c = Qt.color(text)
-        function channel(v) {
-            return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
-        }
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
-    }
-
-    function ratio(a, b) {
-        const la = luminance(a)
-        const lb = luminance(b)
-        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
-    }
-
-    // A colour drawn at `alpha` over another, as the surface shows it.
-    function blend(top, alpha, under) {
-        const a = Qt.color(top)
-        const b = Qt.color(under)
-        return Qt.rgba(a.r * alpha + b.r * (1 - alpha), a.g * alpha + b.g * (1 - alpha),
-                       a.b * alpha + b.b * (1 - alpha), 1)
     }
 
     // The formula against the figures WCAG's own examples give.
@@ -76,7 +57,7 @@ TestCase {
     }
 
     function test_ratioOfKnownPairs(data) {
-        fuzzyCompare(ratio(data.a, data.b), data.wanted, 0.01)
+        fuzzyCompare(Contrast.ratio(data.a, data.b), data.wanted, 0.01)
     }
 
     function test_pairs_data() {
@@ -91,8 +72,8 @@ TestCase {
     function test_pairs(data) {
         const s = style(data.theme)
         verify(s[data.pair.fg] !== undefined && s[data.pair.bg] !== undefined, "the theme has both keys")
-        const got = ratio(s[data.pair.fg], data.pair.over === undefined ? s[data.pair.bg]
-                                                    : blend(s[data.pair.bg], data.pair.alpha, s[data.pair.over]))
+        const got = Contrast.ratio(s[data.pair.fg], data.pair.over === undefined ? s[data.pair.bg]
+                                                    : Contrast.blend(s[data.pair.bg], data.pair.alpha, s[data.pair.over]))
         verify(got >= data.pair.least, s[data.pair.fg] + " on " + s[data.pair.bg] + " is " + got.toFixed(2)
                + ":1, under " + data.pair.least + ":1")
     }

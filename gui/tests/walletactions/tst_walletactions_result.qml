@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // The signature popup and the import choice: what each shows, what its
 // buttons hand back and what they do not.
@@ -32,6 +33,44 @@ ActionsCase {
         compare(part("signatureText", resultPopup).textFormat, TextEdit.PlainText)
         if (!data.key)
             compare(part("signatureCopyRow", resultPopup).y, 0)
+    }
+
+    // The signature and the public key are values the user copies: each
+    // reads at full contrast on its box or field, drawn over the popup's
+    // panel, in every theme. The field's text, or its hint where it is
+    // empty, is what shows.
+    function test_valuesContrast_data() {
+        const rows = []
+        for (const theme of ["dark", "light", "classic"]) {
+            rows.push({tag: theme + ": signature", theme: theme, text: ["signatureText"], on: ["signatureBox"],
+                       shown: "SGVsbG8="})
+            rows.push({tag: theme + ": public key", theme: theme, text: ["keyField", "searchField"],
+                       on: ["keyField", "inputField"], shown: "0011ff"})
+        }
+        return rows
+    }
+
+    function test_valuesContrast(data) {
+        function item(names) {
+            let found = resultPopup
+            for (const name of names)
+                found = part(name, found)
+            return found
+        }
+        verify(TSThemes.selectKey(data.theme))
+        try {
+            openResult({signature: "SGVsbG8=", pubKey: "0011ff"})
+            const text = item(data.text)
+            const hint = text.length === 0 ? findChild(text, "placeholder") : null
+            compare(hint ? hint.text : text.text, data.shown)
+            const box = item(data.on).color
+            const panel = part("bgWhiteRect", resultPopup).color
+            const under = Contrast.blend(Qt.rgba(box.r, box.g, box.b, 1), box.a, panel)
+            const got = Contrast.ratio(hint ? hint.color : text.color, under)
+            verify(got >= 4.5, data.tag + " is " + got.toFixed(2) + ":1 on what it is drawn on")
+        } finally {
+            verify(TSThemes.selectKey("dark"))
+        }
     }
 
     function test_copyTooltips_data() {
