@@ -65,13 +65,14 @@ TSPopup {
         anchors.topMargin: 15
         anchors.left: body.left
         anchors.right: body.right
-        height: 33
+        // Taller only for the larger text of a raised text zoom.
+        height: Math.max(33, Math.ceil(inputArea.textHeight))
         placeholder: popup.queryString
         // No limit of characters before the room's: it would cut a paste
         // between a letter and its accent.
         validator: room.validator
         showLupeIcon: false
-        textSize: 16
+        textSize: Globals.textPixelSize(16)
 
         // Also with the buttons hidden or the popup not closable: the
         // button's own gate (disabled, buttons held) still applies.

@@ -866,6 +866,37 @@ Item {
             compare(events, ["confirm:\"c\"", "any"])
         }
 
+        // On a laptop's screen (the root at 0.71) the name a user types is
+        // read at every text zoom: at 1.5 at 14 pixels of the window and
+        // more, in a field as high as its line; at 1 as before.
+        function test_inputAtZoom_data() {
+            return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+        }
+
+        function test_inputAtZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                const popup = openUp("inputGeneric", recorded({query: "walk-backup"}))
+                const field = part(popup, "inputArea")
+                const input = part(field, "searchField")
+                compare(input.displayText, "walk-backup")
+                if (data.zoom === 1) {
+                    compare(input.font.pixelSize, 16)
+                    compare(field.height, 33)
+                }
+                if (data.zoom === 1.5) {
+                    const px = input.font.pixelSize * Globals.scaleRatio
+                    verify(px >= 14, "the name is drawn at " + px.toFixed(1) + " px")
+                }
+                const room = input.height - input.topPadding - input.bottomPadding
+                verify(input.contentHeight <= room + 1, "a line of " + input.contentHeight + " in " + room)
+            } finally {
+                Globals.pixelScaleFactor = 1
+                Globals.scaleRatio = 1
+            }
+        }
+
         // Enter in the field reaches the button's own gate, also when the
         // popup is not closable and shows no buttons.
         function test_inputEnterNotClosable() {
