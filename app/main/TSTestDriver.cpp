@@ -832,7 +832,8 @@ static QJsonArray lineLengthsOf(QQuickItem* item, bool isText, const QString& te
 // pixels (the root's scale applied), its box and the width its text takes,
 // whether it is elided, and how much of it a clipping item or the window's
 // edge cuts off. A clip by a view that scrolls is told apart
-// ("scrollable"): the text is reached by scrolling it.
+// ("scrollable"): the text is reached by scrolling it; a one-line input is
+// drawn as wide as itself, its text scrolling under the cursor.
 QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
 {
     QList<QQuickItem*> starts;
@@ -863,7 +864,13 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
             // Where the text itself is drawn in its box, by its alignment.
             const int hAlign = item->property("horizontalAlignment").toInt();
             const int vAlign = item->property("verticalAlignment").toInt();
-            const qreal drawnWidth = contentWidth;
+            // A one-line input scrolls its text under the cursor, as every
+            // single-line field does: of a text wider than the field the
+            // field's width is drawn, the rest reached by moving the cursor
+            // along it. Only its height can cut the glyphs.
+            const bool scrollsAlong = isInput && item->property("autoScroll").toBool()
+                                      && item->property("wrapMode").toInt() == 0;
+            const qreal drawnWidth = scrollsAlong ? std::min(contentWidth, width) : contentWidth;
             qreal x = 0;
             if (hAlign & Qt::AlignRight)
                 x = width - drawnWidth;
@@ -897,7 +904,9 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 inScrollable = inScrollable || scrolls;
                 if (!up->clip())
                     continue;
-                const QRectF area = up->mapRectToScene(up->boundingRect());
+                // What the item clips to: its own box (a text input's
+                // bounding rectangle is its scrolled text's, not its clip).
+                const QRectF area = up->mapRectToScene(up->clipRect());
                 const QRectF kept = seen.intersected(area);
                 if (kept.width() < seen.width() - 1 || kept.height() < seen.height() - 1) {
                     if (clippedBy.isEmpty()) {
