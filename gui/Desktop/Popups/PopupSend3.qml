@@ -563,6 +563,21 @@ TSPopup {
             value: Globals.decorateAddress(root.queryAddress)
             hint: Globals.decorateAddress(root.queryAddress)
             next: toField
+
+            // The field empties itself each time it is shown, which left the
+            // source to its hint: greyed, and elided where it is wider than
+            // the field. As the field's text it reads as a value and is
+            // shown whole, from its start.
+            function showSource() {
+                if (visible)
+                    changeValueTo(Globals.decorateAddress(root.queryAddress))
+            }
+
+            onVisibleChanged: showSource()
+            Connections {
+                target: root
+                function onQueryAddressChanged() { fromField.showSource() }
+            }
         }
 
         Item {

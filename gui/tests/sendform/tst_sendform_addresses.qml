@@ -285,6 +285,8 @@ Item {
             if (data.from) {
                 verify(part("fromField").visible)
                 compare(part("fromField").hint, fx.btcAddress)
+                // Shown as the field's text, a value, not its grey hint.
+                compare(findChild(part("fromField"), "searchField").text, fx.btcAddress)
                 compare(part("fromField").inputPrompt, "From (BTC)")
                 verify(!part("toField").visible)
                 compare(part("combinedTargetInput").height, 0)
