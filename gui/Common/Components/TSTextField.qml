@@ -9,6 +9,10 @@ import com.quennic.tessaro 1.0
 TSQuickTextField {
     id: control
 
+    // A hint longer than the field may go on over lines where the field
+    // is made as high as they are; by default it is elided on one.
+    property alias placeholderWrapMode: placeholder.wrapMode
+
     // A background with a size decides the width; an empty one lets the
     // text or the placeholder, whichever is wider, decide.
     implicitWidth: implicitBackgroundWidth + leftInset + rightInset

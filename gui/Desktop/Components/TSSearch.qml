@@ -61,8 +61,12 @@ Rectangle {
         }
         return shown > 0 ? width + iconRow.spacing * (shown - 1) : 0
     }
-    readonly property real textHeight: searchField.contentHeight + searchField.topPadding
-                                       + searchField.bottomPadding
+    // The hint goes on over lines where it is wider than the field, for a
+    // holder that grows the frame to textHeight while overLines.
+    property bool hintOverLines: false
+    readonly property bool overLines: searchField.lineCount > 1 || (hintOverLines && hintLines.lineCount > 1)
+    readonly property real textHeight: Math.max(searchField.contentHeight, hintOverLines ? hintLines.contentHeight : 0)
+                                       + searchField.topPadding + searchField.bottomPadding
 
     signal searchQuery(string query)
     signal badInputShown(string err)
@@ -202,6 +206,7 @@ Rectangle {
             // grey fell under 4.5:1 on the dimmed frame.
             color: enabled ? Colors.white : Colors.amount
             placeholderTextColor: Colors.disabled
+            placeholderWrapMode: root.hintOverLines ? Text.WordWrap : Text.NoWrap
             selectByMouse: true
             maximumLength: 512
             readOnly: false
@@ -252,6 +257,19 @@ Rectangle {
                                           ? Math.min(halvesWidth + 0.5, (halvesWidth + headPlusOne) / 2)
                                           : halvesWidth + 0.5
         readonly property real slack: halves ? Math.max(0, room + 1 - lineWidth) : 0
+    }
+
+    // The hint laid out over the field's lines, whether shown or not: the
+    // frame keeps its height as the user starts typing.
+    Text {
+        id: hintLines
+        visible: false
+        width: searchField.width - searchField.leftPadding - searchField.rightPadding
+        text: root.hintOverLines ? searchField.placeholderText : ""
+        font: searchField.font
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        renderType: searchField.renderType
     }
 
     TextMetrics {

@@ -17,6 +17,9 @@ Item {
     property alias validator: inputArea.validator
     property alias placeholderTextColor: inputArea.placeholderTextColor
     property alias disabledToolTip: inputArea.disabledToolTip
+    // A long hint goes on over lines, the row as high as they are, where
+    // it would be elided on one.
+    property alias hintOverLines: inputArea.hintOverLines
     property bool password: false
     // A read-only row is a disabled field.
     property bool readOnly: false
@@ -56,7 +59,8 @@ Item {
         badInputString = ""
     }
 
-    height: 35
+    // Taller only for a text or a hint that goes on over lines.
+    height: Math.max(35, inputArea.height + 2)
 
     Row {
         id: row
@@ -98,7 +102,7 @@ Item {
         TSSearch {
             id: inputArea
             objectName: "inputArea"
-            height: 33
+            height: overLines ? Math.max(33, Math.ceil(textHeight)) : 33
             width: root.forceWidth ? row.width - stolpec.width - row.spacing
                                    : 2 * row.width / 3 - row.spacing / 2 - root.reduceWidth
             showLupeIcon: false

@@ -129,6 +129,51 @@ Item {
             compare(f.y, 0)
         }
 
+        // A hint wider than the field goes on over lines, where the row asks
+        // for it, in a field as high as they are, at every text zoom on a
+        // laptop's screen (the row as wide as the custom networks' at 1366 x
+        // 768), and stays so as the user types; a hint that fits leaves the
+        // row as it is.
+        function test_hintWhole_data() {
+            const wide = "Please enter API key here, if you have it"
+            return [
+                {tag: "short hint, zoom 1", zoom: 1, hint: "Please enter explorer URL here", lines: 1},
+                {tag: "short hint, zoom 1.5", zoom: 1.5, hint: "Symbol", lines: 1},
+                {tag: "long hint, zoom 1", zoom: 1, hint: wide, lines: 1},
+                {tag: "long hint, zoom 1.25", zoom: 1.25, hint: wide, lines: 2},
+                {tag: "long hint, zoom 1.5", zoom: 1.5, hint: wide, lines: 2},
+                {tag: "long password hint, zoom 1.5", zoom: 1.5, hint: wide, lines: 2, settings: "password: true"},
+                {tag: "German hint, zoom 1.25", zoom: 1.25, lines: 2,
+                 hint: "Bitte geben Sie hier Ihren API-Schlüssel ein, falls vorhanden"},
+            ]
+        }
+
+        function test_hintWhole(data) {
+            Globals.pixelScaleFactor = data.zoom
+            const h = make("hintOverLines: true; hint: '" + data.hint + "'; " + (data.settings || ""))
+            const c = h.row
+            c.width = 640
+            const f = field(h)
+            const hint = findChild(input(h), "placeholder")
+            verify(hint.visible)
+            tryVerify(function () { return !hint.truncated }, 90000, "the hint is elided: " + hint.width)
+            compare(hint.lineCount, data.lines)
+            // Centred in the field, its lines within the field's frame.
+            const top = hint.y + (hint.height - hint.contentHeight) / 2
+            verify(top >= -0.5 && top + hint.contentHeight <= input(h).height + 0.5,
+                   "the hint's lines run from " + top + " to " + (top + hint.contentHeight) + " in " + input(h).height)
+            verify(f.y + f.height <= c.height, "the field ends at " + (f.y + f.height) + " in " + c.height)
+            if (data.lines === 1) {
+                compare(f.height, 33)
+                compare(c.height, 35)
+            }
+            const high = f.height
+            f.forceFocus()
+            keyClick(Qt.Key_A)
+            compare(c.value, "a")
+            compare(f.height, high)
+        }
+
         function test_heightOfTheWalletConnectRow() {
             const h = make("height: 33")
             compare(field(h).height, h.row.height)

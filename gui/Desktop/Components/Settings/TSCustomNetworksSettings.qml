@@ -769,6 +769,7 @@ Item {
                     visible: !root.isSolana && !root.isRipple
                     inputPrompt: qsTr("API key (optional):")
                     hint: qsTr("Please enter %1API key here, if you have it").arg(tronAPI)
+                    hintOverLines: true
                     maxLength: 128
                     // A key is a secret: masked until the user asks to see it.
                     password: true
