@@ -507,7 +507,11 @@ Rectangle {
                     TSSearch {
                         id: passField
                         objectName: "passField"
-                        width: 0.6 * leva.width
+                        // The icons' room beside the text (94 at the zoom of
+                        // 1) grows with the zoom, and the text's size does
+                        // not: the field grows with that room, so that the
+                        // hint keeps the width it has at 1.
+                        width: 0.6 * leva.width + 94 * (Globals.pixelScaleFactor - 1)
                         height: 66
                         pass: true
                         showLupeIcon: false

@@ -42,6 +42,26 @@ LockCase {
         compare(part("passField").height, 66)
     }
 
+    // The password field's hint stands whole at every text zoom, in the
+    // longest language's words too.
+    function test_hintWholeAtZoom_data() {
+        return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+    }
+
+    function test_hintWholeAtZoom(data) {
+        Globals.pixelScaleFactor = data.zoom
+        try {
+            start([device(3, "Alpha")])
+            const field = part("passField")
+            field.placeholder = "Globales Passwort eingeben"
+            const hint = findChild(field, "placeholder")
+            verify(hint.visible)
+            verify(!hint.truncated, "elided in " + hint.width + " at " + data.zoom)
+        } finally {
+            Globals.pixelScaleFactor = 1
+        }
+    }
+
     function test_halvesSlide() {
         start([device(3, "Alpha")])
         const left = part("leva")
