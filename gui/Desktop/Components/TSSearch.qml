@@ -64,7 +64,7 @@ Rectangle {
     // The hint goes on over lines where it is wider than the field, for a
     // holder that grows the frame to textHeight while overLines.
     property bool hintOverLines: false
-    readonly property bool overLines: searchField.lineCount > 1 || (hintOverLines && hintLines.lineCount > 1)
+    readonly property bool overLines: !fitting.oneLine || (hintOverLines && hintLines.lineCount > 1)
     readonly property real textHeight: Math.max(searchField.contentHeight, hintOverLines ? hintLines.contentHeight : 0)
                                        + searchField.topPadding + searchField.bottomPadding
 

@@ -20,6 +20,9 @@ Item {
     // A long hint goes on over lines, the row as high as they are, where
     // it would be elided on one.
     property alias hintOverLines: inputArea.hintOverLines
+    // An address is shown whole, over two lines where one does not hold
+    // it (the field's minimumTextSize), the row as high as they are.
+    property alias minimumTextSize: inputArea.minimumTextSize
     property bool password: false
     // A read-only row is a disabled field.
     property bool readOnly: false

@@ -264,6 +264,37 @@ TokensCase {
         }
     }
 
+    // On a laptop's screen (the root at 0.71) the contract's address
+    // stands whole at every text zoom, over two lines where one does not
+    // hold it, and the drawer holds the whole form under it.
+    function test_addressWholeAtZoom_data() {
+        return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+    }
+
+    function test_addressWholeAtZoom(data) {
+        Globals.scaleRatio = 1366 / 1920
+        Globals.pixelScaleFactor = data.zoom
+        try {
+            addingOn()
+            const drawer = part("animatedDrawer")
+            tryCompare(drawer, "opacity", 1, 90000)
+            const field = part("contractAddressField")
+            field.value = "0x5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a"
+            const input = part("searchField", field)
+            const room = input.width - input.leftPadding - input.rightPadding
+            verify(input.contentWidth <= room + 1, "a line of " + input.contentWidth + " in " + room)
+            verify(input.contentHeight + input.topPadding + input.bottomPadding <= input.height + 1,
+                   "lines of " + input.contentHeight + " in a field of " + input.height)
+            const ticker = part("shortNameField")
+            const bottom = ticker.mapToItem(drawer, 0, ticker.height).y
+            tryVerify(function () { return ticker.mapToItem(drawer, 0, ticker.height).y <= drawer.height + 1 },
+                      90000, "the last row ends at " + bottom + " in a drawer of " + drawer.height)
+        } finally {
+            Globals.pixelScaleFactor = 1
+            Globals.scaleRatio = 1
+        }
+    }
+
     function test_drawer() {
         addingOn()
         const drawer = part("animatedDrawer")

@@ -726,6 +726,9 @@ Item {
                         inputPrompt: root.findContractDescription(root.tokenTypeEnum, false) + ":"
                         hint: qsTr("Please enter %1 here").arg(root.findContractDescription(root.tokenTypeEnum, false))
                         maxLength: 120
+                        // A user checks a contract's address from its start
+                        // and its end, which a scrolled field hides.
+                        minimumTextSize: 13 * Globals.pixelScaleFactor
                         enabled: false
                         onValueChanged: root.addressChanged()
                     }
