@@ -33,6 +33,11 @@ TSQuickComboBox {
     property int originalIndex: -1
     // In the design's pixels: the texts take the text zoom themselves.
     property int fontSizze: 14
+    // A shown choice wider than the box goes on over lines, where the
+    // caller's box is displayHeight high and its row grows with it: a rich
+    // text cannot elide.
+    property bool displayOverLines: false
+    readonly property real displayHeight: Math.max(33, Math.ceil(displayLabel.contentHeight) + 4)
     // Entry, second and display texts carry names from outside (devices,
     // wallets, networks, tokens), so they are plain text. A user that needs
     // markup sets this and passes every name through
@@ -344,6 +349,7 @@ TSQuickComboBox {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
+            wrapMode: control.displayOverLines ? Text.WordWrap : Text.NoWrap
             // A plain text elides itself; a rich one is cut, when it is wider.
             clip: contentWidth > width - leftPadding - rightPadding
             textFormat: control.__textFormat

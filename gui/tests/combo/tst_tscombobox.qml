@@ -289,6 +289,41 @@ Item {
             compare(displayLabel(box).text, data.shown)
         }
 
+        // A rich shown choice cannot elide: where the box asks for it, one
+        // too wide goes on over a second line, the box as high as its
+        // lines, as a long language's "Add new custom …" at the largest
+        // text zoom on a laptop's screen; one that fits stays one line in
+        // the box's own height.
+        function test_displayOverLines_data() {
+            const wide = "Ajouter un nouveau jeton ERC20 personnalis\u00e9"
+            return [
+                { tag: "fits, zoom 1.5", zoom: 1.5, text: "New", lines: 1 },
+                { tag: "wide, zoom 1", zoom: 1, text: wide, lines: 1 },
+                { tag: "wide, zoom 1.25", zoom: 1.25, text: wide, lines: 2 },
+                { tag: "wide, zoom 1.5", zoom: 1.5, text: wide, lines: 2 },
+            ]
+        }
+
+        function test_displayOverLines(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            TSNFTs.setRows(rowsOf(["Alpha"]))
+            const box = make({ inputModel: TSNFTs, showStickyElement: true, stickyText: data.text, richText: true,
+                               displayOverLines: true, width: 450 })
+            box.height = Qt.binding(() => box.displayHeight)
+            choose(box, 0)
+            const label = displayLabel(box)
+            const metrics = Qt.createQmlObject("import QtQuick; FontMetrics {}", box)
+            metrics.font = label.font
+            // A rich text counts its paragraphs as its lines.
+            tryVerify(() => Math.round(label.contentHeight / metrics.height) === data.lines, 90000,
+                      "lines of " + label.contentHeight + " px")
+            verify(label.contentHeight <= box.height, label.contentHeight + " in a box of " + box.height)
+            verify(!label.clip, "the choice is cut")
+            if (data.lines === 1)
+                compare(box.height, 33)
+        }
+
         function test_stickyNeverFiltered_data() {
             return [
                 { tag: "sticky element shown", show: true, want: ["\uF0FE New"] },

@@ -430,7 +430,7 @@ Item {
         width: root.width
         // A label wider than its third takes a second line, and the row
         // its height.
-        height: Math.max(33, selectThemeItem.implicitHeight)
+        height: Math.max(33, selectThemeItem.implicitHeight, currencyList.height)
 
         MonteText {
             id: selectThemeItem
@@ -451,7 +451,9 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width * 2 / 3
-            height: 33
+            // Its "Add new custom …" over two lines where one does not hold it.
+            displayOverLines: true
+            height: displayHeight
             inputModel: filteredCurrencies
             useExistingModel: true
             showString: "name"

@@ -629,7 +629,7 @@ Item {
                 id: currencyListHolder
                 objectName: "currencyListHolder"
                 width: stolpec.width
-                height: Math.max(33, selectTokenNameItem.implicitHeight)
+                height: Math.max(33, selectTokenNameItem.implicitHeight, currencyList.height)
                 visible: false
 
                 MonteText {
@@ -652,7 +652,9 @@ Item {
                     property string addNewTokenString: qsTr("Add new custom %1 token").arg(root.tokenTypeName)
 
                     width: parent.width * 2 / 3
-                    height: 33
+                    // Its "Add new custom …" over two lines where one does not hold it.
+                    displayOverLines: true
+                    height: displayHeight
                     anchors.verticalCenter: parent.verticalCenter
                     setting: "currentToken"
                     inputModel: filteredCurrencies
