@@ -23,6 +23,8 @@ Item {
     // An address is shown whole, over two lines where one does not hold
     // it (the field's minimumTextSize), the row as high as they are.
     property alias minimumTextSize: inputArea.minimumTextSize
+    // The field's own height, for a row that sets its height itself.
+    readonly property alias fieldHeight: inputArea.height
     property bool password: false
     // A read-only row is a disabled field.
     property bool readOnly: false

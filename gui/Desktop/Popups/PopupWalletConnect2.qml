@@ -222,9 +222,10 @@ TSPopup {
             id: walletconnectInput
             objectName: "walletconnectInput"
             width: col1.width
-            height: visible ? 33 : 0
+            height: visible ? fieldHeight : 0
             inputPrompt: qsTr("WalletConnect URL: ")
             hint: qsTr("Please enter WalletConnect URL here")
+            hintOverLines: true
             maxLength: 512
             forceWidth: true
             visible: root.connectionStatus === "Disconnected"

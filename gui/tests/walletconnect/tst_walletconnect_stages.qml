@@ -85,6 +85,36 @@ WcFixture {
             compare(Globals.wcConnected, data.tag === "Connected")
         }
 
+        // The link's field holds its hint whole at every text zoom on a
+        // laptop's screen, over two lines where one does not hold it, the
+        // row as high as the field; at 1 it is the one line it was.
+        function test_hintWholeAtZoom_data() {
+            return [{tag: "zoom 1", zoom: 1, lines: 1}, {tag: "zoom 1.25", zoom: 1.25},
+                    {tag: "zoom 1.5", zoom: 1.5}]
+        }
+
+        function test_hintWholeAtZoom(data) {
+            Globals.scaleRatio = 1366 / 1920
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                openShown()
+                const row = fx.popup.walletconnectInput
+                const hint = findChild(row, "placeholder")
+                verify(hint.visible)
+                tryVerify(function () { return !hint.truncated }, 90000, "the hint is elided in " + hint.width)
+                if (data.lines)
+                    compare(hint.lineCount, data.lines)
+                const field = findChild(row, "inputArea")
+                tryVerify(function () { return field.y + field.height <= row.height + 0.5 }, 90000,
+                          "the field ends at " + (field.y + field.height) + " in a row of " + row.height)
+                if (data.zoom === 1)
+                    compare(row.height, 33)
+            } finally {
+                Globals.pixelScaleFactor = 1
+                Globals.scaleRatio = 1
+            }
+        }
+
         // Shown again in a phase (as after each request of a session): the
         // camera area, and the room it takes, only while disconnected.
         function test_shownAgain_data() {
