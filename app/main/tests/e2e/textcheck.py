@@ -45,16 +45,6 @@ def _name(text):
     return f'"{text["text"][:60]}"' + (f" ({label})" if label else "")
 
 
-# The kinds of fault the program no longer has on any screen the walks
-# take: one of them fails a walk whatever TS_E2E_TEXTS says.
-HELD = ("breaks an address at an arbitrary character",)
-
-
-def held(fault):
-    """Whether a fault faults() told is of a kind held in every walk."""
-    return any(kind in fault for kind in HELD)
-
-
 def _broken_addresses(text):
     """The addresses of a text drawn over lines that its lines cut into
     uneven parts, each as its parts."""

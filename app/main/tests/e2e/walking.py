@@ -22,7 +22,7 @@ import traceback
 import xml.etree.ElementTree as ElementTree
 
 from simcontrol import SimControl, post_script, scene_library, server_log
-from textcheck import faults as text_faults, held as text_fault_held
+from textcheck import faults as text_faults
 from tsdriver import Driver, DriverError
 
 GLOBAL_PASSWORD = "scene password"
@@ -43,18 +43,6 @@ CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."
 
 class WalkFailed(Exception):
     pass
-
-
-def fault_places(texts, zoom):
-    """The text check's faults of the screen by where they are and what
-    they are, whatever the words: {(path, name, fault without its text and
-    figures): fault}."""
-    places = {}
-    for text in texts:
-        for fault in text_faults([text], zoom=zoom):
-            what = fault[len('"%s"' % text["text"][:60]):]
-            places[(text.get("path"), text.get("objectName"), re.sub(r"-?\d+(\.\d+)?", "#", what))] = fault
-    return places
 
 
 def check(condition, what):
@@ -171,13 +159,9 @@ class Walk:
         # route that matches answers): what a road needs them to know.
         self.first_routes = []
         # What the text check found, kept in text-faults.txt beside the
-        # pictures; a fault of a kind the program no longer has
-        # (textcheck.held) fails the walk at its screen, and
-        # TS_E2E_TEXTS=strict fails it at the first screen with any, in a
-        # program that runs in another language than English at the first
-        # with one the same screen does not have in English.
+        # pictures: the walk goes on to its end, so that one run names
+        # every screen's faults, and fails there.
         self.text_faults = []
-        self.texts_strict = os.environ.get("TS_E2E_TEXTS") == "strict"
 
     # --- The screen ---
 
@@ -464,8 +448,6 @@ class Walk:
         time.sleep(0.6)
         self.shot_count += 1
         found = []
-        # Those of them the screen does not have in English.
-        own_language = []
         self.read_language()
         own = self.ev("Globals.pixelScaleFactor")
         try:
@@ -482,13 +464,8 @@ class Walk:
                 # are read after it.
                 self.d.grab(path)
                 print("picture:", path, flush=True)
-                texts = self.d.texts()
-                faults = text_faults(texts, zoom=zoom)
-                found += ["zoom %g, %s: %s" % (zoom, name, fault) for fault in faults]
-                if faults and self.texts_strict and self.language != "en":
-                    english = self.in_english(lambda: fault_places(self.d.texts(), zoom))
-                    own_language += ["zoom %g, %s: %s (not in English)" % (zoom, name, fault)
-                                     for place, fault in fault_places(texts, zoom).items() if place not in english]
+                found += ["zoom %g, %s: %s" % (zoom, name, fault)
+                          for fault in text_faults(self.d.texts(), zoom=zoom)]
         finally:
             if self.ev("Globals.pixelScaleFactor") != own:
                 self.ev(f"Globals.pixelScaleFactor = {own}")
@@ -497,25 +474,6 @@ class Walk:
             print("\n".join(found), file=sys.stderr, flush=True)
             with open(os.path.join(self.shots, "text-faults.txt"), "a", encoding="utf-8") as kept:
                 kept.write("".join(line + "\n" for line in found))
-        held = [fault for fault in found if text_fault_held(fault)]
-        check(not held, f"{len(held)} texts cannot be read whole at {name}: " + "; ".join(held))
-        if self.language != "en":
-            found = own_language
-        check(not found or not self.texts_strict, f"{len(found)} texts cannot be read whole at {name}: {found}")
-
-    def in_english(self, look):
-        """What `look` answers of the screen with the program switched to
-        English, as the user switches in Preferences; it is switched back
-        after."""
-        own = self.ev("TSLanguages.selectedLanguage()")
-        english = re.sub(r"_[A-Za-z]+(\.qm)?$", r"_en\1", own)
-        self.ev("TSLanguages.selectLanguage(%s)" % json.dumps(english))
-        try:
-            self.wait_texts_still()
-            return look()
-        finally:
-            self.ev("TSLanguages.selectLanguage(%s)" % json.dumps(own))
-            self.wait_texts_still()
 
     def wait_texts_still(self):
         """Waits for the texts to stay where they are between two frames:
@@ -974,6 +932,8 @@ class Walk:
             self.run_roads()
             if self.p is not None and self.p.process.poll() is None:
                 self.check_network()
+            check(not self.text_faults, f"{len(self.text_faults)} texts cannot be read whole: "
+                  + "; ".join(self.text_faults))
         except BaseException:
             if self.p is not None:
                 try:
