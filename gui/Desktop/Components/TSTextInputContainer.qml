@@ -64,8 +64,8 @@ Item {
         badInputString = ""
     }
 
-    // Taller only for a text or a hint that goes on over lines.
-    height: Math.max(35, inputArea.height + 2)
+    // Taller only for a text, a hint or a prompt that goes on over lines.
+    height: Math.max(35, inputArea.height + 2, root.forceWidth ? 0 : Math.ceil(prompt.implicitHeight) + 2)
 
     Row {
         id: row
@@ -84,10 +84,16 @@ Item {
                                          + (root.reduceWidth > 0 ? root.reduceWidth + 7 : 0)
 
             MonteText {
+                id: prompt
                 objectName: "prompt"
                 pixelSize: 16
                 color: Colors.white
                 text: root.inputPrompt
+                // Within its column, over lines where one does not hold it:
+                // run on, it went under the field beside it. A bare field
+                // has no column, and its prompt runs on.
+                Layout.fillWidth: !root.forceWidth
+                wrapMode: root.forceWidth ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: root.badInput ? Text.AlignTop : Text.AlignVCenter
                 Layout.alignment: root.badInput ? Qt.AlignTop : Qt.AlignVCenter

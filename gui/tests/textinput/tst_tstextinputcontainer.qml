@@ -180,12 +180,39 @@ Item {
             compare(part(h, "stolpec").height, 33)
         }
 
-        function test_longPromptRunsOn() {
-            const h = make("inputPrompt: 'A prompt far longer than the third of the row it is given'")
+        // A prompt wider than its column goes on over lines within it, the
+        // row as high as they are, so that the field beside it covers none
+        // of it: words, and one word longer than the column (German's
+        // "Nachkommastellen:" at the largest zoom); one that fits keeps
+        // its line and the row its height. A bare field's prompt runs on.
+        function test_longPrompt_data() {
+            return [
+                {tag: "fits", prompt: "Symbol:", lines: 1},
+                {tag: "words", prompt: "A prompt far longer than the third of the row it is given", lines: 2},
+                {tag: "one long word", prompt: "Nachkommastellenangabe:", lines: 2},
+                {tag: "bare field", prompt: "WalletConnect URL: ", lines: 1, settings: "; forceWidth: true"},
+            ]
+        }
+
+        function test_longPrompt(data) {
+            Globals.pixelScaleFactor = 1.5
+            const h = make("inputPrompt: '" + data.prompt + "'" + (data.settings || ""))
+            h.row.width = 450
             const prompt = part(h, "prompt")
-            compare(prompt.wrapMode, Text.NoWrap)
+            const column = part(h, "stolpec")
             compare(prompt.elide, Text.ElideNone)
-            verify(prompt.implicitWidth > part(h, "stolpec").width)
+            if (data.settings) {
+                compare(prompt.wrapMode, Text.NoWrap)
+                return
+            }
+            tryVerify(function () { return data.lines === 1 ? prompt.lineCount === 1 : prompt.lineCount > 1 }, 90000,
+                      "lines: " + prompt.lineCount)
+            verify(prompt.contentWidth <= column.width + 1, prompt.contentWidth + " in a column of " + column.width)
+            const top = prompt.mapToItem(h.row, 0, 0).y
+            verify(top >= -0.5 && top + prompt.height <= h.row.height + 0.5,
+                   "the prompt from " + top + " to " + (top + prompt.height) + " in a row of " + h.row.height)
+            if (data.lines === 1)
+                compare(h.row.height, 35)
         }
 
         // Each row plays what a form does and names the edge case; then the
