@@ -150,6 +150,7 @@ class TryOut(Walk):
         self.run_sh, self.build, self.root, self.shots = run, build, root, shots
         self.p = None
         self.shot_count = 0
+        self.text_faults = []
 
     def run_roads(self):
         self.p = Started(self.run_sh, self.build, self.root)
