@@ -86,7 +86,7 @@ void zoomDialog(QObject* drawn, qreal zoom, const QWindow* window)
 
 }  // namespace
 
-void TSDrawnDialog::show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom, QWindow* window)
+void TSDrawnDialog::show(QPlatformDialogHelper* helper, const char* drawnClass, QWindow* window)
 {
   m_window = window;
   if (m_drawn.isNull() && helper != nullptr) {
@@ -98,29 +98,29 @@ void TSDrawnDialog::show(QPlatformDialogHelper* helper, const char* drawnClass, 
       }
     }
   }
-  this->zoom(zoom);
+  applyZoom();
 }
 
-void TSDrawnDialog::zoom(qreal zoom)
+bool TSDrawnDialog::setZoom(qreal zoom)
+{
+  if (zoom == m_zoom)
+    return false;
+  m_zoom = zoom;
+  applyZoom();
+  return true;
+}
+
+void TSDrawnDialog::applyZoom()
 {
   if (!m_drawn.isNull())
-    zoomDialog(m_drawn, zoom, m_window);
-}
-
-void TSQuickFileDialog::setTextZoom(qreal zoom)
-{
-  if (zoom == m_textZoom)
-    return;
-  m_textZoom = zoom;
-  m_drawn.zoom(zoom);
-  emit textZoomChanged();
+    zoomDialog(m_drawn, m_zoom, m_window);
 }
 
 void TSQuickFileDialog::onShow(QPlatformDialogHelper* dialog)
 {
   QQuickFileDialog::onShow(dialog);
   if (qobject_cast<TSWidgetFileDialog*>(dialog) == nullptr)
-    m_drawn.show(dialog, "QQuickFileDialogImpl", m_textZoom, parentWindow());
+    m_drawn.show(dialog, "QQuickFileDialogImpl", parentWindow());
 }
 
 QUrl TSQuickFileDialog::localFileUrl(const QUrl& url)
@@ -132,17 +132,8 @@ QUrl TSQuickFileDialog::localFileUrl(const QUrl& url)
 
 TSQuickFolderDialog::TSQuickFolderDialog(QObject* parent) : QQuickFolderDialog(parent) {}
 
-void TSQuickFolderDialog::setTextZoom(qreal zoom)
-{
-  if (zoom == m_textZoom)
-    return;
-  m_textZoom = zoom;
-  m_drawn.zoom(zoom);
-  emit textZoomChanged();
-}
-
 void TSQuickFolderDialog::onShow(QPlatformDialogHelper* dialog)
 {
   QQuickFolderDialog::onShow(dialog);
-  m_drawn.show(dialog, "QQuickFolderDialogImpl", m_textZoom, parentWindow());
+  m_drawn.show(dialog, "QQuickFolderDialogImpl", parentWindow());
 }

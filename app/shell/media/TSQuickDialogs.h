@@ -24,10 +24,15 @@ public:
   // Sets the dialog's font and size for the zoom and remembers the dialog
   // (it is the helper's child only until it first shows) and the window
   // it is drawn in.
-  void show(QPlatformDialogHelper* helper, const char* drawnClass, qreal zoom, QWindow* window);
-  void zoom(qreal zoom);
+  void show(QPlatformDialogHelper* helper, const char* drawnClass, QWindow* window);
+  qreal zoom() const { return m_zoom; }
+  // Whether the zoom changed; a shown dialog takes it at once.
+  bool setZoom(qreal zoom);
 
 private:
+  void applyZoom();
+
+  qreal m_zoom = 1;
   QPointer<QObject> m_drawn;
   QPointer<QWindow> m_window;
 };
@@ -55,8 +60,12 @@ public:
 
   explicit TSQuickFileDialog(QObject* parent = nullptr);
 
-  qreal textZoom() const { return m_textZoom; }
-  void setTextZoom(qreal zoom);
+  qreal textZoom() const { return m_drawn.zoom(); }
+  void setTextZoom(qreal zoom)
+  {
+    if (m_drawn.setZoom(zoom))
+      emit textZoomChanged();
+  }
 
   QUrl chosenFile() const { return localFileUrl(selectedFile()); }
   // Qt 6.4's own dialog (the one drawn in the window where the desktop
@@ -79,7 +88,6 @@ protected:
   void onShow(QPlatformDialogHelper* dialog) override;
 
 private:
-  qreal m_textZoom = 1;
   TSDrawnDialog m_drawn;
 };
 
@@ -90,8 +98,12 @@ class TSQuickFolderDialog : public QQuickFolderDialog {
 public:
   explicit TSQuickFolderDialog(QObject* parent = nullptr);
 
-  qreal textZoom() const { return m_textZoom; }
-  void setTextZoom(qreal zoom);
+  qreal textZoom() const { return m_drawn.zoom(); }
+  void setTextZoom(qreal zoom)
+  {
+    if (m_drawn.setZoom(zoom))
+      emit textZoomChanged();
+  }
 
 signals:
   void textZoomChanged();
@@ -102,6 +114,5 @@ protected:
   void onShow(QPlatformDialogHelper* dialog) override;
 
 private:
-  qreal m_textZoom = 1;
   TSDrawnDialog m_drawn;
 };

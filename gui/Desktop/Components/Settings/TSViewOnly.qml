@@ -134,6 +134,14 @@ Item {
         }
     }
 
+    // The next turn of the event loop, once the widths have settled.
+    Debounce {
+        id: restacker
+        objectName: "restacker"
+        interval: 0
+        onOutput: buttonBar.restack()
+    }
+
     // The two buttons read as one pill where the page holds them side by
     // side; where it does not (a long language at a large text zoom), the
     // removal stands under the creation, each whole.
@@ -151,17 +159,6 @@ Item {
         width: childrenRect.width
 
         function restack() {
-            restackTimer.restart()
-        }
-
-        // The next turn of the event loop, once the widths have settled.
-        Timer {
-            id: restackTimer
-            interval: 0
-            onTriggered: buttonBar._restack()
-        }
-
-        function _restack() {
             const tucked = deleteSnapshot.underlapTarget === undefined ? 0 : 2 * deleteSnapshot.radius
             stacked = crateSnapshot.visible && deleteSnapshot.visible
                 && crateSnapshot.width + deleteSnapshot.width - tucked > root.width
@@ -171,11 +168,11 @@ Item {
                 deleteSnapshot.x = 0
         }
 
-        Component.onCompleted: restack()
+        Component.onCompleted: restacker.input()
 
         Connections {
             target: root
-            function onWidthChanged() { buttonBar.restack() }
+            function onWidthChanged() { restacker.input() }
         }
 
         PopupStandardButton {
@@ -184,8 +181,8 @@ Item {
             property bool exists: Globals.viewOnlyDeviceID !== -1
             z: 2
             visible: !Globals.isViewOnlyMode
-            onVisibleChanged: buttonBar.restack()
-            onWidthChanged: buttonBar.restack()
+            onVisibleChanged: restacker.input()
+            onWidthChanged: restacker.input()
             busy: false
             iconText: ""
             btnText: exists ? qsTr("Update View only device") : qsTr("Create View only device")
@@ -208,8 +205,8 @@ Item {
             objectName: "deleteSnapshot"
             z: 1
             visible: Globals.viewOnlyDeviceID !== -1
-            onVisibleChanged: buttonBar.restack()
-            onWidthChanged: buttonBar.restack()
+            onVisibleChanged: restacker.input()
+            onWidthChanged: restacker.input()
             busy: false
             iconText: ""
             bgColor: Colors.red
