@@ -15,15 +15,15 @@ bool IsBlank(QChar c)
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
 }
 
-// The digit a character writes in the scripts amounts are typed in: ASCII,
-// Arabic-Indic, Persian (Extended Arabic-Indic) and full-width; -1 for none.
+// The digit a character writes: a decimal digit of any script (ASCII,
+// Arabic-Indic, Persian, Devanagari, Bengali, Thai, full-width, ...) is the
+// digit it writes, as an input method of that script types it; -1 for
+// anything else. Other characters with a numeric value (superscripts,
+// circled or Roman numerals, the ideographic 〇) are no decimal digit and
+// would make a number out of a text nobody wrote as one ("1²" read as 12).
 int DigitOf(QChar c)
 {
-    const char16_t u = c.unicode();
-    for (const char16_t zero : {u'0', u'\u0660', u'\u06F0', u'\uFF10'})
-        if (u >= zero && u <= zero + 9)
-            return u - zero;
-    return -1;
+    return c.category() == QChar::Number_DecimalDigit ? c.digitValue() : -1;
 }
 
 // What goes around a pasted text: blanks and the invisible format
@@ -260,6 +260,16 @@ void TSAmountValidator::setWholeDigitFirst(bool required)
     emit changed();
 }
 
+void TSAmountValidator::setRoom(int room)
+{
+    room = std::max(room, 0);
+    if (room == room_)
+        return;
+    room_ = room;
+    emit roomChanged();
+    emit changed();
+}
+
 void TSAmountValidator::setLocaleName(const QString& name)
 {
     if (name == localeName_)
@@ -311,11 +321,14 @@ TSAmountValidator::Reading TSAmountValidator::read(const QString& given) const
         return reading;
     }
     // The two common writings, where they are not the locale's: what one
-    // of them reads is a number the user may have meant.
+    // of them reads is a number the user may have meant. A text that both
+    // the locale's writing and another read as begun and not ended ("1 2",
+    // a blank grouping in every writing) is unfinished, not two numbers.
     for (const Writing& w : {Writing{dot, comma, {}}, Writing{comma, dot, {}}}) {
         if (w.point == point && w.group == group)
             continue;
-        if (ReadAs(parsed, w).shape != Shape::None) {
+        const Shape other = ReadAs(parsed, w).shape;
+        if (other == Shape::Complete || (other == Shape::Prefix && own.shape != Shape::Prefix)) {
             reading.kind = Reading::TwoWays;
             return reading;
         }
@@ -327,14 +340,21 @@ TSAmountValidator::Reading TSAmountValidator::read(const QString& given) const
 QString TSAmountValidator::howToWrite() const
 {
     const QString point = decimalSeparator_.isEmpty() ? QStringLiteral(".") : decimalSeparator_;
-    const QString grouped = QLatin1Char('1') + groupSeparator_ + QStringLiteral("000") + point + QLatin1Char('5');
-    const QString plain = QStringLiteral("1000") + point + QLatin1Char('5');
+    // A field of whole numbers shows whole numbers: a fraction in its
+    // example would invite one.
+    const QString fraction = places_ > 0 ? point + QLatin1Char('5') : QString();
+    const QString grouped = QLatin1Char('1') + groupSeparator_ + QStringLiteral("000") + fraction;
+    const QString plain = QStringLiteral("1000") + fraction;
     return groupSeparator_.isEmpty() ? plain : tr("%1 or %2").arg(grouped, plain);
 }
 
 TSAmountValidator::Verdict TSAmountValidator::judge(const QString& text) const
 {
     Verdict verdict;
+    if (room_ > 0 && Trimmed(text).size() > room_) {
+        verdict.problem = tr("Too long: at most %n characters.", nullptr, room_);
+        return verdict;
+    }
     const Reading reading = read(text);
     switch (reading.kind) {
     case Reading::Foreign:

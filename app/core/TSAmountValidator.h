@@ -12,7 +12,8 @@
 //   French, "1.000,5" in English) is held with no amount, and problem()
 //   says how to write it.
 // What other scripts and input methods type reads as what it means: the
-// digits of Arabic, Persian and full-width forms are digits; U+066B is the
+// decimal digits of every script (Arabic-Indic, Persian, Devanagari, Thai,
+// full-width, ...) are digits; U+066B is the
 // decimal separator and U+066C grouping in every locale; the Arabic comma
 // and the full-width comma are a comma; the ideographic and full-width full
 // stops and the middle dot are a full stop; in Persian a "/" is the decimal
@@ -20,7 +21,9 @@
 // No key is ever refused: a key the field drops would join the digits
 // around it into another number ("0x1" into 01). A text that is no amount,
 // or has more places than `places`, stays as typed, takes no amount and
-// problem() says why. Blanks and invisible format characters before the
+// problem() says why; so does a text longer than the field's `room`, which a
+// length limit would have cut without a word ("1" and 30 zeros read as a
+// tenth of it). Blanks and invisible format characters before the
 // text and after it go.
 
 #include <QString>
@@ -40,6 +43,8 @@ class TSAmountValidator : public QValidator {
     Q_PROPERTY(int places READ places WRITE setPlaces NOTIFY placesChanged FINAL)
     // Whether a digit must come before the separator.
     Q_PROPERTY(bool wholeDigitFirst READ wholeDigitFirst WRITE setWholeDigitFirst NOTIFY wholeDigitFirstChanged FINAL)
+    // The characters an amount may take, blanks around it aside; 0: any.
+    Q_PROPERTY(int room READ room WRITE setRoom NOTIFY roomChanged FINAL)
     // The locale whose habits beyond its separators the text is read with
     // (Persian's "/"); the default locale's unless set.
     Q_PROPERTY(QString localeName READ localeName WRITE setLocaleName NOTIFY localeNameChanged FINAL)
@@ -55,6 +60,8 @@ public:
     void setPlaces(int places);
     bool wholeDigitFirst() const { return wholeDigitFirst_; }
     void setWholeDigitFirst(bool required);
+    int room() const { return room_; }
+    void setRoom(int room);
     QString localeName() const { return localeName_; }
     void setLocaleName(const QString& name);
 
@@ -77,6 +84,7 @@ signals:
     void groupSeparatorChanged();
     void placesChanged();
     void wholeDigitFirstChanged();
+    void roomChanged();
     void localeNameChanged();
 
 private:
@@ -94,6 +102,7 @@ private:
     QString groupSeparator_;
     int places_ = 0;
     bool wholeDigitFirst_ = false;
+    int room_ = 0;
     QString localeName_;
     bool slashPoint_ = false;
 };

@@ -477,8 +477,10 @@ void KeepSigning(sim::SimDevice& device, const std::string& password, const std:
                                         : type == "BitCoin1" ? SignBitcoin(data)
                                         : type == "Cardano1" ? SignCardano(data)
                                                              : SignEvm(data);
+        // What it cannot sign (an XRP Payment, say) it refuses once
+        // released too, so that what it was handed can be read meanwhile.
         if (result.empty())
-            return sim::SimReply::Status(0x6A80);
+            return held ? sim::SimReply::Held(sim::SimReply::Status(0x6A80)) : sim::SimReply::Status(0x6A80);
         std::string block;
         signtest::PutU32(&block, 1);
         signtest::PutU32(&block, 0);

@@ -456,6 +456,8 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
         Route(node + "BTC/sendTransaction", Node(R"("accepted")")),
         Route(node + "ETH/sendTransaction", Node(R"("accepted")")),
         Route(node + "ETH/getNonce", Node(R"([{"from":")" + eth + R"(","nonce":"8"}])")),
+        // The XRP account's next sequence, for a Payment built to be signed.
+        Route(node + "XRP/getNonce", Node(R"([{"from":")" + kXrpAddress.toStdString() + R"(","nonce":"5"}])")),
         // The token's record with its signed information, which a transfer
         // hands to the device.
         Route(node + "token/search",

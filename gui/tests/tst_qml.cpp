@@ -71,10 +71,25 @@ bool IsQtTimerBookkeeping(QtMsgType type, const QMessageLogContext& context, con
          && message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
 }
 
+// Qt's text shaping says so once a process when a font of the machine has
+// no shaping tables for a script it is asked to draw (Devanagari digits
+// typed into a field, say); which fonts a machine has decides whether it
+// comes, and the text is drawn through a fallback either way: it is
+// printed as a note.
+bool IsFontShapingNote(QtMsgType type, const QString& message)
+{
+  return type == QtWarningMsg && message.trimmed().startsWith(QLatin1String("OpenType support missing for "));
+}
+
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
   if (type == QtDebugMsg)
     harness::NoteLogLine(message);
+  if (IsFontShapingNote(type, message)) {
+    QMutexLocker locked(&lock);
+    qtHandler(QtInfoMsg, context, message);
+    return;
+  }
   if (IsQtTimerBookkeeping(type, context, message)) {
     QMutexLocker locked(&lock);
     qtHandler(type, context, message);

@@ -4452,6 +4452,13 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Write a digit before the decimal separator.</source>
         <translation>Schreiben Sie eine Ziffer vor das Dezimaltrennzeichen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>Zu lang: höchstens %n Zeichen.</numerusform>
+            <numerusform>Zu lang: höchstens %n Zeichen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

@@ -4452,6 +4452,13 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Write a digit before the decimal separator.</source>
         <translation>Write a digit before the decimal separator.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>Too long: at most %n character.</numerusform>
+            <numerusform>Too long: at most %n characters.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

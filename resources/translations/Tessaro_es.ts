@@ -4452,6 +4452,13 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Write a digit before the decimal separator.</source>
         <translation>Escribe una cifra antes del separador decimal.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>Demasiado largo: como máximo %n carácter.</numerusform>
+            <numerusform>Demasiado largo: como máximo %n caracteres.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

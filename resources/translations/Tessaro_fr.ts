@@ -4452,6 +4452,13 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Write a digit before the decimal separator.</source>
         <translation>Écrivez un chiffre avant le séparateur décimal.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>Trop long&#xa0;: au plus %n caractère.</numerusform>
+            <numerusform>Trop long&#xa0;: au plus %n caractères.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

@@ -4458,6 +4458,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Write a digit before the decimal separator.</source>
         <translation>Napišite znamenku ispred decimalnog razdjelnika.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>Predugo: najviše %n znak.</numerusform>
+            <numerusform>Predugo: najviše %n znaka.</numerusform>
+            <numerusform>Predugo: najviše %n znakova.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

@@ -4452,6 +4452,13 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Write a digit before the decimal separator.</source>
         <translation>Scrivi una cifra prima del separatore decimale.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>Troppo lungo: al massimo %n carattere.</numerusform>
+            <numerusform>Troppo lungo: al massimo %n caratteri.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

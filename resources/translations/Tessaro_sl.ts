@@ -4464,6 +4464,15 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Write a digit before the decimal separator.</source>
         <translation>Pred decimalnim ločilom zapišite števko.</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>Predolgo: največ %n znak.</numerusform>
+            <numerusform>Predolgo: največ %n znaka.</numerusform>
+            <numerusform>Predolgo: največ %n znaki.</numerusform>
+            <numerusform>Predolgo: največ %n znakov.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

@@ -4446,6 +4446,12 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Write a digit before the decimal separator.</source>
         <translation>请在小数点前输入数字。</translation>
     </message>
+    <message numerus="yes">
+        <source>Too long: at most %n characters.</source>
+        <translation>
+            <numerusform>太长：最多 %n 个字符。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TSApplication</name>

@@ -719,13 +719,16 @@ TSPopup {
                       || !!(root.init && root.init.delegating)
                       || (!!(root.init && root.init.walletConnect) && !changeAmt.checked)
             showPasteIcon: false
-            maxLength: 30
+            // The room is the validator's, which says so: a length limit
+            // would drop the key past it without a word.
+            maxLength: 32767
             // As many places as the send amount has.
             validator: TSAmountValidator {
                 id: amtValidator
                 decimalSeparator: Globals.localizedDecimal
                 groupSeparator: Globals.localizedGroupSeperator
                 places: vars.sendAmtTSValue.multPlaces
+                room: 30
             }
             // The amount the text means; the text stays as the user wrote it.
             // Read again when the separators change as well as the text.
@@ -764,14 +767,15 @@ TSPopup {
             // as a value the send steps would read.
             hint: vars.memoDisabledByAddressType ? qsTr("The destination address does not support this feature.")
                                                  : isMemo ? qsTr("eg. 'My Transaction #512'") : qsTr("eg. 3170")
-            maxLength: vars.destinationTagUnsupported ? 1000 : isMemo ? 28 : 10
-            validator: isMemo ? null : Globals.globalRegexIntegerValidator
+            // A tag is read as amounts are, digits of any script and the
+            // grouping a paste carries; its range is told by a line.
+            readonly property WholeNumber tag: WholeNumber {}
+            maxLength: vars.destinationTagUnsupported ? 1000 : isMemo ? 28 : 32767
+            validator: isMemo ? null : tag.validator
             next: root.init && root.init.delegating ? "" : amtField
             onValueChanged: {
-                if (value !== "")
-                    hideBadInput()
-                sendButton.btnDisabled = false
-                sendButton.btnDisabledTooltip = ""
+                hideBadInput()
+                Functions.refreshBadAmtInput()
             }
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
@@ -830,12 +834,13 @@ TSPopup {
             value: root.init && root.init.isToken ? (root.init.hasGas ? "150000" : "1")
                                                   : (root.init && root.init.hasGas ? "21000" : "1")
             readOnly: sendButton.checkingTX
-            maxLength: 40
-            validator: RegularExpressionValidator {
-                regularExpression: new RegExp("[0-9" + Globals.localizedGroupSeperator + "]*")
+            readonly property WholeNumber gasLimit: WholeNumber {
+                room: 40
             }
+            maxLength: 32767
+            validator: gasLimit.validator
             next: transactionCostField.visible ? transactionCostField : null
-            onValueChanged: Functions.gasLimitCheck(feeCountField.value)
+            onValueChanged: Functions.gasLimitCheck()
             onEnterDownPressed: sendButton.forceClick()
             onEscapeDownPressed: root.actionCancel()
         }
@@ -879,12 +884,13 @@ TSPopup {
             // A fixed fee shows where the value would stand, never as the value.
             hint: readOnly && Globals.selectedWalletFeeType === TSInfo.FT_Fixed
                   ? "%1 %2".arg(vars.totalTransactionFee.string).arg(Globals.selectedWalletParentWalletTicker) : ""
-            maxLength: 40
+            maxLength: 32767
             validator: TSAmountValidator {
                 id: costValidator
                 decimalSeparator: Globals.localizedDecimal
                 groupSeparator: Globals.localizedGroupSeperator
                 places: 18
+                room: 40
                 wholeDigitFirst: true
             }
             onVisibleChanged: {
@@ -895,6 +901,9 @@ TSPopup {
                               : transactionFeeSliderElement.trxSliderValue.stringMinFormatted)
             }
             onValueChanged: {
+                // The line said of the text before: a text typed on from one
+                // that read two ways or was unfinished is read anew.
+                hideBadInput()
                 if (!visible || value === "")
                     return
                 const amount = costValidator.amountText(value)
@@ -1518,6 +1527,19 @@ TSPopup {
             // holds what was set last.
             btnDisabled: totalAmountContainerExchange.fetchingTxDetails || checkingTX || preparingTransaction
                          || vars.maxAmountTSValue.string === "0"
+            // Many steps give Send back (an edited address, fee or gas
+            // limit, a step that failed); none of them over a number field
+            // that refuses its text or says what is wrong with it.
+            onBtnDisabledChanged: {
+                if (btnDisabled || !root.isWindowInitialized)
+                    return
+                const refused = Functions.refusedField()
+                if (refused === "")
+                    return
+                btnDisabled = true
+                if (refused.trim() !== "")
+                    btnDisabledTooltip = refused
+            }
 
             Component.onCompleted: root.onReturn = function () { sendButton.forceClick() }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // Checking, saving, removing and resetting on the doubles: the form's own
 // tests, each answer of the probe, the outcome of adding and updating, the
@@ -80,6 +81,77 @@ NetworksCase {
         }
         save()
         compare(calls("checkNetworkInfo").length, 1)
+    }
+
+    // A chain id and decimal places typed key by key or committed by an
+    // input method, per locale: digits of every script and the grouping of
+    // the locale are read, and the network probed and added with the
+    // number meant; a text that is no whole number stays as typed, says so
+    // under the field, and Save stays off, whatever other field changes.
+    function test_typedNumbers_data() {
+        return [
+            {tag: "ja_JP, chain id in full-width digits", locale: "ja_JP", field: "chainID",
+             ime: "\uff13\uff11\uff13\uff13\uff18", chainId: 31338},
+            {tag: "ar_EG, chain id in Arabic-Indic digits", locale: "ar_EG", field: "chainID",
+             keys: "\u0663\u0661\u0663\u0663\u0668", chainId: 31338},
+            {tag: "hi_IN, chain id in Devanagari digits grouped", locale: "hi_IN", field: "chainID",
+             keys: "\u0969\u0967,\u0969\u0969\u096e", chainId: 31338},
+            {tag: "ru_RU, chain id grouped with a no-break space", locale: "ru_RU", field: "chainID",
+             keys: "31\u00a0338", chainId: 31338},
+            {tag: "de_CH, chain id grouped", locale: "de_CH", field: "chainID", keys: "31\u2019338", chainId: 31338},
+            {tag: "de_CH, chain id with a fraction", locale: "de_CH", field: "chainID", keys: "31338.5",
+             line: "Whole numbers only."},
+            {tag: "ja_JP, chain id with a full-width minus", locale: "ja_JP", field: "chainID", ime: "\uff0d5",
+             line: "Not an amount."},
+            {tag: "ar_EG, chain id with a letter", locale: "ar_EG", field: "chainID", keys: "31x38",
+             line: "Not an amount."},
+            {tag: "ja_JP, decimals in full-width digits", locale: "ja_JP", field: "decimalPlacesField",
+             ime: "\uff11\uff12", decimals: 12},
+            {tag: "hi_IN, decimals in Devanagari digits", locale: "hi_IN", field: "decimalPlacesField",
+             keys: "\u0969\u0966", decimals: 30},
+            {tag: "ru_RU, decimals with a decimal comma", locale: "ru_RU", field: "decimalPlacesField", keys: "6,5",
+             line: "Whole numbers only."},
+            {tag: "de_CH, three digits of decimals, told on saving", locale: "de_CH", field: "decimalPlacesField",
+             keys: "100", saveLine: "Decimal places shouldn't be more than 77!"}
+        ]
+    }
+
+    function test_typedNumbers(data) {
+        build()
+        fillNew({[data.field]: ""})
+        const field = part(data.field)
+        const locale = Qt.locale(data.locale)
+        field.validator.decimalSeparator = locale.decimalPoint
+        field.validator.groupSeparator = locale.groupSeparator
+        field.validator.localeName = data.locale
+        const input = part("searchField", field)
+        input.forceActiveFocus()
+        tryVerify(function () { return input.activeFocus }, 90000, "the field takes the keys")
+        if (data.ime !== undefined)
+            TestSupport.commitText(input, data.ime)
+        else
+            TestSupport.typeText(input, data.keys)
+        compare(field.value, data.ime !== undefined ? data.ime : data.keys)
+        if (data.line) {
+            verify(mark(data.field).indexOf(data.line) === 0, mark(data.field))
+            verify(part("saveToken").btnDisabled, "Save stays off")
+            part("networkNameField").value = "Another name"
+            verify(part("saveToken").btnDisabled, "Save stays off after another field changed")
+            return
+        }
+        compare(mark(data.field), "")
+        save()
+        if (data.saveLine) {
+            compare(mark(data.field), data.saveLine)
+            compare(calls("checkNetworkInfo").length, 0)
+            return
+        }
+        const chainId = data.chainId === undefined ? 31338 : data.chainId
+        compare(lastCheck()[1], chainId)
+        answer(TSInfo.EC_NO_ERROR)
+        compare(calls("addNetwork"), [[TSInfo.WT_ethereum, "New chain", "https://new.example/rpc", "NEW", chainId,
+                                       "https://scan.new.example/api", "NEWKEY",
+                                       data.decimals === undefined ? 18 : data.decimals]])
     }
 
     // A new network is probed as an EVM network whatever was open before,

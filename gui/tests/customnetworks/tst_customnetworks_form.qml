@@ -87,11 +87,9 @@ NetworksCase {
     // Typing stops at each field's limit; an assigned longer text is cut.
     function test_lengthCaps_data() {
         return [
-            {tag: "chain ID", field: "chainID", max: 20, ch: "7"},
             {tag: "network name", field: "networkNameField", max: 30, ch: "n"},
             {tag: "RPC URL", field: "rpcUrlField", max: 150, ch: "r"},
             {tag: "symbol", field: "symbolField", max: 10, ch: "s"},
-            {tag: "decimal places", field: "decimalPlacesField", max: 2, ch: "1"},
             {tag: "explorer URL", field: "explorerField", max: 200, ch: "e"},
             {tag: "API key", field: "apiKeyField", max: 128, ch: "k"},
         ]
@@ -109,47 +107,46 @@ NetworksCase {
         compare(item.value.length, data.max)
     }
 
-    // The chain ID keeps digits only: blanks typed or assigned go, letters
-    // are refused.
-    function test_chainIdDigits_data() {
+    // The chain ID and the decimal places keep every key, and no length cuts
+    // them: a text that is no whole number stays as typed and says so under
+    // its field, and Save stays off; one that is, whatever blanks it came
+    // with, is the number meant.
+    function test_numbersKeepEveryKey_data() {
         return [
-            {tag: "typed blank", typed: "1 2", value: "12"},
-            {tag: "typed letters", typed: "4a5b", value: "45"},
-            {tag: "assigned blanks and tab", assigned: " 5\t", value: "5"},
-            {tag: "assigned line break", assigned: "13\n7", value: "137"},
+            {tag: "chain ID, typed blank", field: "chainID", typed: "1 2", line: "Write the amount as"},
+            {tag: "chain ID, typed letters", field: "chainID", typed: "4a5b", line: "Not an amount."},
+            {tag: "chain ID, past twenty digits", field: "chainID", typed: "7".repeat(23), number: "7".repeat(23)},
+            {tag: "chain ID, assigned blanks and tab", field: "chainID", assigned: " 5\t", value: "5", number: "5"},
+            {tag: "chain ID, assigned line break", field: "chainID", assigned: "13\n7", line: "Not an amount."},
+            {tag: "decimals, letters around", field: "decimalPlacesField", typed: "a7x", line: "Not an amount."},
+            {tag: "decimals, three digits", field: "decimalPlacesField", typed: "100", number: "100"},
         ]
     }
 
-    function test_chainIdDigits(data) {
+    function test_numbersKeepEveryKey(data) {
         build()
-        pickAdding()
+        fillNew({[data.field]: ""})
         if (data.typed)
-            type("chainID", data.typed)
+            type(data.field, data.typed)
         else
-            part("chainID").value = data.assigned
-        compare(value("chainID"), data.value)
+            part(data.field).value = data.assigned
+        compare(value(data.field), data.value !== undefined ? data.value : data.typed || data.assigned)
+        const field = part(data.field)
+        if (data.line) {
+            verify(mark(data.field).indexOf(data.line) === 0, mark(data.field))
+            verify(part("saveToken").btnDisabled, "Save stays off")
+            return
+        }
+        compare(mark(data.field), "")
+        compare(field.number.digitsOf(field.value), data.number)
     }
 
-    // Blanks only: the field ends empty, and Save wakes and the search
-    // filter is refreshed all the same.
+    // Blanks only: the field ends empty, as blanks around a number go.
     function test_chainIdOnlyBlanks() {
         build()
         pickAdding()
-        const proxy = part("sortedEVMs")
-        proxy.multiFilter = ({})
-        compare(part("saveToken").btnDisabled, true)
         part("chainID").value = "   "
         compare(value("chainID"), "")
-        compare(part("saveToken").btnDisabled, false)
-        compare(proxy.multiFilter.type, "AND")
-    }
-
-    function test_decimalsDigitsOnly() {
-        build()
-        pickAdding()
-        part("decimalPlacesField").value = ""
-        type("decimalPlacesField", "a7x")
-        compare(value("decimalPlacesField"), "7")
     }
 
     // A mark goes with a non-empty change of its own field; the decimal

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import com.quennic.tessaro 1.0
+import harness
 
 // Saving, removing and detecting custom tokens: the checks and their
 // order, the model's answers, the offer to enable an existing token, the
@@ -48,6 +49,59 @@ TokensCase {
         // Adding: Save goes off until a field changes.
         verify(part("saveToken").btnDisabled)
         compare(TSCurrencies.callsOf("addCustomCurrency").length, 0)
+    }
+
+    // Decimal places typed key by key or committed by an input method, per
+    // locale: digits of every script are read and the token saved with
+    // them; a text that is no whole number stays as typed, says so under
+    // the field, and Save stays off, whatever other field changes.
+    function test_typedDecimals_data() {
+        return [
+            {tag: "ja_JP, full-width digits", locale: "ja_JP", ime: "\uff11\uff18", decimals: 18},
+            {tag: "ar_EG, Arabic-Indic digits", locale: "ar_EG", keys: "\u0666", decimals: 6},
+            {tag: "hi_IN, Devanagari digits", locale: "hi_IN", keys: "\u0967\u0968", decimals: 12},
+            {tag: "ru_RU, plain digits", locale: "ru_RU", keys: "8", decimals: 8},
+            {tag: "de_CH, a leading zero", locale: "de_CH", keys: "06", decimals: 6},
+            {tag: "ru_RU, a decimal comma", locale: "ru_RU", keys: "6,5", line: "Whole numbers only."},
+            {tag: "de_CH, a letter", locale: "de_CH", keys: "1e", line: "Not an amount."},
+            {tag: "ja_JP, a full-width minus", locale: "ja_JP", ime: "\uff0d6", line: "Not an amount."},
+            {tag: "de_CH, three digits, told on saving", locale: "de_CH", keys: "100",
+             saveLine: "Invalid number of decimal places"}
+        ]
+    }
+
+    function test_typedDecimals(data) {
+        fillNew({decimalPlacesField: ""})
+        const field = part("decimalPlacesField")
+        const locale = Qt.locale(data.locale)
+        field.validator.decimalSeparator = locale.decimalPoint
+        field.validator.groupSeparator = locale.groupSeparator
+        field.validator.localeName = data.locale
+        const input = part("searchField", field)
+        input.forceActiveFocus()
+        tryVerify(function () { return input.activeFocus }, 90000, "the field takes the keys")
+        if (data.ime !== undefined)
+            TestSupport.commitText(input, data.ime)
+        else
+            TestSupport.typeText(input, data.keys)
+        compare(field.value, data.ime !== undefined ? data.ime : data.keys)
+        if (data.line) {
+            verify(mark("decimalPlacesField").indexOf(data.line) === 0, mark("decimalPlacesField"))
+            verify(part("saveToken").btnDisabled, "Save stays off")
+            part("fullNameField").value = "Dai Stablecoin 2"
+            verify(part("saveToken").btnDisabled, "Save stays off after another field changed")
+            compare(TSCurrencies.callsOf("addCustomCurrency").length, 0)
+            return
+        }
+        compare(mark("decimalPlacesField"), "")
+        part("saveToken").clicked()
+        if (data.saveLine) {
+            compare(mark("decimalPlacesField"), data.saveLine)
+            compare(TSCurrencies.callsOf("addCustomCurrency").length, 0)
+            return
+        }
+        compare(TSCurrencies.callsOf("addCustomCurrency"),
+                [[TSInfo.WT_ethereum, TSInfo.CCT_Erc20, "Dai Stablecoin", "DAI", newAddress, data.decimals]])
     }
 
     function test_savedNew_data() {

@@ -222,7 +222,33 @@ Item {
                 {tag: "en_US, the fee with a letter", locale: "en_US", field: fee, keys: "0.0x01", text: "0.0x01",
                  base: "0", line: notOne},
                 {tag: "en_US, the fee's separator first", locale: "en_US", field: fee, keys: ".5", text: ".5",
-                 base: "0", line: "Write a digit before the decimal separator."}
+                 base: "0", line: "Write a digit before the decimal separator."},
+                {tag: "de_CH, the fee grouped", locale: "de_CH", field: fee, keys: "1\u2019000", text: "1\u2019000",
+                 base: "100000000000"},
+                {tag: "de_CH, the fee grouped pasted", locale: "de_CH", field: fee, paste: "1\u2019000",
+                 text: "1\u2019000", base: "100000000000"},
+                {tag: "ru_RU, the fee with a no-break space", locale: "ru_RU", field: fee, paste: "1\u00a0000",
+                 text: "1\u00a0000", base: "100000000000"},
+                {tag: "ru_RU, the fee with a no-break space typed", locale: "ru_RU", field: fee, keys: "1\u00a0000",
+                 text: "1\u00a0000", base: "100000000000"},
+                {tag: "de_CH, the fee in English writing", locale: "de_CH", field: fee, keys: "1,000", text: "1,000",
+                 base: "0", line: twoWays},
+                {tag: "ru_RU, the fee in English writing", locale: "ru_RU", field: fee, paste: "1,000.5",
+                 text: "1,000.5", base: "0", line: twoWays},
+                {tag: "hi_IN, Devanagari digits", locale: "hi_IN", keys: "\u0967,\u0966\u0966,\u0966\u0966\u0966.\u096b",
+                 text: "\u0967,\u0966\u0966,\u0966\u0966\u0966.\u096b", base: "10000050000000"},
+                {tag: "en_US, Thai digits", locale: "en_US", ime: "\u0e51.\u0e55", text: "\u0e51.\u0e55",
+                 base: "150000000"},
+                {tag: "en_US, Bengali digits", locale: "en_US", paste: "\u09e8\u09e6", text: "\u09e8\u09e6",
+                 base: "2000000000"},
+                {tag: "ja_JP, the ideographic zero is no digit", locale: "ja_JP", ime: "1\u3007", text: "1\u3007",
+                 base: "0", line: notOne},
+                {tag: "en_US, a superscript is no digit", locale: "en_US", keys: "1\u00b2", text: "1\u00b2",
+                 base: "0", line: notOne},
+                {tag: "en_US, a 31st character", locale: "en_US", keys: "1" + "0".repeat(30), text: "1" + "0".repeat(30),
+                 base: "0", line: "Too long: at most 30 characters."},
+                {tag: "en_US, a 31st character pasted", locale: "en_US", paste: "0." + "1".repeat(29),
+                 text: "0." + "1".repeat(29), base: "0", line: "Too long: at most 30 characters."}
             ]
         }
 
@@ -269,7 +295,7 @@ Item {
             }
         }
 
-        // On the form: 8 places, at most 30 characters.
+        // On the form: 8 places, at most 30 characters, told rather than cut.
         function test_amountField() {
             fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
             const amt = part("amtField")
@@ -278,15 +304,190 @@ Item {
             verify(!accepts(amt, "0" + s + "123456789"))
             verify(accepts(amt, "1".repeat(30)))
             verify(!accepts(amt, "1".repeat(31)), "a 31st character")
-            compare(amt.maxLength, 30)
+            verify(amt.maxLength > 1000, "no key is cut by the field's length")
+        }
+
+        // The whole numbers of the send forms, typed key by key, committed by
+        // an input method or pasted, per locale: the text stays as typed, the
+        // number meant is taken (the tag the transaction carries, the gas
+        // limit), or none, with a line under the field and Send off. Digits
+        // of every script are read, and the grouping a paste carries.
+        function test_typedWholeNumber_data() {
+            const tag = "destinationTagField"
+            const gas = "feeCountField"
+            const xrp = TSInfo.WT_ripple
+            const eth = TSInfo.WT_ethereum
+            const notOne = "Not an amount. Write it as "
+            const whole = "Whole numbers only."
+            const tooLarge = "Destination tag cannot be larger than 4294967295!"
+            const empty = "Gas limit must not be empty, enter 21000 or more!"
+            const tooLow = "Gas limit is too low!"
+            return [
+                {tag: "ja_JP, tag, one full-width digit typed", locale: "ja_JP", field: tag, wallet: xrp,
+                 keys: "12\uff1345", text: "12\uff1345", number: "12345"},
+                {tag: "ja_JP, tag, full-width digits pasted", locale: "ja_JP", field: tag, wallet: xrp,
+                 paste: "\uff11\uff12\uff13\uff14\uff15", text: "\uff11\uff12\uff13\uff14\uff15", number: "12345"},
+                {tag: "ja_JP, tag, full-width digits committed", locale: "ja_JP", field: tag, wallet: xrp,
+                 ime: "\uff13\uff11\uff17\uff10", text: "\uff13\uff11\uff17\uff10", number: "3170"},
+                {tag: "hi_IN, tag, a Devanagari zero typed", locale: "hi_IN", field: tag, wallet: xrp,
+                 keys: "1\u09665", text: "1\u09665", number: "105"},
+                {tag: "hi_IN, tag, Devanagari digits grouped pasted", locale: "hi_IN", field: tag, wallet: xrp,
+                 paste: "\u0967\u0968,\u0969\u096a\u096b", text: "\u0967\u0968,\u0969\u096a\u096b", number: "12345"},
+                {tag: "ar_EG, tag, Arabic-Indic digits typed", locale: "ar_EG", field: tag, wallet: xrp,
+                 keys: "\u0661\u0662\u0663", text: "\u0661\u0662\u0663", number: "123"},
+                {tag: "ar_EG, tag, Arabic-Indic digits grouped pasted", locale: "ar_EG", field: tag, wallet: xrp,
+                 paste: "\u0661\u0662\u066c\u0663\u0664\u0665", text: "\u0661\u0662\u066c\u0663\u0664\u0665",
+                 number: "12345"},
+                {tag: "ru_RU, tag, a no-break space pasted", locale: "ru_RU", field: tag, wallet: xrp,
+                 paste: "12\u00a0345", text: "12\u00a0345", number: "12345"},
+                {tag: "ru_RU, tag, a blank typed", locale: "ru_RU", field: tag, wallet: xrp,
+                 keys: "12 345", text: "12 345", number: "12345"},
+                {tag: "de_CH, tag, grouped pasted", locale: "de_CH", field: tag, wallet: xrp,
+                 paste: "12\u2019345", text: "12\u2019345", number: "12345"},
+                {tag: "de_CH, tag, typed", locale: "de_CH", field: tag, wallet: xrp,
+                 keys: "4294967295", text: "4294967295", number: "4294967295"},
+                {tag: "en_US, tag, grouped pasted", locale: "en_US", field: tag, wallet: xrp,
+                 paste: "12,345", text: "12,345", number: "12345"},
+                {tag: "en_US, tag, the largest grouped", locale: "en_US", field: tag, wallet: xrp,
+                 paste: "4,294,967,295", text: "4,294,967,295", number: "4294967295"},
+                {tag: "en_US, tag, a leading zero", locale: "en_US", field: tag, wallet: xrp,
+                 keys: "01", text: "01", number: "1"},
+                {tag: "en_US, tag, past the largest", locale: "en_US", field: tag, wallet: xrp,
+                 keys: "4294967296", text: "4294967296", number: "4294967296", line: tooLarge},
+                {tag: "en_US, tag, far past the largest", locale: "en_US", field: tag, wallet: xrp,
+                 keys: "123456789012", text: "123456789012", number: "123456789012", line: tooLarge},
+                {tag: "en_US, tag, a fraction", locale: "en_US", field: tag, wallet: xrp,
+                 keys: "12.5", text: "12.5", number: "", line: whole},
+                {tag: "en_US, tag, a minus", locale: "en_US", field: tag, wallet: xrp,
+                 keys: "-5", text: "-5", number: "", line: notOne + "1,000 or 1000."},
+                {tag: "ja_JP, tag, the ideographic zero", locale: "ja_JP", field: tag, wallet: xrp,
+                 ime: "1\u3007", text: "1\u3007", number: "", line: notOne},
+                {tag: "en_US, tag, a letter", locale: "en_US", field: tag, wallet: xrp,
+                 keys: "12a", text: "12a", number: "", line: notOne},
+                {tag: "en_US, gas limit, a fraction", locale: "en_US", field: gas, wallet: eth,
+                 keys: "21000.5", text: "21000.5", number: "", line: whole},
+                {tag: "en_US, gas limit, grouped", locale: "en_US", field: gas, wallet: eth,
+                 keys: "21,000", text: "21,000", number: "21000"},
+                {tag: "en_US, gas limit, too low", locale: "en_US", field: gas, wallet: eth,
+                 keys: "20999", text: "20999", number: "20999", line: tooLow},
+                {tag: "en_US, gas limit, a letter", locale: "en_US", field: gas, wallet: eth,
+                 keys: "21x00", text: "21x00", number: "", line: notOne},
+                {tag: "en_US, gas limit, past its room", locale: "en_US", field: gas, wallet: eth,
+                 paste: "2".repeat(41), text: "2".repeat(41), number: "", line: "Too long: at most 40 characters."},
+                {tag: "ja_JP, gas limit, full-width digits", locale: "ja_JP", field: gas, wallet: eth,
+                 ime: "\uff12\uff11\uff10\uff10\uff10", text: "\uff12\uff11\uff10\uff10\uff10", number: "21000"},
+                {tag: "ja_JP, gas limit, a full-width minus", locale: "ja_JP", field: gas, wallet: eth,
+                 ime: "\uff0d21000", text: "\uff0d21000", number: "", line: notOne},
+                {tag: "hi_IN, gas limit, Devanagari digits", locale: "hi_IN", field: gas, wallet: eth,
+                 keys: "\u0968\u0967\u0966\u0966\u0966", text: "\u0968\u0967\u0966\u0966\u0966", number: "21000"},
+                {tag: "ar_EG, gas limit, Arabic-Indic digits grouped", locale: "ar_EG", field: gas, wallet: eth,
+                 paste: "\u0662\u0661\u066c\u0660\u0660\u0660", text: "\u0662\u0661\u066c\u0660\u0660\u0660",
+                 number: "21000"},
+                {tag: "ru_RU, gas limit, a no-break space", locale: "ru_RU", field: gas, wallet: eth,
+                 paste: "21\u00a0000", text: "21\u00a0000", number: "21000"},
+                {tag: "de_CH, gas limit, grouped", locale: "de_CH", field: gas, wallet: eth,
+                 keys: "21\u2019000", text: "21\u2019000", number: "21000"},
+                {tag: "de_CH, gas limit, English writing", locale: "de_CH", field: gas, wallet: eth,
+                 keys: "21,000", text: "21,000", number: "", line: "This amount can be read two ways."}
+            ]
+        }
+
+        function test_typedWholeNumber(data) {
+            fx.frame.visible = true
+            fx.frame.host.holdGrabs = false
+            fx.openShown(testCase, data.wallet, {reason: "Send"})
+            const locale = Qt.locale(data.locale)
+            const field = part(data.field)
+            const amt = part("amtField")
+            for (const validator of [field.validator, amt.validator]) {
+                validator.decimalSeparator = locale.decimalPoint
+                validator.groupSeparator = locale.groupSeparator
+                validator.localeName = data.locale
+            }
+            fx.form.vars.sendAmtTSValue.separator = locale.decimalPoint
+            fx.form.vars.sendAmtTSValue.groupSeparator = locale.groupSeparator
+            // An amount the wallet holds, so that only the field under test
+            // can keep Send off.
+            amt.changeValueTo("0" + locale.decimalPoint + "1")
+            field.changeValueTo("")
+            fx.frame.activate()
+            field.forceFocus()
+            const input = findChild(field, "searchField")
+            tryVerify(function () { return input.activeFocus }, 90000, "the field takes the keys")
+            if (data.paste !== undefined) {
+                TSApplication.clipboard = data.paste
+                keySequence(StandardKey.Paste)
+            } else if (data.ime !== undefined) {
+                TestSupport.commitText(input, data.ime)
+            } else {
+                TestSupport.typeText(input, data.keys)
+            }
+            compare(field.value, data.text)
+            const taken = data.field === "feeCountField" ? fx.form.vars.transactionFeeCount.stringMultiplied
+                                                         : fx.form.scripts.functions().destinationTag()
+            compare(taken, data.number === "" && data.field === "feeCountField" ? "0" : data.number)
+            if (data.field === "feeCountField")
+                compare(fx.digits(fx.form.vars.feeCount128.number), data.number === "" ? "0" : data.number)
+            const line = findChild(field, "errorField")
+            if (data.line) {
+                verify(line.visible, "a line under the field")
+                verify(line.text.indexOf(data.line) >= 0, line.text)
+                verify(part("sendButton").btnDisabled, "Send stays off")
+            } else {
+                compare(fx.errorOf(field), "")
+            }
+        }
+
+        // Send follows every field's verdict, whichever changed last: an
+        // amount the form refuses keeps it off through an edit of the gas
+        // limit, the fee or the address, before it or after it.
+        function test_sendStaysOffWhileRefused_data() {
+            const rows = []
+            const amounts = [{name: "an exponent", text: "1e-3", line: "Not an amount."},
+                             {name: "over the balance", text: "5", line: "You currently only have 2.5 ETH"},
+                             {name: "a full-width minus", text: "\uff0d0.1", line: "Not an amount."}]
+            for (const amount of amounts) {
+                for (const edit of ["gas limit", "fee", "address"]) {
+                    for (const order of ["amount first", "edit first"])
+                        rows.push({tag: amount.name + ", " + edit + ", " + order, amount: amount.text,
+                                   line: amount.line, edit: edit, amountFirst: order === "amount first"})
+                }
+            }
+            return rows
+        }
+
+        function test_sendStaysOffWhileRefused(data) {
+            fx.openShown(testCase, TSInfo.WT_ethereum, {reason: "Send"})
+            setFees("1000000000", "2000000000", "3000000000")
+            const slider = part("transactionFeeSliderElement")
+            tryCompare(slider, "isAvailable", true, 90000)
+            const amt = part("amtField")
+            const send = part("sendButton")
+            const edits = {
+                "gas limit": function () { part("feeCountField").changeValueTo("21001") },
+                "fee": function () { Globals.moveSliderToPosition(2, "sendScreen") },
+                "address": function () { part("toField").changeValueTo("0x" + "ab".repeat(20)) }
+            }
+            if (!data.amountFirst)
+                edits[data.edit]()
+            amt.changeValueTo(data.amount)
+            tryVerify(function () { return fx.errorOf(amt).indexOf(data.line) >= 0 }, 90000, "the amount's line")
+            verify(send.btnDisabled, "Send is off over the refused amount")
+            if (data.amountFirst)
+                edits[data.edit]()
+            if (data.edit === "fee")
+                tryCompare(fx.form.vars.transactionCost, "stringMultiplied", "3000000000", 90000)
+            verify(fx.errorOf(amt).indexOf(data.line) >= 0, fx.errorOf(amt))
+            verify(send.btnDisabled, "Send stays off after the " + data.edit + " changed")
+            // Mended, the amount gives Send back.
+            amt.changeValueTo("0.1")
+            tryVerify(function () { return !send.btnDisabled }, 90000, "Send back with an amount the form takes")
         }
 
         function test_tagAndMemo_data() {
             return [
                 {tag: "tag 0", wallet: TSInfo.WT_ripple, text: "0", ok: true},
                 {tag: "tag 4294967295", wallet: TSInfo.WT_ripple, text: "4294967295", ok: true},
-                {tag: "tag 01", wallet: TSInfo.WT_ripple, text: "01", ok: false},
-                {tag: "tag of 11 digits", wallet: TSInfo.WT_ripple, text: "12345678901", ok: false},
                 {tag: "memo of 28", wallet: TSInfo.WT_ripple, memo: true, text: "<b>x</b> & ".padEnd(28, "m"), ok: true},
                 {tag: "memo of 29", wallet: TSInfo.WT_ripple, memo: true, text: "m".repeat(29), ok: false}
             ]

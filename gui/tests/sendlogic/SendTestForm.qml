@@ -294,16 +294,23 @@ TSPopup {
         }
         MobileInput {
             id: destinationTagField
+            readonly property bool isMemo: !!(root.init && root.init.hasMemo)
+            readonly property WholeNumber tag: WholeNumber {}
             width: parent.width
             visible: !!(root.init && (root.init.hasMemo || root.init.hasDestinationTag))
-            onValueChanged: sendButton.btnDisabled = false
+            validator: isMemo ? null : tag.validator
+            onValueChanged: Functions.refreshBadAmtInput()
         }
         MobileInput {
             id: feeCountField
+            readonly property WholeNumber gasLimit: WholeNumber {
+                room: 40
+            }
             width: parent.width
             inputPrompt: qsTr("Gas limit")
             visible: !!(root.init && root.init.hasGas)
-            onValueChanged: Functions.gasLimitCheck(value)
+            validator: gasLimit.validator
+            onValueChanged: Functions.gasLimitCheck()
         }
         MobileInput {
             id: transactionCostField

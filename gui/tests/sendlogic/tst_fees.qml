@@ -266,17 +266,18 @@ Item {
             compare(part("feeCountField").textOnActivate, data.gas)
         }
 
-        // The gas-limit field's own check: empty and grouped texts ask for a
-        // plain limit, small ones are too low.
+        // The gas-limit field's own check: an empty text asks for a limit,
+        // small ones are too low, one that is no whole number says why; the
+        // grouping and blanks a paste carries are read.
         function test_gasLimitCheck_data() {
             return [
                 {tag: "empty", text: "", mark: "Gas limit must not be empty, enter 21000 or more!"},
                 {tag: "20999", text: "20999", mark: "Gas limit is too low!"},
                 {tag: "0", text: "0", mark: "Gas limit is too low!"},
                 {tag: "21000", text: "21000", mark: ""},
-                {tag: "a group separator", text: "21" + Globals.localizedGroupSeperator + "000",
-                 mark: "Gas limit must not be empty, enter 21000 or more!"},
-                {tag: "a blank in front", text: " 21000", mark: "Gas limit must not be empty, enter 21000 or more!"}
+                {tag: "a group separator", text: "21" + Globals.localizedGroupSeperator + "000", mark: ""},
+                {tag: "a blank in front", text: " 21000", mark: ""},
+                {tag: "a fraction", text: "21000" + Globals.localizedDecimal + "5", mark: "Whole numbers only."}
             ]
         }
 

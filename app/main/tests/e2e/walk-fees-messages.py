@@ -11,7 +11,9 @@ scene's Ethereum key. While it is pending, its transaction details offer
 SPEED UP: the replacement keeps its nonce and its call and pays a higher gas
 price. A Bitcoin send, pending too, is sped up from its details as well:
 the replacement spends the inputs it spent, pays a higher fee and signals
-replaceability as the original did (BIP 125). Then a message is signed
+replaceability as the original did (BIP 125). XRP goes to a destination
+tag typed with a full-width digit: the review and the device are handed
+the tag meant. Then a message is signed
 with the Bitcoin wallet and one with the Ethereum wallet from the wallets'
 menu; each signature, read off the result popup, recovers to its wallet's
 address as a verifier outside the program recovers it: Bitcoin's signed
@@ -36,6 +38,10 @@ BITCOIN_TYPE = 0
 # The token's recipient: an address of nobody's.
 RECIPIENT = "35" * 20
 NODE = "/api-live/blockChain/"
+# The XRP Ledger's classic address of the account ID of twenty 0x35 bytes
+# (version byte 0, double SHA-256 check, the Ledger's base58 alphabet):
+# nobody's, as RECIPIENT.
+XRP_RECIPIENT = "rniLZfYLiGFCYN1McaW5bjTE57gxLVtups"
 
 
 def node_reply(body):
@@ -328,6 +334,55 @@ class FeesMessagesWalk(Walk):
         check(new_fee > old_fee, f"the replacement pays {new_fee} sat, the original {old_fee}")
         self.replacement_listed(original["id"], tx["id"])
 
+    # --- A destination tag in another script ---
+
+    def ripple_tag(self):
+        """XRP to a destination tag typed with one full-width digit, as a
+        Japanese input method gives it: the review shows the tag meant and
+        the device is handed a Payment whose DestinationTag (UInt32 field 14,
+        header byte 0x2E in the XRP Ledger's binary format) is 12345. The
+        simulated device signs no XRP: released, it refuses it."""
+        with self.fault("the XRP wallet's history: the scene serves no XRP Ledger server"):
+            self.ripple_send()
+
+    def ripple_send(self):
+        self.wallet_popup_for("second", "Ripple", "Ripple")
+        form = self.wait_popup("PopupSend3")
+        self.d.click(self.d.wait_find("toField", within=form))
+        self.d.type(XRP_RECIPIENT)
+        self.d.click(self.d.wait_find("destinationTagField", within=form))
+        self.d.type("12\uff1345")
+        self.d.wait(lambda: self.d.get(self.d.find("destinationTagField", within=form), "value") == "12\uff1345",
+                    what="the tag typed whole")
+        self.d.click(self.d.wait_find("amtField", within=form))
+        self.d.type("1.5")
+        self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
+                    timeout=60, what="the send button to take the form")
+        self.shot("xrp-tag-form")
+        asked = len(self.p.sim.requests(self.p.device, 0x41))
+        self.p.sim.setSigningHeld(self.p.device, True)
+        self.press("sendButton", within=form)
+        prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+        self.d.click(self.d.wait_find("passwordField", within=prompt))
+        self.d.type(WALLET_PASSWORD)
+        self.press("continueButton", within=prompt)
+        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=60, what="the device to ask")
+        self.wait_settled()
+        review = self.ev("Globals.currentPopup.thisObj.destinationTag")
+        check(review == "12345", f"the review shows the tag {review!r}")
+        self.shot("xrp-tag-device")
+        handed = [r["hex"].lower() for r in self.p.sim.requests(self.p.device, 0x41)[asked:]]
+        check(any("2e00003039" in h for h in handed), f"the device was handed no DestinationTag 12345: {handed}")
+        self.p.sim.setSigningHeld(self.p.device, False)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        self.press("confirmButton", within=h)
+        # The form comes back as it was, the tag as typed.
+        form = self.wait_popup("PopupSend3", timeout=60)
+        self.d.wait(lambda: self.d.get(self.d.find("destinationTagField", within=form), "value") == "12\uff1345",
+                    what="the form back with the tag as typed")
+        self.d.click(self.d.wait_find("cancelButton", within=self.d.wait_find("sendButton", within=form)))
+        self.wait_no_popup()
+
     # --- Messages ---
 
     def sign_message(self, wallet_type, message, shots, device_picture=True):
@@ -389,6 +444,7 @@ class FeesMessagesWalk(Walk):
         self.switch_token_on()
         self.ethereum_speed_up(self.token_send())
         self.bitcoin_speed_up()
+        self.ripple_tag()
         self.messages()
         self.p.end()
 

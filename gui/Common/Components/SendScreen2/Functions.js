@@ -323,32 +323,73 @@ function setDefaultGasLimit() {
     }
 }
 
-function gasLimitCheck(value) {
+// What the gas limit's text lacks to be one; empty where it is one, or the
+// form has none.
+function gasLimitProblem() {
+    if (!feeCountField.visible)
+        return ""
+    const gas = feeCountField.gasLimit
+    const text = String(feeCountField.value)
+    if (gas.isEmpty(text))
+        return Titles.gasLimitEmptyTitle
+    const problem = gas.problemOf(text)
+    if (problem !== "")
+        return problem
+    return gas.exceeds(text, "20999") ? "" : Titles.gasLimitTooLowTitle
+}
+
+// What the destination tag's text lacks to be one; empty where it is one,
+// is left empty (no tag), or the form takes a memo or no tag.
+function destinationTagProblem() {
+    const field = destinationTagField
+    if (!field.visible || field.isMemo || vars.destinationTagUnsupported || vars.memoDisabledByAddressType)
+        return ""
+    const tag = field.tag
+    const text = String(field.value)
+    if (tag.isEmpty(text))
+        return ""
+    const problem = tag.problemOf(text)
+    if (problem !== "")
+        return problem
+    return tag.exceeds(text, "4294967295") ? Titles.destTagTooLongTitle : ""
+}
+
+// The tag the transaction carries: the number the field's text means, in
+// ASCII digits.
+function destinationTag() {
+    return destinationTagField.tag.digitsOf(String(destinationTagField.value))
+}
+
+function gasLimitCheck() {
     if (!root.visible || !root.isWindowInitialized)
         return
-    const refuse = function (text) {
-        feeCountField.showBadInput(text)
+    const problem = gasLimitProblem()
+    if (problem !== "") {
+        feeCountField.showBadInput(problem)
         sendButton.btnDisabled = true
-        sendButton.btnDisabledTooltip = text
-    }
-    const text = value === undefined || value === null ? "" : String(value)
-    if (text === "") {
-        refuse(Titles.gasLimitEmptyTitle)
+        sendButton.btnDisabledTooltip = problem
         return
     }
-    if (Number(text) < 21000) {
-        refuse(Titles.gasLimitTooLowTitle)
-        return
-    }
-    // A group separator, a sign, blanks or an exponent: not a plain number.
-    if (!/^[0-9]+$/.test(text)) {
-        refuse(Titles.gasLimitEmptyTitle)
-        return
-    }
+    feeCountField.hideBadInput()
     refreshSendAllAmt()
     refreshBadAmtInput()
-    sendButton.btnDisabled = false
-    feeCountField.hideBadInput()
+    // A site's request is checked by its own steps (refreshBadAmtInput
+    // leaves it be): a gas limit it can take gives Send back.
+    if (currentInit().walletConnect)
+        sendButton.btnDisabled = false
+}
+
+// The line of the first number field that refuses its text, or shows a
+// line against it; empty when every one takes its text. Send stays off
+// while there is one, whichever step turned it on.
+function refusedField() {
+    const problems = [amountProblem(), feeProblem(), gasLimitProblem(), destinationTagProblem()]
+    for (const problem of problems)
+        if (problem !== "")
+            return problem
+    return [amtField, transactionCostField, feeCountField, destinationTagField].some(function (field) {
+        return field.visible && field.isInputBad()
+    }) ? " " : ""
 }
 
 // --- Amount checks --------------------------------------------------------
@@ -358,6 +399,7 @@ function _clearMarks() {
     feeCountField.hideBadInput()
     transactionFeeSliderElement.hideBadInput()
     transactionCostField.hideBadInput()
+    destinationTagField.hideBadInput()
 }
 
 function refreshBadAmtInput() {
@@ -399,6 +441,15 @@ function refreshBadAmtInput() {
             sendButton.btnDisabledTooltip = unclearFee
             sendButton.btnDisabled = true
             return
+        }
+        for (const [field, problem] of [[feeCountField, gasLimitProblem()],
+                                        [destinationTagField, destinationTagProblem()]]) {
+            if (problem !== "") {
+                field.showBadInput(problem)
+                sendButton.btnDisabledTooltip = problem
+                sendButton.btnDisabled = true
+                return
+            }
         }
         const amount = vars.sendAmtTSValue
         if (exchangeWindow() && amtField.value !== "") {
@@ -511,7 +562,7 @@ function refreshBadAmtInput() {
 // one (or is empty, or the amount is the balance's).
 function amountProblem() {
     const validator = amtField.validator
-    if (amtField.checkboxValue || !validator || typeof validator.problem !== "function")
+    if (!amtField.visible || amtField.checkboxValue || !validator || typeof validator.problem !== "function")
         return ""
     return validator.problem(amtField.value)
 }

@@ -324,12 +324,12 @@ function _fieldChecks() {
             return false
         }
     }
+    const tagProblem = Functions.destinationTagProblem()
+    if (tagProblem !== "") {
+        _refuseOn(destinationTagField, tagProblem)
+        return false
+    }
     if (Globals.isRipple) {
-        const tag = String(destinationTagField.value)
-        if (tag !== "" && Number(tag) > 4294967295) {
-            _refuseOn(destinationTagField, Titles.destTagTooLongTitle)
-            return false
-        }
         if (root.destinationAddress === root.queryAddress) {
             _refuseOn(toField, Titles.rippleErrorTitle)
             return false
@@ -350,13 +350,9 @@ function _fieldChecks() {
             stopCheckingTX()
             return false
         }
-        const gas = String(feeCountField.value)
-        if (gas === "" || !/^[0-9]+$/.test(gas)) {
-            _refuseOn(feeCountField, Titles.gasLimitEmptyTitle)
-            return false
-        }
-        if (Number(gas) < 21000) {
-            _refuseOn(feeCountField, Titles.gasLimitTooLowTitle)
+        const gasProblem = Functions.gasLimitProblem()
+        if (gasProblem !== "") {
+            _refuseOn(feeCountField, gasProblem)
             return false
         }
     }
@@ -718,7 +714,7 @@ function trx_b9_generateTransaction() {
             p.ripple.amount = amount
             p.ripple.fee = fee
             p.ripple.destinationTag = _present(sendButton.trx_5_exchangeDestinationId)
-                    ? sendButton.trx_5_exchangeDestinationId : destinationTagField.value
+                    ? sendButton.trx_5_exchangeDestinationId : Functions.destinationTag()
         } else if (Globals.isStellar) {
             p.stellar.destination = dst
             p.stellar.amount = amount
@@ -958,7 +954,7 @@ function trx_c10_confirmExchangeDetails(txData) {
                 fromUserData: root.query.userData,
                 isExchange: init.isExchange,
                 hasMemo: init.hasMemo,
-                destinationTag: destinationTagField.value,
+                destinationTag: init.hasMemo ? destinationTagField.value : Functions.destinationTag(),
                 hasDestinationTag: init.hasDestinationTag,
                 sendAmtSubtractedMinFormattted: vars.sendAmtSubtracted.stringMinFormatted,
                 isEthereum: TSApplication.baseType(Globals.selectedWalletType) === TSInfo.BT_ethereum
@@ -1009,7 +1005,7 @@ function trx_d11_showDetails(txData) {
                 generateTokenFor: vars.solanaCreateAccount ? root.destinationAddress : "",
                 solanaCreateAccount: vars.solanaCreateAccount,
                 hasMemo: init.hasMemo,
-                destinationTag: destinationTagField.value,
+                destinationTag: init.hasMemo ? destinationTagField.value : Functions.destinationTag(),
                 hasDestinationTag: init.hasDestinationTag,
                 sendAmtSubtractedMinFormattted: vars.sendAmtSubtracted.stringMinFormatted,
                 isEthereum: Globals.isEthereumLike,

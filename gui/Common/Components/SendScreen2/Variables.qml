@@ -239,20 +239,19 @@ Item {
         id: transactionCost
         multiplier: vars.currentFeeMultiplier
     }
+    // The gas limit as its field reads it: digits of any script, grouping
+    // left out; none while the text is no whole number.
     TSValue {
         id: transactionFeeCount
-        stringMultiplied: stripCommas(jsfeeCountField ? jsfeeCountField.value : "")
-        function stripCommas(text) {
-            return String(text === undefined || text === null ? "" : text).replace(Globals.localizedGroupSeperator, "")
-        }
+        stringMultiplied: jsfeeCountField ? jsfeeCountField.gasLimit.digitsOf(jsfeeCountField.value) : ""
     }
     TSValue {
         id: feeCount128
         number64: {
             if (!vars._flag("hasGas"))
                 return 1
-            const digits = /^[0-9]+/.exec(jsfeeCountField ? String(jsfeeCountField.value) : "")
-            return digits ? Number(digits[0]) : 0
+            const digits = jsfeeCountField ? jsfeeCountField.gasLimit.digitsOf(jsfeeCountField.value) : ""
+            return digits !== "" ? Number(digits) : 0
         }
     }
     TSValueCrypto {

@@ -195,11 +195,18 @@ Item {
     function checkFields() {
         if (root.checking)
             return
-        if (chainID.value === "") {
+        const chainText = chainID.value
+        if (chainID.number.isEmpty(chainText)) {
             chainID.showBadInput(qsTr("Chain ID shouldn't be empty!"))
             return
         }
-        if (Number(chainID.value) > root.largestChainId) {
+        const chainProblem = chainID.number.problemOf(chainText)
+        if (chainProblem !== "") {
+            chainID.showBadInput(chainProblem)
+            return
+        }
+        const chainNumber = Number(chainID.number.digitsOf(chainText))
+        if (chainNumber > root.largestChainId) {
             chainID.showBadInput(qsTr("Chain ID is too large!"))
             return
         }
@@ -215,12 +222,20 @@ Item {
             symbolField.showBadInput(qsTr("Symbol shouldn't be empty!"))
             return
         }
-        if (decimalPlacesField.value === "" && !isInternal) {
+        const placesText = decimalPlacesField.value
+        if (decimalPlacesField.number.isEmpty(placesText) && !isInternal) {
             decimalPlacesField.showBadInput(qsTr("Decimal places shouldn't be empty!"))
             scrollToEnd()
             return
         }
-        if (Number(decimalPlacesField.value) > 77 && !isInternal) {
+        const placesProblem = decimalPlacesField.number.problemOf(placesText)
+        if (placesProblem !== "" && !isInternal) {
+            decimalPlacesField.showBadInput(placesProblem)
+            scrollToEnd()
+            return
+        }
+        const places = Number(decimalPlacesField.number.digitsOf(placesText))
+        if (places > 77 && !isInternal) {
             decimalPlacesField.showBadInput(qsTr("Decimal places shouldn't be more than 77!"))
             scrollToEnd()
             return
@@ -240,10 +255,10 @@ Item {
             name: networkNameField.value,
             rpcUrl: rpcUrlField.value,
             ticker: symbolField.value,
-            chainId: Number(chainID.value),
+            chainId: chainNumber,
             explorerUrl: explorerField.value,
             apiKey: apiKeyField.value,
-            decimals: Number(decimalPlacesField.value)
+            decimals: places
         }
         // Set before the call: a family the model does not probe is
         // answered inside it.
@@ -395,7 +410,7 @@ Item {
     }
 
     Component.onDestruction: {
-        const text = chainID.value
+        const text = chainID.number.digitsOf(chainID.value)
         TSChainList.autoRefreshRpcInfo(text === "" ? -1 : Number(text), false)
     }
 
@@ -609,18 +624,15 @@ Item {
                         reduceWidth: 5
                         inputPrompt: qsTr("Chain ID (required):")
                         hint: qsTr("Please enter Chain ID here, only numbers, no white spaces!")
-                        maxLength: 20
-                        validator: RegularExpressionValidator { regularExpression: /^[0-9 ]*$/ }
+                        readonly property WholeNumber number: WholeNumber {}
+                        validator: number.validator
                         readOnly: root.editing || root.checking
                         disabledToolTip: root.checking ? "" : qsTr("Can't change value on predefined network")
                         onValueChanged: {
                             if (value === "")
                                 return
-                            const stripped = value.replace(/\s/g, "")
-                            if (stripped !== value)
-                                value = stripped
-                            chainID.hideBadInput()
-                            saveToken.btnDisabled = false
+                            root.fieldChanged(chainID)
+                            root.numberChanged(chainID)
                             col1.updateFilter()
                         }
                     }
@@ -737,11 +749,12 @@ Item {
                     width: col1.width
                     inputPrompt: qsTr("Decimal places:")
                     hint: qsTr("Please enter decimal places here")
-                    maxLength: 2
                     value: "18"
-                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*$/ }
+                    readonly property WholeNumber number: WholeNumber {}
+                    validator: number.validator
                     readOnly: root.isInternal || root.checking
                     disabledToolTip: root.checking ? "" : qsTr("Can't change value on predefined network")
+                    onValueChanged: root.numberChanged(decimalPlacesField)
                 }
 
                 Separator { visible: decimalPlacesField.visible }
@@ -791,6 +804,27 @@ Item {
         saveToken.btnDisabled = false
     }
 
+    // A chain id or decimal places that are no whole number say so as they
+    // are typed; once mended, what was said goes, and a mark of the last
+    // save stays until the next.
+    function numberChanged(field) {
+        const problem = field.number.problemOf(field.value)
+        if (problem !== "") {
+            field.showBadInput(problem)
+            saveToken.btnDisabled = true
+        } else if (field.number.told !== "" && field.badInputString === field.number.told)
+            field.hideBadInput()
+        field.number.told = problem
+    }
+
+    // A chain id or decimal places typed that are no whole number; the
+    // form saves nothing while one stands, whichever field woke the button.
+    function refusedNumber() {
+        return [chainID, decimalPlacesField].some(function (field) {
+            return !!field && field.visible && !field.readOnly && field.number.problemOf(field.value) !== ""
+        })
+    }
+
     // --- the button bar ---
 
     Item {
@@ -809,6 +843,10 @@ Item {
             btnDisabled: true
             busy: root.checking
             z: 2
+            onBtnDisabledChanged: {
+                if (!btnDisabled && root.refusedNumber())
+                    btnDisabled = true
+            }
             onClicked: root.checkFields()
         }
 

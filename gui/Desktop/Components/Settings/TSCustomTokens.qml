@@ -332,7 +332,17 @@ Item {
         if (field.value === "")
             return
         field.hideBadInput()
-        saveToken.btnDisabled = false
+        const problem = field.number ? field.number.problemOf(field.value) : ""
+        if (problem !== "")
+            field.showBadInput(problem)
+        saveToken.btnDisabled = problem !== ""
+    }
+
+    // Decimal places typed that are no whole number: nothing is saved
+    // while they stand, whichever field woke the button.
+    function refusedNumber() {
+        return decimalPlacesField.visible && decimalPlacesField.enabled
+               && decimalPlacesField.number.problemOf(decimalPlacesField.value) !== ""
     }
 
     // --- saving, removal and detection ---
@@ -353,9 +363,13 @@ Item {
             return
         if (!TSApplication.isInputValid(selectedParentType, TSInfo.IT_contractAddress, contractAddressField.value))
             return failCheck(contractAddressField, invalidAddressText(), false)
-        if (decimalPlacesField.value === "" && !isBep2)
+        const places = decimalPlacesField.number
+        const placesText = decimalPlacesField.value
+        if (places.isEmpty(placesText) && !isBep2)
             return failCheck(decimalPlacesField, qsTr("Please enter the number of decimal places"), false)
-        if (Number(decimalPlacesField.value) >= 77)
+        if (places.problemOf(placesText) !== "" && !isBep2)
+            return failCheck(decimalPlacesField, places.problemOf(placesText), false)
+        if (Number(places.digitsOf(placesText)) >= 77)
             return failCheck(decimalPlacesField, qsTr("Invalid number of decimal places"), false)
         if (fullNameField.value === "")
             return failCheck(fullNameField, qsTr("Please enter the full name"), true)
@@ -363,7 +377,7 @@ Item {
             return failCheck(shortNameField, qsTr("Please enter the short name"), true)
         if (selectedParentType === null)
             return failCheck(networkList, "", false)
-        const decimals = parseInt(decimalPlacesField.value, 10) || 0
+        const decimals = Number(places.digitsOf(placesText)) || 0
         let result
         if (addingNewCurrency) {
             Globals.logIfDebug("addCustomCurrency " + selectedParentType + " " + tokenTypeEnum + " "
@@ -796,8 +810,8 @@ Item {
                         visible: !root.isBep2
                         inputPrompt: qsTr("Decimal places:")
                         hint: qsTr("Please enter %1 here").arg(qsTr("Decimal places:"))
-                        maxLength: 2
-                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*$/ }
+                        readonly property WholeNumber number: WholeNumber {}
+                        validator: number.validator
                         onValueChanged: root.lowerFieldChanged(decimalPlacesField)
                     }
 
@@ -925,6 +939,10 @@ Item {
             radius: 30
             z: 3
             btnDisabled: true
+            onBtnDisabledChanged: {
+                if (!btnDisabled && root.refusedNumber())
+                    btnDisabled = true
+            }
             bgColor: btnDisabled ? Colors.buttonGray : Colors.menuMouseHover
             color: btnDisabled ? Colors.buttonGrayColor : Colors.black
             underlapTarget: autoDetectTokens.visible ? autoDetectTokens : undefined
