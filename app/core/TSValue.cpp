@@ -68,6 +68,18 @@ int placesOfMultiplier(const TSAmount& multiplier)
 // constructor has seen it.
 thread_local void* t_newlyAllocated = nullptr;
 
+// The size of the groups after the first, as the locale writes whole
+// numbers: 2 in Indian grouping ("1,00,00,000" in hi_IN and en_IN), 3
+// elsewhere.
+int LaterGroupOf(const QLocale& locale)
+{
+    const QString separator = locale.groupSeparator();
+    if (separator.isEmpty())
+        return 3;
+    const QStringList groups = locale.toString(100000000LL).split(separator);
+    return groups.size() >= 3 ? static_cast<int>(groups.at(groups.size() - 2).size()) : 3;
+}
+
 } // namespace
 
 void* TSValue::operator new(std::size_t size)
@@ -78,7 +90,8 @@ void* TSValue::operator new(std::size_t size)
 }
 
 TSValue::TSValue(QObject* parent)
-    : QObject(parent), m_separator(QLocale().decimalPoint()), m_groupSeparator(QLocale().groupSeparator())
+    : QObject(parent), m_separator(QLocale().decimalPoint()), m_groupSeparator(QLocale().groupSeparator()),
+      m_laterGroup(LaterGroupOf(QLocale()))
 {
     if (t_newlyAllocated == this) {
         t_newlyAllocated = nullptr;
@@ -279,7 +292,7 @@ QString TSValue::multipliedToString(TSAmount multiplied) const
     auto [whole, rest] = uint256_t::divmod(multiplied.value(), multiplier);
     QString text = QString::fromStdString(whole.str(10));
     if (m_showGroupSeparator) {
-        for (qsizetype at = text.size() - 3; at > 0; at -= 3)
+        for (qsizetype at = text.size() - 3; at > 0; at -= m_laterGroup)
             text.insert(at, m_groupSeparator);
     }
 

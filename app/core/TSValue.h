@@ -167,4 +167,7 @@ private:
     QString m_groupSeparator;
     bool m_trim = true;
     bool m_showGroupSeparator = true;
+    // The digits of each group after the first, as the default locale
+    // groups them (2 in Indian grouping).
+    int m_laterGroup = 3;
 };

@@ -92,6 +92,8 @@ private slots:
     void initTestCase();
     void newObject();
     void separatorsFollowTheLocale();
+    void groupingFollowsTheLocale_data();
+    void groupingFollowsTheLocale();
     void interface_data();
     void interface();
     void formatting_data();
@@ -165,6 +167,33 @@ void TestTSValue::separatorsFollowTheLocale()
     QCOMPARE(value.string(), QStringLiteral("1.234,56789012"));
     value.setString(QStringLiteral("9.876,5"));
     QCOMPARE(value.number(), TSAmount(987650000000ull));
+}
+
+// A locale of Indian grouping groups by two after the first three, as it
+// writes numbers itself; the text reads back as the same amount.
+void TestTSValue::groupingFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("hi_IN") << "hi_IN" << "1,00,00,000.5";
+    QTest::newRow("en_IN") << "en_IN" << "1,00,00,000.5";
+    QTest::newRow("en_US") << "en_US" << "10,000,000.5";
+    QTest::newRow("de_CH") << "de_CH" << "10\u2019000\u2019000.5";
+}
+
+void TestTSValue::groupingFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    TSValue value;
+    value.setNumber64(1000000050000000ull);
+    QCOMPARE(value.string(), shown);
+    value.setString(shown);
+    QCOMPARE(value.number(), TSAmount(1000000050000000ull));
+    value.setNumber64(12345600000000ull);
+    QCOMPARE(value.string().remove(value.groupSeparator()), QStringLiteral("123456"));
 }
 
 // Every property with its type, whether QML may write it and the signal that
