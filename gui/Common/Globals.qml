@@ -140,8 +140,6 @@ Item {
     // validators from them.
     readonly property string localizedDecimal: separatorsValue.separator
     readonly property string localizedGroupSeperator: separatorsValue.groupSeparator
-    // A single zero, or digits without a leading zero.
-    readonly property alias globalRegexIntegerValidator: integerValidator
 
     // --- Derived from the selected type ------------------------------------
 
@@ -290,11 +288,6 @@ Item {
 
     TSValue {
         id: separatorsValue
-    }
-
-    RegularExpressionValidator {
-        id: integerValidator
-        regularExpression: /^([0]|[1-9][0-9]*)$/
     }
 
     TSValue {

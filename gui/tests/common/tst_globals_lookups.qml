@@ -314,11 +314,6 @@ TestCase {
         compare(Globals.ethereumMultiplier.stringMultiplied, "1000000000000000000")
         compare(Globals.gweiMultiplier.stringMultiplied, "1000000000")
         verify(Globals.localizedDecimal.length === 1)
-        const validator = Globals.globalRegexIntegerValidator
-        verify(validator.regularExpression.test("0"))
-        verify(validator.regularExpression.test("120"))
-        verify(!validator.regularExpression.test("012"))
-        verify(!validator.regularExpression.test(""))
     }
 
     function test_clearEOSTransaction() {

@@ -820,9 +820,11 @@ Item {
     // A chain id or decimal places typed that are no whole number; the
     // form saves nothing while one stands, whichever field woke the button.
     function refusedNumber() {
-        return [chainID, decimalPlacesField].some(function (field) {
-            return !!field && field.visible && !field.readOnly && field.number.problemOf(field.value) !== ""
-        })
+        for (const field of [chainID, decimalPlacesField]) {
+            if (field && field.visible && !field.readOnly && field.number.problemOf(field.value) !== "")
+                return true
+        }
+        return false
     }
 
     // --- the button bar ---
