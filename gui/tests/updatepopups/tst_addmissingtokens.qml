@@ -67,12 +67,16 @@ Item {
             return openUp(config)
         }
 
+        // The list makes its rows as it is laid out, at a frame after its
+        // model changed: on a loaded machine a row asked for at once after a
+        // new list came in was not there yet.
         function rowOf(i) {
             const list = part(popup, "coinList")
-            list.positionViewAtIndex(i, ListView.Contain)
-            const row = list.itemAtIndex(i)
-            verify(row, "no row " + i)
-            return row
+            tryVerify(function () {
+                list.positionViewAtIndex(i, ListView.Contain)
+                return list.itemAtIndex(i) !== null
+            }, 90000, "no row " + i)
+            return list.itemAtIndex(i)
         }
         function switchOf(i) { return part(rowOf(i), "cb") }
         function addButton() { return part(popup, "continueButton") }
