@@ -50,6 +50,34 @@ bool displayExpected(const std::function<QByteArray(const char*)>& variable, con
     return false;
 }
 
+namespace {
+
+// What a mistyped option looks like: marks, a letter, then letters, digits,
+// "-" and "_", as short as the program's names are. Anything else that comes
+// unknown may be a link or a part of one (a pairing's topic and key given
+// without its scheme) and is not written where the name would be.
+bool optionShaped(const QString& name)
+{
+    constexpr qsizetype kLongest = 40;
+    qsizetype marks = 0;
+    while (marks < name.size() && name.at(marks) == QLatin1Char('-'))
+        ++marks;
+    if (marks == 0 || name.size() > kLongest || marks == name.size())
+        return false;
+    const auto ascii = [](QChar c, bool first) {
+        const char16_t u = c.unicode();
+        const bool letter = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+        return letter || (!first && ((u >= u'0' && u <= u'9') || u == u'-' || u == u'_'));
+    };
+    for (qsizetype i = marks; i < name.size(); ++i) {
+        if (!ascii(name.at(i), i == marks))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     CommandLine result;
@@ -70,7 +98,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         } else if (name.compare(QLatin1String("-protocolUrl"), Qt::CaseInsensitive) == 0) {
             result.protocolUrl = value;
         } else {
-            result.unknownNames.append(name);
+            result.unknownNames.append(optionShaped(name) ? name : QStringLiteral("(an argument not shown)"));
         }
     }
     return result;
@@ -214,15 +242,31 @@ CommandLineLink takeLinks(int& argc, char** argv)
         constexpr std::size_t kLength = sizeof(kName) - 1;
         if (marks == 0 || nameLength != marks + kLength || qstrnicmp(argument + marks, kName, kLength) != 0)
             continue;
+        if (equals == nullptr) {
+            // The name alone: the next argument is its value, whatever it
+            // holds (a link of any scheme, a pairing's topic and key without
+            // one, a link after a blank), and is taken out as a link is.
+            char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+            if (value == nullptr) {
+                if (marks == 1)
+                    taken.link.clear();
+                continue;
+            }
+            ++i;
+            const std::size_t valueLength = std::strlen(value);
+            const QByteArray given(value, qsizetype(valueLength));
+            wipe(value, valueLength);
+            if (marks == 1 || isLink(given.constData()))
+                taken.link = given;
+            else
+                taken.refused.append(QString::fromLatin1(argument, qsizetype(nameLength)));
+            continue;
+        }
         if (marks > 1) {
-            if (equals != nullptr && equals[1] != '\0') {
+            if (equals[1] != '\0') {
                 wipe(argument + nameLength + 1, length - nameLength - 1);
                 taken.refused.append(QString::fromLatin1(argument, qsizetype(nameLength)));
             }
-            continue;
-        }
-        if (equals == nullptr) {
-            taken.link.clear();
             continue;
         }
         taken.link = QByteArray(equals + 1, qsizetype(length - nameLength - 1));

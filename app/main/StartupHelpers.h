@@ -33,6 +33,10 @@ bool displayExpected(const std::function<QByteArray(const char*)>& variable, con
 
 // What the command line asks for. A name is compared without regard to case;
 // "/name" counts as "-name"; the value is everything behind the first "=".
+// An unknown name is kept for the log only when it reads as a mistyped option
+// (marks, then a short run of letters, digits, "-" and "_"); any other
+// argument may be a link or a part of one, and stands as "(an argument not
+// shown)".
 struct CommandLine {
     std::optional<quint32> debugLevel;  // set when "-debugLevel" was given
     QString protocolUrl;
@@ -71,13 +75,16 @@ bool removeFolderRecursively(const QString& path);
 // Every link is taken out of the process's arguments, which every local
 // account can read (/proc/<pid>/cmdline) for as long as the process runs: a
 // WalletConnect pairing link carries its session's key. A link is the value
-// of "-protocolUrl=" (named as parseCommandLine names it), or an argument
-// that is a link of its own, beginning with "tessaro:" or "wc:" in any ASCII
-// case (what "-protocolUrl <link>" and a desktop's bare "%u" give); the last
-// one is used, and a later "-protocolUrl" without a value leaves none. The
-// value of an argument named so with more than one mark ("--protocolUrl=")
-// is no option of the program's: it is wiped, not used, and the argument's
-// name goes to `refused`. A value is overwritten with zero bytes and its
+// of "-protocolUrl=" (named as parseCommandLine names it), whatever argument
+// follows a "-protocolUrl" without "=" (an https link that carries a
+// WalletConnect link, a pairing's topic and key without a scheme, a link
+// after a blank: it is taken out as a bare link is), or an argument that is a
+// link of its own, beginning with "tessaro:" or "wc:" in any ASCII case (what
+// a desktop's bare "%u" gives); the last one is used, and a "-protocolUrl"
+// that ends the arguments leaves none. The value of an argument named so with
+// more than one mark ("--protocolUrl=", or "--protocolUrl <value>" but for a
+// bare link, which is used) is no option of the program's: it is wiped, not
+// used, and the argument's name goes to `refused`. A value is overwritten with zero bytes and its
 // name left, so that Qt and parseCommandLine find an empty one; an argument
 // that is a link is overwritten whole and taken out of `argv` and `argc`.
 struct CommandLineLink {

@@ -113,6 +113,14 @@ private slots:
         QTest::newRow("empty parts kept") << QStringList{"-protocolUrl==x="} << -1 << "=x=" << QStringList{};
         QTest::newRow("unknown names, values dropped")
             << QStringList{"-foo=1", "-bar", "/baz=2"} << -1 << "" << QStringList{"-foo", "-bar", "-baz"};
+        // A pairing's topic and key with no scheme, a link, text that is no
+        // option's name: nothing of them goes to the log's line.
+        const QString hidden = QStringLiteral("(an argument not shown)");
+        QTest::newRow("arguments that may hold a key")
+            << QStringList{"7f7f7f7f@2?symKey=feed", "https://x.example/?uri=wc%3Aa%402", "-topic@2?symKey=feed",
+                           "-ключ=1", "-" + QString(48, QLatin1Char('a')), "--", "-9ab", "--known-ish_name=2"}
+            << -1 << ""
+            << QStringList{hidden, hidden, hidden, hidden, hidden, hidden, hidden, "--known-ish_name"};
         QTest::newRow("nothing") << QStringList{} << -1 << "" << QStringList{};
     }
 
@@ -155,6 +163,23 @@ private slots:
                                                    << "a=b=c" << QStringList{};
         QTest::newRow("-protocolUrl <link>") << QStringList{"-protocolUrl", pairing, "-debugLevel=5"}
                                              << QStringList{"-protocolUrl", "-debugLevel=5"} << pairing << QStringList{};
+        // Whatever follows the name alone is its value, of any form.
+        const QString wrapped = QStringLiteral("https://walk.example/wc?uri=wc%3Aa%402%3FsymKey%3Dfeed");
+        QTest::newRow("-protocolUrl <https link>") << QStringList{"-protocolUrl", wrapped, "-debugLevel=5"}
+                                                   << QStringList{"-protocolUrl", "-debugLevel=5"} << wrapped
+                                                   << QStringList{};
+        QTest::newRow("-protocolUrl <topic>@2?symKey=")
+            << QStringList{"-debugLevel=5", "/PROTOCOLURL", "7f7f7f7f@2?relay-protocol=irn&symKey=feed"}
+            << QStringList{"-debugLevel=5", "/PROTOCOLURL"} << "7f7f7f7f@2?relay-protocol=irn&symKey=feed"
+            << QStringList{};
+        QTest::newRow("-protocolUrl < link>") << QStringList{"-protocolUrl", " " + pairing}
+                                              << QStringList{"-protocolUrl"} << " " + pairing << QStringList{};
+        QTest::newRow("-protocolUrl <option-like value>")
+            << QStringList{"-protocolUrl", "-x?symKey=feed"} << QStringList{"-protocolUrl"} << "-x?symKey=feed"
+            << QStringList{};
+        QTest::newRow("--protocolUrl <https link> refused")
+            << QStringList{"--protocolUrl", wrapped, "-debugLevel=5"} << QStringList{"--protocolUrl", "-debugLevel=5"}
+            << "" << QStringList{"--protocolUrl"};
         QTest::newRow("bare tessaro: link") << QStringList{pairing} << QStringList{} << pairing << QStringList{};
         QTest::newRow("bare wc: link") << QStringList{"-debugLevel=5", bare} << QStringList{"-debugLevel=5"} << bare
                                        << QStringList{};

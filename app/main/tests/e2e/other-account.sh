@@ -15,7 +15,9 @@
 # - the other account reads no WalletConnect key in the program's command
 #   line (/proc/<pid>/cmdline), neither the running program's nor a second
 #   start's while it hands its link over, in any form a command line gives
-#   it ("-protocolUrl=", "-protocolUrl <link>", a bare tessaro: or wc: link),
+#   it ("-protocolUrl=", "-protocolUrl <link>" whatever the link's form: an
+#   https one, a pairing without its scheme, one after a blank; a bare
+#   tessaro: or wc: link),
 #   and the link arrives whole; a start with a form refused says so, and its
 #   "only one copy" box holds no key either;
 # - a link opened over the session bus (the desktop entry is D-Bus
@@ -201,16 +203,27 @@ mkdir -m 700 "$own"
 # keeps the key where the other account reads it.
 go=$root/go
 wclink="wc:a1b2c3@2?relay-protocol=irn&symKey=$symkey"
+# After the name alone, whatever the value: a site's https link carrying the
+# pairing, the pairing's topic and key without a scheme, a link after a blank.
+wrapped="https://walk.example/wc?uri=wc%3Aa1b2c3%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey"
+topic="a1b2c3@2?relay-protocol=irn&symKey=$symkey"
+# An argument the program does not know that holds a key: it is not a link
+# the program takes, and no part of it is printed.
+stray="7f7f7f7f@2?symKey=0badc0ffee0badc0ffee0badc0ffee0badc0ffee0badc0ffee0badc0ffee0badc"
 # Its first socket (the display's, or the hand-over's) is made in main(),
 # after what main() does first.
 socket_open() { find "/proc/$second/fd" -lname 'socket:*' 2>/dev/null | grep -q .; }
-for form in equals separate bare wc refused; do
+for form in equals separate https topic blank bare wc refused stray; do
   case $form in
   equals) given=("-protocolUrl=$pairing") link=$pairing left=-protocolUrl= ;;
   separate) given=(-protocolUrl "$pairing") link=$pairing left=-protocolUrl ;;
+  https) given=(-protocolUrl "$wrapped") link=$wrapped left=-protocolUrl ;;
+  topic) given=(-debugLevel=5 -protocolUrl "$topic") link=$topic left="-debugLevel=5 -protocolUrl" ;;
+  blank) given=(-protocolUrl " $pairing") link=" $pairing" left=-protocolUrl ;;
   bare) given=(-debugLevel=5 "$pairing") link=$pairing left=-debugLevel=5 ;;
   wc) given=("$wclink") link=$wclink left=tessaro ;;
   refused) given=("--protocolUrl=$pairing") link= left=--protocolUrl= ;;
+  stray) given=(-debugLevel=5 "$stray") link= left=-debugLevel=5 ;;
   esac
   rm -rf "$own" "$go" "$root/held.log"
   mkdir -m 700 "$own"
@@ -236,6 +249,14 @@ for form in equals separate bare wc refused; do
     [[ $code == 0 ]] || fail "the waiting second start ($form) ended with $code: $(cat "$root/waiting.err")"
     until_true 300 test -s "$root/held.log" || fail "the holder was handed nothing ($form)"
     [[ "$(cat "$root/held.log")" == "$link" ]] || fail "the link handed over ($form) was $(cat "$root/held.log")"
+  elif [[ $form == stray ]]; then
+    grep -q "Unknown parameters" "$root/waiting.err" ||
+      fail "the second start ($form) does not name its unknown argument: $(cat "$root/waiting.err")"
+    ! grep -q -e 7f7f -e symKey -e 0badc0ffee "$root/waiting.err" ||
+      fail "the second start ($form) printed a part of its unknown argument: $(cat "$root/waiting.err")"
+    kill -9 "$second"
+    wait "$second" 2>/dev/null
+    [[ ! -s "$root/held.log" ]] || fail "the stray argument was handed over: $(cat "$root/held.log")"
   else
     grep -q "The link given with --protocolUrl= is not opened" "$root/waiting.err" ||
       fail "the second start ($form) does not say why it opens no link: $(cat "$root/waiting.err")"
