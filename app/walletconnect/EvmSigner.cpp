@@ -35,7 +35,10 @@ struct Item {
     bool list = false;
 };
 
-// The item at `at`; none when its encoding does not fit in the bytes.
+// The item at `at`; none when its encoding does not fit in the bytes, or
+// is not the one encoding RLP allows (a node refuses the others): a single
+// byte below 0x80 stands for itself, a length of 55 or less is told in the
+// head, and a longer one without leading zero bytes.
 std::optional<Item> readItem(const QByteArray& data, qsizetype at)
 {
     if (at < 0 || at >= data.size())
@@ -57,13 +60,17 @@ std::optional<Item> readItem(const QByteArray& data, qsizetype at)
         item.payload = at + 1;
     } else {
         const int lengthBytes = head - base - 55;
-        if (lengthBytes > 4 || at + 1 + lengthBytes > data.size())
+        if (lengthBytes > 4 || at + 1 + lengthBytes > data.size() || data.at(at + 1) == '\0')
             return std::nullopt;
         for (int i = 0; i < lengthBytes; ++i)
             length = length << 8 | static_cast<uint8_t>(data.at(at + 1 + i));
+        if (length <= 55)
+            return std::nullopt;
         item.payload = at + 1 + lengthBytes;
     }
     if (length > data.size() - item.payload)
+        return std::nullopt;
+    if (!list && length == 1 && static_cast<uint8_t>(data.at(item.payload)) < 0x80)
         return std::nullopt;
     item.end = item.payload + length;
     return item;
@@ -134,6 +141,15 @@ std::optional<quint64> valueOf(const QByteArray& data, const Item& item)
     for (const char byte : bytes)
         value = value << 8 | static_cast<uint8_t>(byte);
     return value;
+}
+
+// An integer field as a node reads it: a string of `widest` bytes at most
+// (8 for a nonce and a gas limit, 32 for the others), without leading zero
+// bytes; zero is the empty string.
+bool canonicalInteger(const QByteArray& data, const Item& item, qsizetype widest)
+{
+    return !item.list && item.end - item.payload <= widest
+           && (item.end == item.payload || data.at(item.payload) != '\0');
 }
 
 // r and s of 32 bytes at most each, right-aligned, then the recovery id.
@@ -257,18 +273,36 @@ std::optional<TransactionSummary> readTransaction(const QByteArray& signedTransa
     // Where the recipient stands: after the chain id, nonce and fees of a
     // typed transaction, after the nonce, gas price and gas of a legacy one.
     const size_t toAt = type == 0x02 ? 5 : type == 0x01 ? 4 : 3;
+    // Each integer field and the width a node reads it in: the amount can
+    // neither run past 2^256 nor be padded to read as another. The typed
+    // ones' access list is a list.
+    constexpr qsizetype k64 = 8;
+    constexpr qsizetype k256 = 32;
+    struct Field {
+        size_t at;
+        qsizetype widest;
+    };
+    static const std::vector<Field> kLegacy{{0, k64}, {1, k256}, {2, k64}, {4, k256}, {6, k256}, {7, k256}, {8, k256}};
+    static const std::vector<Field> kAccessList{{0, k256}, {1, k64}, {2, k256}, {3, k64},
+                                                {5, k256}, {8, k256}, {9, k256}, {10, k256}};
+    static const std::vector<Field> kFeeMarket{{0, k256}, {1, k64}, {2, k256}, {3, k256}, {4, k64},
+                                               {6, k256}, {9, k256}, {10, k256}, {11, k256}};
+    for (const Field& field : type == 0x02 ? kFeeMarket : type == 0x01 ? kAccessList : kLegacy) {
+        if (!canonicalInteger(tx, items->at(field.at), field.widest))
+            return std::nullopt;
+    }
+    if (typed && !items->at(toAt + 3).list)
+        return std::nullopt;
     const Item& to = items->at(toAt);
     const Item& value = items->at(toAt + 1);
     const Item& data = items->at(toAt + 2);
-    if (to.list || value.list || data.list)
+    if (to.list || data.list)
         return std::nullopt;
     const QByteArray recipient = payloadOf(tx, to);
     if (!recipient.isEmpty() && recipient.size() != 20)
         return std::nullopt;
     summary.to = QString::fromLatin1(recipient.toHex());
-    QByteArray amount = payloadOf(tx, value);
-    while (!amount.isEmpty() && amount.at(0) == '\0')
-        amount.remove(0, 1);
+    const QByteArray amount = payloadOf(tx, value);
     summary.value = QStringLiteral("0x") + (amount.isEmpty() ? QStringLiteral("0") : QString::fromLatin1(amount.toHex()));
     summary.dataSize = data.end - data.payload;
     if (typed) {

@@ -50,9 +50,12 @@ struct TransactionSummary {
     // Its hash, Keccak-256 of the bytes: "0x" and 64 lower-case digits.
     QString hash;
 };
-// A legacy, EIP-2930 or EIP-1559 signed transaction, read whole; none when
-// the bytes are no such transaction, hold more after it, or its signature
-// is of no key.
+// A legacy, EIP-2930 or EIP-1559 signed transaction, read whole and as a
+// node reads it; none when the bytes are no such transaction, hold more
+// after it, are not RLP's one encoding of it (an integer field wider than
+// a node takes, 32 bytes for the amount and the fees, 8 for the nonce and
+// the gas limit, or with leading zero bytes; a length told otherwise than
+// in its shortest form), or its signature is of no key.
 std::optional<TransactionSummary> readTransaction(const QByteArray& signedTransaction);
 
 // An address as recoverSigner writes it: "0x" dropped, lower case.

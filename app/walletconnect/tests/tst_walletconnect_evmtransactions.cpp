@@ -5,7 +5,9 @@
 // read and ignored, the order of the parameter set's writes around the search
 // running on a worker, and raw transactions (EIP-155's signed example).
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -94,6 +96,16 @@ QJsonObject Request(const QString& data, const QString& to = QStringLiteral("0x"
 QString Text(const uint256_t& value)
 {
     return QString::fromStdString(value.str(10));
+}
+
+// A signed transaction of tests/data/raw_transactions.json (made outside
+// the program, raw_transactions.js says how); empty when there is none.
+QString RawTransaction(const char* name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("tests/data/raw_transactions.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1StringView(name)).toString();
 }
 
 }  // namespace
@@ -553,6 +565,37 @@ private slots:
         QCOMPARE(read->hash, QStringLiteral("0x33469b22e9f636356c4160a87eb19df52b7412e8eac32a4a55ffe88ea8350788"));
     }
 
+    // Signed transactions from outside the program, read as a node reads
+    // them: the amount told is the one the chain moves, up to the widest a
+    // node takes (2^256 - 1 wei).
+    void rawTransactionsRead_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("told");
+        const QString from = QStringLiteral("From: 0x9d8a62f656a8d1615c1294fd71e9cfb3e4855a4f\nTo: 0x"
+                                            "3535353535353535353535353535353535353535\n");
+        QTest::newRow("EIP-1559, 1 ETH") << RawTransaction("eip1559_one_eth")
+                                         << from + "Amount: 1 ETH\nTransaction: 0x24498ddd5206baab07c1b0037b6d142b1088"
+                                                   "0f6ae0630b97e67e67732044028e";
+        QTest::newRow("legacy, 2^256 - 1 wei")
+            << RawTransaction("legacy_value_2p256_minus_1")
+            << from + "Amount: 115792089237316195423570985008687907853269984665640564039457.584007913129639935 ETH\n"
+                      "Transaction: 0xaf07e24ee9292546aae28e28eb63271241a9909c0a3ee1c061d557a90b75f4d7";
+    }
+
+    void rawTransactionsRead()
+    {
+        QFETCH(QString, hex);
+        QFETCH(QString, told);
+        QVERIFY(!hex.isEmpty());
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QVERIFY(p->processSessionRequest(3, "t", kEth, "eth_sendRawTransaction", QJsonArray{"0x" + hex}));
+        QCOMPARE(spies.send.count(), 1);
+        QCOMPARE(spies.send.at(0).at(3).toByteArray(), QByteArray::fromHex(hex.toLatin1()));
+        QCOMPARE(spies.send.at(0).at(4).toString(), told);
+    }
+
     // What is no signed transaction of the request's chain is refused
     // before anything is shown or broadcast: bytes that are none, one
     // signed for another chain, and a legacy one signed for no chain,
@@ -582,6 +625,19 @@ private slots:
                                      "7640000801ba028ef61340bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa636276a0"
                                      "67cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83"})
             << chain << QString();
+        // Signed as they stand, and still no transaction a node reads: an
+        // integer wider than its field or padded with zero bytes, a length
+        // not told in its shortest form, an access list that is no list.
+        // The amount would have been told wrapped at 2^256, or as 1 ETH.
+        for (const char* name : {"legacy_value_2p256_plus_1", "legacy_value_40_ff",
+                                 "legacy_value_33_leading_zeros_1eth", "legacy_value_leading_zero",
+                                 "legacy_value_zero_byte", "legacy_nonce_leading_zero", "legacy_gas_price_33",
+                                 "legacy_gas_9_bytes", "legacy_nonce_single_byte_long_form",
+                                 "legacy_value_long_size_form", "eip1559_value_33", "eip1559_chain_leading_zero",
+                                 "eip1559_max_fee_33", "eip1559_access_list_not_list"}) {
+            QVERIFY(!RawTransaction(name).isEmpty());
+            QTest::newRow(name) << QJsonValue(QJsonArray{"0x" + RawTransaction(name)}) << unreadable << none;
+        }
         QTest::newRow("no list") << QJsonValue(QJsonArray{}) << unreadable << QString();
         QTest::newRow("two transactions") << QJsonValue(QJsonArray{"0x00", "0x00"}) << unreadable << QString();
         QTest::newRow("a number") << QJsonValue(QJsonArray{7}) << unreadable << QString();
