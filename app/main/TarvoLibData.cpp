@@ -49,6 +49,7 @@
 #include "app/shell/TSThemes.h"
 #include "app/shell/quick/TSQuickTypes.h"
 #include "app/walletconnect/TSWalletConnect.h"
+#include "shared/tools/TSTools.h"
 
 void qml_register_types_com_quennic_tessaro_tscharts();
 
@@ -455,7 +456,11 @@ void TarvoLibData::onLogData(TSInfo::DebugLevelE level, QString message)
     QMutexLocker lock(&logMutex);
     if (!message.isEmpty() && !logFull) {
         QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz ")).toUtf8();
-        line += logLine(message).toUtf8();
+        // Whatever wrote the line, and at whatever level: a log handed to
+        // support carries no key, token or password a URL, a header or a
+        // request held.
+        const QString redacted = QString::fromStdString(TSTools::RedactLogText(message.toStdString()));
+        line += logLine(redacted).toUtf8();
         line += '\n';
         logFile.seek(logFile.size());
         // The log stops rather than fill the disk; room is kept for the line

@@ -387,23 +387,40 @@ QString TSCustomNetworks::settingsKey(const CustomNetworkInfoS& network) const
            + QLatin1Char('.') + QString::number(network.chainId);
 }
 
-QString TSCustomNetworks::storedValue(const CustomNetworkInfoS& network, bool withApiKey) const
+namespace {
+
+// The type a stored network is kept under: a built-in one's own, the mark of
+// a user network for the others (the library gives it a type at each start).
+QString StoredType(const TSCustomNetworks::CustomNetworkInfoS& network)
 {
-    const QString type = network.isInternal ? QString::number(static_cast<quint32>(network.type))
-                                            : QString::number(kUserNetworkType);
+    return network.isInternal ? QString::number(static_cast<quint32>(network.type))
+                              : QString::number(kUserNetworkType);
+}
+
+}  // namespace
+
+QString TSCustomNetworks::storedValue(const CustomNetworkInfoS& network) const
+{
     return joinSettingsFields({escapeSettingsText(network.name), escapeSettingsText(network.rpcUrl),
                                escapeSettingsText(network.ticker), escapeSettingsText(network.explorerUrl),
-                               withApiKey ? escapeSettingsText(network.explorerApiKey) : QString(),
-                               QString::number(network.decimalPlaces), type});
+                               escapeSettingsText(network.explorerApiKey),
+                               QString::number(network.decimalPlaces), StoredType(network)});
 }
 
 bool TSCustomNetworks::writeNetwork(const CustomNetworkInfoS& network)
 {
     const QString parentName = expandedTypeFromCustomType({network.baseType, TSInfo::CCT_None, QString()});
+    // The URLs as they were given, each a word of its own, so that the log's
+    // redaction reads them as URLs (the stored form escapes their slashes);
+    // the explorer's API key is not written at all.
     if (m_lib != nullptr)
-        emit m_lib->logIt(TSInfo::DL_Verbose, QStringLiteral("Custom network %1 stored: %2")
-                                                  .arg(parentName, storedValue(network, false)));
-    return m_settings->writeSetting(settingsKey(network), storedValue(network, true));
+        emit m_lib->logIt(TSInfo::DL_Verbose,
+                          QStringLiteral("Custom network %1 stored: \"%2\", chain %3, ticker %4, %5 decimals, RPC %6 , "
+                                         "explorer %7 , type %8")
+                              .arg(parentName, network.name, QString::number(network.chainId), network.ticker,
+                                   QString::number(network.decimalPlaces), network.rpcUrl, network.explorerUrl,
+                                   StoredType(network)));
+    return m_settings->writeSetting(settingsKey(network), storedValue(network));
 }
 
 void TSCustomNetworks::removeStoredNetwork(const CustomNetworkInfoS& network)

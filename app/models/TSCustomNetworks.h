@@ -139,7 +139,7 @@ signals:
 
 private:
     QString settingsKey(const CustomNetworkInfoS& network) const;
-    QString storedValue(const CustomNetworkInfoS& network, bool withApiKey) const;
+    QString storedValue(const CustomNetworkInfoS& network) const;
     void removeStoredNetwork(const CustomNetworkInfoS& network);
     TSInfo::ErrorCodeE setBuiltInEndpoints(const CustomNetworkInfoS& network);
     QVariant currencyData(int row, int role) const;

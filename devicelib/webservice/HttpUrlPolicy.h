@@ -17,15 +17,8 @@ struct HttpUrlPolicy {
     // case does not count.
     static bool SameOrigin(const std::string& a, const std::string& b);
 
-    // The URL with the values of credential-like query parameters (key,
-    // apikey, api_key, token, access_token, secret, password, auth,
-    // authorization, sig, signature, ... in any letter case), the password of
-    // a user-info part and a node provider's access token in the path or the
-    // host name (a run of 16 or more token characters right after "/v<N>/",
-    // elsewhere one of 32 or more that mixes digits and letters or both
-    // letter cases, except the segment after a word such as "address" or
-    // "tx") replaced by "***". Every URL the library logs or uploads goes
-    // through this one rule.
+    // The URL as the log shows it (TSTools::RedactUrlForLog, the one rule
+    // every line of the log goes through).
     static std::string RedactForLog(std::string_view url);
     static bool IsSecretName(std::string_view name);
 

@@ -112,177 +112,6 @@ bool ReadEndpointItem(const rapidjson::Value& item, walletTypeE* walletType,
 
 // A log inflated beyond this is not checked, and not sent.
 constexpr size_t kMaxInflatedLog = size_t{64} << 20;
-constexpr const char* kRedacted = "***";
-
-// JSON members whose values are secrets, compared without regard to case.
-constexpr std::array<std::string_view, 7> kSecretMembers = {"apikey", "api_key", "token", "password",
-                                                            "pin", "privatekey", "mnemonic"};
-
-size_t BackslashesBefore(const std::string& text, size_t at)
-{
-    size_t n = 0;
-    while (at > n && text[at - n - 1] == '\\')
-        ++n;
-    return n;
-}
-
-// "name": "value" with a secret name, in plain JSON and in JSON that was
-// itself written into a JSON string (\"name\":\"value\"). The value becomes
-// "***"; a number (a PIN written as one) becomes the string "***".
-void RedactJsonMembers(std::string& text)
-{
-    for (const std::string_view name : kSecretMembers) {
-        size_t from = 0;
-        while (from + name.size() <= text.size()) {
-            size_t s = from;
-            while (s + name.size() <= text.size() && !TSTools::CaseInsensitiveEquals(std::string_view(text).substr(s, name.size()), name))
-                ++s;
-            if (s + name.size() > text.size())
-                break;
-            from = s + 1;
-            const size_t e = s + name.size();
-            bool escaped;
-            size_t p;
-            if (s >= 1 && text[s - 1] == '"' && e < text.size() && text[e] == '"'
-                && !(s >= 2 && text[s - 2] == '\\')) {
-                escaped = false;
-                p = e + 1;
-            } else if (s >= 2 && text.compare(s - 2, 2, "\\\"") == 0 && text.compare(e, 2, "\\\"") == 0) {
-                escaped = true;
-                p = e + 2;
-            } else {
-                continue;
-            }
-            while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
-                ++p;
-            if (p >= text.size() || text[p] != ':')
-                continue;
-            ++p;
-            while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
-                ++p;
-            const std::string quote = escaped ? "\\\"" : "\"";
-            if (text.compare(p, quote.size(), quote) == 0) {
-                const size_t valueStart = p + quote.size();
-                // The closing quote: one not escaped at this level (an even
-                // number of backslashes before it; in the nested form each
-                // inner backslash is written as two).
-                size_t q = valueStart;
-                size_t valueEnd = text.size();
-                while (q < text.size()) {
-                    if (text.compare(q, quote.size(), quote) == 0
-                        && BackslashesBefore(text, q) % (escaped ? 4 : 2) == 0) {
-                        valueEnd = q;
-                        break;
-                    }
-                    ++q;
-                }
-                // An unterminated value is cut off to the end of the text:
-                // better too much than a part of the secret.
-                text.replace(valueStart, valueEnd - valueStart, kRedacted);
-                from = valueStart + 3;
-            } else if (p < text.size() && (text[p] == '-' || std::isdigit(static_cast<unsigned char>(text[p])))) {
-                size_t q = p + 1;
-                while (q < text.size() && (std::isdigit(static_cast<unsigned char>(text[q])) || text[q] == '.'))
-                    ++q;
-                const std::string replacement = quote + kRedacted + quote;
-                text.replace(p, q - p, replacement);
-                from = p + replacement.size();
-            }
-        }
-    }
-}
-
-// Classified as ASCII, as the names are folded: in a single-byte locale the
-// C library counts letters of other scripts, and a byte before "Authorization"
-// would then hide the header's start.
-bool IsAsciiAlnum(char c)
-{
-    const char lower = TSTools::AsciiLower(c);
-    return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'z');
-}
-
-bool IsHeaderNameChar(char c)
-{
-    return IsAsciiAlnum(c) || c == '-' || c == '_';
-}
-
-// "Authorization: Bearer ..." and header lines named like keys or tokens
-// ("X-API-Key:", "X-Auth-Token:"): the value up to the end of the line (or of
-// the quoted text it stands in) becomes "***".
-void RedactHeaderValues(std::string& text)
-{
-    size_t colon = text.find(':');
-    while (colon != std::string::npos) {
-        size_t start = colon;
-        while (start > 0 && IsHeaderNameChar(text[start - 1]))
-            --start;
-        const std::string_view name = std::string_view(text).substr(start, colon - start);
-        const bool wordStart = start == 0 || !IsAsciiAlnum(text[start - 1]);
-        size_t next = colon + 1;
-        if (!name.empty() && wordStart
-            && (TSTools::CaseInsensitiveEquals(name, "authorization") || TSTools::CaseInsensitiveEquals(name, "proxy-authorization")
-                || HttpUrlPolicy::IsSecretName(name))) {
-            size_t p = colon + 1;
-            while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
-                ++p;
-            size_t end = p;
-            while (end < text.size() && text[end] != '\r' && text[end] != '\n' && text[end] != '"'
-                   && text[end] != '\\')
-                ++end;
-            if (end > p) {
-                text.replace(p, end - p, kRedacted);
-                next = p + 3;
-            }
-        }
-        colon = text.find(':', next);
-    }
-}
-
-bool IsTokenDelimiter(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r') || c == '"' || c == '\'' || c == '<' || c == '>'
-        || c == '`' || c == '\\';
-}
-
-// Query parameters named like keys or tokens, a user-info password and access
-// tokens in paths, in every URL of the text, by the same rule the HTTP client
-// uses for the URLs it logs. A bare "name=value&..." run is read as a query
-// too, and a word starting with "/" as a path (a request line's target, or
-// the pieces of a URL whose slashes a JSON text escaped).
-void RedactUrls(std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        if (IsTokenDelimiter(text[i])) {
-            out.push_back(text[i++]);
-            continue;
-        }
-        size_t end = i;
-        while (end < text.size() && !IsTokenDelimiter(text[end]))
-            ++end;
-        const std::string_view token = std::string_view(text).substr(i, end - i);
-        if (token.find('?') != std::string_view::npos || token.find("://") != std::string_view::npos
-            || token.front() == '/')
-            out.append(HttpUrlPolicy::RedactForLog(token));
-        else if (token.find('=') != std::string_view::npos)
-            out.append(HttpUrlPolicy::RedactForLog("?" + std::string(token)).substr(1));
-        else
-            out.append(token);
-        i = end;
-    }
-    text.swap(out);
-}
-
-std::string RedactText(const std::string& text)
-{
-    std::string out = text;
-    RedactJsonMembers(out);
-    RedactHeaderValues(out);
-    RedactUrls(out);
-    return out;
-}
 
 void Wipe(std::string& text)
 {
@@ -482,13 +311,13 @@ bool WebServiceQuennic::RedactDebugLog(const std::string& debugLog, std::string*
     const std::vector<uint8_t> decoded = DecodeBase64Loose(debugLog);
     if (!IsGzip(decoded)) {
         // Not the program's compressed form: checked as the text it is.
-        *out = RedactText(debugLog);
+        *out = TSTools::RedactLogText(debugLog);
         return true;
     }
     std::string plain;
     if (!Gunzip(decoded, &plain))
         return false;
-    std::string redacted = RedactText(plain);
+    std::string redacted = TSTools::RedactLogText(plain);
     const bool changed = redacted != plain;
     Wipe(plain);
     if (!changed) {

@@ -13,6 +13,7 @@
 //   TSToolsBlob.cpp     signed blobs
 //   TSToolsAmounts.cpp  amount text and multipliers
 //   TSToolsAlgoNames.cpp the device's 8-character vocabularies
+//   TSToolsRedact.cpp   secrets kept out of the log
 
 #include <cstdint>
 #include <string>
@@ -136,6 +137,26 @@ public:
     static int IndexOf(const std::vector<std::string>& list, const std::string& text, bool caseInsensitive);
     static std::unordered_map<std::string, std::string> ExtraDataFromJson(const std::string& json);
     static std::string ExtraDataToJson(const std::unordered_map<std::string, std::string>& map);
+
+    // --- the log
+    // The URL with the values of credential-like query parameters (key,
+    // apikey, api_key, token, access_token, secret, password, auth,
+    // authorization, sig, signature, ... in any letter case), the password of
+    // a user-info part and a node provider's access token in the path or the
+    // host name (a run of 16 or more token characters right after "/v<N>/",
+    // elsewhere one of 32 or more that mixes digits and letters or both
+    // letter cases, except the segment after a word such as "address" or
+    // "tx") replaced by "***".
+    static std::string RedactUrlForLog(std::string_view url);
+    static bool IsSecretName(std::string_view name);
+    // A log's text with every secret it carries replaced by "***": each URL
+    // in it (and each bare "name=value&..." run, each word that starts with
+    // "/") by RedactUrlForLog's rule, the values of headers named like keys
+    // ("Authorization: ...", "X-API-Key: ...") and of JSON members named so
+    // ("apikey", "token", "password", "pin", ...). Every line the program
+    // writes to its log goes through this one rule, at every level, and so
+    // does a log before it is sent to support.
+    static std::string RedactLogText(std::string_view text);
 
     // --- binary encodings
     static void AddVarintEncode(std::vector<uint8_t>& out, uint256_t value);

@@ -304,6 +304,59 @@ private slots:
             QCOMPARE(messages(logOf(*root)), (QStringList{logged, logged}));
     }
 
+    // No key reaches the log, whichever line carries it and at whichever
+    // level it is written: a custom network's line at the verbose level, a
+    // request's URL, body and header at the extended one, from the program
+    // and through the library's callback alike. What a reader needs stays.
+    void secretsNeverReachTheLog_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("kept");
+
+        const QString network = QStringLiteral(
+            "Custom network ETH stored: \"Walk chain\", chain 31337, ticker WLK, 18 decimals, "
+            "RPC https://127.0.0.1:8443/walk-rpc/v3/rpcPathToken7f3a9c1e?APIKEY=rpcQueryKey9b2d , "
+            "explorer https://walker:explorerUserPass5e@127.0.0.1:8443/walk-scan/api?module=account&"
+            "Authorization=explorerQueryKey4c8f , type 2147483650");
+        const QStringList networkKept{"Custom network ETH stored", "chain 31337", "127.0.0.1:8443/walk-rpc/v3/***",
+                                      "APIKEY=***", "walker:***@127.0.0.1", "module=account", "Authorization=***"};
+        for (const int level : {int(TSInfo::DL_Verbose), int(TSInfo::DL_Extended)}) {
+            const QByteArray at = " at " + QByteArray::number(level);
+            QTest::newRow("custom network" + at) << level << network << networkKept;
+            QTest::newRow("request URL" + at)
+                << level
+                << QStringLiteral("OPEN URL - Data: https://127.0.0.1:8443/walk-scan/api?module=account&"
+                                  "apikey=explorerFieldKey2a6d (7)")
+                << QStringList{"module=account", "apikey=***"};
+            QTest::newRow("request body and header" + at)
+                << level
+                << QStringLiteral("POST DATA - Data: {\"apiKey\":\"explorerFieldKey2a6d\",\"id\":1} "
+                                  "Authorization: Bearer rpcQueryKey9b2d")
+                << QStringList{"\"id\":1", "Authorization: ***"};
+        }
+    }
+
+    void secretsNeverReachTheLog()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, message);
+        QFETCH(QStringList, kept);
+        auto root = make(TSInfo::DebugLevelE(level));
+        root->onLogData(TSInfo::DebugLevelE(level), message);
+        sendLog(*root, uint32_t(level), message.toUtf8().constData());
+        QCoreApplication::processEvents();
+        const QStringList lines = messages(logOf(*root));
+        QCOMPARE(lines.size(), 2);
+        for (const QString& line : lines) {
+            for (const char* secret : {"rpcPathToken7f3a9c1e", "rpcQueryKey9b2d", "explorerUserPass5e",
+                                       "explorerQueryKey4c8f", "explorerFieldKey2a6d"})
+                QVERIFY2(!line.contains(QLatin1StringView(secret)), qPrintable(line));
+            for (const QString& part : kept)
+                QVERIFY2(line.contains(part), qPrintable(part + QStringLiteral(" in ") + line));
+        }
+    }
+
     // The log stops at its size limit instead of filling the disk.
     void logIsCapped()
     {

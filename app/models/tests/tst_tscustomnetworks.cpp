@@ -299,8 +299,9 @@ private slots:
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes.at(0).at(0).value<TSInfo::DebugLevelE>(), TSInfo::DL_Verbose);
         const QString line = writes.at(0).at(1).toString();
-        QVERIFY2(line.contains("ETH") && line.contains(R"(;;MYT;;https:\2f\2fscan\2eexample;;;;18;;4294967295)"),
-                 qPrintable(line));
+        // Its URLs as given, words of their own for the log's redaction.
+        QCOMPARE(line, QStringLiteral("Custom network ETH stored: \"My;Net.work\", chain 31337, ticker MYT, 18 decimals, "
+                                      "RPC ") + kRpc + QStringLiteral(" , explorer https://scan.example , type 4294967295"));
 
         // Chain ids in use, and what the library refuses.
         QCOMPARE(model.addNetwork(TSInfo::WT_ethereum, "Again", kRpc, "AGN", 31337, QString(), QString(), 18),

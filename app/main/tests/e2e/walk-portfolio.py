@@ -17,7 +17,14 @@ text that no spreadsheet computes. An EVM network added in the custom
 networks form (its RPC node on the local services answers the probe's
 eth_chainId), the Ether wallet copied to it on the device and an ERC-20
 token of it defined: both show in the portfolio with the balances the node
-gives. Started again on the same profile, the program still holds both.
+gives. Started again on the same profile, the program still holds both,
+and the network saved again unchanged through its form. Keys stand in
+every URL field of the network (an access token in the RPC node's path, an
+API key in its query, a password and an Authorization parameter in the
+explorer's URL) and in its API-key field: the first start logs at the
+verbose level (4) with the C library in Turkish (tr_TR, whose case folding
+is not ASCII's), the second at the extended one (5) in the walk's own
+locale, and neither start's log holds any of them.
 Then a view-only copy of the device is made, the device pulled out, the
 copy unlocked with its own password: its wallets and balances, no Send, the
 pending payment's speed-up refused; the device is plugged back in.
@@ -28,6 +35,7 @@ import copy
 import csv
 import json
 import os
+import sys
 import time
 
 from simcontrol import post_script, server_log
@@ -52,6 +60,18 @@ NETWORK_TICKER = "WLK"
 TOKEN_CONTRACT = "5a" * 20
 TOKEN_NAME = "Walk token"
 TOKEN_TICKER = "WTK"
+# The network's keys: an access token after the API version in the RPC
+# node's path, an API key in its query, a password and an Authorization
+# parameter in the explorer's URL, and the explorer's API key of its own
+# field. None may reach the log.
+RPC_TOKEN = "walkRpcPathToken7f3a9c1e"
+RPC_PATH = "/walk-rpc/v3/" + RPC_TOKEN
+RPC_KEY = "walkRpcQueryKey9b2d"
+EXPLORER_PASSWORD = "walkExplorerPass5e"
+EXPLORER_KEY = "walkExplorerQueryKey4c8f"
+EXPLORER_PATH = "/walk-scan/api"
+API_KEY = "walkExplorerFieldKey2a6d"
+NETWORK_SECRETS = [RPC_TOKEN, RPC_KEY, EXPLORER_PASSWORD, EXPLORER_KEY, API_KEY]
 
 
 def node_list(elements):
@@ -254,12 +274,12 @@ class PortfolioWalk(Walk):
         # named by its address.
         batch = lambda result: {"json": [{"jsonrpc": "2.0", "id": ETHER_MIXED, "result": result}]}
         return [
-            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_chainId", "replies": [rpc(hex(CHAIN_ID))]},
-            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_getBalance", "replies": [batch(hex(10**18))]},
-            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_gasPrice", "replies": [rpc(hex(10**9))]},
-            {"method": "POST", "path": "/walk-rpc", "bodyContains": "eth_call",
+            {"method": "POST", "path": RPC_PATH, "bodyContains": "eth_chainId", "replies": [rpc(hex(CHAIN_ID))]},
+            {"method": "POST", "path": RPC_PATH, "bodyContains": "eth_getBalance", "replies": [batch(hex(10**18))]},
+            {"method": "POST", "path": RPC_PATH, "bodyContains": "eth_gasPrice", "replies": [rpc(hex(10**9))]},
+            {"method": "POST", "path": RPC_PATH, "bodyContains": "eth_call",
              "replies": [batch("0x" + (5 * 10**18).to_bytes(32, "big").hex())]},
-            {"method": "GET", "path": "/walk-scan/api",
+            {"method": "GET", "path": EXPLORER_PATH,
              "replies": [{"json": {"status": "1", "message": "OK",
                                    "result": [{"account": "0x" + "00" * 20, "balance": "0"}]}}]},
         ]
@@ -319,9 +339,10 @@ class PortfolioWalk(Walk):
                     what="the network form")
         self.fill("chainID", str(CHAIN_ID), within=page)
         self.fill("networkNameField", NETWORK_NAME, within=page)
-        self.fill("rpcUrlField", self.service_url("/walk-rpc"), within=page)
+        self.fill("rpcUrlField", self.rpc_url(), within=page)
         self.fill("symbolField", NETWORK_TICKER, within=page)
-        self.fill("explorerField", self.service_url("/walk-scan/api"), within=page)
+        self.fill("explorerField", self.explorer_url(), within=page)
+        self.fill("apiKeyField", API_KEY, within=page)
         self.shot("network-form")
         self.d.click(self.d.wait_find("saveToken", within=page))
         h = self.wait_popup("PopupAlertGeneric", timeout=60)
@@ -330,7 +351,7 @@ class PortfolioWalk(Walk):
         self.shot("network-added")
         self.press("confirmButton", within=h)
         self.wait_no_popup()
-        probes = [r for r in server_log(self.control)[before:] if r["path"] == "/walk-rpc"]
+        probes = [r for r in server_log(self.control)[before:] if r["path"] == RPC_PATH]
         check(any("eth_chainId" in r["body"] for r in probes), f"the RPC node was not probed: {probes}")
         self.network_type = self.ev("TSCustomNetworks.dataFromRow(TSCustomNetworks.indexOf('chainId', %d), 'type')"
                                     % CHAIN_ID)
@@ -416,13 +437,47 @@ class PortfolioWalk(Walk):
         try:
             self.d.wait(lambda: amounts() == expected, timeout=60, what="the network's and the token's balances")
         except DriverError as error:
-            asked = [r["body"] for r in server_log(self.control) if r["path"] == "/walk-rpc"]
+            asked = [r["body"] for r in server_log(self.control) if r["path"] == RPC_PATH]
             raise WalkFailed(f"{error}: {amounts()}; the node was asked {asked}") from None
         self.wait_settled()
         self.shot(picture)
 
     def service_url(self, path):
         return "https://127.0.0.1:%d%s" % (self.services["port"], path)
+
+    def rpc_url(self):
+        return self.service_url(RPC_PATH) + "?APIKEY=" + RPC_KEY
+
+    def explorer_url(self):
+        return "https://walker:%s@127.0.0.1:%d%s?module=walk&Authorization=%s" % (
+            EXPLORER_PASSWORD, self.services["port"], EXPLORER_PATH, EXPLORER_KEY)
+
+    def resave_network(self):
+        """The network opened in its form and saved again as it stands: it
+        is stored once more."""
+        self.open_settings("setingsMenu", "entryCustomNetworks")
+        page = self.d.wait_find("customNetworksPage")
+        self.choose_ending(self.d.wait_find("currencyList", within=page), NETWORK_NAME)
+        self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
+                    what="the network form")
+        self.d.wait(lambda: self.d.get(self.d.wait_find("apiKeyField", within=page), "value") == API_KEY,
+                    what="the network's API key in its form")
+        self.d.click(self.d.wait_find("saveToken", within=page))
+        h = self.wait_popup("PopupAlertGeneric", timeout=60)
+        check(self.alert_text() == (self.tr("SUCCESS"), self.tr("Network successfully updated.") + "<br><br>"),
+              f"the network's save ended in {self.alert_text()}")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+
+    def check_log_keeps_keys(self, start, lines):
+        """The start's log holds none of the network's keys, though it holds
+        the `lines` (texts) that carried them, masked."""
+        log = self.p.debug_log()
+        for secret in NETWORK_SECRETS:
+            check(secret not in log, f"the {start} start's log holds the key {secret!r}: "
+                                     + "; ".join(l for l in log.splitlines() if secret in l)[:2000])
+        for line in lines:
+            check(line in log, f"the {start} start's log has no {line!r}")
 
     # --- Road: view-only ---
 
@@ -526,18 +581,34 @@ class PortfolioWalk(Walk):
         self.announce_custom_networks()
 
     def run_roads(self):
+        # The verbose level, where the network's stored line is written and
+        # no OPEN URL line is, and the C library folding as Turkish does
+        # (the build's own tr_TR, scripts/install-deps.sh's locales).
+        self.debug_level = 4
+        folding = os.environ.get("TS_E2E_FOLDING_LOCALES", "")
+        if folding:
+            self.start_env = {"LOCPATH": folding, "LC_ALL": "", "LC_CTYPE": "tr_TR.UTF-8"}
+        else:
+            print("walk-portfolio: no tr_TR locale; the first start runs in the walk's locale", file=sys.stderr)
         self.start("own")
         self.unlock("own")
         self.history()
         self.custom_network()
         self.unique_id = self.p.unique_id
+        self.check_log_keeps_keys("first", ['stored: "%s"' % NETWORK_NAME, "POST DATA", "APIKEY=***",
+                                            "Authorization=***", "/v3/***"])
         self.p.end()
 
         # The network and the token kept on the profile.
+        self.debug_level = 5
+        self.start_env = {}
         self.restart("own")
         self.unlock("own-again")
         self.d.wait(lambda: self.ev("TSCustomNetworks.indexOf('chainId', %d)" % CHAIN_ID) >= 0, timeout=60,
                     what="the network after the restart")
+        self.resave_network()
+        self.d.wait(lambda: self.ev("TSCustomNetworks.indexOf('chainId', %d)" % CHAIN_ID) >= 0, timeout=60,
+                    what="the network after its save")
         # The simulated device forgets the wallets it was given when its
         # program ends: the wallet is copied to the network again, and the
         # token, not added again, shows with it.
@@ -551,10 +622,12 @@ class PortfolioWalk(Walk):
                     t >= 0 ? String(TSCurrencies.dataFromRow(t, "currencyAddress")).toLowerCase() : null,
                     t >= 0 ? TSCurrencies.dataFromRow(t, "parentType") === TSCustomNetworks.dataFromRow(n, "type")
                            : null] })()""" % (CHAIN_ID, json.dumps(TOKEN_NAME)))
-        check(kept == [NETWORK_NAME, NETWORK_TICKER, self.service_url("/walk-rpc"), self.service_url("/walk-scan/api"),
+        check(kept == [NETWORK_NAME, NETWORK_TICKER, self.rpc_url(), self.explorer_url(),
                        TOKEN_TICKER, TOKEN_CONTRACT, True], f"after the restart the program holds {kept}")
         self.check_portfolio("restart-portfolio")
         self.view_only()
+        self.check_log_keeps_keys("second", ['stored: "%s"' % NETWORK_NAME, "OPEN URL", "POST DATA",
+                                             "APIKEY=***", "Authorization=***", "/v3/***"])
         self.p.end()
 
 

@@ -66,8 +66,10 @@ class Program:
                    XDG_CONFIG_HOME=os.path.join(base, "config"), XDG_CACHE_HOME=os.path.join(base, "cache"),
                    TESSARO_TEST_DRIVER=self.driver_path, TESSARO_SIM_CONTROL=self.sim_path,
                    LD_PRELOAD=walk.preload)
-        # What a walk sets of the user's system (its language, say).
+        # What a walk sets of the user's system (its language, say), and of
+        # this start alone.
         env.update(getattr(walk, "extra_env", {}))
+        env.update(getattr(walk, "start_env", {}))
         env.pop("TESSARO_SIM_DEVICES", None)
         env.pop("TESSARO_SIM_SCENE", None)
         self.env = env
@@ -79,7 +81,9 @@ class Program:
         # does with its working folder (a dialog that opens there) depends
         # on the walk alone, not on where the walk was started.
         self.home = os.path.join(base, "home")
-        self.process = subprocess.Popen([walk.program, "-debugLevel=5"], env=env, stdout=self.log, stderr=self.err,
+        # The fullest log unless the walk asks for another level.
+        level = getattr(walk, "debug_level", 5)
+        self.process = subprocess.Popen([walk.program, f"-debugLevel={level}"], env=env, stdout=self.log, stderr=self.err,
                                         cwd=self.home)
         self.d = Driver(self.driver_path, timeout=60)
         self.sim = SimControl(self.sim_path, timeout=60)
