@@ -13,14 +13,16 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPdfWriter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,25 +59,29 @@ TSApplication::PrintChoice platformPrintDialog(QPrinter& printer, int firstPage,
 // The kernel's rule for links in sticky folders every account may write
 // (fs.protected_symlinks), where anyone may plant one: a link there is
 // followed only when it is the follower's own or the folder owner's. A
-// chosen file's links are resolved by the program itself (QSaveFile renames
-// onto the target; the PDF engine opens the name), so the kernel is never
-// asked: the same is asked here, of every link on the way. Empty when the
-// path may be written; else what is refused, for the log.
-QString ForeignLinkProblem(const QString& path)
+// chosen file's links are resolved by the program itself, so the kernel is
+// never asked: the same is asked here, of every link on the way. Returns
+// the name the links lead to, which is then opened without following a
+// link: one swapped in after this look is refused, never written through.
+// Empty when the path may not be written; *problem then says why, for the
+// log, when a link was refused.
+QString LinkedTarget(const QString& path, QString* problem)
 {
     QString hop = path;
     for (int depth = 0; depth < 40; ++depth) {
         struct stat link {};
         if (::lstat(QFile::encodeName(hop).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-            return QString();
+            return hop;
         struct stat folder {};
         if (::stat(QFile::encodeName(QFileInfo(hop).absolutePath()).constData(), &folder) != 0)
-            return QString();
+            return hop;
         const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-        if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
-            return QStringLiteral("Not written: %1 is a symbolic link of another account's in a folder every account "
-                                  "may write")
-                .arg(hop);
+        if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
+            *problem = QStringLiteral("Not written: %1 is a symbolic link of another account's in a folder every "
+                                      "account may write")
+                           .arg(hop);
+            return QString();
+        }
         hop = QFileInfo(hop).symLinkTarget();
     }
     return QString();
@@ -83,30 +89,86 @@ QString ForeignLinkProblem(const QString& path)
 
 // Qt's PDF engine creates the file of "Print to File" as any file, readable
 // by every account under the usual umask, and a printed backup or settings
-// page is as secret as an export: the file is made the user's alone before
-// the engine opens it (its truncation keeps the mode). *created says whether
-// it was made here, to be removed when no page follows; *problem what was
-// refused. Only a file is printed over, as only a file is exported over.
-bool MakeOwnOutputFile(const QString& path, bool* created, QString* problem)
+// page is as secret as an export: the file is opened here, made the user's
+// alone and emptied, and the pages go to this descriptor. A name made here,
+// with no link followed, is the user's: in a sticky folder nobody else can
+// put a link in its place. Only a regular file of the user's is printed
+// over, as only a file is exported over; a pipe swapped in is not waited
+// on. *created says whether the file was made here, to be removed when no
+// page follows. -1 when refused.
+int OpenOwnOutputFile(const QString& path, bool* created)
 {
     const QByteArray name = QFile::encodeName(path);
-    // A name made here, with no link followed, is the user's: in a sticky
-    // folder nobody else can put a link in its place before the engine
-    // opens it.
-    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     *created = fd >= 0;
-    if (fd < 0 && errno == EEXIST) {
-        *problem = ForeignLinkProblem(path);
-        if (!problem->isEmpty())
-            return false;
-        fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
-    }
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return -1;
     struct stat status {};
-    const bool own = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::fchmod(fd, 0600) == 0;
+    const int flags = ::fcntl(fd, F_GETFL);
+    const bool own = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+                     && ::fchmod(fd, 0600) == 0 && ::ftruncate(fd, 0) == 0 && flags >= 0
+                     && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    if (own)
+        return fd;
     ::close(fd);
-    return own;
+    if (*created)
+        ::unlink(name.constData());
+    *created = false;
+    return -1;
+}
+
+// Replaces the file `path` names whole, or leaves it as it was: `data` is
+// written to a new file beside it, made with no link followed and readable
+// by the user only, which is then renamed into place (a rename replaces the
+// name itself, never what a link there leads to). Only a regular file is
+// replaced: a device or a pipe under that name is no place for an export,
+// and renaming over it would remove it. A free name is taken first: in a
+// sticky folder nobody else can then put a link of theirs in its place
+// before it is written; a name taken so goes again when the write fails.
+bool ReplaceWhole(const QString& path, const QByteArray& data)
+{
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const int placeholder =
+        ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool taken = placeholder >= 0;
+    if (taken)
+        ::close(placeholder);
+    struct stat status {};
+    bool written = (taken || errno == EEXIST) && ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+                   && S_ISREG(status.st_mode);
+    if (written) {
+        QByteArray temporary;
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temporary = name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+            fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        written = fd >= 0;
+        if (written) {
+            QFile out;
+            written = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) && ::fchmod(fd, 0600) == 0
+                      && out.write(data) == data.size() && out.flush() && ::fsync(fd) == 0;
+            if (out.isOpen())
+                out.close();
+            else
+                ::close(fd);
+            written = written && ::renameat(folder, temporary.constData(), folder, name.constData()) == 0;
+            if (!written)
+                ::unlinkat(folder, temporary.constData(), 0);
+        }
+    }
+    if (!written && taken)
+        ::unlinkat(folder, name.constData(), 0);
+    ::close(folder);
+    return written;
 }
 
 TSApplication::PrintDialog& printDialog()
@@ -314,35 +376,63 @@ bool TSApplication::printImages(const QVariantList& images) const
         return false;
 
     printer.setResolution(printer.physicalDpiX());
+    // A file is written through the descriptor opened here: the engine,
+    // left to open the name again, would follow whatever lies there then.
     const QString output = printer.outputFileName();
-    bool created = false;
-    QString problem;
-    if (!output.isEmpty() && !MakeOwnOutputFile(output, &created, &problem)) {
+    QFile file;
+    std::optional<QPdfWriter> writer;
+    QString created;
+    if (!output.isEmpty()) {
+        QString problem;
+        const QString target = LinkedTarget(output, &problem);
         if (!problem.isEmpty())
             debugLog(TSInfo::DL_Warning, problem);
-        if (created)
-            QFile::remove(output);
-        return false;
+        bool made = false;
+        const int fd = target.isEmpty() ? -1 : OpenOwnOutputFile(target, &made);
+        if (fd < 0)
+            return false;
+        if (made)
+            created = target;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            if (made)
+                QFile::remove(created);
+            return false;
+        }
+        writer.emplace(&file);
+        writer->setPdfVersion(printer.pdfVersion());
+        writer->setCreator(printer.creator());
+        writer->setTitle(printer.docName());
+        writer->setResolution(printer.resolution());
+        writer->setPageLayout(printer.pageLayout());
     }
+    QPagedPaintDevice& device = writer ? static_cast<QPagedPaintDevice&>(*writer) : printer;
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (created)
-            QFile::remove(output);
+    if (!painter.begin(&device)) {
+        file.close();
+        if (!created.isEmpty())
+            QFile::remove(created);
         return false;
     }
-    const QSize target = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+    const QSize target = writer ? writer->pageLayout().paintRectPixels(writer->resolution()).size()
+                                : printer.pageRect(QPrinter::DevicePixel).size().toSize();
     bool first = true;
     for (int number = from; number <= to; ++number) {
         if (number < 1)
             continue;
         if (!first)
-            printer.newPage();
+            device.newPage();
         first = false;
         const QImage image = images.at(number - 1).value<QImage>()
                                  .scaled(target, Qt::KeepAspectRatio, Qt::FastTransformation);
         painter.drawImage((target.width() - image.width()) / 2, 0, image);
     }
-    return painter.end();
+    const bool ended = painter.end();
+    if (!file.isOpen())
+        return ended;
+    const bool flushed = file.flush() && file.error() == QFileDevice::NoError;
+    file.close();
+    return ended && flushed;
 }
 
 bool TSApplication::writeToFile(QString file, QByteArray data) const
@@ -354,41 +444,11 @@ bool TSApplication::writeToFile(QString file, QByteArray data) const
     // failed write leaves the earlier file as it was, never a cut one; and
     // readable by the user only, as the settings store is, since a settings
     // export can hold explorer keys.
-    // Only a file is replaced: a device or a pipe under that name is no
-    // place for an export, and renaming over it would remove it.
-    // A free name is taken first, with no link followed: in a sticky folder
-    // nobody else can then put a link of theirs in its place before it is
-    // written; a name taken so goes again when the write fails.
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const bool taken = fd >= 0;
-    if (taken)
-        ::close(fd);
-    else if (errno != EEXIST)
-        return false;
-    const QString problem = ForeignLinkProblem(path);
-    if (!problem.isEmpty()) {
+    QString problem;
+    const QString target = LinkedTarget(path, &problem);
+    if (!problem.isEmpty())
         debugLog(TSInfo::DL_Warning, problem);
-        return false;
-    }
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    QSaveFile out(path);
-    out.setDirectWriteFallback(false);
-    bool written = out.open(QIODevice::WriteOnly);
-    if (written && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        out.cancelWriting();
-        out.commit();
-        written = false;
-    } else if (written) {
-        if (out.write(data) != data.size())
-            out.cancelWriting();
-        written = out.commit();
-    }
-    if (!written && taken)
-        ::unlink(name.constData());
-    return written;
+    return !target.isEmpty() && ReplaceWhole(target, data);
 }
 
 QByteArray TSApplication::readFromFile(QString file) const

@@ -27,6 +27,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -733,6 +734,55 @@ private slots:
         QVERIFY(QFileInfo(dialog.file).size() > 0);
         QCOMPARE(QFile::permissions(dialog.file) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A file swapped for a link to another file of the user's between the
+    // program's look at the name and its writing (another account's plant
+    // in a shared folder, played by the preloaded libtsswaplink.so) is not
+    // written through: the file the link names stays as it was, and the
+    // export or the print is refused.
+    void swappedLinkNotWrittenThrough_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("export") << false;
+        QTest::newRow("print to file") << true;
+    }
+    void swappedLinkNotWrittenThrough()
+    {
+        QFETCH(bool, print);
+        QVERIFY2(dlsym(RTLD_DEFAULT, "ts_swap_link_loaded") != nullptr, "libtsswaplink.so is not preloaded");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString victim = folder.filePath(QStringLiteral("victim.txt"));
+        const QString chosen = folder.filePath(print ? QStringLiteral("print.pdf") : QStringLiteral("export.csv"));
+        for (const QString& path : {victim, chosen}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own");
+        }
+        qputenv("TS_SWAP_LINK_PATH", QFile::encodeName(chosen));
+        qputenv("TS_SWAP_LINK_TO", QFile::encodeName(victim));
+        bool written = false;
+        if (print) {
+            PdfDialog dialog;
+            dialog.page = kSmallPage;
+            dialog.file = chosen;
+            TSApplication::setPrintDialog(dialog.dialog());
+            app->clearImageArray();
+            app->appendToImageArray(qrparts::textToQrImage(QStringLiteral("page"), QColor(Qt::black)));
+            written = app->printImageArray();
+        } else {
+            written = app->writeToFile(QUrl::fromLocalFile(chosen).toString(), "exported");
+        }
+        qunsetenv("TS_SWAP_LINK_PATH");
+        qunsetenv("TS_SWAP_LINK_TO");
+        QVERIFY2(QFileInfo(chosen).isSymLink(), "the file was never swapped for a link");
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the user's own"));
+        QVERIFY(!written);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                 (QStringList{QFileInfo(chosen).fileName(), "victim.txt"}));
     }
 
     void backupNameToInfo()
