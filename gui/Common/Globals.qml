@@ -750,6 +750,25 @@ Item {
         return popup
     }
 
+    // Whether a request for the popup registered under id is on its way up:
+    // waiting for its loader, being made, or queued behind the popup on
+    // screen. `matches` is asked of each such request's configuration.
+    function popupRequested(id, matches) {
+        if (_waitingForPopup === id && matches(_waitingForPopupConfig))
+            return true
+        for (let i = 0; i < _loadingRequests.length; ++i) {
+            if (_loadingRequests[i].id === id && matches(_loadingRequests[i].config))
+                return true
+        }
+        const popup = Object.prototype.hasOwnProperty.call(popups, id) ? popups[id] : undefined
+        const queue = popupQueue || []
+        for (let i = 0; popup && i < queue.length; ++i) {
+            if (queue[i].thisObj === popup && matches(queue[i].paramObject))
+                return true
+        }
+        return false
+    }
+
     function popupAlert(config) {
         return popupGeneric("alert", objectAssignPolyfill({}, {okButtonText: qsTr("OK")}, config))
     }

@@ -353,6 +353,13 @@ Rectangle {
         }
         _linkWaitsForPopup = false
         TSApplication.openedLinkUrl = ""
+        // The popup that pairs this very link may still be on its way up
+        // (made at its first showing, or queued behind one going), when no
+        // popup is active yet: the link is asked for once.
+        if (Globals.popupRequested("walletConnect", function (config) {
+            return !!config && !!config.query && config.query.url === uri
+        }))
+            return
         if (!Globals.popupActive) {
             _openWalletConnect()
             return

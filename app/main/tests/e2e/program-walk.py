@@ -40,6 +40,37 @@ from walking import (ETHER, FIRMWARE_OFFER, SAVINGS, WALLET_PASSWORD, ZRX, Walk,
 from wcsite import WcSite
 
 
+# The Open calls of hand_link_burst, sent at once on the session bus; then
+# the last link, once all are answered.
+BURST = """
+import sys
+from gi.repository import Gio, GLib
+bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+loop = GLib.MainLoop()
+calls = [[sys.argv[1]]] * 19 + [[sys.argv[1]] * 50]
+left = [len(calls)]
+failed = []
+def answered(connection, result):
+    try:
+        connection.call_finish(result)
+    except GLib.Error as error:
+        failed.append(error.message)
+    left[0] -= 1
+    if left[0] == 0:
+        loop.quit()
+def call(uris, done=None):
+    args = ("com.quennic.Tessaro", "/com/quennic/Tessaro", "org.freedesktop.Application", "Open",
+            GLib.Variant("(asa{sv})", (uris, {})), None, Gio.DBusCallFlags.NONE, 60000, None)
+    return bus.call(*args, done) if done else bus.call_sync(*args)
+for uris in calls:
+    call(uris, answered)
+loop.run()
+if failed:
+    sys.exit("Open failed: %s" % failed)
+call(["tessaro://burst-end"])
+"""
+
+
 class ProgramWalk(Walk):
     def receive(self):
         self.wallet_popup_for("third", "Bitcoin", "Savings")
@@ -219,15 +250,36 @@ class ProgramWalk(Walk):
                                 capture_output=True, text=True, timeout=60)
         check(second.returncode == 0, f"the second start ended with {second.returncode}: {second.stderr}")
 
+    def hand_link_burst(self, link):
+        """A page that fires its link again and again, as the desktop hands
+        each over: 20 Open calls on the session bus back to back, the last
+        with 50 copies of the link in it, all sent before any is answered,
+        while the WalletConnect popup has not been made yet. Returns once the
+        program has taken every one (a last link, which asks for nothing,
+        follows them in order). GLib's bindings are the system Python's."""
+        outside = "tessaro://wc?uri=" + urllib.parse.quote(link, safe="")
+        sent = subprocess.run(["/usr/bin/python3", "-c", BURST, outside], env=self.p.env, capture_output=True,
+                              text=True, timeout=120)
+        check(sent.returncode == 0, f"the burst over the bus: {sent.stdout}{sent.stderr}")
+        self.d.wait(lambda: self.ev("TSApplication.openedLinkUrl") == "burst-end", timeout=60,
+                    what="the burst taken")
+        self.ev("TSApplication.openedLinkUrl = ''")
+
     def walletconnect(self):
         self.enable_walletconnect()
         site = self.local_relay()
         try:
             link = site.pairing_link()
-            self.hand_link(link)
+            check(self.ev("Globals.popups.walletConnect === undefined"), "the WalletConnect popup was made before")
+            self.hand_link_burst(link)
             check(self.ev("TSWalletConnect.addressValid(%s)" % json.dumps(link)), "the program takes no such link")
             check(self.ev("AppSettings.walletConnectEnabled") is True, "WalletConnect is off")
             popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+            # The link asks once however often it came: nothing of the
+            # burst waits behind the popup that pairs it.
+            waiting = self.ev("Globals.popupQueue.length + Globals._loadingRequests.length"
+                              " + (Globals._waitingForPopup === '' ? 0 : 1)")
+            check(waiting == 0, f"{waiting} more requests of the burst wait")
             check(site.propose(1700000000000123, "Walk Site", "https://walk.example", ""), "no proposal")
             self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
                         what="the proposal")
