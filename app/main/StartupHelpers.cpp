@@ -1,5 +1,6 @@
 #include "app/main/StartupHelpers.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QResource>
 #include <QSocketNotifier>
 #include <QSplashScreen>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -402,6 +404,31 @@ int openCacheFolder(const QByteArray& path, QString* problem)
 }
 
 }  // namespace
+
+QStringList ownFolders()
+{
+    QStringList folders;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty())
+        folders << config + QLatin1Char('/') + QCoreApplication::organizationName();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        folders << cache + QStringLiteral("/qmlcache");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!data.isEmpty())
+        folders << data + QStringLiteral("/Themes");
+    return folders;
+}
+
+void makeOwnFolders(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        QString problem;
+        const int fd = openCacheFolder(QFile::encodeName(folder), &problem);
+        if (fd >= 0)
+            close(fd);
+    }
+}
 
 RuntimeFolderPlaces runtimeFolderPlaces()
 {

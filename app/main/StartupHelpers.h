@@ -63,6 +63,16 @@ QString raiseFileLimits(const FileLimitCalls& calls);
 // The pool runs at least 32 threads.
 void raiseThreadPool(QThreadPool& pool);
 
+// The program's own folders, made where missing before anything writes
+// into them, each name made readable by the user alone (0700), as the
+// runtime folder is: under the usual umask they were open to every account.
+// Those there are left as they are. ownFolders() names them: the settings
+// folder, the cache folder with the QML disk cache, the themes folder. One
+// that cannot be made is told by what writes into it (the settings store
+// tells its own).
+QStringList ownFolders();
+void makeOwnFolders(const QStringList& folders);
+
 // The QML disk cache follows the version: "version.txt" in `cacheFolder`
 // holds the version the cache was made by; on a different one the folder
 // "qmlcache" is removed, and when it cannot be, the disk cache is switched

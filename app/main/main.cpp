@@ -154,6 +154,8 @@ int main(int argc, char* argv[])
 
     std::signal(SIGPIPE, SIG_IGN);
 
+    startup::makeOwnFolders(startup::ownFolders());
+
     // Read before the library starts, so without its gateway: every key is
     // plain, and no device's settings can be read here.
     TSSettings startSettings(nullptr);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/core/TSSettings.h"
+#include "app/shell/DialogHistory.h"
 
 namespace {
 
@@ -39,7 +40,22 @@ QString chooseFolder(const QString& title, const QString& startFolder)
     }
     if (chosen)
         return chosen(title, startFolder);
-    return QFileDialog::getExistingDirectory(nullptr, title, startFolder, QFileDialog::ShowDirsOnly);
+    // QFileDialog::getExistingDirectory's own dialog, made and gone with the
+    // program's own history of folders.
+    std::optional<QFileDialog> dialog;
+    {
+        const TSOwnDialogHistory history;
+        dialog.emplace(nullptr, title, startFolder);
+    }
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setSupportedSchemes({QStringLiteral("file")});
+    const QString folder = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()
+                               ? dialog->selectedFiles().constFirst()
+                               : QString();
+    const TSOwnDialogHistory history;
+    dialog.reset();
+    return folder;
 }
 
 const QString kWritableLocationKey = QStringLiteral("programSettings.writableLocation");

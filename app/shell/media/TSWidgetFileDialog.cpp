@@ -1,5 +1,7 @@
 #include "app/shell/media/TSWidgetFileDialog.h"
 
+#include "app/shell/DialogHistory.h"
+
 #include <QFileInfo>
 #include <QWindow>
 
@@ -7,6 +9,7 @@
 
 TSWidgetFileDialog::~TSWidgetFileDialog()
 {
+  const TSOwnDialogHistory history;
   delete dialog_.data();
 }
 
@@ -14,7 +17,10 @@ QFileDialog& TSWidgetFileDialog::made()
 {
   if (dialog_)
     return *dialog_;
-  dialog_ = new QFileDialog;
+  {
+    const TSOwnDialogHistory history;
+    dialog_ = new QFileDialog;
+  }
   connect(dialog_, &QDialog::accepted, this, &QPlatformDialogHelper::accept);
   connect(dialog_, &QDialog::rejected, this, &QPlatformDialogHelper::reject);
   connect(dialog_, &QFileDialog::currentUrlChanged, this, &QPlatformFileDialogHelper::currentChanged);

@@ -3,10 +3,14 @@
 // the user's activity, the writable folder through its chooser, and the
 // hooks that do nothing here.
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
@@ -237,6 +241,46 @@ private slots:
             e.act();
             QVERIFY2(active.count() >= 1, e.what);
         }
+    }
+
+    // The platform's folder chooser (Qt's widget dialog, offscreen) keeps the
+    // folders the user went to in the program's own settings folder, never
+    // in QtProject.conf beside it, which the user's other Qt programs share
+    // and every account may read. Here the settings folders are a temporary
+    // folder's, given to the chooser alone.
+    void chooserHistoryIsTheProgramsOwn()
+    {
+        TSNativeEventFilter filter;
+        QTemporaryDir config;
+        QTemporaryDir chosen;
+        QVERIFY(config.isValid() && chosen.isValid());
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        const QString organisation = QCoreApplication::organizationName();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(widget);
+                if (dialog == nullptr || !dialog->isVisible())
+                    continue;
+                shown = true;
+                dialog->setDirectory(chosen.path());
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        filter.getWritableLocation(settings.get(), true);
+        QCoreApplication::setOrganizationName(organisation);
+        qputenv("XDG_CONFIG_HOME", configHome);
+        if (configHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QVERIFY2(shown, "no chooser was shown");
+        QVERIFY(!QFile::exists(config.filePath(QStringLiteral("QtProject.conf"))));
+        QFile own(config.filePath(QStringLiteral("QUENNIC/QtProject.conf")));
+        QVERIFY2(own.open(QIODevice::ReadOnly), "the chooser kept no history of its own");
+        QVERIFY(own.readAll().contains(QFile::encodeName(chosen.path())));
     }
 
     // A stored folder comes back at once without asking; no stored folder,

@@ -9,7 +9,8 @@
 # link's own making; a second start without a link shows "Error!" and ends
 # with 1; after kill -9 the next start works and the killed run's temporary
 # folder is gone, while a live run's stays; closing the window ends the
-# program with 0. No start writes anything to stderr.
+# program with 0. No start writes anything to stderr. The program's folders
+# are the user's alone (0700) under the usual umask.
 #
 #   program-start.sh <tessaro> <libtssimdevice.so> <testserver.py> [screenshot folder]
 # Exit 77 (skipped) without Xvfb, xdotool or import; under CI=true that
@@ -26,6 +27,9 @@ done
 source "$(dirname "$0")/e2e-env.sh"
 ts_e2e_enter "$server" "$0" "$@"
 here=$(cd "$(dirname "$0")" && pwd)
+# The usual umask, under which a folder made as any other is open to every
+# account.
+umask 022
 fail() {
   echo "FAIL: $*"; tail -20 "$root/program.log"
   local err
@@ -121,6 +125,11 @@ until_true 300 test -s "$log" || fail "no debug log"
 grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} ' "$log" || fail "log lines"
 echo "debug log: $(wc -l <"$log") lines"
 [[ "$(stat -c %a "$log")" == 600 ]] || fail "the log is not the user's alone"
+# The program's folders, made under the usual umask, are the user's alone.
+for folder in config/QUENNIC cache/QUENNIC cache/QUENNIC/Tessaro cache/QUENNIC/Tessaro/qmlcache data/QUENNIC \
+  data/QUENNIC/Tessaro data/QUENNIC/Tessaro/Themes; do
+  [[ "$(stat -c %a "$root/$folder")" == 700 ]] || fail "$folder is made $(stat -c %a "$root/$folder")"
+done
 quiet first
 
 # A WalletConnect pairing link carries the key of the session in its query:

@@ -186,6 +186,22 @@ class ProgramWalk(Walk):
         check(os.path.getsize(path) > 28, "no settings file")
         return path
 
+    def dialog_history_own(self, folder):
+        """The save dialog's history of folders, the export's among them, is
+        kept in the program's own settings folder, the user's alone, never
+        in QtProject.conf, which the user's other Qt programs share and
+        every account may read."""
+        config = self.p.env["XDG_CONFIG_HOME"]
+        shared = os.path.join(config, "QtProject.conf")
+        if os.path.exists(shared):
+            with open(shared, encoding="utf-8", errors="replace") as f:
+                check(folder not in f.read(), "the dialog's history is in QtProject.conf")
+        own = os.path.join(config, "QUENNIC", "QtProject.conf")
+        check(os.path.exists(own), "the dialog kept no history of its own")
+        with open(own, encoding="utf-8", errors="replace") as f:
+            check(folder in f.read(), "the dialog's own history holds not the export's folder")
+        check(os.stat(os.path.dirname(own)).st_mode & 0o777 == 0o700, "the settings folder is not the user's alone")
+
     def import_settings(self, path):
         self.open_settings("setingsMenu", "entryPreferences")
         check(self.d.get(self.d.wait_find("emptyCurrenciesSwitch"), "checked") is (not self.preference),
@@ -574,6 +590,7 @@ class ProgramWalk(Walk):
         exported = self.export_settings("walk-settings")
         self.unplug_while_signing()
         self.p.end()
+        self.dialog_history_own(os.path.dirname(exported))
 
         self.start("second")
         self.unlock("second")
