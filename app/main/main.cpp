@@ -240,6 +240,9 @@ int main(int argc, char* argv[])
                                                     &startup::removeFolderRecursively);
     if (!cacheLog.isEmpty())
         qInfo().noquote() << cacheLog;
+    // Made again where the guard removed it, before the engine makes it as
+    // any folder.
+    startup::makeOwnFolders({cacheFolder + QStringLiteral("/qmlcache")});
 
     startup::raiseThreadPool(*QThreadPool::globalInstance());
     // Checked every two seconds; eight megabytes is well above what a

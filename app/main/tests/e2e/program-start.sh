@@ -181,9 +181,16 @@ killed=$(temp_folders)
 kill -9 "$first"
 wait "$first" 2>/dev/null
 [[ -d "$killed" ]] || fail "kill -9 removed the temporary folder"
+# As after an update: the QML disk cache of another version is removed, and
+# its folder made again the user's alone.
+qmlcache=$root/cache/QUENNIC/Tessaro/qmlcache
+echo "0.0.1" >"$root/cache/QUENNIC/Tessaro/version.txt"
+touch "$qmlcache/stale"
 start last
 first=$!
 until_true 600 main_visible '^Tessaro$' || fail "no window after kill -9"
+[[ ! -e "$qmlcache/stale" ]] || fail "the QML disk cache of another version stays"
+[[ "$(stat -c %a "$qmlcache")" == 700 ]] || fail "the QML disk cache is made $(stat -c %a "$qmlcache") again"
 [[ ! -e "$killed" ]] || fail "the temporary folder of the killed run stays: $killed"
 live=$(temp_folders)
 [[ $(wc -l <<<"$live") == 1 && -n "$live" ]] || fail "one temporary folder expected, found: $live"
