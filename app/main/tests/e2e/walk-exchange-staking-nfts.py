@@ -946,9 +946,11 @@ class ExchangeStakingNftWalk(Walk):
         self.nft_gone()
         self.exchange_listed()
         # The test builds' maker host (https://127.0.0.1 on the standard
-        # port) serves no partner logos: Qt says so for each one asked.
+        # port) serves no partner logos: Qt says so for each one asked, in
+        # the user's language where Qt's own catalogues are installed.
+        refused = re.escape(self.qt_tr("QHttp", "Connection refused"))
         self.p.end(expected_err=[r"qrc:/com/quennic/tessaro/gui/Desktop/Popups/(PopupExchangeSelect|PopupSend3)\.qml:"
-                                 r"\d+:\d+: QML QQuickImage: Connection refused"])
+                                 r"\d+:\d+: QML QQuickImage: " + refused])
 
 
 if __name__ == "__main__":

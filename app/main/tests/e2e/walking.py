@@ -184,6 +184,14 @@ class Walk:
         check(len(shown) == 1, f"{source!r} is translated in several ways: {sorted(shown)}")
         return next(iter(shown))
 
+    def qt_tr(self, context, source):
+        """A message of Qt's own (a network error Qt writes, say) as the
+        running program tells it: the catalogues Qt's translations bring for
+        the system's language, where they are installed and the program has
+        loaded them, else `source` itself. Asked of the program, which
+        translates as Qt does (its `context` and all)."""
+        return self.ev(f"qsTranslate({json.dumps(context)}, {json.dumps(source)})")
+
     def number(self, text):
         """A figure written with a "." as the program writes it in its
         locale: its decimal separator (the walks' figures are below a
