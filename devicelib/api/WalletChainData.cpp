@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
@@ -159,7 +158,9 @@ int64_t Wallet::Now() const
         std::lock_guard<std::mutex> lock(clockMutex_);
         clock = clock_;
     }
-    return clock ? clock() : static_cast<int64_t>(std::time(nullptr));
+    // The web services' clock: the exchange offers and the other answers
+    // they stamp are judged fresh or not against it.
+    return clock ? clock() : WebService::WallSeconds();
 }
 
 // ---------------------------------------------------------------------------

@@ -195,7 +195,11 @@ int64_t WebService::Now() const
 {
     if (clock_)
         return clock_();
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return WallSeconds();
+}
+
+int64_t WebService::WallSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }

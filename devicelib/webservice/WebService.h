@@ -159,6 +159,12 @@ public:
     // The time base of the cache; tests put a fake clock here. Empty: the
     // system clock.
     void SetWallClock(WallClock clock);
+    // The system clock in whole Unix seconds: the one clock every stamp of
+    // the library and the library's every look at a stamp's age read, where
+    // no test clock is set. time() and the system clock part just after a
+    // second begins (time() lags by up to milliseconds), and a stamp read
+    // from one is "from the future" to a check read from the other.
+    static int64_t WallSeconds();
 
 protected:
     // Types a service answers without an endpoint setting of their own (the

@@ -47,8 +47,7 @@ int64_t WebServiceBnb::Now() const
     }
     if (clock)
         return clock();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return WallSeconds();
 }
 
 void WebServiceBnb::SetClock(WallClock clock)

@@ -261,8 +261,7 @@ int64_t WebServiceQuennic::ExchangeNow() const
     }
     if (clock)
         return clock();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return WallSeconds();
 }
 
 // ---------------------------------------------------------------------------

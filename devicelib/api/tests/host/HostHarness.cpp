@@ -4,12 +4,15 @@
 #include "shared/tools/TSTools.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include <time.h>
 
 namespace hosttest {
 namespace {
@@ -291,4 +294,29 @@ int RunAll(const std::string& exportTable)
     return passed ? 0 : 1;
 }
 
+namespace {
+std::atomic<int64_t> timeLagMs{0};
+}  // namespace
+
+TimeLag::TimeLag(std::chrono::milliseconds lag)
+{
+    timeLagMs = lag.count();
+}
+
+TimeLag::~TimeLag()
+{
+    timeLagMs = 0;
+}
+
 }  // namespace hosttest
+
+extern "C" time_t time(time_t* out)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t ms = int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000 - hosttest::timeLagMs.load();
+    const time_t seconds = static_cast<time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
+    if (out != nullptr)
+        *out = seconds;
+    return seconds;
+}

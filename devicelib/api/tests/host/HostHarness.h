@@ -195,6 +195,20 @@ uint8_t UnplugAndWait(sim::SimDevice& device);
 // Waits, in short steps, until the condition holds or the limit passes.
 using hostrec::WaitUntil;
 
+// The C library's time(), which this program gives the library (exported,
+// as its hid_* functions are): the system clock's second, or while a TimeLag
+// lives the second of the system clock set back by its lag. time() trails
+// the system clock by up to milliseconds just after a second begins; a lag
+// of seconds makes that moment last, for the checks of what the library
+// stamps with one clock and judges with another.
+class TimeLag {
+public:
+    explicit TimeLag(std::chrono::milliseconds lag);
+    ~TimeLag();
+    TimeLag(const TimeLag&) = delete;
+    TimeLag& operator=(const TimeLag&) = delete;
+};
+
 // Runs every scenario in order, checks the exports called against the table
 // (one name per line, '#' comments) and prints the summary; 0 when all passed.
 int RunAll(const std::string& exportTable);

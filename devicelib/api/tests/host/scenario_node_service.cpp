@@ -17,6 +17,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -318,7 +319,10 @@ HOST_SCENARIO(81, "node service: exchange offers, create, report, decode info, h
 
     // The offer list: asked once for the pairs, read with the size
     // protocol (the second call is answered from the cache). LTC has no
-    // offers.
+    // offers. The list is stamped and its age judged on one clock: read
+    // while time() trails the system clock, it is no list "from the future"
+    // to be asked for again.
+    std::optional<TimeLag> lag(std::in_place, 5000ms);
     const uint256_t amount(10000000u);
     std::vector<exchangeOfferS> offers(1);
     uint32_t count = 0;
@@ -344,6 +348,7 @@ HOST_SCENARIO(81, "node service: exchange offers, create, report, decode info, h
     rapidjson::Document body;
     if (OnePost(kDetails, &body, &text))
         HT_CHECK_EQ(text, std::string(R"({ "fromCurrency":"BTC", "toCurrency":"ETH,LTC"})"));
+    lag.reset();
 
     // The user picks the partner: its binding fixed-rate offer.
     exchangeOfferS chosen[2];
