@@ -150,7 +150,12 @@ class LanguagesWalk(Walk):
             if found:
                 break
         check(found, f"no entry {name} in the list of languages")
+        # The list makes entries beyond its view too: the one found is
+        # scrolled into it before the click, which would land elsewhere.
+        check(self.into_view(found), f"the entry {name} lies outside the list of languages' view, "
+                                     "and scrolling the list does not bring it in")
         self.wait_still(found)
+        check(self.into_view(found), f"the entry {name} left the list of languages' view before the click")
         self.d.click(found)
         self.d.wait(lambda: self.ev("TSLanguages.selectedLanguage()").endswith("_%s.qm" % code),
                     what=f"the language {code} selected")

@@ -301,19 +301,27 @@ class Walk:
 
     def into_view(self, handle):
         """Scrolls the list or page that holds the item until it shows
-        whole, as the user scrolls to it."""
-        self.ev("""(function () {
+        whole, as the user scrolls to it; answers whether it now does, in
+        each list and page it lies in (an item taller than its list, or one
+        a list cannot scroll to, does not)."""
+        return self.ev("""(function () {
+            let whole = true
             for (let f = target.parent; f; f = f.parent) {
                 if (f.contentItem === undefined || f.contentY === undefined || f.contentHeight === undefined
                         || f.height <= 0)
                     continue
+                const origin = f.originY === undefined ? 0 : f.originY
                 const top = target.mapToItem(f.contentItem, 0, 0).y
                 if (top < f.contentY)
-                    f.contentY = top
+                    f.contentY = Math.max(origin, top)
                 else if (top + target.height > f.contentY + f.height)
-                    f.contentY = Math.min(top + target.height - f.height, Math.max(0, f.contentHeight - f.height))
+                    f.contentY = Math.min(top + target.height - f.height,
+                                          Math.max(origin, origin + f.contentHeight - f.height))
+                const shown = target.mapToItem(f, 0, 0).y
+                if (shown < -0.5 || shown + target.height > f.height + 0.5)
+                    whole = false
             }
-            return true })()""", handle=handle)
+            return whole })()""", handle=handle)
 
     def wait_still(self, handle):
         """Waits until the item's place and size in the window stay the same
