@@ -474,18 +474,27 @@ class Walk:
             for zoom in zooms or [own]:
                 if zoom != self.ev("Globals.pixelScaleFactor"):
                     self.ev(f"Globals.pixelScaleFactor = {zoom}")
-                # At the user's own zoom too: a screen that slides in (the
-                # lock screen after a restore) is read once it has come to
-                # rest, which a busy machine makes later.
-                self.wait_texts_still()
                 suffix = "" if zoom == own else "-zoom%g" % zoom
                 path = os.path.join(self.shots, "%02d-%s%s.png" % (self.shot_count, name, suffix))
-                # The picture is drawn from the laid-out scene: the texts
-                # are read after it.
-                self.d.grab(path)
+                # A carousel turns its page every few seconds and is read at
+                # rest: a turn begun between the look and the reading reads
+                # it again.
+                for _ in range(5):
+                    pages = self.wait_carousels_rest()
+                    # At the user's own zoom too: a screen that slides in (the
+                    # lock screen after a restore) is read once it has come to
+                    # rest, which a busy machine makes later.
+                    self.wait_texts_still()
+                    # The picture is drawn from the laid-out scene: the texts
+                    # are read after it.
+                    self.d.grab(path)
+                    texts = self.d.texts()
+                    if self.carousel_pages() == pages:
+                        break
+                else:
+                    raise WalkFailed(f"{name}: a carousel turned its page each time its texts were read")
                 print("picture:", path, flush=True)
-                found += ["zoom %g, %s: %s" % (zoom, name, fault)
-                          for fault in text_faults(self.d.texts(), zoom=zoom)]
+                found += ["zoom %g, %s: %s" % (zoom, name, fault) for fault in text_faults(texts, zoom=zoom)]
         finally:
             if self.ev("Globals.pixelScaleFactor") != own:
                 self.ev(f"Globals.pixelScaleFactor = {own}")
@@ -494,6 +503,40 @@ class Walk:
             print("\n".join(found), file=sys.stderr, flush=True)
             with open(os.path.join(self.shots, "text-faults.txt"), "a", encoding="utf-8") as kept:
                 kept.write("".join(line + "\n" for line in found))
+
+    def carousel_pages(self):
+        """The page each carousel shown stands at, None for one that is
+        turning (TSImageSlider: its turn is drawn in steps by its timer
+        "turning", whose parent is the carousel)."""
+        pages = []
+        for timer in self.d.find_all("turning", visibleOnly=False):
+            try:
+                pages.append(self.ev("""(function () {
+                    const carousel = target.parent
+                    if (!carousel || !carousel.visible)
+                        return "hidden"
+                    if (target.running)
+                        return null
+                    for (let i = 0; i < carousel.children.length; ++i)
+                        if (carousel.children[i].objectName === "slider")
+                            return carousel.children[i].currentIndex
+                    return "no pager" })()""", handle=timer))
+            except DriverError as error:
+                if str(error) != "gone":
+                    raise
+                pages.append("gone")
+        return pages
+
+    def wait_carousels_rest(self):
+        """Waits until no carousel shown is turning its page; answers the
+        pages they stand at."""
+        pages = [None]
+
+        def resting():
+            pages[0] = self.carousel_pages()
+            return None not in pages[0]
+        self.d.wait(resting, timeout=30, what="the carousels to rest between their turns")
+        return pages[0]
 
     def wait_texts_still(self):
         """Waits for the texts to stay where they are between two frames:
