@@ -243,6 +243,15 @@ TokensCase {
             answer(TSInfo.EC_NO_ERROR, [])
             const drawer = part("animatedDrawer")
             tryCompare(drawer, "opacity", 1, 90000)
+            // The note's lines and the rows' heights are laid out at the
+            // next polish, and the drawer's height, animated to the form's
+            // height as it was when the drawer opened, takes the form's own
+            // once its transition ends: the form is measured after both.
+            const form = part("formColumn", drawer)
+            tryVerify(function () {
+                return !drawer.transitions[0].running && !isPolishScheduled(form)
+                        && Math.abs(drawer.height - Math.max(300, form.height)) < 0.5
+            }, 90000, "the drawer's height to settle at its form's")
             for (const name of ["selectThemeItem", "selectTokenNameItem"]) {
                 const text = part(name)
                 verify(text.contentWidth <= text.width + 1, name + ": " + text.contentWidth + " in " + text.width)

@@ -732,6 +732,7 @@ Item {
 
                 Column {
                     id: formColumn
+                    objectName: "formColumn"
                     width: animatedDrawer.width
                     spacing: 15
 
