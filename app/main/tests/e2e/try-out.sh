@@ -29,6 +29,10 @@ export HOME=$root/home TMPDIR=$root/tmp
 # As the other whole-program tests draw (e2e-env.sh): on the render thread
 # alone, which a two-core machine running other tests beside pays for less.
 export LP_NUM_THREADS=0
+# On the virtual display, as the walks draw (e2e-env.sh), whatever platform
+# the caller's own environment names: offscreen (the QML tests'), the
+# program would draw an 800 x 800 window nobody sees.
+export QT_QPA_PLATFORM=xcb
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/../../../../scripts/xvfb.sh" -s "-noreset -screen 0 1920x1080x24" \
   python3 "$here/try-out.py" "$run" "$build" "$root" "${shots:-$root/pictures}"
