@@ -68,6 +68,11 @@ packages=(
   # the font the Chinese interface draws its texts in: the program's own
   # faces hold no CJK characters, and fontconfig falls back to this one
   fonts-wqy-microhei
+  # what a user's desktop has beside: Qt's own catalogues (libqt6core6
+  # recommends them), in which Qt writes its own messages (a network error)
+  # in the user's language, and more fonts fontconfig may choose from, so
+  # that the walks in German and Chinese meet what such a user's machine has
+  qt6-translations-l10n fonts-droid-fallback fonts-noto-mono fonts-urw-base35
   # WalletConnect: the relay's and the bridge's WebSocket
   qt6-websockets-dev
   # the WalletConnect tests' site peer, written in Python
@@ -101,6 +106,25 @@ if ((${#missing[@]} > 0)); then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The locales of the walks' languages (app/main/CMakeLists.txt), generated
+# as a German or a Chinese user's system has them.
+walk_locales=(de_DE.UTF-8 zh_CN.UTF-8)
+missing_locales=()
+for l in "${walk_locales[@]}"; do
+  # locale -a writes "de_DE.utf8" for "de_DE.UTF-8".
+  locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8" || missing_locales+=("$l")
+done
+if ((${#missing_locales[@]} > 0)); then
+  echo "Generating the locales: ${missing_locales[*]}"
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  for l in "${missing_locales[@]}"; do
+    "${sudo_cmd[@]}" sed -i "s/^# *\(${l//./\\.} UTF-8\)/\1/" /etc/locale.gen
+    grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${sudo_cmd[@]}" locale-gen
 fi
 
 # The sign client site's packages, from npm, by the committed lock.
