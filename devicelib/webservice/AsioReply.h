@@ -37,6 +37,10 @@ inline uint16_t TransportFailureStatus(const AsioReplyS& reply)
     return EC_SECURED_TRANSMISSION_NOT_SUPPORTED;
 }
 
+// The HTTP status of a service's refusal to answer until later (RFC 6585),
+// told as its rate limit (0x91CA) once the retries are spent.
+inline constexpr int32_t kTooManyRequests = 429;
+
 // A completion receives a pointer valid only during the call; the reply is
 // dropped once the call returns, so a completion may move its body away
 // instead of copying it. The client ignores the returned value.

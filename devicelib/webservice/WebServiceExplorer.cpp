@@ -39,6 +39,10 @@ uint16_t WebServiceExplorer::ReadReply(const AsioReplyS& reply, rapidjson::Docum
     // such, not as a connection that failed.
     if (reply.networkError)
         return TransportFailureStatus(reply);
+    // The service refuses the requests until later (RFC 6585): whatever its
+    // body says, the user is told of the rate limit.
+    if (reply.statusCode == kTooManyRequests)
+        return EC_PREVIOUS_COMMAND_NOT_COMPLETED;
     if (!ParseReplyJson(reply.data, document))
         return EC_WRONG_CHECKSUM;
     return EC_NO_ERROR;

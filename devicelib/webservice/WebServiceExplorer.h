@@ -47,9 +47,11 @@ public:
     // stores nothing for the address.
     using BalanceReader = std::function<bool(const AsioReplyS& reply, std::string* key, balanceReply* balance)>;
 
-    // The first checks of every reply: 0x6385 without an HTTP reply, 0x6602
+    // The first checks of every reply: 0x6385 without an HTTP reply, 0x91CA
+    // (the rate limit) for 429 Too Many Requests, its retries spent, 0x6602
     // for a body that is not bounded JSON (a byte-order mark is skipped);
-    // else 0x9000 with the document parsed. The HTTP status is not looked at.
+    // else 0x9000 with the document parsed. No other HTTP status is looked
+    // at.
     static uint16_t ReadReply(const AsioReplyS& reply, rapidjson::Document& document);
 
     // A URL path segment or query value: every byte but the unreserved

@@ -242,10 +242,14 @@ uint16_t WebServiceQuennic::ReadEnvelope(const AsioReplyS* reply, BodyKind kind,
     // such, not as a connection that failed.
     if (reply->networkError)
         return TransportFailureStatus(*reply);
+    // A 429 (RFC 6585) that carries no envelope is the service's, or its
+    // front's, refusal to answer until later: told as the rate limit.
+    const uint16_t noEnvelope =
+        reply->statusCode == kTooManyRequests ? EC_PREVIOUS_COMMAND_NOT_COMPLETED : EC_WRONG_CHECKSUM;
     if (!ParseBody(reply->data, document) || !document.IsObject())
-        return EC_WRONG_CHECKSUM;
+        return noEnvelope;
     if (!document.HasMember("errorCode") || !document.HasMember("responseBody"))
-        return EC_WRONG_CHECKSUM;
+        return noEnvelope;
     const rapidjson::Value& code = document["errorCode"];
     const rapidjson::Value& body = document["responseBody"];
     if (kindFirst && !KindMatches(body, kind))

@@ -141,7 +141,8 @@ public:
 
     // Reads the envelope of a reply into document: 0x6385 without a usable
     // reply, 0x6602 for a body that is not a bounded JSON object with both
-    // "errorCode" and "responseBody", the table's word for an integer
+    // "errorCode" and "responseBody" (0x91CA, the rate limit, where such a
+    // body came with 429 Too Many Requests), the table's word for an integer
     // "errorCode", 0x6602 when "responseBody" is not of the expected kind,
     // else 0x9000. kindFirst checks the kind before "errorCode".
     static uint16_t ReadEnvelope(const AsioReplyS* reply, BodyKind kind, rapidjson::Document& document,

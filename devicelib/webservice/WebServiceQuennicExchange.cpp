@@ -299,6 +299,10 @@ uint16_t WebServiceQuennic::ReadExchangeDetailsReply(const AsioReplyS* reply,
     // The kind of "responseBody" is checked before "errorCode": a partial
     // answer must still carry its offers.
     uint16_t status = ReadEnvelope(reply, BodyKind::Object, document, true);
+    // 0x91CA is this call's partial answer: a rate-limited request reads as
+    // an answer that could not be read.
+    if (status == EC_PREVIOUS_COMMAND_NOT_COMPLETED)
+        return EC_WRONG_CHECKSUM;
     if (status != EC_NO_ERROR) {
         // The envelope reader refuses 2001 like any code it does not know;
         // here it is the partial answer, when the rest of the envelope holds.

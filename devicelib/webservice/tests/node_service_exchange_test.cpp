@@ -329,6 +329,11 @@ TEST(NodeServiceExchangeDetails, ListShapes)
     const AsioReplyS reply = ReplyOf(Envelope(R"({"exchangeDetails":[]})"));
     EXPECT_EQ(WebServiceQuennic::ReadExchangeDetailsReply(&reply, {"BTC"}, {"ETH"}, uint256_t(1u), 0, 0, nullptr),
               0x6AF0);
+    // 0x91CA is this call's partial answer: a rate limit is none.
+    const AsioReplyS limited = ReplyOf("<html>Too Many Requests</html>", 429);
+    WebServiceQuennic::ExchangeOffers offers;
+    EXPECT_EQ(WebServiceQuennic::ReadExchangeDetailsReply(&limited, {"BTC"}, {"ETH"}, uint256_t(1u), 0, 0, &offers),
+              0x6602);
 }
 
 TEST(NodeServiceExchangeDetails, AnOfferAmountThatIsNoNumberFailsTheReply)

@@ -431,7 +431,7 @@ TEST(StellarReaders, ErrorBodiesNeverCountAsFound)
         {"a transaction", ReplyOf(MemoTransaction(1, "m")), 0x9000, true},
         {"404 whatever the body", ReplyOf("<html>not found</html>", 404), 0x9000, false},
         {"404 problem in a 200", ReplyOf(kNotFoundProblem), 0x9000, false},
-        {"rate limit problem", ReplyOf(kRateLimitProblem, 429), 0x6602, false},
+        {"rate limit problem", ReplyOf(kRateLimitProblem, 429), 0x91CA, false},
         {"server error problem", ReplyOf(kServerErrorProblem, 500), 0x6602, false},
         {"server error problem in a 200", ReplyOf(kServerErrorProblem), 0x6602, false},
         {"an object under 503", ReplyOf(R"({"hash":"aa"})", 503), 0x6602, false},
@@ -746,7 +746,7 @@ TEST_F(StellarOnServer, HistoryFailuresStopWithTheirStatus)
         size_t kept;
     } cases[] = {
         {"memos not JSON", R"({"body":"<html>"})", {}, 0x6602, 0},
-        {"memos rate limited", Json(kRateLimitProblem, 429), {}, 0x6A83, 0},
+        {"memos rate limited", Json(kRateLimitProblem, 429), {}, 0x91CA, 0},
         {"memos without _embedded", Json(R"({"_links":{}})"), {}, 0x6A83, 0},
         {"memos records no array", Json(R"({"_embedded":{"records":{}}})"), {}, 0x6602, 0},
         {"payments server error", Json(Page({})), {Json(kServerErrorProblem, 500)}, 0x6A83, 0},
@@ -943,7 +943,7 @@ TEST_F(StellarOnServer, AddressExists)
     } cases[] = {
         {kMine, 0x9000, true},
         {kOther, 0x9000, false},
-        {kIssuer, 0x6602, false},  // rate limited: neither yes nor no
+        {kIssuer, 0x91CA, false},  // rate limited: neither yes nor no, told as the rate limit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);

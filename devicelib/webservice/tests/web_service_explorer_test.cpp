@@ -135,6 +135,9 @@ TEST(ExplorerReply, TransportJsonAndByteOrderMark)
     // The HTTP status alone is no error: the body decides.
     ASSERT_EQ(WebServiceExplorer::ReadReply(ReplyOf("[1]", 500), document), 0x9000);
     EXPECT_TRUE(document.IsArray());
+    // But for 429 Too Many Requests, the rate limit, whatever its body.
+    for (const char* body : {"<html>Too Many Requests</html>", R"({"status":"0","result":"Max rate limit"})", ""})
+        EXPECT_EQ(WebServiceExplorer::ReadReply(ReplyOf(body, 429), document), 0x91CA) << body;
 }
 
 TEST(ExplorerReply, PercentEncodingKeepsOutsideTextInsideItsPart)
