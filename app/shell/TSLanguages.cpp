@@ -204,7 +204,11 @@ TSLanguages::languageInfo TSLanguages::parseLanguageFile(const QFileInfo& info, 
     record.name = locale.nativeLanguageName();
     record.locale = code;
     record.path = info.filePath();
-    record.digest = Digest(bytes);
+    // Only a user's catalogue can change under the program: a built-in one
+    // is never read again, and hashing the eight at each start cost the
+    // interface's start some 12 ms.
+    if (!internal)
+        record.digest = Digest(bytes);
     record.internal = internal;
     record.autoTranslated = !kHumanTranslated.contains(code);
 

@@ -47,7 +47,7 @@ public:
         QString name;            // the language's own name; empty: no usable catalogue
         QString locale;          // the code taken from the file name, such as "de"
         QString path;
-        QByteArray digest;       // of the file's bytes when it was read
+        QByteArray digest;       // of a user's file's bytes when it was read; empty when built in
         bool internal = false;   // built in, not from the user's folder
         bool autoTranslated = false;
     };
