@@ -22,6 +22,9 @@ struct AsioReplyS {
     // not for the host, not the pinned key), where any other failure is a
     // connection that did not carry a reply.
     bool certificateRefused = false;
+    // With networkError: the host's name did not resolve (no such host, or
+    // no name service reached), where the other failures reached a host.
+    bool hostNotFound = false;
     std::unordered_map<std::string, std::string> headers;  // response header fields
 };
 

@@ -135,6 +135,7 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
     reply.networkError = networkError ? 1 : 0;
     reply.tooLarge = result.tooLarge;
     reply.certificateRefused = IsCertificateRefusal(result.code);
+    reply.hostNotFound = result.code == CURLE_COULDNT_RESOLVE_HOST;
     if (!networkError) {
         reply.data = std::move(result.body);
         reply.statusCode = status;

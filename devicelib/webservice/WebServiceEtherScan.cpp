@@ -267,7 +267,7 @@ uint16_t WebServiceEtherScan::CheckReply(const AsioReplyS& reply, rapidjson::Doc
 
 uint16_t WebServiceEtherScan::fetchUrlSync(const std::string& url, const std::string& body,
                                            const std::string& contentType, rapidjson::Document& document,
-                                           std::vector<uint8_t>* rawBody, size_t replyLimit)
+                                           std::vector<uint8_t>* rawBody, size_t replyLimit, bool* hostNotFound)
 {
     uint16_t status = EC_PREVIOUS_COMMAND_NOT_COMPLETED;
     for (int attempt = 1; attempt <= kRefusedAttempts; ++attempt) {
@@ -277,6 +277,8 @@ uint16_t WebServiceEtherScan::fetchUrlSync(const std::string& url, const std::st
             HttpAsioClient::OpenUrlSync(url, body, contentType, kTimeoutSeconds, kRetryCount, {}, false, replyLimit);
         if (rawBody)
             *rawBody = reply.data;
+        if (hostNotFound)
+            *hostNotFound = reply.networkError && reply.hostNotFound;
         document.SetNull();
         bool refused = false;
         status = CheckReply(reply, document, &refused);
@@ -547,9 +549,13 @@ uint16_t WebServiceEtherScan::CheckProvider(uint64_t* chainId)
         return EC_WRONG_PARAMETER_VALUE;
     rapidjson::Document document;
     uint64_t nodeChainId = 0;
-    if (fetchUrlSync(rpcUrl, kChainIdBody, kContentType, document) != EC_NO_ERROR || !document.IsObject() ||
+    // A host that cannot be found is no URL typed wrong: the user is sent to
+    // the name and the network, not to the URL's form.
+    bool hostNotFound = false;
+    if (fetchUrlSync(rpcUrl, kChainIdBody, kContentType, document, nullptr, HttpAsioClientBase::kMaxReplyBytes,
+                     &hostNotFound) != EC_NO_ERROR || !document.IsObject() ||
         ReadResultNumber(document, &nodeChainId) != EC_NO_ERROR)
-        return EC_WRONG_CHECKSUM;
+        return hostNotFound ? EC_REFERENCED_DATA_NOT_FOUND : EC_WRONG_CHECKSUM;
     if (nodeChainId != *chainId) {
         *chainId = nodeChainId;
         return EC_CANDIDATE_S2_INVALID;

@@ -87,7 +87,8 @@ public:
 
     // Probe of a user-entered EVM network whose settings sit under
     // WT_ethereum; chainId: the entered chain id in, the node's out when they
-    // differ (0x9302).
+    // differ (0x9302). 0x6A88 where the node's host name does not resolve,
+    // 0x6602 where the node gives no chain id.
     uint16_t CheckProvider(uint64_t* chainId);
 
     // --- Reply readers (no network; also the fuzz target's entry points) ----
@@ -203,10 +204,12 @@ protected:
     // take completes with 0x6985.
     static bool fetchUrlAsync(const std::string& url, const std::string& body, const std::string& contentType,
                               DocumentCompletion completion);
-    // The same, blocking. rawBody, when given, receives the last reply's body.
+    // The same, blocking. rawBody, when given, receives the last reply's body;
+    // hostNotFound, whether the last request's host name did not resolve.
     static uint16_t fetchUrlSync(const std::string& url, const std::string& body, const std::string& contentType,
                                  rapidjson::Document& document, std::vector<uint8_t>* rawBody = nullptr,
-                                 size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes);
+                                 size_t replyLimit = HttpAsioClientBase::kMaxReplyBytes,
+                                 bool* hostNotFound = nullptr);
     // The balance batch: eth_getBalance per address, or the ERC-20
     // balanceOf eth_call when a contract is given; ids are the addresses as
     // given. The completion gets the rebuilt {"result":[...]} document.

@@ -4778,6 +4778,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>RPC-Host wurde nicht gefunden!</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

@@ -4778,6 +4778,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>RPC host cannot be found!</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

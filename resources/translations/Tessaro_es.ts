@@ -4778,6 +4778,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>¡No se encuentra el host de RPC!</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

@@ -4778,6 +4778,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>L&apos;hôte RPC est introuvable&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

@@ -4785,6 +4785,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>RPC poslužitelj nije pronađen!</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

@@ -4778,6 +4778,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>L&apos;host RPC non è stato trovato!</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

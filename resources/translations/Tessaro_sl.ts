@@ -4792,6 +4792,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>Gostitelja RPC ni mogoče najti!</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

@@ -4771,6 +4771,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>RPC host cannot be found!</source>
+        <translation>找不到 RPC 主机！</translation>
+    </message>
 </context>
 <context>
     <name>TSCustomTokens</name>

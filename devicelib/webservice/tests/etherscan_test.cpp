@@ -661,6 +661,25 @@ TEST_F(EtherScanOnServer, ProviderProbe)
     EXPECT_EQ(noNode.CheckProvider(&chainId), 0x6AF0);
     ASSERT_TRUE(server_->Script(R"({"routes":[{"method":"POST","path":"/rpc","replies":[{"json":{"id":1,"result":56}}]}]})"));
     EXPECT_EQ(probe("")->CheckProvider(&chainId), 0x6602);
+
+    // A node that cannot be reached: its host's name not found (a label
+    // longer than DNS allows fails in the resolver, with no query sent)
+    // is told apart from a node that answers, without a chain id.
+    const struct Node {
+        const char* name;
+        std::string url;
+        uint16_t status;
+    } nodes[] = {
+        {"host not found", "https://" + std::string(64, 'a') + ".invalid/rpc", 0x6A88},
+        {"node answers 404", server_->Url("/nothing-here"), 0x6602},
+    };
+    for (const Node& node : nodes) {
+        SCOPED_TRACE(node.name);
+        WebServiceEtherScan unreachable(nullptr, {}, {{WT_ethereum, endpointSettingS{node.url, "Node", "", ""}}});
+        chainId = 56;
+        EXPECT_EQ(unreachable.CheckProvider(&chainId), node.status);
+        EXPECT_EQ(chainId, 56u);
+    }
 }
 
 TEST_F(EtherScanOnServer, NoKeyReachesTheLog)

@@ -192,6 +192,8 @@ NetworksCase {
             {tag: "no RPC URL to probe", err: TSInfo.EC_WRONG_PARAMETER_VALUE, field: "rpcUrlField",
              text: "RPC URL is invalid!"},
             {tag: "node unreadable", err: TSInfo.EC_WRONG_CHECKSUM, field: "rpcUrlField", text: "RPC URL is invalid!"},
+            {tag: "node's host not found", err: TSInfo.EC_REFERENCED_DATA_NOT_FOUND, field: "rpcUrlField",
+             text: "RPC host cannot be found!"},
             {tag: "node on chain 1", err: TSInfo.EC_CANDIDATE_S2_INVALID, chainId: 1, field: "chainID",
              text: "Chain ID is invalid! RPC returned ID 1."},
             {tag: "API key refused", err: TSInfo.EC_COMMAND_NOT_ALLOWED, field: "apiKeyField",

@@ -298,6 +298,12 @@ Item {
             rpcUrlField.showBadInput(qsTr("RPC URL is invalid!"))
             return
         }
+        // The node's host name did not resolve: the name or the network is
+        // at fault, not the URL's form.
+        if (code === TSInfo.EC_REFERENCED_DATA_NOT_FOUND) {
+            rpcUrlField.showBadInput(qsTr("RPC host cannot be found!"))
+            return
+        }
         if (code === TSInfo.EC_CANDIDATE_S2_INVALID) {
             chainID.showBadInput(qsTr("Chain ID is invalid! RPC returned ID %1.").arg(String(chainId)))
             return
