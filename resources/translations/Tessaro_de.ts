@@ -3621,7 +3621,7 @@ Wallet-Name: %2</translation>
     </message>
     <message>
         <source>Mark as not spam</source>
-        <translation>Nicht als Spam markieren</translation>
+        <translation>Als kein Spam markieren</translation>
     </message>
     <message>
         <source>Mark as spam</source>
