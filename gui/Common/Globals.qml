@@ -141,6 +141,13 @@ Item {
     readonly property string localizedDecimal: separatorsValue.separator
     readonly property string localizedGroupSeperator: separatorsValue.groupSeparator
 
+    // A change in percent, the figure as toFixed writes it ("-3.7"), with
+    // the decimal separator of the amounts beside it: "+3,7%" beside
+    // "73.944,90 €" in German.
+    function percentText(fixed) {
+        return String(fixed).replace(".", localizedDecimal) + "%"
+    }
+
     // --- Derived from the selected type ------------------------------------
 
     readonly property bool _selected: selectedWalletType !== -1

@@ -91,18 +91,18 @@ Item {
             icon.changeIcon = "down"
             icon.changeColor = Colors.green
             text.color = Colors.green
-            return "+" + p + "%"
+            return "+" + Globals.percentText(p)
         }
         if (n < 0) {
             icon.changeIcon = "up"
             icon.changeColor = Colors.red
             text.color = Colors.red
-            return p + "%"
+            return Globals.percentText(p)
         }
         icon.changeIcon = "minus"
         icon.changeColor = Colors.disabled
         text.color = Colors.disabled
-        return "+0.0%"
+        return "+" + Globals.percentText("0.0")
     }
 
     function change() {

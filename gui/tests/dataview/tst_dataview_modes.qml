@@ -126,6 +126,19 @@ DataViewCase {
         ]
     }
 
+    // In the decimal separator of the amounts beside it (a German system's
+    // comma), as every figure of the row.
+    function test_changeInTheAmountsSeparator() {
+        withDecimalSeparator(",", function () {
+            for (const c of [{value: 3.74, text: "+3,7%"}, {value: -0.44, text: "-0,4%"}, {value: 0.04, text: "0,0%"}]) {
+                TSCurrencies.setRows([currencyRow(TSInfo.WT_bitCoin, "Bitcoin", "BTC", {changePercent24h: c.value})])
+                make(TSCurrencies, TSDataView.DisplayWindowType.TSIconView, TSDataView.UseDelegateType.PortfolioIconView)
+                tryVerify(function () { return delegates()[0] }, 90000)
+                compare(delegates()[0].change, c.text, String(c.value))
+            }
+        })
+    }
+
     function test_change(data) {
         TSCurrencies.setRows([currencyRow(TSInfo.WT_bitCoin, "Bitcoin", "BTC", {changePercent24h: data.value})])
         for (const mode of ["tile", "row"]) {

@@ -26,6 +26,29 @@ TestCase {
         return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
     }
 
+    // Runs body() with the amounts written with `separator` for their
+    // decimal separator, as a system of that locale writes them (German:
+    // ","), and gives the values of Globals their own again after. Globals
+    // takes its separator from one of its values, which has no name: every
+    // value of Globals that has a separator is set.
+    function withDecimalSeparator(separator, body) {
+        const values = []
+        for (let i = 0; i < Globals.data.length; ++i) {
+            const value = Globals.data[i]
+            if (value && value.separator !== undefined && value.groupSeparator !== undefined)
+                values.push({value: value, separator: value.separator})
+        }
+        try {
+            for (const v of values)
+                v.value.separator = separator
+            compare(Globals.localizedDecimal, separator)
+            body()
+        } finally {
+            for (const v of values)
+                v.value.separator = v.separator
+        }
+    }
+
     // Why `item` would not take a click at x, y (its centre unless given)
     // now; "" when it would.
     function unclickable(item, x, y) {

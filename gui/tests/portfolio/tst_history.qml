@@ -205,6 +205,16 @@ HarnessCase {
             compare(String(item("changeText").color), String(Qt.color(data.color)))
     }
 
+    // In the decimal separator of the amounts beside it (a German system's
+    // comma).
+    function test_changeInTheAmountsSeparator() {
+        withDecimalSeparator(",", function () {
+            open([currency(TSInfo.WT_ethereum, "Ethereum", "ETH", {changePercent24h: 3.74, changePercentBtc24h: -0.04})])
+            compare(item("changeText").text, "+3,7%")
+            compare(item("changeTextBTC").text, "+0,0%")
+        })
+    }
+
     function test_bitcoinLine_data() {
         return [
             {tag: "0.000123", extra: {btcValue: 0.000123}, text: "0.000123 BTC", shown: true},

@@ -68,10 +68,10 @@ Item {
             return { text: qsTr("N/A"), icon: "minus", color: Colors.disabled, known: true }
         const p = Number(value).toFixed(1)
         if (Number(p) > 0)
-            return { text: "+" + p + "%", icon: "down", color: Colors.green, known: true }
+            return { text: "+" + Globals.percentText(p), icon: "down", color: Colors.green, known: true }
         if (Number(p) < 0)
-            return { text: p + "%", icon: "up", color: Colors.red, known: true }
-        return { text: p + "%", icon: "minus", color: Colors.disabled, known: true }
+            return { text: Globals.percentText(p), icon: "up", color: Colors.red, known: true }
+        return { text: Globals.percentText(p), icon: "minus", color: Colors.disabled, known: true }
     }
 
     // A header entry's alignment: a Text alignment, or "right" / "center"
