@@ -74,4 +74,11 @@ cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
   -DTS_BUILD_TESTS=OFF >/dev/null
 cmake --build build-run --target tessaro -j "$(build_jobs)"
+# Without a session bus (a bare X server) Qt would start one through
+# dbus-launch, which outlives the window with its daemon: the program gets
+# one of its own, which ends with it, as the try-out's does.
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]] &&
+  command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- build-run/app/main/tessaro "$@"
+fi
 exec build-run/app/main/tessaro "$@"
