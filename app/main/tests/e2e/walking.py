@@ -476,23 +476,25 @@ class Walk:
                     self.ev(f"Globals.pixelScaleFactor = {zoom}")
                 suffix = "" if zoom == own else "-zoom%g" % zoom
                 path = os.path.join(self.shots, "%02d-%s%s.png" % (self.shot_count, name, suffix))
-                # A carousel turns its page every few seconds and is read at
-                # rest: a turn begun between the look and the reading reads
-                # it again.
-                for _ in range(5):
-                    pages = self.wait_carousels_rest()
-                    # At the user's own zoom too: a screen that slides in (the
-                    # lock screen after a restore) is read once it has come to
-                    # rest, which a busy machine makes later.
-                    self.wait_texts_still()
-                    # The picture is drawn from the laid-out scene: the texts
-                    # are read after it.
-                    self.d.grab(path)
-                    texts = self.d.texts()
-                    if self.carousel_pages() == pages:
-                        break
-                else:
-                    raise WalkFailed(f"{name}: a carousel turned its page each time its texts were read")
+                # A carousel turns its page every few seconds: its clock is
+                # held while the screen is read, and the reading waits for a
+                # turn under way to end; one begun all the same (the window
+                # shown again restarts the clock) reads it again.
+                with self.carousels_held():
+                    for _ in range(5):
+                        pages = self.wait_carousels_rest()
+                        # At the user's own zoom too: a screen that slides in
+                        # (the lock screen after a restore) is read once it has
+                        # come to rest, which a busy machine makes later.
+                        self.wait_texts_still()
+                        # The picture is drawn from the laid-out scene: the
+                        # texts are read after it.
+                        self.d.grab(path)
+                        texts = self.d.texts()
+                        if self.carousel_pages() == pages:
+                            break
+                    else:
+                        raise WalkFailed(f"{name}: a carousel turned its page each time its texts were read")
                 print("picture:", path, flush=True)
                 found += ["zoom %g, %s: %s" % (zoom, name, fault) for fault in text_faults(texts, zoom=zoom)]
         finally:
@@ -526,6 +528,34 @@ class Walk:
                     raise
                 pages.append("gone")
         return pages
+
+    @contextlib.contextmanager
+    def carousels_held(self):
+        """Holds the clock of each carousel shown (the timer "stevec" of the
+        lock screen's slider and of the banners, which turns a page every
+        five seconds) while the block runs, and starts it again after; a
+        turn under way goes on to its end."""
+        held = []
+        for timer in self.d.find_all("stevec", visibleOnly=False):
+            try:
+                if self.ev("""(function () {
+                        if (!target.running || !target.parent || !target.parent.visible)
+                            return false
+                        target.stop()
+                        return true })()""", handle=timer):
+                    held.append(timer)
+            except DriverError as error:
+                if str(error) != "gone":
+                    raise
+        try:
+            yield
+        finally:
+            for timer in held:
+                try:
+                    self.ev("(function () { if (!target.running) target.start(); return true })()", handle=timer)
+                except DriverError as error:
+                    if str(error) != "gone":
+                        raise
 
     def wait_carousels_rest(self):
         """Waits until no carousel shown is turning its page; answers the
