@@ -145,8 +145,15 @@ protected:
     quint64 nextRelayId();
     QString connectionAddress() const;
     void openConnection();
-    // After a drop or a failed attempt while the session is to stay.
+    // After a drop or a failed attempt while the session is to stay, or
+    // while an end's deletes wait for the relay.
     void scheduleReconnect();
+    // Whether the user ended the session while the relay was away and its
+    // deletes still wait for the relay.
+    bool endPending() const { return endUntilMs_ != 0; }
+    // The end's deletes did not reach the relay in time: they go, and the
+    // user is told that the site still holds the session.
+    void giveUpEnd();
     // Whether a publication still awaits the relay's answer.
     bool publishPending() const;
     // Closes the socket with 1000 once the relay has answered every
@@ -293,11 +300,19 @@ protected:
     // that the late report of the old one cannot touch the new pairing.
     bool openAfterClose_ = false;
     // Reconnection: waits 1 s, doubling to 30 s, after each drop that did
-    // not reach a connection; reset by a connection.
+    // not reach a connection the relay answered on; reset by the relay's
+    // first answer on a connection. Each wait adds up to a fifth, at
+    // random.
     QTimer reconnectTimer_;
     int reconnectDelayMs_ = 0;
     static constexpr int kFirstReconnectMs = 1000;
     static constexpr int kLastReconnectMs = 30000;
+    // The user's end while the relay was away: its deletes are held, and
+    // the relay tried again for them, until this moment (0: no such end).
+    qint64 endUntilMs_ = 0;
+    // Whether the relay has answered anything on this connection.
+    bool relayTook_ = false;
+    static constexpr int kEndReconnectMs = 120000;
     static constexpr int kCloseWaitMs = 5000;
     // The end's last publications await the relay's answers this long at
     // most before the socket closes.

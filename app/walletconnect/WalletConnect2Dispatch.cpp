@@ -69,6 +69,12 @@ void WalletConnect2::parseReceived(const QJsonDocument& doc)
     if (!confirmedWallets.isEmpty())
         setConnectionState(TSInfo::WC_Connected);
 
+    // The relay has taken this connection: the next drop waits from the
+    // start again.
+    if (message.contains(QStringLiteral("result")) || message.contains(QStringLiteral("method"))) {
+        relayTook_ = true;
+        reconnectDelayMs_ = 0;
+    }
     if (acknowledgePublish(idText)) {
         if (closing_ && !publishPending())
             closeSocket();

@@ -5,6 +5,7 @@
 #include "app/walletconnect/WalletConnect2.h"
 
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QUrl>
 
@@ -59,6 +60,11 @@ bool WalletConnect2::startSession(const QString& topic, const QHash<QString, QSt
     if (pairingTopic.isEmpty() || relayUrl.isEmpty() || symKey.isEmpty())
         return false;
     authToken = authorizationString(relayUrl);
+    // The old session's deletes, if the relay was away at its end, go on
+    // this pairing's connection.
+    endUntilMs_ = 0;
+    reconnectTimer_.stop();
+    reconnectDelayMs_ = 0;
     topicKeyS record;
     record.symKey = symKey;
     symKey.fill('\0');
@@ -89,7 +95,10 @@ void WalletConnect2::openConnection()
 {
     relayUrl.replace(QStringLiteral("https://"), QStringLiteral("wss://"));
     relayUrl.replace(QStringLiteral("http://"), QStringLiteral("ws://"));
-    setConnectionState(TSInfo::WC_StartConnecting);
+    // A connection made only to tell the site of the end the user asked
+    // for leaves them reading "Disconnected".
+    if (!endPending())
+        setConnectionState(TSInfo::WC_StartConnecting);
     // The authorities trusted now: the socket's own configuration is the
     // default of the moment the socket was made.
     socket.setSslConfiguration(QSslConfiguration::defaultConfiguration());
@@ -98,7 +107,11 @@ void WalletConnect2::openConnection()
 
 void WalletConnect2::reconnect()
 {
-    if (!keepConnected || relayUrl.isEmpty())
+    if (endPending() && currentMs() >= endUntilMs_) {
+        giveUpEnd();
+        return;
+    }
+    if ((!keepConnected && !endPending()) || relayUrl.isEmpty())
         return;
     // The token of a session that outlives a day would have expired.
     authToken = authorizationString(relayUrl);
@@ -123,7 +136,7 @@ void WalletConnect2::sendMessage(const QString& text)
         // connections as its deadline allows.
         const QString relayId = QString::number(message.value(QStringLiteral("id")).toInteger());
         const pendingRelayS pending = pendingRelay.take(relayId);
-        if (!connected && !keepConnected)
+        if (!connected && !keepConnected && !endPending())
             return;
         held_.append({relayId, text, pending.deadlineMs, pending.answer, connected});
         if (!connected) {
@@ -263,8 +276,19 @@ void WalletConnect2::ackRequest(const QVariant& relayId, bool ok)
 
 void WalletConnect2::onSocketConnected()
 {
+    relayTook_ = false;
+    if (endPending()) {
+        // Only the ended session's deletes go: nothing is subscribed, and
+        // the socket closes once the relay has taken them.
+        subscriptions.clear();
+        publishHeld();
+        closeWhenPublished();
+        return;
+    }
     keepConnected = true;
-    reconnectDelayMs_ = 0;
+    // The wait is not reset here: a relay that sheds load opens the socket
+    // and closes it at once (1013). Only its first answer on this
+    // connection shows that it took the wallet (parseReceived).
     // The subscriptions of the last connection are gone with it, and a
     // relay that refused that one acknowledged nothing there: what this
     // connection subscribes is what the wallet holds.
@@ -283,8 +307,10 @@ void WalletConnect2::onSocketDisconnected()
     const bool tooLarge = takeClosedForSize();
     // What went out unacknowledged goes again on the next connection; once
     // the session has ended, what the relay took without answering is left
-    // to it, and only what never went is told.
-    if (!keepConnected || tooLarge)
+    // to it, and only what never went is told. The deletes of an end made
+    // while the relay was away go again until it answers them: a relay
+    // that refused the connection took nothing.
+    if ((!keepConnected && !endPending()) || tooLarge)
         held_.removeIf([](const heldPublishS& held) { return held.sent; });
     for (heldPublishS& held : held_)
         held.sent = false;
@@ -307,6 +333,13 @@ void WalletConnect2::onSocketDisconnected()
         scheduleReconnect();
         return;
     }
+    if (endPending()) {
+        if (!held_.isEmpty()) {
+            scheduleReconnect();
+            return;
+        }
+        endUntilMs_ = 0;
+    }
     dropHeld(true);
     subscriptions.clear();
     clearTopicKeys();
@@ -324,12 +357,32 @@ void WalletConnect2::onSocketMessageReceived(const QString& message)
 
 void WalletConnect2::scheduleReconnect()
 {
-    if (!keepConnected || reconnectTimer_.isActive())
+    if ((!keepConnected && !endPending()) || reconnectTimer_.isActive())
         return;
-    // Waits 1 s after a drop, then twice as long after each attempt that did
-    // not connect, up to 30 s.
+    if (endPending() && currentMs() >= endUntilMs_) {
+        giveUpEnd();
+        return;
+    }
+    // Waits 1 s after a drop, then twice as long after each attempt the
+    // relay did not take (refused before the upgrade, as with HTTP 503, or
+    // closed before it answered anything, as with 1013), up to 30 s. Each
+    // wait is longer by a random part of up to a fifth, so that the
+    // wallets a relay dropped at once do not come back at once.
     reconnectDelayMs_ =
         reconnectDelayMs_ == 0 ? kFirstReconnectMs : std::min(reconnectDelayMs_ * 2, kLastReconnectMs);
-    setConnectionState(TSInfo::WC_StartConnecting);
-    reconnectTimer_.start(reconnectDelayMs_);
+    if (!endPending())
+        setConnectionState(TSInfo::WC_StartConnecting);
+    reconnectTimer_.start(reconnectDelayMs_ + int(QRandomGenerator::global()->bounded(reconnectDelayMs_ / 5 + 1)));
+}
+
+void WalletConnect2::giveUpEnd()
+{
+    endUntilMs_ = 0;
+    reconnectTimer_.stop();
+    const bool lost = !held_.isEmpty();
+    held_.clear();
+    heldTimer_.stop();
+    if (lost)
+        emit sessionError(tr("The site was not told that the session ended: the relay could not be reached. "
+                             "End the session on the site too."));
 }

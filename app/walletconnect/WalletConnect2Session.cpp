@@ -238,11 +238,20 @@ void WalletConnect2::endSession()
     setConnectedDomain(QString());
     proposalTimer_.stop();
     proposalExpiresAtMs_ = 0;
+    // A session that was to stay while the relay is away: its end is held
+    // for the relay, which is tried again for it a bounded time, so that
+    // the site does not keep a session the user ended.
+    const bool relayAway = keepConnected && (socket.state() != QAbstractSocket::ConnectedState || !relayTook_);
     keepConnected = false;
     dropHeld(true);
     openAfterClose_ = false;
-    reconnectTimer_.stop();
-    reconnectDelayMs_ = 0;
+    if (relayAway) {
+        endUntilMs_ = currentMs() + kEndReconnectMs;
+    } else {
+        endUntilMs_ = 0;
+        reconnectTimer_.stop();
+        reconnectDelayMs_ = 0;
+    }
     // Each delete goes only to its own kind of topic: a site's client
     // library refuses a session's delete on the pairing topic (it holds no
     // session there) and then never learns that the session ended. The
@@ -274,8 +283,17 @@ void WalletConnect2::endSession()
     // (nor be reported connected by it).
     confirmedWallets.clear();
     approvedMethods_.clear();
+    if (endPending() && held_.isEmpty())
+        endUntilMs_ = 0;
     if (socket.state() == QAbstractSocket::UnconnectedState) {
         // No disconnection will come to finish the end.
+        setConnectionState(TSInfo::WC_Disconnected);
+        if (endPending())
+            scheduleReconnect();
+        return;
+    }
+    // An attempt under way carries the held deletes once it connects.
+    if (endPending() && socket.state() != QAbstractSocket::ConnectedState) {
         setConnectionState(TSInfo::WC_Disconnected);
         return;
     }

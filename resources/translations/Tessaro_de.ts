@@ -7081,6 +7081,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>Die Verbindungsanfrage ist abgelaufen. Öffnen Sie einen neuen Link von der Website.</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>Die Website wurde nicht über das Ende der Sitzung informiert: Das Relay war nicht erreichbar. Beenden Sie die Sitzung auch auf der Website.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7081,6 +7081,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>The connection request has expired. Open a new link from the site.</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7081,6 +7081,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>La solicitud de conexión ha caducado. Abre un nuevo enlace desde el sitio.</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>No se ha informado al sitio de que la sesión terminó: no se ha podido contactar con el relay. Termine la sesión también en el sitio.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7081,6 +7081,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>La demande de connexion a expiré. Ouvrez un nouveau lien depuis le site.</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>Le site n&apos;a pas été informé de la fin de la session&#xa0;: le relais n&apos;a pas pu être joint. Mettez aussi fin à la session sur le site.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

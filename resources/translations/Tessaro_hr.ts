@@ -7089,6 +7089,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>Zahtjev za povezivanje je istekao. Otvorite novu poveznicu s web-mjesta.</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>Web-mjesto nije obaviješteno da je sesija završena: relej nije bio dostupan. Završite sesiju i na web-mjestu.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7081,6 +7081,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>La richiesta di connessione è scaduta. Apri un nuovo link dal sito.</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>Il sito non è stato informato della fine della sessione: il relay non è stato raggiunto. Termina la sessione anche sul sito.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7097,6 +7097,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>Zahteva za povezavo je potekla. Odprite novo povezavo s spletnega mesta.</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>Spletno mesto ni bilo obveščeno, da se je seja končala: posrednik ni bil dosegljiv. Sejo končajte tudi na spletnem mestu.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

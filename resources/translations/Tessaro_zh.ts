@@ -7073,6 +7073,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>The connection request has expired. Open a new link from the site.</source>
         <translation>连接请求已过期。请从网站打开新链接。</translation>
     </message>
+    <message>
+        <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
+        <translation>未能告知网站会话已结束：无法连接到中继。请同时在网站上结束会话。</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

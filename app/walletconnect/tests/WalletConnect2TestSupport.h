@@ -204,6 +204,9 @@ public:
     QList<int> closeCodes;
     // Whether each client's connection was refused.
     QList<bool> refused;
+    // When each client's connection was taken, in the real clock's
+    // milliseconds.
+    QList<qint64> openedAtMs;
 
     // Whether a client is the wallet: its address has a query that names
     // no "ua" (the sign client names itself there, the Python site's
@@ -383,6 +386,7 @@ private:
             clients.append(socket);
             requestUrls.append(socket->requestUrl());
             closeCodes.append(-1);
+            openedAtMs.append(QDateTime::currentMSecsSinceEpoch());
             const std::optional<Refusal> refusal = RefusalOf(index);
             refused.append(refusal.has_value());
             socket->setParent(this);

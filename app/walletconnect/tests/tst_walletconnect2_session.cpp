@@ -9,6 +9,7 @@
 // which only this test adds to the trusted ones.
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QUrlQuery>
@@ -43,6 +44,7 @@ enum class Answer { None, WhileAway, OnTheWire, TooLate };
 }  // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(TestRelay::Refusal)
 Q_DECLARE_METATYPE(QList<TestRelay::Refusal>)
 
 class TestWalletConnect2Session : public QObject {
@@ -1029,6 +1031,117 @@ private slots:
         const QList<QJsonObject> ended = peer.Await("session_deleted", deleted + 1);
         QCOMPARE(ended.size(), deleted + 1);
         QCOMPARE(ended.last().value("topic").toString(), sessionTopic);
+    }
+
+    // Attempts the relay does not take wait twice as long each time,
+    // whether it closes the socket with 1013 right after the handshake or
+    // drops it once the wallet's requests came: 1 s after the drop, then
+    // 2 s, then 4 s (each up to a fifth longer, at random), as attempts
+    // refused before the upgrade wait.
+    void refusedAttemptsBackOff_data()
+    {
+        using R = TestRelay::Refusal;
+        QTest::addColumn<R>("refusal");
+        QTest::newRow("closed with 1013") << R::TryAgainLater;
+        QTest::newRow("dropped after the requests") << R::DropAfterRequests;
+    }
+    void refusedAttemptsBackOff()
+    {
+        QFETCH(TestRelay::Refusal, refusal);
+        QVERIFY(pair());
+        const int client = site.WalletClient();
+        relay.refuseEvery = refusal;
+        const qint64 droppedAt = QDateTime::currentMSecsSinceEpoch();
+        relay.Drop(client);
+        const auto attempts = [&] {
+            QList<qint64> at{droppedAt};
+            for (int c = client + 1; c < relay.clients.size(); ++c)
+                if (relay.IsWallet(c))
+                    at.append(relay.openedAtMs.at(c));
+            return at;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(attempts().size() == 4, kWait);
+        const QList<qint64> at = attempts();
+        relay.refuseEvery.reset();
+        w.reset();
+        // A timer may fire a little early: a tenth of each wait is allowed.
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at.at(i) - at.at(i - 1) >= 900 << (i - 1),
+                     qPrintable(QStringLiteral("wait %1: %2 ms").arg(i).arg(at.at(i) - at.at(i - 1))));
+    }
+
+    // The user ends the session while the relay is away (not listening, or
+    // closing each connection with 1013): the user reads "Disconnected" at
+    // once and nothing else after it, the session's and the pairing's
+    // deletes are held, and the relay is tried again for them alone,
+    // nothing subscribed; the site hears the delete once the relay takes
+    // the wallet, and that connection closes. Past two minutes the wallet
+    // gives up, telling the user that the site was not told, and a later
+    // pairing carries nothing of the old end.
+    void endWhileTheRelayIsAway_data()
+    {
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("inTime");
+        QTest::newRow("not listening, back in time") << false << true;
+        QTest::newRow("closing with 1013, back in time") << true << true;
+        QTest::newRow("closing with 1013, back too late") << true << false;
+    }
+    void endWhileTheRelayIsAway()
+    {
+        QFETCH(bool, closes);
+        QFETCH(bool, inTime);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        if (closes)
+            relay.refuseEvery = TestRelay::Refusal::TryAgainLater;
+        else
+            relay.StopListening();
+        relay.Drop(client);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_StartConnecting, kWait);
+        if (closes)
+            QTRY_VERIFY_WITH_TIMEOUT(relay.clients.size() > client + 1 && relay.refused.last(), kWait);
+        const int deleted = int(peer.Events("session_deleted").size());
+        QSignalSpy states(w.get(), &WalletConnectBase::connectionStateChanged);
+        w->endSession();
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_Disconnected);
+        const int refusedBefore = int(relay.clients.size());
+        if (closes)
+            // One more attempt is refused after the end.
+            QTRY_VERIFY_WITH_TIMEOUT(relay.clients.size() > refusedBefore, kWait);
+        const QString notTold = "The site was not told that the session ended: the relay could not be reached. "
+                                "End the session on the site too.";
+        if (!inTime) {
+            w->nowMs = w->currentMs() + 121 * 1000;
+            QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), kWait);
+            QCOMPARE(errors.last().at(0).toString(), notTold);
+        }
+        const int firstBack = int(relay.clients.size());
+        relay.refuseEvery.reset();
+        if (!closes)
+            QVERIFY(relay.ListenAgain());
+        if (!inTime) {
+            // A new pairing's connection carries nothing of the old end.
+            QVERIFY(w->startSession(randomHex(32), {{"relay-protocol", "irn"}, {"symKey", randomHex(32)}}));
+            QTRY_COMPARE_WITH_TIMEOUT(w->subscriptions.size(), 1, kWait);
+            QCOMPARE(relay.PublishedTags(site.WalletClient(), sessionTopic), QList<int>{});
+            QCOMPARE(relay.PublishedTags(site.WalletClient(), pairing), QList<int>{});
+            QCOMPARE(peer.Events("session_deleted").size(), deleted);
+            return;
+        }
+        const QList<QJsonObject> ended = peer.Await("session_deleted", deleted + 1);
+        QCOMPARE(ended.size(), deleted + 1);
+        QCOMPARE(ended.last().value("topic").toString(), sessionTopic);
+        const int again = site.WalletClient();
+        QVERIFY(again >= firstBack);
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(again), 1000, kWait);
+        deletesOnTheirOwnTopics(again, 1);
+        QCOMPARE(relay.Requests(again, "irn_subscribe").size(), 0);
+        for (const auto& state : std::as_const(states))
+            QCOMPARE(state.at(0).value<TSInfo::WalletConnectStateE>(), TSInfo::WC_Disconnected);
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_Disconnected);
+        QVERIFY(errors.isEmpty());
     }
 
     // A new pairing while connected, with or without a settled session:
