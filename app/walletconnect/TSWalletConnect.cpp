@@ -190,10 +190,29 @@ bool TSWalletConnect::connectTo(const QString& address)
     return current->startSession(topic, parameters);
 }
 
+bool TSWalletConnect::declineLink(const QString& address)
+{
+    QString topic;
+    QHash<QString, QString> parameters;
+    if (addressVersion(address, topic, parameters) != 2 || current != &wc2 ||
+        wc2.getConnectionState() == TSInfo::WC_Disconnected)
+        return false;
+    return wc2.declinePairing(topic, parameters);
+}
+
 void TSWalletConnect::endSession()
 {
     if (current != nullptr)
         current->endSession();
+}
+
+void TSWalletConnect::setLocked(bool locked)
+{
+    if (locked == this->locked())
+        return;
+    wc1.setLocked(locked);
+    wc2.setLocked(locked);
+    emit lockedChanged();
 }
 
 TSInfo::WalletConnectStateE TSWalletConnect::connectionState() const

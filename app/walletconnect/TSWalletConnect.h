@@ -38,6 +38,8 @@ class TSWalletConnect : public QObject {
     QML_SINGLETON
     QML_UNCREATABLE("Provided by C++ backend")
     Q_PROPERTY(TSInfo::WalletConnectStateE connectionState READ connectionState NOTIFY connectionStateChanged)
+    // Set by the interface while the lock screen is up.
+    Q_PROPERTY(bool locked READ locked WRITE setLocked NOTIFY lockedChanged)
 
 public:
     // The four back-end objects are borrowed; the protocol objects get them
@@ -59,10 +61,17 @@ public:
     // The result is the object's startSession, false for a link not accepted.
     Q_INVOKABLE bool connectTo(const QString& address);
     Q_INVOKABLE void endSession();
+    // A second site's link the user declined while a session runs: its
+    // site's proposal is refused as the user's (5000). False for a link not
+    // accepted, one of version 1 (whose bridge carries no answer to a site
+    // not connected), or with no version 2 session running.
+    Q_INVOKABLE bool declineLink(const QString& address);
     // The version of the current link: 1, 2, or -1 before any accepted link.
     Q_INVOKABLE int protocolVersion() const { return version; }
 
     TSInfo::WalletConnectStateE connectionState() const;
+    bool locked() const { return wc2.isLocked(); }
+    void setLocked(bool locked);
 
     Q_INVOKABLE void sessionProposeReply(const QVariant& sessionId, const QString& topic, bool confirmed,
                                          const QVariantMap& requiredNS, const QVariantMap& optionalNS);
@@ -96,6 +105,7 @@ public:
                               TSInfo::ErrorCodeE err, const QByteArray& txData);
 
 signals:
+    void lockedChanged();
     void sessionError(const QString& reason);
     void connectionStateChanged(TSInfo::WalletConnectStateE state);
     void sessionProposeRequest(const QVariant& sessionId, const QString& topic, const QString& name,

@@ -101,6 +101,12 @@ public:
     bool checkSessionParameters(const QString& topic, const QHash<QString, QString>& parameters) const override;
     bool startSession(const QString& topic, const QHash<QString, QString>& parameters) override;
     void endSession() override;
+    void setLocked(bool locked) override;
+    // A second site's pairing link while this session runs, which the user
+    // declined: its proposal is read on this connection only to be answered
+    // with the user's refusal (5000), and the pairing is then left. False
+    // for a link not accepted, or the running pairing's own.
+    bool declinePairing(const QString& topic, const QHash<QString, QString>& parameters);
 
 public slots:
     void sessionProposeReply(const QVariant& id, const QString& topic, bool confirmed,
@@ -224,6 +230,8 @@ protected:
     // --- session (WalletConnect2Session.cpp) ---
     int wc_sessionPropose(const QVariant& id, const QString& topic, const QJsonValue& params, const QString& message);
     bool wc_sessionDelete(const QVariant& id, const QString& topic, const QJsonValue& params);
+    // Unsubscribes a declined pairing and forgets its key.
+    void leaveDeclined(const QString& topic);
     // Answers the proposal with 7000 "Key generation error.".
     void keyGenerationFailed(const QVariant& id, const QString& topic);
     QString proposalExpiredText() const;
@@ -274,6 +282,9 @@ protected:
     QHash<QString, topicKeyS> topicKeys;
     // The topics whose keys a settled session's key agreement made.
     QStringList sessionTopics;
+    // The pairings declined while this one runs, until their proposals are
+    // answered.
+    QStringList declinedPairings_;
     // The approved session's methods per namespace key ("eip155" or
     // "eip155:1"); set with confirmedWallets.
     QHash<QString, QStringList> approvedMethods_;
@@ -289,6 +300,14 @@ protected:
     QHash<QString, QStringList> supportedMethods;
     QHash<QString, QStringList> supportedEvents;
 
+    // The requests refused while the wallet was locked, told at the unlock:
+    // the last one's id and topic, and each method once, in order.
+    struct lockedRefusalsS {
+        QVariant id;
+        QString topic;
+        QStringList methods;
+    };
+    lockedRefusalsS lockedRefusals_;
     RefusalE sessionRequestRefusal_ = RF_UnsupportedMethod;
     QString sessionRequestRefusalDetail_;
     QTimer expiryTimer_;

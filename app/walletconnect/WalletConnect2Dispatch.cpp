@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/core/TSLib.h"
 #include "shared/tools/TSTools.h"
@@ -136,7 +137,14 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
         // session's requests, events and deletion.
         const bool onPairing = topic == pairingTopic && !isSessionTopic(topic);
         const bool onSession = isSessionTopic(topic);
-        if (method == QStringLiteral("wc_sessionPropose") && onPairing) {
+        if (method == QStringLiteral("wc_sessionPropose") && declinedPairings_.contains(topic)) {
+            // The user declined this site's link: its connect() hears so
+            // rather than wait out its own time.
+            ackRequest(relayId, true);
+            sendMessage(crossBridgeReply(id, topic, replyError(QStringLiteral("User rejected."), kUserRejected), true,
+                                         MT_SessionProposeResponse));
+            leaveDeclined(topic);
+        } else if (method == QStringLiteral("wc_sessionPropose") && onPairing) {
             const int code = wc_sessionPropose(id, topic, params, text);
             ackRequest(relayId, code == 0);
             if (code != 0) {
@@ -159,8 +167,9 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
                 return;
             }
             const bool accepted = wc_sessionRequest(id, topic, params);
-            // An expired request was handled: its answer is the expiry.
-            ackRequest(relayId, accepted || sessionRequestRefusal_ == RF_Expired);
+            // An expired request was handled: its answer is the expiry, and
+            // a locked wallet's is the lock.
+            ackRequest(relayId, accepted || sessionRequestRefusal_ == RF_Expired || sessionRequestRefusal_ == RF_Locked);
             // The site's request() waits for an answer under its id: a
             // request not served is told so at once, not left to time out.
             if (!accepted) {
@@ -271,6 +280,16 @@ bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic,
     const QJsonValue method = request.value(QStringLiteral("method"));
     if (!method.isString() || !request.contains(QStringLiteral("params")))
         return refuse(RF_UnsupportedMethod);
+    // A locked wallet's currencies are not at hand: the session's own chain
+    // would read as one it does not support. The site hears why instead,
+    // and the user, who saw nothing, what it asked, at the unlock.
+    if (isLocked()) {
+        lockedRefusals_.id = id;
+        lockedRefusals_.topic = topic;
+        if (!lockedRefusals_.methods.contains(method.toString()))
+            lockedRefusals_.methods.append(method.toString());
+        return refuse(RF_Locked);
+    }
     const int type = typeFromChain(chain.toString());
     if (type == -1)
         return refuse(RF_UnsupportedChain);
@@ -294,6 +313,21 @@ bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic,
         armExpiry();
     }
     return true;
+}
+
+void WalletConnect2::setLocked(bool locked)
+{
+    WalletConnectBase::setLocked(locked);
+    if (locked || lockedRefusals_.methods.isEmpty())
+        return;
+    const lockedRefusalsS refused = std::exchange(lockedRefusals_, lockedRefusalsS{});
+    // A session ended meanwhile has no site left to name.
+    if (!isSessionTopic(refused.topic))
+        return;
+    emit requestRefused(refused.id, refused.topic,
+                        tr("While the wallet was locked it asked for %1, which was refused: the site was told that "
+                           "the wallet is locked.")
+                            .arg(refused.methods.join(QStringLiteral(", "))));
 }
 
 void WalletConnect2::armExpiry()
@@ -464,6 +498,9 @@ void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, Ref
         break;
     case RF_Expired:
         error = replyError(QStringLiteral("Request expired"), 8000);
+        break;
+    case RF_Locked:
+        error = replyError(QStringLiteral("The wallet is locked."));
         break;
     }
     sendMessage(crossBridgeReply(id, topic, error, true, MT_SessionRequestResponse));

@@ -86,6 +86,37 @@ bool WalletConnect2::startSession(const QString& topic, const QHash<QString, QSt
     return true;
 }
 
+bool WalletConnect2::declinePairing(const QString& topic, const QHash<QString, QString>& parameters)
+{
+    if (!checkSessionParameters(topic, parameters) || topic == pairingTopic || isSessionTopic(topic))
+        return false;
+    QByteArray symKey = pairingKey(parameters);
+    topicKeyS record;
+    record.symKey = symKey;
+    symKey.fill('\0');
+    setTopicKey(topic, record);
+    if (!declinedPairings_.contains(topic))
+        declinedPairings_.append(topic);
+    // A connection that is not up subscribes it when it is (heldTopics).
+    subscribe(topic);
+    return true;
+}
+
+void WalletConnect2::leaveDeclined(const QString& topic)
+{
+    declinedPairings_.removeAll(topic);
+    for (auto it = subscriptions.begin(); it != subscriptions.end();) {
+        if (it.value() == topic) {
+            sendMessage(makeMessage(nextRelayId(), QStringLiteral("irn_unsubscribe"),
+                                    QVariantMap{{QStringLiteral("id"), it.key()}, {QStringLiteral("topic"), topic}}));
+            it = subscriptions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    topicKeys.remove(topic);
+}
+
 QString WalletConnect2::connectionAddress() const
 {
     return relayUrl + QStringLiteral("/?auth=") + authToken + QStringLiteral("&projectId=") + settings_.projectId;
@@ -210,6 +241,9 @@ QStringList WalletConnect2::heldTopics() const
         topics.append(pairingTopic);
     for (const QString& topic : sessionTopics)
         if (isSessionTopic(topic) && !topics.contains(topic))
+            topics.append(topic);
+    for (const QString& topic : declinedPairings_)
+        if (topicKeys.contains(topic) && !topics.contains(topic))
             topics.append(topic);
     return topics;
 }
@@ -343,6 +377,7 @@ void WalletConnect2::onSocketDisconnected()
     dropHeld(true);
     subscriptions.clear();
     clearTopicKeys();
+    declinedPairings_.clear();
     confirmedWallets.clear();
     approvedMethods_.clear();
 }

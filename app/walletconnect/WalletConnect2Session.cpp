@@ -278,6 +278,7 @@ void WalletConnect2::endSession()
                                 QVariantMap{{QStringLiteral("id"), it.key()}, {QStringLiteral("topic"), it.value()}}));
     subscriptions.clear();
     clearTopicKeys();
+    declinedPairings_.clear();
     // What the user permitted belongs to the ended session: a new pairing
     // opened while this connection still closes must not start with it
     // (nor be reported connected by it).

@@ -99,6 +99,9 @@ public:
         // The user went on and the device answered with an error (or
         // none, past its time): not the user's refusal.
         RF_DeviceFailed,
+        // The wallet is locked: nothing is shown or signed until the user
+        // unlocks it.
+        RF_Locked,
     };
 
     // What became of an answer of the user interface.
@@ -207,6 +210,12 @@ protected slots:
     virtual void onSocketMessageReceived(const QString& message) = 0;
 
 public:
+    // The user interface's lock: while it is on, a site's requests are
+    // refused as the wallet's being locked, and the user is told of them at
+    // the unlock.
+    virtual void setLocked(bool locked) { locked_ = locked; }
+    bool isLocked() const { return locked_; }
+
     virtual bool checkSessionParameters(const QString& topic, const QHash<QString, QString>& parameters) const = 0;
     virtual bool startSession(const QString& topic, const QHash<QString, QString>& parameters) = 0;
     virtual void endSession() = 0;
@@ -313,6 +322,10 @@ protected:
     // says, for an array type, or when structs nest too deep.
     bool eip712_encodeData(const QString& typeName, const QJsonObject& value, const QJsonObject& types,
                            QByteArray& encoded) const;
+    // How deep typed data's structs may nest below the primary type (or the
+    // domain's): a struct may refer to itself, and its value can then nest
+    // as deep as its JSON does. Real domains nest a few levels.
+    static constexpr int kMaxStructDepth = 32;
     // Keccak-256 as Ethereum uses it (not SHA3-256).
     QByteArray eip712_hash(const QByteArray& data) const;
     // The first array type among the fields of `typeName` and the struct
@@ -458,6 +471,10 @@ private:
     RefusalE refusal_ = RF_UnsupportedMethod;
     QString refusalDetail_;
 
+    bool locked_ = false;
+    // Whether the last eip712_encodeData failed on structs nested past
+    // kMaxStructDepth.
+    mutable bool eip712TooDeep_ = false;
     // eip712_encodeData at a nesting depth.
     bool eip712_encodeStruct(const QString& typeName, const QJsonObject& value, const QJsonObject& types,
                              QByteArray& encoded, int depth) const;

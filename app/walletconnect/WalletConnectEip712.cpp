@@ -21,10 +21,6 @@
 
 namespace {
 
-// A typed-data struct may refer to itself; a value can then nest as deep as
-// its JSON does. Real domains nest a few levels.
-constexpr int kMaxStructDepth = 32;
-
 using Word = std::array<uint8_t, 32>;  // big-endian 256-bit word
 
 QByteArray ToBytes(const Word& w)
@@ -239,14 +235,17 @@ QString WalletConnectBase::eip712_encodeType(const QString& typeName, const QJso
 bool WalletConnectBase::eip712_encodeData(const QString& typeName, const QJsonObject& value,
                                           const QJsonObject& types, QByteArray& encoded) const
 {
+    eip712TooDeep_ = false;
     return eip712_encodeStruct(typeName, value, types, encoded, 0);
 }
 
 bool WalletConnectBase::eip712_encodeStruct(const QString& typeName, const QJsonObject& value,
                                             const QJsonObject& types, QByteArray& encoded, int depth) const
 {
-    if (depth > kMaxStructDepth)
+    if (depth > kMaxStructDepth) {
+        eip712TooDeep_ = true;
         return false;
+    }
     // A type without a definition has no encoding a site's library would
     // make (they fail on it); hashing it as an empty type string would sign
     // data no one can verify.

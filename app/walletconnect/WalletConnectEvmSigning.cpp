@@ -140,16 +140,29 @@ bool WalletConnectBase::eth_signTypedData(const QVariant& id, const QString& top
         }
     }
 
+    // Structs nested past the limit are told as arrays are: the user reads
+    // what was asked and why it went unsigned, the site the limit.
+    const auto notEncoded = [&] {
+        if (!eip712TooDeep_)
+            return false;
+        emit requestRefused(id, topic,
+                            tr("It asked to sign typed data nested deeper than %1 levels, which this wallet cannot "
+                               "sign. The site was told so.")
+                                .arg(kMaxStructDepth));
+        return refuseWith(RF_SigningError,
+                          QStringLiteral("Typed data nested deeper than %1 levels is not supported.")
+                              .arg(kMaxStructDepth));
+    };
     QStringList signedDomain;
     for (const QJsonValue& field : allTypes.value(QLatin1StringView("EIP712Domain")).toArray())
         signedDomain.append(field.toObject().value(QLatin1StringView("name")).toString());
     const QJsonObject domainObject = domain.toObject();
     QByteArray domainData;
     if (!eip712_encodeData(QStringLiteral("EIP712Domain"), domainObject, allTypes, domainData))
-        return false;
+        return notEncoded();
     QByteArray messageData;
     if (!eip712_encodeData(primaryType.toString(), message.toObject(), allTypes, messageData))
-        return false;
+        return notEncoded();
     // A signature over another chain's domain is valid there, not on the
     // chain the site asked for (EIP-712 has a wallet refuse it). A chain
     // the domain's type leaves out is not signed.

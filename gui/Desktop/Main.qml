@@ -209,6 +209,14 @@ Window {
         }
     }
 
+    // A site's requests while the lock screen is up are refused as the
+    // wallet's being locked; the unlock tells the user of them.
+    Binding {
+        target: TSWalletConnect
+        property: "locked"
+        value: Globals.isLocaked
+    }
+
     // The selected device was unplugged: locked at once.
     Connections {
         target: TSDevices

@@ -7003,6 +7003,22 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>Eine weitere Website möchte sich verbinden. Es ist jeweils nur eine Website verbunden: Lehnen Sie sie ab, oder lassen Sie ihren Link warten, bis die Sitzung mit der verbundenen Website endet.</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>Warten lassen</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7085,6 +7101,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>Die Website wurde nicht über das Ende der Sitzung informiert: Das Relay war nicht erreichbar. Beenden Sie die Sitzung auch auf der Website.</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>Die Website hat, während das Wallet gesperrt war, %1 angefordert. Dies wurde abgelehnt: Der Website wurde mitgeteilt, dass das Wallet gesperrt ist.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7142,6 +7162,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>Transaction: %1</source>
         <translation>Transaktion: %1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>Die Website wollte typisierte Daten signieren lassen, die tiefer als %1 Ebenen verschachtelt sind, was dieses Wallet nicht signieren kann. Die Website wurde darüber informiert.</translation>
     </message>
 </context>
 <context>

@@ -7003,6 +7003,22 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>Let it wait</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7085,6 +7101,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7142,6 +7162,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>Transaction: %1</source>
         <translation>Transaction: %1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</translation>
     </message>
 </context>
 <context>

@@ -7003,6 +7003,22 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>Otro sitio pide conectarse. Solo se conecta un sitio a la vez: rechácelo o deje que su enlace espere hasta que termine la sesión con el sitio conectado.</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>Dejar en espera</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7085,6 +7101,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>No se ha informado al sitio de que la sesión terminó: no se ha podido contactar con el relay. Termine la sesión también en el sitio.</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>Mientras el monedero estaba bloqueado, el sitio pidió %1, y se rechazó: se ha informado al sitio de que el monedero está bloqueado.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7142,6 +7162,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>Transaction: %1</source>
         <translation>Transacción: %1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>El sitio pidió firmar datos tipados anidados en más de %1 niveles, que este monedero no puede firmar. Se ha informado al sitio.</translation>
     </message>
 </context>
 <context>

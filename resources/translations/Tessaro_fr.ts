@@ -7003,6 +7003,22 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>Un autre site demande à se connecter. Un seul site est connecté à la fois&#xa0;: refusez-le, ou laissez son lien attendre la fin de la session avec le site connecté.</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>Laisser attendre</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7085,6 +7101,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>Le site n&apos;a pas été informé de la fin de la session&#xa0;: le relais n&apos;a pas pu être joint. Mettez aussi fin à la session sur le site.</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>Pendant que le portefeuille était verrouillé, le site a demandé %1, ce qui a été refusé&#xa0;: le site a été informé que le portefeuille est verrouillé.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7142,6 +7162,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>Transaction: %1</source>
         <translation>Transaction&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>Le site a demandé de signer des données typées imbriquées sur plus de %1 niveaux, que ce portefeuille ne peut pas signer. Le site en a été informé.</translation>
     </message>
 </context>
 <context>

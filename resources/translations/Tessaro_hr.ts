@@ -7011,6 +7011,22 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>Još jedna stranica traži povezivanje. Istodobno je povezana samo jedna stranica: odbijte je ili neka njezina poveznica pričeka dok ne završi sesija s povezanom stranicom.</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>Neka pričeka</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7093,6 +7109,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>Web-mjesto nije obaviješteno da je sesija završena: relej nije bio dostupan. Završite sesiju i na web-mjestu.</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>Dok je novčanik bio zaključan, stranica je zatražila %1, što je odbijeno: stranica je obaviještena da je novčanik zaključan.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7151,6 +7171,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>Transaction: %1</source>
         <translation>Transakcija: %1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>Stranica je zatražila potpisivanje tipiziranih podataka ugniježđenih dublje od %1 razina, koje ovaj novčanik ne može potpisati. Stranica je o tome obaviještena.</translation>
     </message>
 </context>
 <context>

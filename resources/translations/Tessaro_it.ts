@@ -7003,6 +7003,22 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>Un altro sito chiede di connettersi. È connesso un solo sito alla volta: rifiutalo, oppure lascia che il suo link attenda la fine della sessione con il sito connesso.</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>Lascia in attesa</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7085,6 +7101,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>Il sito non è stato informato della fine della sessione: il relay non è stato raggiunto. Termina la sessione anche sul sito.</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>Mentre il portafoglio era bloccato, il sito ha chiesto %1, richiesta rifiutata: il sito è stato informato che il portafoglio è bloccato.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7142,6 +7162,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>Transaction: %1</source>
         <translation>Transazione: %1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>Il sito ha chiesto di firmare dati tipizzati annidati oltre %1 livelli, che questo portafoglio non può firmare. Il sito ne è stato informato.</translation>
     </message>
 </context>
 <context>

@@ -7019,6 +7019,22 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>Še eno spletno mesto se želi povezati. Hkrati je povezano le eno spletno mesto: zavrnite ga ali pustite, da njegova povezava počaka, dokler se seja s povezanim spletnim mestom ne konča.</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Zavrni</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>Naj počaka</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7101,6 +7117,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>Spletno mesto ni bilo obveščeno, da se je seja končala: posrednik ni bil dosegljiv. Sejo končajte tudi na spletnem mestu.</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>Medtem ko je bila denarnica zaklenjena, je spletno mesto zahtevalo %1, kar je bilo zavrnjeno: spletno mesto je bilo obveščeno, da je denarnica zaklenjena.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7160,6 +7180,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>Transaction: %1</source>
         <translation>Transakcija: %1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>Spletno mesto je zahtevalo podpis tipiziranih podatkov, ugnezdenih globlje od %1 ravni, ki jih ta denarnica ne more podpisati. Spletno mesto je bilo o tem obveščeno.</translation>
     </message>
 </context>
 <context>

@@ -6995,6 +6995,22 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.</source>
+        <translation>另一个网站请求连接。同一时间只能连接一个网站：请拒绝它，或让它的链接等待，直到与已连接网站的会话结束。</translation>
+    </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Let it wait</source>
+        <translation>让它等待</translation>
+    </message>
 </context>
 <context>
     <name>Wallet</name>
@@ -7077,6 +7093,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>The site was not told that the session ended: the relay could not be reached. End the session on the site too.</source>
         <translation>未能告知网站会话已结束：无法连接到中继。请同时在网站上结束会话。</translation>
     </message>
+    <message>
+        <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
+        <translation>钱包锁定期间，该网站请求了 %1，已被拒绝：已告知该网站钱包处于锁定状态。</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>
@@ -7133,6 +7153,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>Transaction: %1</source>
         <translation>交易：%1</translation>
+    </message>
+    <message>
+        <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
+        <translation>该网站请求签名嵌套超过 %1 层的类型化数据，此钱包无法签名。已告知该网站。</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,155 @@ private slots:
         QVERIFY(!w->requestOpen(id, sessionTopic));
     }
 
+    // Requests while the wallet is locked, whose lock leaves the currency
+    // lookup empty (the session's own chain then reads as unknown): each is
+    // refused at once with -32000 "The wallet is locked.", nothing shown;
+    // the unlock tells the user once what the session's site asked, each
+    // method once; a request after the unlock is shown.
+    void requestsWhileLocked_data()
+    {
+        QTest::addColumn<QStringList>("methods");
+        QTest::addColumn<QString>("told");
+        const QString told = "While the wallet was locked it asked for %1, which was refused: the site was told "
+                             "that the wallet is locked.";
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("a message") << QStringList{"personal_sign"} << told.arg("personal_sign");
+        QTest::newRow("a message twice and a transaction")
+            << QStringList{"personal_sign", "eth_sendTransaction", "personal_sign"}
+            << told.arg("personal_sign, eth_sendTransaction");
+    }
+    void requestsWhileLocked()
+    {
+        QFETCH(QStringList, methods);
+        QFETCH(QString, told);
+        const QString permitted = "0x" + apptest::walletconnect::kRefAddress;
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        QSignalSpy transactions(w.get(), &WalletConnectBase::generateTransactionRequest);
+        QSignalSpy refused(w.get(), &WalletConnectBase::requestRefused);
+        w->setLocked(true);
+        const TSInfo::WalletTypeE chainType = w->chainTypes.take(kChain);
+        // The cases after this one find the session as it was.
+        bool unlocked = false;
+        const auto unlock = [&] {
+            if (std::exchange(unlocked, true))
+                return;
+            w->chainTypes.insert(kChain, chainType);
+            w->setLocked(false);
+        };
+        const auto unlockAnyway = qScopeGuard(unlock);
+        int delivered = int(peer.Delivered().size());
+        QList<qint64> ids;
+        for (const QString& method : std::as_const(methods)) {
+            const QJsonObject inner =
+                method == "personal_sign"
+                    ? personalSign()
+                    : QJsonObject{{"method", method},
+                                  {"params", QJsonArray{QJsonObject{{"from", permitted}, {"to", permitted}}}}};
+            ids.append(freshId());
+            site.Publish(sessionTopic, request(ids.last(), "wc_sessionRequest", sessionRequest(kChain, inner)), 1108);
+            int tag = 0;
+            const QJsonObject answer = nextAnswer(delivered++, &tag);
+            QCOMPARE(tag, 1109);
+            QCOMPARE(answer.value("id").toInteger(), ids.last());
+            QCOMPARE(answer.value("error"),
+                     QJsonValue(QJsonObject{{"code", -32000}, {"message", "The wallet is locked."}}));
+        }
+        QVERIFY(nothingMoreAfter(delivered++));
+        QCOMPARE(refused.count(), 0);
+        unlock();
+        QCOMPARE(refused.count(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QCOMPARE(refused.at(0).at(0).toLongLong(), ids.last());
+            QCOMPARE(refused.at(0).at(1).toString(), sessionTopic);
+            QCOMPARE(refused.at(0).at(2).toString(), told);
+        }
+        // Told once: a lock and an unlock with nothing asked tell nothing.
+        w->setLocked(true);
+        w->setLocked(false);
+        QCOMPARE(refused.count(), told.isEmpty() ? 0 : 1);
+        QCOMPARE(asked.count() + transactions.count(), 0);
+        const qint64 after = freshId();
+        site.Publish(sessionTopic, request(after, "wc_sessionRequest", sessionRequest(kChain, personalSign())), 1108);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        w->signDataReply(after, sessionTopic, apptest::wallets::kEth, QByteArray());
+        QCOMPARE(nextAnswer(delivered).value("id").toInteger(), after);
+    }
+
+    // Typed data past what the wallet encodes: a list, or structs nested
+    // deeper than 32 levels, are refused at once, the site reading what
+    // was past the limit and the user what the site asked; nested 32
+    // levels deep it is shown.
+    void typedDataPastItsLimits_data()
+    {
+        QTest::addColumn<QString>("typedData");
+        QTest::addColumn<QString>("siteReads");
+        QTest::addColumn<QString>("userReads");
+        const auto nested = [](int depth) {
+            // L0 holds L1 ... holds L<depth>, which holds a number.
+            QJsonObject types{{"EIP712Domain", QJsonArray{QJsonObject{{"name", "name"}, {"type", "string"}}}}};
+            QJsonObject value{{"v", "1"}};
+            types.insert(QStringLiteral("L%1").arg(depth), QJsonArray{QJsonObject{{"name", "v"}, {"type", "uint256"}}});
+            for (int level = depth - 1; level >= 0; --level) {
+                types.insert(QStringLiteral("L%1").arg(level),
+                             QJsonArray{QJsonObject{{"name", "inner"}, {"type", QStringLiteral("L%1").arg(level + 1)}}});
+                value = QJsonObject{{"inner", value}};
+            }
+            return QString::fromUtf8(QJsonDocument(QJsonObject{{"types", types},
+                                                                {"primaryType", "L0"},
+                                                                {"domain", QJsonObject{{"name", "Example"}}},
+                                                                {"message", value}})
+                                         .toJson(QJsonDocument::Compact));
+        };
+        const QString withArray = QString::fromUtf8(QJsonDocument(QJsonObject{
+            {"types", QJsonObject{{"EIP712Domain", QJsonArray{QJsonObject{{"name", "name"}, {"type", "string"}}}},
+                                  {"Batch", QJsonArray{QJsonObject{{"name", "amounts"}, {"type", "uint256[][]"}}}}}},
+            {"primaryType", "Batch"},
+            {"domain", QJsonObject{{"name", "Example"}}},
+            {"message", QJsonObject{{"amounts", QJsonArray{QJsonArray{"1"}}}}}}).toJson(QJsonDocument::Compact));
+        QTest::newRow("a list of lists")
+            << withArray << "Typed data with the array type uint256[][] is not supported."
+            << "It asked to sign typed data holding a list (uint256[][]), which this wallet cannot sign. The site "
+               "was told so.";
+        QTest::newRow("nested 33 deep")
+            << nested(33) << "Typed data nested deeper than 32 levels is not supported."
+            << "It asked to sign typed data nested deeper than 32 levels, which this wallet cannot sign. The site "
+               "was told so.";
+        QTest::newRow("nested 64 deep")
+            << nested(64) << "Typed data nested deeper than 32 levels is not supported."
+            << "It asked to sign typed data nested deeper than 32 levels, which this wallet cannot sign. The site "
+               "was told so.";
+        QTest::newRow("nested 32 deep") << nested(32) << QString() << QString();
+    }
+    void typedDataPastItsLimits()
+    {
+        QFETCH(QString, typedData);
+        QFETCH(QString, siteReads);
+        QFETCH(QString, userReads);
+        const QString permitted = "0x" + apptest::walletconnect::kRefAddress;
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        QSignalSpy refused(w.get(), &WalletConnectBase::requestRefused);
+        const int delivered = int(peer.Delivered().size());
+        const qint64 id = freshId();
+        site.Publish(sessionTopic,
+                     request(id, "wc_sessionRequest",
+                             sessionRequest(kChain, QJsonObject{{"method", "eth_signTypedData_v4"},
+                                                                {"params", QJsonArray{permitted, typedData}}})),
+                     1108);
+        if (siteReads.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+            QCOMPARE(refused.count(), 0);
+            w->signDataReply(id, sessionTopic, apptest::wallets::kEth, QByteArray());
+            QCOMPARE(nextAnswer(delivered).value("id").toInteger(), id);
+            return;
+        }
+        const QJsonObject answer = nextAnswer(delivered);
+        QCOMPARE(answer.value("id").toInteger(), id);
+        QCOMPARE(answer.value("error"), QJsonValue(QJsonObject{{"code", -32000}, {"message", siteReads}}));
+        QCOMPARE(asked.count(), 0);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(2).toString(), userReads);
+    }
+
     // Events are answered true either way; the acknowledgement says whether
     // the event was well formed.
     void events_data()

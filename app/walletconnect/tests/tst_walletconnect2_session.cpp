@@ -1144,6 +1144,64 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
+    // A second site's link that the user declines while a session runs:
+    // its proposal, whether the relay kept it from before or it comes
+    // after, is answered on that pairing with the user's refusal (5000)
+    // and shown to no one, the pairing is left, and the running session
+    // goes on.
+    void declinedSecondPairing_data()
+    {
+        QTest::addColumn<bool>("proposedFirst");
+        QTest::newRow("proposal kept by the relay") << true;
+        QTest::newRow("proposal after the decline") << false;
+    }
+    void declinedSecondPairing()
+    {
+        QFETCH(bool, proposedFirst);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const int client = site.WalletClient();
+        const QString second = randomHex(32);
+        const QString secondKey = randomHex(32);
+        peer.Call({{"op", "key"}, {"topic", second}, {"key", secondKey}});
+        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", second}}).contains("subscription"));
+        const QString peerPublic = peer.Call({{"op", "keypair"}}).value("public").toString();
+        QSignalSpy asked(w.get(), &WalletConnectBase::sessionProposeRequest);
+        const int delivered = int(peer.Delivered().size());
+        const auto propose = [&] {
+            site.Publish(second, request(1700000000000777, "wc_sessionPropose", proposal(peerPublic)), 1100);
+        };
+        if (proposedFirst)
+            propose();
+        QVERIFY(w->declinePairing(second, {{"relay-protocol", "irn"}, {"symKey", secondKey}}));
+        if (!proposedFirst) {
+            QTRY_VERIFY_WITH_TIMEOUT(w->subscriptions.values().contains(second), kWait);
+            propose();
+        }
+        const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+        QCOMPARE(got.size(), delivered + 1);
+        QCOMPARE(got.last().value("topic").toString(), second);
+        QCOMPARE(got.last().value("tag").toInt(), 1101);
+        QCOMPARE(parsed(got.last().value("message").toString()),
+                 (QJsonObject{{"id", qint64(1700000000000777)},
+                              {"jsonrpc", "2.0"},
+                              {"error", QJsonObject{{"code", 5000}, {"message", "User rejected."}}}}));
+        QTRY_COMPARE_WITH_TIMEOUT(relay.Requests(client, "irn_unsubscribe").size(), 1, kWait);
+        QCOMPARE(relay.Requests(client, "irn_unsubscribe").first().value("params").toObject().value("topic").toString(),
+                 second);
+        QVERIFY(!w->topicKeys.contains(second));
+        QVERIFY(!w->subscriptions.values().contains(second));
+        QCOMPARE(asked.count(), 0);
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_Connected);
+        // The running session goes on.
+        site.Publish(sessionTopic, request(51, "wc_sessionPing", QJsonObject{}), 1114);
+        const QList<QJsonObject> pong = peer.Deliveries(delivered + 2);
+        QCOMPARE(pong.size(), delivered + 2);
+        QCOMPARE(pong.last().value("message").toString(), "{\"id\":51,\"jsonrpc\":\"2.0\",\"result\":true}");
+        // The running pairing's own link is no second site's.
+        QVERIFY(!w->declinePairing(pairing, {{"relay-protocol", "irn"}, {"symKey", symKey}}));
+    }
+
     // A new pairing while connected, with or without a settled session:
     // the old connection's disconnection, however late, leaves the new
     // pairing's key and subscription alone, and the relay's last answers on

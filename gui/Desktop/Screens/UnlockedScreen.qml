@@ -34,6 +34,9 @@ Rectangle {
     // or while a site is connected; it is tried again when that popup has
     // gone, or that session has ended.
     property bool _linkWaitsForPopup: false
+    // The decline of the question on screen about a second site's link
+    // while a site is connected, which tells that question apart.
+    property var _secondSiteQuestion: null
 
     // The views other components reach by these names (the wallet view and
     // menus, the navigation panel); null until first shown, so a caller
@@ -349,6 +352,8 @@ Rectangle {
         // keeps its popup: the link waits, unconsumed, until that is gone.
         if (_popupHoldsScreen()) {
             _linkWaitsForPopup = true
+            if (Globals.wcConnected)
+                _askAboutSecondSite(uri)
             return
         }
         _linkWaitsForPopup = false
@@ -395,6 +400,54 @@ Rectangle {
                 }
             })
         }, true)
+    }
+
+    // A second site's link while a site is connected: the user hears at
+    // once that another site asks, and may decline it, when its site hears
+    // the user's refusal, or let it wait for the session's end, when the
+    // question about the work open comes as for any link. Over a prompt
+    // or the device's work the question would stand in their way: a tray
+    // message tells of the link then, and it waits.
+    function _askAboutSecondSite(uri) {
+        const shown = Globals.popupActive ? Globals.currentPopup : null
+        if (_secondSiteQuestion !== null && shown && shown.paramObject
+                && shown.paramObject.confirmCallback === _secondSiteQuestion)
+            return
+        const body = qsTr("Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.")
+        if (shown && shown.thisObj !== Globals.popups.walletConnect) {
+            Globals.showTrayMessage(qsTr("WalletConnect"), body)
+            return
+        }
+        const previous = shown ? shown.thisObj : null
+        const previousConfig = shown ? shown.paramObject : null
+        const back = function () {
+            if (previous)
+                previous.show(previousConfig, function () { Globals.allowAnyTSButtons = true })
+        }
+        _secondSiteQuestion = function () {
+            // The newest link the page handed over is the one declined.
+            const declined = unlockedScreen.linkToOpen
+            unlockedScreen._linkWaitsForPopup = false
+            if (TSApplication.openedLinkUrl !== "")
+                TSApplication.openedLinkUrl = ""
+            TSWalletConnect.declineLink(declined)
+            back()
+        }
+        const ask = function () {
+            Globals.popupConfirm({
+                titleText: qsTr("Info"),
+                bodyText: body,
+                okButtonText: qsTr("Decline"),
+                cancelButtonText: qsTr("Let it wait"),
+                timedConfirm: false,
+                confirmCallback: unlockedScreen._secondSiteQuestion,
+                closeCallback: back
+            })
+        }
+        if (previous)
+            previous.hide(ask, true)
+        else
+            ask()
     }
 
     // --- Layout ---

@@ -1085,6 +1085,8 @@ class WalletConnectDouble : public CallRecorder {
     // The requests the back end answered itself (their session ended), as
     // "<sessionId> <topic>": requestOpen is false for them.
     Q_PROPERTY(QStringList closedRequests MEMBER closedRequests_)
+    // The lock screen's state, as the shell sets it.
+    Q_PROPERTY(bool locked MEMBER locked_)
 
 public:
     using CallRecorder::CallRecorder;
@@ -1092,6 +1094,11 @@ public:
     Q_INVOKABLE bool addressValid(const QString& address);
     Q_INVOKABLE bool connectTo(const QString& address);
     Q_INVOKABLE void endSession() { record(QStringLiteral("endSession")); }
+    Q_INVOKABLE bool declineLink(const QString& address)
+    {
+        record(QStringLiteral("declineLink"), {address});
+        return true;
+    }
     Q_INVOKABLE int protocolVersion() const { return version_; }
     Q_INVOKABLE void sessionProposeReply(const QVariant& sessionId, const QString& topic, bool confirmed,
                                          const QVariantMap& requiredNS, const QVariantMap& optionalNS)
@@ -1150,4 +1157,5 @@ private:
     int version_ = -1;
     QString withheldReason_;
     QStringList closedRequests_;
+    bool locked_ = false;
 };

@@ -18,6 +18,12 @@ ShellCase {
 
     function configOf(popupId) { return popup(popupId).config }
 
+    SignalSpy {
+        id: trayMessages
+        target: Globals
+        signalName: "showTrayMessage"
+    }
+
     function titlesShown(popupId) {
         return popup(popupId).callsOf("show").map(function (call) { return call.args[0].titleText })
     }
@@ -347,25 +353,77 @@ ShellCase {
         compare(TSApplication.openedLinkUrl, "")
     }
 
-    // With a site connected, a second site's link waits: the first site's
-    // prompt, which steps the WalletConnect popup aside, is what shows, not
-    // the WalletConnect popup again in front of it. The link opens once
-    // that session has ended.
-    function test_secondSiteWaitsForTheFirst() {
+    // With a site connected, a second site's link: the user is asked at
+    // once, over the WalletConnect popup, whether to decline it or let it
+    // wait. Declined, its site hears the user's refusal (the back end's
+    // declineLink with that link) and nothing opens when the session ends.
+    // Let wait, it waits: the first site's prompt, which steps the
+    // WalletConnect popup aside, is what shows, not the WalletConnect popup
+    // again in front of it, and the link opens once that session has ended.
+    function test_secondSiteWaitsForTheFirst_data() {
+        return [{tag: "let wait", decline: false}, {tag: "declined", decline: true}]
+    }
+
+    function test_secondSiteWaitsForTheFirst(data) {
         start()
         AppSettings.walletConnectEnabled = true
         Globals.wcConnected = true
+        const connected = {closable: false, query: {url: "wc:first"}}
+        Globals.popupGeneric("walletConnect", connected)
+        verify(shows("walletConnect"))
+        TSWalletConnect.clearCalls()
         TSApplication.openedLinkUrl = "wc?uri=" + pairing
-        verify(!shows("walletConnect"))
-        verify(!shows("confirm"))
+        verify(!shows("walletConnect"), "the connected site's popup steps aside")
+        verify(shows("confirm"), "asked at once")
+        const question = configOf("confirm")
+        compare(question.bodyText, "Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.")
+        compare(question.okButtonText, "Decline")
+        compare(question.cancelButtonText, "Let it wait")
+        // The page hands the link over again: asked once.
+        TSApplication.openedLinkUrl = ""
+        TSApplication.openedLinkUrl = "wc?uri=" + pairing
+        compare(popup("confirm").callsOf("show").length, 1)
+        popup("confirm").hide()
+        if (data.decline)
+            question.confirmCallback()
+        else
+            question.closeCallback()
+        verify(shows("walletConnect"), "the connected site's popup is back")
+        compare(configOf("walletConnect").query.url, "wc:first")
+        compare(TSWalletConnect.callsOf("declineLink"), data.decline ? [[pairing]] : [])
+        compare(TSApplication.openedLinkUrl, data.decline ? "" : "wc?uri=" + pairing)
+        popup("walletConnect").hide()
         Globals.popupGeneric("sendPassword", {sequenced: true, query: {delegatingAction: "sign"}})
         verify(shows("sendPassword"))
         popup("sendPassword").hide()
         verify(!shows("walletConnect"), "the prompt's coming and going opens nothing")
-        compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing, "the link stays pending")
+        verify(!shows("confirm"), "asked once")
         Globals.wcConnected = false
+        if (data.decline) {
+            wait(0)
+            verify(!shows("walletConnect"), "a declined link opens nothing")
+            verify(!shows("confirm"))
+            return
+        }
         tryVerify(function () { return shows("walletConnect") }, 90000)
         compare(configOf("walletConnect").query.url, pairing)
         compare(TSApplication.openedLinkUrl, "")
+    }
+
+    // Over a prompt of the connected site a second site's link is told by
+    // a tray message, not a question in the prompt's way; it waits.
+    function test_secondSiteOverAPrompt() {
+        start()
+        AppSettings.walletConnectEnabled = true
+        Globals.wcConnected = true
+        Globals.popupGeneric("sendPassword", {sequenced: true, query: {delegatingAction: "sign"}})
+        verify(shows("sendPassword"))
+        trayMessages.clear()
+        TSApplication.openedLinkUrl = "wc?uri=" + pairing
+        verify(shows("sendPassword"), "the prompt stays")
+        verify(!shows("confirm"))
+        compare(trayMessages.count, 1)
+        compare(trayMessages.signalArguments[0][1], "Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.")
+        compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
     }
 }

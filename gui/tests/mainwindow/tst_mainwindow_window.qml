@@ -413,6 +413,8 @@ TestCase {
         }
         noViewMade("at start")
         verify(Globals.isLocaked)
+        // A site's requests meanwhile are refused as the lock's.
+        verify(TSWalletConnect.locked, "WalletConnect is told of the lock")
         const rows = lockedEvents_data()
         for (let i = 0; i < rows.length; ++i) {
             const row = rows[i]
@@ -445,6 +447,7 @@ TestCase {
         compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
         noViewMade("by the link")
         Globals.isLocaked = false
+        verify(!TSWalletConnect.locked, "WalletConnect is told of the unlock")
         screen.unlocked()
         // Made in the background at this first request.
         tryVerify(function () { return Globals.popups["walletConnect"] }, 90000)

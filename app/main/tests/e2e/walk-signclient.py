@@ -22,8 +22,8 @@ a transaction and typed data for another chain than the request's are
 refused with 5100, nothing shown or signed; a signature given while the
 relay is away reaches the site once it is back, and one whose request
 expired meanwhile never goes, the user told so; a second site's link while
-the first is connected waits, and the first site's next request is shown
-and signed; the site's disconnect() closes the request on screen, the
+the first is connected is told at once and, let wait, waits, and the first
+site's next request is shown and signed; the site's disconnect() closes the request on screen, the
 device is not asked and nothing is sent; the waiting link then comes; the
 relay refuses the wallet's reconnections for a while (closed with 1013 at
 once while the user signs, then dropped once the wallet's requests came),
@@ -56,6 +56,8 @@ REQUEST_TAG, REPLY_TAG, PROPOSAL_REPLY_TAG = 1108, 1109, 1101
 NO_CURRENCY = "Connection request names no currency this wallet holds"
 PROPOSAL_EXPIRED = "The connection request has expired. Open a new link from the site."
 ANSWER_LOST = "The site did not receive the answer: the relay could not be reached in time."
+SECOND_SITE = ("Another site asks to connect. One site is connected at a time: decline it, or let its link wait "
+               "until the session with the connected site ends.")
 LINK_QUESTION = ("You are trying to open WalletConnect link from a web page, but you have unfinished work open. "
                  "Do you want to close active windows and start WalletConnect?")
 # The answers a site reads: the user's refusal as the sign client's error
@@ -251,10 +253,17 @@ class SignClientWalk(ProgramWalk):
         self.device_answers(site)
         self.relay_away(site, relay, topic)
 
-        # A second site's link while this one is connected waits; this
-        # site's next request is shown and signed.
+        # A second site's link while this one is connected: the user hears
+        # at once that another site asks, and lets it wait; this site's next
+        # request is shown and signed.
         other = site.call("connect", site="b")
         self.hand_link(other)
+        h = self.wait_popup("PopupConfirmGeneric", timeout=60)
+        asked = self.ev("Globals.currentPopup.thisObj.bodyText")
+        check(asked == self.tr(SECOND_SITE), f"asked {self.popup()}: {asked!r}")
+        self.shot("signclient-second-site-asks")
+        self.press("cancelButton", within=h)
+        self.wait_popup("PopupWalletConnect2", timeout=60)
         message = "Sign in to Sign Client Site"
         self.script_data_signature(self.p.sim.personalSignature(message))
         rpc_id = site.personal_sign(message)
