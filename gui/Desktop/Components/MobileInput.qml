@@ -3,7 +3,9 @@ import com.quennic.tessaro 1.0
 
 // One labelled entry of a form such as the send form: the prompt (with an
 // auxiliary text such as a ticker in parentheses), the field with an
-// optional switch and its caption over the field's right end, and a red
+// optional switch and its caption over the field's right end (at the prompt
+// row's right end where they would take more than two fifths of the field,
+// as a long caption at a large text zoom does), and a red
 // "Error: ..." line under it while the entry holds bad input. The switch
 // follows `defaultCheckboxValue` until the user flips it; every change of
 // its state, however it came, is reported once through checkBoxChanged.
@@ -49,6 +51,14 @@ Column {
     // An amount's or an address's entry: its text from the left in every
     // language.
     property alias leftToRight: inputField.leftToRight
+    // The field's right end the switch and its caption take, from the
+    // switch's left edge to the field's.
+    readonly property real switchRoom: control.width + control.anchors.rightMargin + chkBoxLabel.width
+                                       + chkBoxLabel.anchors.rightMargin
+    // Over the field they take two fifths of it at most; else they stand
+    // over it in the prompt's row, where a click into the field cannot land
+    // on them (a long caption at a large zoom reached the field's middle).
+    readonly property bool switchInField: switchRoom <= root.width * 0.4
 
     signal enteredText(string query)
     signal enterDownPressed()
@@ -111,9 +121,13 @@ Column {
     Component.onCompleted: hideBadInput()
 
     Row {
+        id: promptRow
         objectName: "promptRow"
         spacing: 5
         width: root.width
+        // As high as the switch where it stands here.
+        height: root.checkboxActive && !root.switchInField ? Math.max(implicitHeight, control.height)
+                                                           : implicitHeight
 
         MonteText {
             id: desc
@@ -139,12 +153,13 @@ Column {
     Item {
         objectName: "fieldArea"
         width: root.width
-        height: childrenRect.height * 1.2
+        height: inputField.height * 1.2
 
         TSSearch {
             id: inputField
             objectName: "inputField"
             width: root.width
+            reservedRight: root.checkboxActive && root.switchInField ? root.switchRoom + 5 : 0
             // Taller only for a text that goes on over a second line.
             height: Math.max(40, Math.ceil(inputField.textHeight))
             showLupeIcon: false
@@ -172,7 +187,7 @@ Column {
             labelColor: Colors.amount
             anchors.right: chkBoxLabel.left
             anchors.rightMargin: 5
-            anchors.verticalCenter: inputField.verticalCenter
+            anchors.verticalCenter: chkBoxLabel.verticalCenter
 
             onCheckedChanged: root.checkBoxChanged(checked)
         }
@@ -186,7 +201,9 @@ Column {
             visible: root.checkboxActive
             anchors.right: parent.right
             anchors.rightMargin: inputField.radius + 5
-            anchors.verticalCenter: inputField.verticalCenter
+            // Centred on the field, or on the prompt's row above it.
+            y: root.switchInField ? (inputField.height - height) / 2
+                                  : -root.spacing - (promptRow.height + height) / 2
 
             MakeClickable {
                 objectName: "labelClick"

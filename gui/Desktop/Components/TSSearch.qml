@@ -47,6 +47,10 @@ Rectangle {
     // that followed the input direction of Hebrew, Arabic or Persian put
     // them at its right end, under the switch and icons there.
     property bool leftToRight: false
+    // Room at the field's right end that a holder's own control takes (a
+    // form's switch drawn over the field): the text ends before it, as it
+    // ends before the icons.
+    property real reservedRight: 0
     // The trailing icons shown and the row's spacing between them, counted
     // here: a row whose children have all gone keeps its last width.
     readonly property real iconsWidth: {
@@ -179,9 +183,10 @@ Rectangle {
             // shown whole has room for the icons shown and none for the
             // others (room for four left a whole address a third of the
             // field short), with the field's own padding before them.
-            anchors.rightMargin: (fitting.enabled ? root.iconsWidth
-                                                  : showPasswordButton.width + xpaste.width + xChar.width + lupa.width)
-                                 + 15 * Globals.pixelScaleFactor
+            anchors.rightMargin: Math.max((fitting.enabled ? root.iconsWidth
+                                                           : showPasswordButton.width + xpaste.width + xChar.width
+                                                             + lupa.width)
+                                          + 15 * Globals.pixelScaleFactor, root.reservedRight)
             // Wider than the style's own only to break a long text into its
             // halves.
             rightPadding: padding + fitting.slack

@@ -252,22 +252,79 @@ Item {
             compare(h.boxes, data.reports)
         }
 
-        function test_checkboxLayout() {
+        function test_checkboxLook() {
             const h = make("checkboxActive: true; checkboxLabel: 'Max'")
             const label = part(h, "chkBoxLabel")
             const control = part(h, "control")
-            const f = field(h)
-            compare(label.x + label.width, 500 - 15)
-            compare(control.x + control.width, label.x - 5)
             compare(control.width, 32)
             compare(control.height, 18)
             verify(Qt.colorEqual(control.borderColor, Colors.searchBarBorder))
             verify(Qt.colorEqual(label.color, Colors.network))
             compare(label.pixelSize, 14)
-            compare(label.y + label.height / 2, f.height / 2)
-            compare(control.y + control.height / 2, f.height / 2)
-            // Over the field's right end: the field is not shortened.
+        }
+
+        // The switch and its caption end at the field's right end, over the
+        // field where they leave it two thirds, else over the prompt's row;
+        // either way the text typed into the field ends before them and a
+        // click into the field's middle types there. A long caption at the
+        // largest zoom (German's) took the field's right half and its middle.
+        function test_checkboxLayout_data() {
+            return [
+                {tag: "a short caption at 1 over the field", label: "Max", zoom: 1, inField: true},
+                {tag: "English at 1 over the field", label: "SEND ALL", zoom: 1, inField: true},
+                {tag: "English at 1.5 over the field", label: "SEND ALL", zoom: 1.5, inField: true},
+                {tag: "German at 1 over the field", label: "ALLES SENDEN", zoom: 1, inField: true},
+                {tag: "German at 1.5 over the prompt's row", label: "ALLES SENDEN", zoom: 1.5, inField: false},
+                {tag: "German's longest at 1.5 over the prompt's row", label: "ALLES UMWANDELN", zoom: 1.5,
+                 inField: false},
+            ]
+        }
+
+        function test_checkboxLayout(data) {
+            Globals.pixelScaleFactor = data.zoom
+            const h = make("inputPrompt: 'Betrag'; auxillaryString: 'BTC'; checkboxActive: true; " +
+                           "checkboxLabel: '" + data.label + "'")
+            const m = h.entry
+            const label = part(h, "chkBoxLabel")
+            const control = part(h, "control")
+            const f = field(h)
+            const typed = input(h)
+            const promptRow = part(h, "promptRow")
+            const at = item => item.mapToItem(m, 0, 0, item.width, item.height)
+            const switchBox = at(control)
+            const labelBox = at(label)
+            const fieldBox = at(f)
+            const typedBox = at(typed)
+            const rowBox = at(promptRow)
             compare(f.width, 500)
+            fuzzyCompare(labelBox.x + labelBox.width, 500 - 15, 0.001)
+            fuzzyCompare(switchBox.x + switchBox.width, labelBox.x - 5, 0.001)
+            const middle = box => box.y + box.height / 2
+            const over = data.inField ? fieldBox : rowBox
+            fuzzyCompare(middle(labelBox), middle(over), 0.5)
+            fuzzyCompare(middle(switchBox), middle(over), 0.5)
+            verify(labelBox.y >= over.y - 0.5 && labelBox.y + labelBox.height <= over.y + over.height + 0.5,
+                   "the caption within its row")
+            verify(switchBox.y >= over.y - 0.5 && switchBox.y + switchBox.height <= over.y + over.height + 0.5,
+                   "the switch within its row")
+            // The typed text ends before the switch.
+            verify(!data.inField || typedBox.x + typedBox.width <= switchBox.x,
+                   "the text's room ends at " + (typedBox.x + typedBox.width) + ", the switch starts at " + switchBox.x)
+            if (!data.inField) {
+                verify(switchBox.y + switchBox.height <= fieldBox.y, "the switch above the field")
+                const aux = at(part(h, "aux"))
+                verify(aux.x + aux.width < switchBox.x, "the prompt clear of the switch")
+                // The text takes the field as it does with no switch.
+                Globals.pixelScaleFactor = data.zoom
+                const plain = make("inputPrompt: 'Betrag'")
+                compare(typedBox.width, at(input(plain)).width)
+            }
+            clickAtOnce(f, f.width / 2, f.height / 2)
+            compare(m.checkboxValue, false)
+            compare(h.boxes, [])
+            clickAtOnce(control)
+            compare(m.checkboxValue, true)
+            compare(m.switchInField, data.inField)
         }
 
         function test_height_data() {
