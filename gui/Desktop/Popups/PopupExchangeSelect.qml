@@ -610,6 +610,11 @@ TSPopup {
             id: agreementText
             objectName: "agreementText"
             anchors.verticalCenter: parent.verticalCenter
+            // Beside its switch within the popup, over more lines where its
+            // two do not fit (German at a large zoom, the switch beyond the
+            // card and the sentence cut at both its ends).
+            width: Math.min(implicitWidth, agreeRow.parent.width - agreed.width - agreeRow.spacing)
+            wrapMode: Text.WordWrap
             pixelSize: 12
             color: Colors.white
             textFormat: Text.RichText

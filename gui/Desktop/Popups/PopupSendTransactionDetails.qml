@@ -555,10 +555,13 @@ TSPopup {
             MonteText {
                 id: agreeText
                 objectName: "agreeText"
+                // Beside its switch within the popup, over more lines where
+                // its two do not fit.
+                width: Math.min(implicitWidth, agreeRow.parent.width - agreed.width - agreeRow.spacing)
                 pixelSize: 12
                 color: Colors.white
                 textFormat: Text.RichText
-                wrapMode: Text.NoWrap
+                wrapMode: Text.WordWrap
                 text: root._fill(qsTr("I have read and understood the %1 <a style=\"color:%3\" href=\"%2\">Terms and Conditions</a> <br>and I understand that Tessaro is in no way liable."),
                                  [root._esc(root.exchangeHumanName), root._termsAddress, String(Colors.highlightText)])
 

@@ -365,6 +365,58 @@ PickersCase {
         compare(TestSupport.openedUrls().length, 1)
     }
 
+    // The agreement and its switch stand within the popup's card at every
+    // zoom, the sentence over more lines where its two do not fit; its
+    // switch and its link still answer. At 1.5 a long sentence ran past
+    // both sides of the card, its switch outside it.
+    function test_agreementWithinThePopup_data() {
+        return [
+            {tag: "a short name at 1", name: "Changer", zoom: 1},
+            {tag: "a short name at 1.5", name: "Changer", zoom: 1.5},
+            {tag: "a long name at 1", name: "Wechselstube Sonnenaufgang GmbH", zoom: 1},
+            {tag: "a long name at 1.5", name: "Wechselstube Sonnenaufgang GmbH", zoom: 1.5},
+        ]
+    }
+
+    function test_agreementWithinThePopup(d) {
+        Globals.pixelScaleFactor = d.zoom
+        try {
+            expectLogoFailures(1)
+            useOffers([sell({exchangeId: "CHANGE01", exchangeName: d.name})])
+            openOffers()
+            chooseTarget("Ethereum")
+            selectRow(0)
+            waitLogosFailed()
+            const text = part("agreementText", offersPopup)
+            const card = offersPopup.contentRect
+            const inCard = item => {
+                const r = item.mapToItem(card, 0, 0, item.width, item.height)
+                return r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= card.width + 0.5
+                       && r.y + r.height <= card.height + 0.5
+            }
+            tryVerify(() => inCard(text), 90000, "the agreement within the card")
+            verify(inCard(agreed()), "the switch within the card")
+            verify(text.contentWidth <= text.width + 1, text.contentWidth + " wide in " + text.width)
+            // Beside each other, not over each other.
+            const box = agreed().mapToItem(card, 0, 0, agreed().width, agreed().height)
+            verify(box.x + box.width <= text.mapToItem(card, 0, 0).x, "the switch left of the sentence")
+            click(agreed())
+            compare(agreed().checked, true)
+            // Inside the link, not at its edge.
+            const points = []
+            for (let y = 1; y < text.height; y += 2)
+                for (let x = 1; x < text.width; x += 2)
+                    if (text.linkAt(x, y) !== "" && text.linkAt(x - 3, y) !== "" && text.linkAt(x + 3, y) !== "")
+                        points.push(Qt.point(x, y))
+            verify(points.length > 0, "no link in " + text.text)
+            const at = points[Math.floor(points.length / 2)]
+            click(text, at.x, at.y)
+            compare(TestSupport.openedUrls(), [MakerConfig.makerSite + "/tsapplink/TOS_CHANGE01.html"])
+        } finally {
+            Globals.pixelScaleFactor = 1
+        }
+    }
+
     function agreeToRow(i) {
         selectRow(i)
         compare(agreed().checked, false)
