@@ -65,6 +65,56 @@ Item {
             tryVerify(function () { return part("fiatRow").y > 0 }, 90000)
         }
 
+        // Each row's prompt stands whole beside or over what it sets, at a
+        // laptop's page width and every zoom: at 1.5 the address type's
+        // drop-down lay over "Bitcoin address type used:" and a long prompt
+        // ran on under its switch.
+        function test_rowsKeepTheirPromptsClear_data() {
+            return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+        }
+
+        function test_rowsKeepTheirPromptsClear(data) {
+            pageHost.width = 480
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                const column = part("column")
+                const box = item => item.mapToItem(column, 0, 0, item.width, item.height)
+                const apart = (a, b) => a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5
+                                        || a.y + a.height <= b.y + 0.5 || b.y + b.height <= a.y + 0.5
+                const check = () => {
+                    const faults = []
+                    let rows = 0
+                    for (let r = 0; r < column.children.length; ++r) {
+                        const row = column.children[r]
+                        // A row: its prompt first, then what it sets.
+                        if (!row.visible || !/Row$/.test(row.objectName) || row.children.length < 2
+                                || row.children[0].textFormat === undefined)
+                            continue
+                        ++rows
+                        const label = row.children[0]
+                        const at = box(label)
+                        const glyphs = {x: at.x, y: at.y + (label.height - label.contentHeight) / 2,
+                                        width: label.contentWidth, height: label.contentHeight}
+                        const room = box(row)
+                        if (glyphs.x < room.x - 0.5 || glyphs.x + glyphs.width > room.x + room.width + 0.5
+                                || glyphs.y < room.y - 0.5 || glyphs.y + glyphs.height > room.y + room.height + 0.5)
+                            faults.push(row.objectName + ": the prompt beyond its row")
+                        for (let c = 0; c < row.children.length; ++c) {
+                            const other = row.children[c]
+                            if (other !== label && other.visible && other.width > 0 && !apart(glyphs, box(other)))
+                                faults.push(row.objectName + ": " + (other.objectName || "a control")
+                                            + " over the prompt")
+                        }
+                    }
+                    return rows > 5 ? faults : ["only " + rows + " rows"]
+                }
+                tryVerify(() => check().length === 0, 90000, check().join("; "))
+            } finally {
+                Globals.pixelScaleFactor = 1
+                pageHost.width = 1000
+            }
+        }
+
         function test_fiats() {
             const box = part("fiatCombo")
             const names = []

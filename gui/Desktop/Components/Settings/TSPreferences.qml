@@ -83,17 +83,51 @@ Item {
         })
     }
 
+    // A row's prompt: beside what it sets, over lines in the room left of
+    // it; over it where a wide drop-down leaves no room for a word.
     component RowLabel: MonteText {
+        readonly property bool isRowLabel: true
         pixelSize: 16
         color: Colors.amount
         textFormat: Text.RichText
+        wrapMode: Text.WordWrap
+        width: !parent ? implicitWidth
+                       : Math.min(implicitWidth, parent.stacked ? parent.width : parent.width - parent.controlWidth - 10)
         anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
+        y: !parent ? 0 : parent.stacked ? 0 : (parent.height - height) / 2
     }
 
+    // A prompt and what it sets (a switch, a drop-down, a button) at the
+    // row's right end, as high as its prompt's lines where they are more
+    // than one; stacked, the prompt over it. At a large zoom in German the
+    // prompts ran on under their switches and drop-downs.
     component SettingRow: Item {
+        readonly property Item rowLabel: {
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].isRowLabel === true)
+                    return children[i]
+            return null
+        }
+        readonly property real controlWidth: {
+            let widest = 0
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].isRowLabel !== true && children[i].visible)
+                    widest = Math.max(widest, children[i].width)
+            return widest
+        }
+        readonly property real controlHeight: {
+            let highest = 0
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].isRowLabel !== true && children[i].visible)
+                    highest = Math.max(highest, children[i].height)
+            return highest
+        }
+        readonly property bool stacked: rowLabel !== null && controlWidth > 0
+                                        && width - controlWidth - 10 < Math.min(rowLabel.implicitWidth,
+                                                                                 120 * Globals.pixelScaleFactor)
         width: parent ? parent.width : 0
-        height: 33
+        height: stacked ? rowLabel.height + 4 + controlHeight
+                        : Math.max(33, rowLabel ? Math.ceil(rowLabel.height) : 0)
     }
 
     component Separator: Rectangle {
@@ -140,7 +174,8 @@ Item {
                     id: themeCombo
                     objectName: "themeCombo"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: 250 * Globals.pixelScaleFactor
                     height: 33
                     setting: "AppSettings.theme"
@@ -171,7 +206,8 @@ Item {
                     id: fiatCombo
                     objectName: "fiatCombo"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: 250 * Globals.pixelScaleFactor
                     height: 33
                     setting: "AppSettings.Fiat"
@@ -195,7 +231,8 @@ Item {
                     id: languageCombo
                     objectName: "languageCombo"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: 250 * Globals.pixelScaleFactor
                     height: 33
                     setting: "AppSettings.selectedLanguage"
@@ -299,7 +336,8 @@ Item {
                     }
 
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: 250 * Globals.pixelScaleFactor
                     height: 33
                     enabled: bioEnabled
@@ -450,7 +488,8 @@ Item {
                     }
 
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: 300 * Globals.pixelScaleFactor
                     height: 33
                     inputModel: btcAddressTypes
@@ -589,7 +628,8 @@ Item {
                     rightText: qsTr("Zoom: ")
                     sliderType: TSSlider.SliderType.String
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: zoom.width / 2
                     height: 33
 
@@ -647,7 +687,8 @@ Item {
                     // AppSettings' default where nothing is stored yet.
                     value: TSSettings.readSetting("programSettings.confirmationsForConfirmed", TSInfo.ST_Double) ?? 5
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: confirmationsRow.width / 2
                     height: 33
                     onValueChanged: {
@@ -687,7 +728,8 @@ Item {
                     sliderType: TSSlider.SliderType.Fiat
                     value: TSSettings.readSetting("AppSettings.FeeWarningRatio", TSInfo.ST_Double) ?? 0.5
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: feeRow.width / 2
                     height: 33
                     onValueChanged: {
@@ -733,7 +775,8 @@ Item {
                     sliderType: TSSlider.SliderType.String
                     value: TSSettings.readSetting("programSettings.inactivityTimeoutMinutes", TSInfo.ST_Double) || 0
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Under its prompt where the row stacks them.
+                    y: parent.stacked ? parent.height - height : (parent.height - height) / 2
                     width: inactivityRow.width / 2
                     height: 33
                     onValueChanged: {
