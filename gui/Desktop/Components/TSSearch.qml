@@ -65,6 +65,25 @@ Rectangle {
         }
         return shown > 0 ? width + iconRow.spacing * (shown - 1) : 0
     }
+    // The room the icons this field may show take, with the row's spacing
+    // between them, at most the four's widths it always was: an icon the
+    // field never shows takes none (a password field kept the magnifier's,
+    // and at a large zoom its dots scrolled the first one half out of
+    // sight).
+    readonly property real iconsRoom: {
+        const icons = [pass ? showPasswordButton : null, showPasteIcon ? xpaste : null, showX ? xChar : null,
+                       showLupeIcon ? lupa : null]
+        let width = 0
+        let count = 0
+        for (const icon of icons) {
+            if (icon !== null) {
+                width += icon.width
+                ++count
+            }
+        }
+        const spaced = count > 0 ? width + iconRow.spacing * (count - 1) : 0
+        return Math.min(spaced, showPasswordButton.width + xpaste.width + xChar.width + lupa.width)
+    }
     // The hint goes on over lines where it is wider than the field, for a
     // holder that grows the frame to textHeight while overLines.
     property bool hintOverLines: false
@@ -183,9 +202,7 @@ Rectangle {
             // shown whole has room for the icons shown and none for the
             // others (room for four left a whole address a third of the
             // field short), with the field's own padding before them.
-            anchors.rightMargin: Math.max((fitting.enabled ? root.iconsWidth
-                                                           : showPasswordButton.width + xpaste.width + xChar.width
-                                                             + lupa.width)
+            anchors.rightMargin: Math.max((fitting.enabled ? root.iconsWidth : root.iconsRoom)
                                           + 15 * Globals.pixelScaleFactor, root.reservedRight)
             // Wider than the style's own only to break a long text into its
             // halves.
@@ -220,6 +237,15 @@ Rectangle {
             Keys.onEnterPressed: root.enterDown()
             Keys.onReturnPressed: root.enterDown()
             Keys.onEscapePressed: root.escapeDownFunc()
+
+            // A text wider than the field shows from its start once the user
+            // leaves it, where a link or a key checked by its start showed
+            // its tail, the first character half cut. Dots are left alone: a
+            // password is checked by nothing.
+            onActiveFocusChanged: {
+                if (!activeFocus && !root.pass)
+                    cursorPosition = 0
+            }
         }
 
         // Set only where asked: an alignment given at all no longer follows

@@ -12,6 +12,10 @@ import com.quennic.tessaro 1.0
 TSPopup {
     id: root
 
+    // Wider at a large text zoom, where the dots of a password as long as
+    // a wallet's scrolled past the field's start.
+    popupWidth: 700 + 100 * (Globals.pixelScaleFactor - 1)
+
     // What the request names, each with its fallback when the opener
     // leaves it out.
     property string delegatingAction: root.query && typeof root.query.delegatingAction === "string"

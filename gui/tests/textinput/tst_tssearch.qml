@@ -490,11 +490,20 @@ Item {
 
         function test_textRoom_data() {
             return [
+                // The paste icon comes with the clipboard: its room is kept.
                 {tag: "scale 1, no icons shown", scale: 1, settings: "showLupeIcon: false; showX: false",
-                 room: 94},
+                 room: 15 + 18},
                 {tag: "scale 1, password with text", scale: 1, settings: "pass: true; value: 'x'", room: 94},
-                // 31.25 + 22.5 + 22.5 + 22 (the picture is whole pixels) + 18.75
-                {tag: "scale 1.25", scale: 1.25, settings: "", room: 117},
+                // No room for an icon the field never shows, the row's
+                // spacing kept: a password prompt's field has no magnifier.
+                {tag: "scale 1.5, a password prompt's field", scale: 1.5,
+                 settings: "pass: true; value: 'x'; showLupeIcon: false",
+                 room: 1.5 * (15 + 25 + 18 + 18) + 2 * 7},
+                {tag: "scale 1, a field with no icons at all", scale: 1,
+                 settings: "showLupeIcon: false; showX: false; showPasteIcon: false", room: 15},
+                // 22.5 + 22.5 + 22 (the picture is whole pixels) + 2 * 7 + 18.75:
+                // no eye outside a password field.
+                {tag: "scale 1.25", scale: 1.25, settings: "", room: 99.75},
                 // A text shown whole keeps room for the icons shown only.
                 {tag: "shown whole, no icons shown", scale: 1,
                  settings: "minimumTextSize: 13; showLupeIcon: false; showX: false; showPasteIcon: false", room: 15},

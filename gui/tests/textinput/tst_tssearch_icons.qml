@@ -385,8 +385,9 @@ Item {
 
         function test_rowAgainstTheTextRoom_data() {
             return [
-                {tag: "paste, clear and eye", caps: false, rowWidth: 75, overlap: -4},
-                {tag: "caps-lock mark added", caps: true, rowWidth: 100, overlap: 21},
+                // The text's room ends where the row starts.
+                {tag: "paste, clear and eye", caps: false, rowWidth: 75, overlap: 0},
+                {tag: "caps-lock mark added", caps: true, rowWidth: 100, overlap: 25},
             ]
         }
 
