@@ -579,7 +579,10 @@ TSPopup {
         anchors.top: qrcode.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
-        width: root.width * 4 / 5
+        // Within the panel, over more lines where its own do not fit: at 1.5
+        // German's note ran past the panel's edges and was cut there.
+        width: Math.min(root.width * 4 / 5, parent.width)
+        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.RichText
         pixelSize: 15

@@ -186,7 +186,10 @@ TSPopup {
         anchors.top: description.bottom
         anchors.topMargin: 15
         width: parent.width
-        spacing: 10
+        // Closer above the zoom of 1.25, where an exchange's review in
+        // German grew past a laptop's screen and its buttons went under
+        // the window's edge.
+        spacing: Globals.pixelScaleFactor > 1.25 ? 3 : 10
 
         // 0
         PopupSendDetail {

@@ -205,6 +205,10 @@ TSPopup {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             leftPadding: 10
+            // The Text / Hex data switch hangs over this line's right end:
+            // the prompt goes on over lines before it, where at a large zoom
+            // German's ran on under it.
+            rightPadding: modeSwitch.visible ? modeSwitch.width + modeSwitch.anchors.rightMargin + 10 : 0
             text: qsTr("Enter message to be signed:")
         }
 

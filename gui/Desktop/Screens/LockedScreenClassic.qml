@@ -604,6 +604,12 @@ Rectangle {
 
                     MonteText {
                         objectName: "oneDeviceTitle"
+                        // As wide as the password's row above it, over two
+                        // lines where one does not hold it: French's
+                        // view-only note at 1.5 ran on under the seam into
+                        // the right half.
+                        width: Math.min(implicitWidth, unlocker.width - img.width - oneDevice.spacing)
+                        wrapMode: Text.WordWrap
                         text: oneDevice.title
                         textFormat: Text.RichText
                         pixelSize: 20

@@ -609,6 +609,39 @@ Item {
             verify(line.visible)
         }
 
+        // A long title word stands within the popup's width at every zoom,
+        // smaller where it needs to, beside its ticker and network, which
+        // keep their sizes: German's "Beschleunigen" at 1.5 in a send form's
+        // 500 ran past both sides of the card and was cut.
+        function test_modernLongWordFits_data() {
+            return [
+                {tag: "German at 1", zoom: 1, shrinks: false},
+                {tag: "German at 1.5", zoom: 1.5, shrinks: true},
+            ]
+        }
+
+        function test_modernLongWordFits(data) {
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                const title = makeModern({width: 500, titleText: "Beschleunigen", titleUpperText: "ZRX",
+                                          titleBottomText: "Ethereum", ticker: "zrx"})
+                const block = part(title, "titleBlock")
+                const within = item => {
+                    const r = item.mapToItem(title, 0, 0, item.contentWidth, item.height)
+                    return r.x >= -0.5 && r.x + r.width <= title.width + 0.5
+                }
+                for (const name of ["titleWord", "upperText", "bottomText"])
+                    tryVerify(() => within(part(title, name)), 90000, name + " within the title")
+                const word = part(title, "titleWord")
+                const full = reference({text: "Beschleunigen", pixelSize: 36}).contentWidth
+                compare(word.contentWidth < full - 1, data.shrinks)
+                near(part(title, "bottomText").contentWidth,
+                     reference({text: "ETHEREUM", pixelSize: 13}).contentWidth, "network")
+            } finally {
+                Globals.pixelScaleFactor = 1
+            }
+        }
+
         function test_modernHostileNames_data() {
             return hostile_data()
         }
@@ -625,7 +658,14 @@ Item {
                 compare(text.text, data.name)
                 compare(linksIn(text), [])
             }
-            near(word.contentWidth, reference({text: data.name, pixelSize: 36}).contentWidth, "title word")
+            // At its full size where the title holds it, else smaller, down
+            // to its least size, still the text as written.
+            const full = reference({text: data.name, pixelSize: 36}).contentWidth
+            if (full <= word.width + 0.5)
+                near(word.contentWidth, full, "title word")
+            else
+                verify(word.contentWidth > 0 && word.contentWidth < full,
+                       "title word: " + word.contentWidth + " for " + full)
             near(upper.contentWidth, reference({text: data.name.toUpperCase(), pixelSize: 21}).contentWidth, "upper")
             click(word)
             compare(TestSupport.networkRequests(), [])

@@ -113,10 +113,12 @@ Item {
 
         // A cell is as wide as its speed's name needs, which the text zoom
         // and a long language's name outgrow ("Normal" and "Niedrig" at 1.5
-        // in a third of 200), but the slider stays clear of the fee beside
-        // it and is never narrower than 200.
+        // in a third of 200), but the slider stays 10 clear of the fee
+        // beside it, and so of the way to manual fees over it, and is never
+        // narrower than 200. (25 clear, Slovenian's "Običajna" at 1.5 ran
+        // into its neighbours.)
         width: Math.max(200, Math.min(div * (widestLabel + 10),
-                                      root.width - rightLabel.anchors.rightMargin - valueTitle.width - 15 - 10 - x))
+                                      root.width - rightLabel.anchors.rightMargin - valueTitle.width - 10 - x))
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: descItem.visible ? descItem.right : parent.left
         anchors.leftMargin: descItem.visible ? 20 : 10
@@ -190,7 +192,7 @@ Item {
         // over the slider its hover area would take the slider's clicks.
         width: Math.max(valueTitle.width, Math.min(manualTextTitile.implicitWidth,
                                                    root.width - anchors.rightMargin - trxCostSlider.x
-                                                   - trxCostSlider.width - 25)) + 15
+                                                   - trxCostSlider.width - 20)) + 10
 
         TSTooltip {
             objectName: "advancedModeTooltip"

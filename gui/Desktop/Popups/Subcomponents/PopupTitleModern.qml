@@ -41,6 +41,14 @@ Item {
             color: Colors.highlightText
             anchors.top: parent.top
             anchors.left: parent.left
+            // The title word takes the room the ticker and the network leave
+            // it in the popup, smaller where it needs more: German's
+            // "Beschleunigen" at 1.5 ran past both sides of the card and was
+            // cut there.
+            width: Math.min(implicitWidth, root.width - icon.width - middleSeperator.width
+                                           - Math.max(networkName.implicitWidth, tickerName.implicitWidth) - 40)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
         }
 
         MonteThin {

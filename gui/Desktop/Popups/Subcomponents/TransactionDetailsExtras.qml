@@ -53,6 +53,9 @@ ColumnLayout {
         id: feeAmountTitle
         objectName: "feeAmountTitle"
         Layout.fillWidth: true
+        // Over two lines in the details' middle column where one does not
+        // hold it (Slovenian's at 1.5).
+        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         font.weight: Font.ExtraBold
         color: Colors.menuTextWhiteDark
