@@ -25,6 +25,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QRectF>
 #include <QAssociativeIterable>
 #include <QSequentialIterable>
@@ -43,6 +44,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "app/main/TarvoLibData.h"
@@ -834,8 +836,91 @@ static QJsonArray lineLengthsOf(QQuickItem* item, bool isText, const QString& te
 // edge cuts off. A clip by a view that scrolls is told apart
 // ("scrollable"): the text is reached by scrolling it; a one-line input is
 // drawn as wide as itself, its text scrolling under the cursor.
+// What a text is drawn on in a picture of its window: the colour most of
+// its drawn box shows (the glyphs cover the lesser part of it); large boxes
+// are sampled on a grid.
+static QColor groundOf(const QImage& picture, const QRect& pixels)
+{
+    const int step = std::max(1, int(std::sqrt(double(pixels.width()) * pixels.height() / 6000.0)));
+    QHash<QRgb, int> counts;
+    QRgb most = 0;
+    int mostCount = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); y += step)
+        for (int x = pixels.left(); x <= pixels.right(); x += step) {
+            const QRgb pixel = picture.pixel(x, y) | 0xFF000000u;
+            const int count = ++counts[pixel];
+            if (count > mostCount) {
+                mostCount = count;
+                most = pixel;
+            }
+        }
+    return QColor::fromRgb(most);
+}
+
+// Whether a text shows in the picture in the colour it is drawn in: a pixel
+// of its box nearer that colour than its ground, which a text under another
+// item's surface or a popup's dimming has none of. A text of its ground's
+// colour shows as its ground does.
+static bool shownIn(const QImage& picture, const QRect& pixels, const QColor& ground, const QColor& drawn)
+{
+    const auto distance = [](QRgb a, QRgb b) {
+        const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+        return std::sqrt(double(dr * dr + dg * dg + db * db));
+    };
+    const double apart = distance(drawn.rgb(), ground.rgb());
+    if (apart < 8)
+        return true;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (distance(picture.pixel(x, y), drawn.rgb()) <= apart / 2)
+                return true;
+    return false;
+}
+
+QJSValue TSTestDriver::contrastScript(const QString& path)
+{
+    if (path == contrastPath_ && contrast_.isObject())
+        return contrast_;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw QString(QStringLiteral("%1 could not be read").arg(path));
+    // A QML library script: its pragma line is no JavaScript.
+    QString source = QString::fromUtf8(file.readAll());
+    source.replace(QRegularExpression(QStringLiteral("^\\s*\\.pragma[^\n]*"),
+                                      QRegularExpression::MultilineOption),
+                   QString());
+    const QJSValue functions = engine_->evaluate(
+        QStringLiteral("(function () {\n%1\nreturn {ratio: ratio, blend: blend} })()").arg(source), path);
+    if (functions.isError() || !functions.property(QStringLiteral("ratio")).isCallable()
+        || !functions.property(QStringLiteral("blend")).isCallable())
+        throw QString(QStringLiteral("%1 gives no ratio and blend: %2").arg(path, functions.toString()));
+    contrastPath_ = path;
+    contrast_ = functions;
+    return contrast_;
+}
+
 QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
 {
+    // With the path of a picture of the window just grabbed, each text's
+    // ground read from it, and with the contrast script's path (the tests'
+    // harness has WCAG's ratio) the text's contrast on it.
+    QImage picture;
+    if (request.contains(QStringLiteral("picture"))) {
+        const QString path = request.value(QStringLiteral("picture")).toString();
+        if (!picture.load(path))
+            throw QString(QStringLiteral("%1 could not be read as a picture").arg(path));
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    }
+    // The picture is of the window a grab without a handle takes.
+    QQuickWindow* pictured = nullptr;
+    for (QQuickWindow* shown : windows())
+        if (shown->isVisible()) {
+            pictured = shown;
+            break;
+        }
+    QJSValue contrast;
+    if (request.contains(QStringLiteral("contrast")))
+        contrast = contrastScript(request.value(QStringLiteral("contrast")).toString());
     QList<QQuickItem*> starts;
     if (request.contains(QStringLiteral("within"))) {
         starts.append(itemOf(request.value(QStringLiteral("within"))));
@@ -949,7 +1034,36 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 {QStringLiteral("inScrollable"), inScrollable},
                 {QStringLiteral("hiddenWhole"), !clippedBy.isEmpty() && (seen.width() < 1 || seen.height() < 1)},
                 {QStringLiteral("opacity"), opacity},
+                {QStringLiteral("bold"), font.bold()},
+                {QStringLiteral("enabled"), item->isEnabled()},
             };
+            const QColor colour = item->property("color").value<QColor>();
+            if (colour.isValid())
+                entry.insert(QStringLiteral("color"), colour.name(QColor::HexArgb));
+            if (!picture.isNull() && window == pictured && colour.isValid() && window->width() > 0) {
+                const qreal ratio = picture.width() / qreal(window->width());
+                const QRect pixels = QRectF(seen.x() * ratio, seen.y() * ratio, seen.width() * ratio,
+                                            seen.height() * ratio)
+                                         .toAlignedRect()
+                                         .intersected(picture.rect());
+                if (!pixels.isEmpty()) {
+                    const QColor under = groundOf(picture, pixels);
+                    const QString ground = under.name(QColor::HexRgb);
+                    entry.insert(QStringLiteral("ground"), ground);
+                    if (!contrast.isUndefined()) {
+                        const QJSValue drawn = contrast.property(QStringLiteral("blend"))
+                                                   .call({colour.name(QColor::HexRgb), colour.alphaF() * opacity,
+                                                          ground});
+                        const QColor drawnColour = drawn.toVariant().value<QColor>();
+                        entry.insert(QStringLiteral("drawnColor"), drawnColour.name(QColor::HexRgb));
+                        entry.insert(QStringLiteral("shown"), shownIn(picture, pixels, under, drawnColour));
+                        entry.insert(QStringLiteral("contrast"),
+                                     contrast.property(QStringLiteral("ratio"))
+                                         .call({drawnColour.name(QColor::HexRgb), ground})
+                                         .toNumber());
+                    }
+                }
+            }
             list.append(entry);
         }
         for (QQuickItem* child : item->childItems())

@@ -11,6 +11,7 @@
 // program is the client's job (app/main/tests/e2e/tsdriver.py).
 
 #include <QHash>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -95,6 +96,7 @@ private:
     QJsonValue opFocus(const QJsonObject& request);
     QJsonValue opGrab(const QJsonObject& request);
     QJsonValue opTexts(const QJsonObject& request);
+    QJSValue contrastScript(const QString& path);
     QJsonValue opTrustCa(const QJsonObject& request);
     QJsonValue opWcSettings(const QJsonObject& request);
     QJsonValue opQuit();
@@ -108,4 +110,7 @@ private:
     QHash<QObject*, QString> handles_;
     quint64 nextHandle_ = 1;
     quint64 eventTime_ = 0;
+    // The contrast script a texts request named, loaded once.
+    QString contrastPath_;
+    QJSValue contrast_;
 };

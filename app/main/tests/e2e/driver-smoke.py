@@ -5,10 +5,92 @@ over the lock screen, one simulated device).
     driver-smoke.py <socket> <picture folder>
 """
 
+import json
 import os
 import sys
 
+from textcheck import faults
 from tsdriver import Driver, DriverError
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTRAST = os.path.join(HERE, "..", "..", "..", "..", "gui", "tests", "harness", "Contrast.js")
+
+# Texts drawn on grounds as the program's screens drew them, each read by
+# the text check from a picture of the window: the ratio it must read (to
+# within 0.05) and whether that is a fault. The first rows are what a
+# person saw on the light, classic and dark themes' screens; the rest hold
+# the rules' edges: large text at 3:1, a half-transparent text read as
+# drawn, a disabled control's text, a text under another item.
+CONTRAST_CASES = [
+    # The network and backup states, a DRep's "Active: Yes" in the light
+    # theme: the green on the side menu.
+    {"text": "Backed up", "color": "#6CD977", "ground": "#F5F7FA", "px": 14, "ratio": 1.65, "fault": True},
+    # The wallet page's orange heading on the light page.
+    {"text": "Bitcoin", "color": "#F7931A", "ground": "#F5F7FA", "px": 16, "ratio": 2.14, "fault": True},
+    # The classic theme's side menu and its unselected tab, grey on grey.
+    {"text": "Portfolio", "color": "#466092", "ground": "#1B1E2E", "px": 14, "ratio": 2.63, "fault": True},
+    {"text": "Buy", "color": "#D9D9D9", "ground": "#D9D9D9", "px": 14, "ratio": 1.0, "fault": True},
+    # The dark theme's field labels on a popup.
+    {"text": "Amount:", "color": "#949494", "ground": "#393939", "px": 14, "ratio": 3.81, "fault": True},
+    # The fiat "(N/A)" beside a total in every theme, and the big fiat "N/A"
+    # under a balance.
+    {"text": "(N/A)", "color": "#DE6F00", "ground": "#FFFFFF", "px": 12, "ratio": 3.29, "fault": True},
+    {"text": "(N/A)", "color": "#DE6F00", "ground": "#272D49", "px": 12, "ratio": 4.10, "fault": True},
+    {"text": "N/A", "color": "#4454FC", "ground": "#171717", "px": 20, "ratio": 3.35, "fault": True},
+    # Large text: 24 pixels, or 18.7 bold, needs 3:1.
+    {"text": "N/A", "color": "#4454FC", "ground": "#171717", "px": 24, "ratio": 3.35, "fault": False},
+    {"text": "Total", "color": "#4454FC", "ground": "#171717", "px": 19, "bold": True, "ratio": 3.35,
+     "fault": False},
+    {"text": "Total", "color": "#4454FC", "ground": "#171717", "px": 18, "bold": True, "ratio": 3.35,
+     "fault": True},
+    # What passes: the dark theme's main text, the light theme's blue.
+    {"text": "Send", "color": "#FFFFFF", "ground": "#171717", "px": 12, "ratio": 17.93, "fault": False},
+    {"text": "Receive", "color": "#4454FC", "ground": "#FFFFFF", "px": 12, "ratio": 5.36, "fault": False},
+    # White at 0.35 on the dark page reads as the grey it is drawn in.
+    {"text": "Faint", "color": "#FFFFFF", "ground": "#171717", "px": 14, "opacity": 0.35, "ratio": 3.22,
+     "fault": True},
+    # A disabled control's text has no contrast to meet.
+    {"text": "Disabled", "color": "#959595", "ground": "#D9D9D9", "px": 14, "enabled": False, "ratio": 2.12,
+     "fault": False},
+    # A text that another item covers is not what the picture shows.
+    {"text": "Covered", "color": "#FFFFFF", "ground": "#171717", "px": 14, "covered": "#171717", "fault": False},
+]
+
+
+def contrast_cases(d, shots):
+    """The text check's contrast on CONTRAST_CASES, drawn over the window."""
+    rows = []
+    for i, case in enumerate(CONTRAST_CASES):
+        cover = 'Rectangle { anchors.fill: parent; color: "%s" }' % case["covered"] if "covered" in case else ""
+        rows.append("""Rectangle {
+            x: 10; y: %d; width: 300; height: 34; color: "%s"
+            Text { objectName: "contrastCase%d"; x: 10; anchors.verticalCenter: parent.verticalCenter
+                   text: "%s"; color: "%s"; font.pixelSize: %d; font.bold: %s; opacity: %g; enabled: %s }
+            %s
+        }""" % (10 + 40 * i, case["ground"], i, case["text"], case["color"], case["px"],
+                "true" if case.get("bold") else "false", case.get("opacity", 1),
+                "false" if case.get("enabled", True) is False else "true", cover))
+    source = """import QtQuick
+        Rectangle { objectName: "contrastCases"; z: 100000; width: 320; height: %d; color: "#808080"
+        %s }""" % (20 + 40 * len(rows), "\n".join(rows))
+    fixture = d.eval("Qt.createQmlObject(%s, mainWindow.contentItem)" % json.dumps(source))
+    picture = os.path.join(shots, "driver-contrast.png")
+    d.wait(lambda: d.texts(within=fixture) and True, what="the cases drawn")
+    d.grab(picture)
+    texts = {t["objectName"]: t for t in d.texts(within=fixture, picture=picture, contrast=CONTRAST)}
+    found = faults(list(texts.values()))
+    for i, case in enumerate(CONTRAST_CASES):
+        text = texts[f"contrastCase{i}"]
+        what = f"{case['text']} ({case['color']} on {case['ground']}, {case['px']} px)"
+        if "covered" in case:
+            check(text["shown"] is False, f"{what}: read where another item covers it")
+        else:
+            check(text["shown"] is True and text["ground"].upper() == case["ground"].upper(),
+                  f"{what}: read as {text.get('drawnColor')} on {text.get('ground')}, shown {text.get('shown')}")
+            check(abs(text["contrast"] - case["ratio"]) < 0.05, f"{what}: read at {text['contrast']:.2f}:1")
+        named = [f for f in found if f"(contrastCases/contrastCase{i})" in f and "reads" in f]
+        check(bool(named) == case["fault"], f"{what}: the check says {named or 'nothing'}")
+    d.eval("target.destroy()", handle=fixture)
 
 
 def expect_error(text, fn, *args, **kw):
@@ -150,6 +232,8 @@ def main(path, shots):
     picture = os.path.join(shots, "driver-lock.png")
     d.grab(picture)
     png_size(picture)
+    expect_error("could not be read as a picture", d.texts, picture=os.path.join(shots, "no-such.png"))
+    contrast_cases(d, shots)
 
     d.quit()
     print("driver checks passed")

@@ -2,7 +2,8 @@
 large text zoom must be able to read, checked on the texts the running
 program draws (the test driver's "texts": each visible text with its size
 in the window's pixels, its box, its drawn width, eliding and what cuts it
-off). Whatever language the program runs in, the same rules hold: they
+off, and with a picture of the window its contrast on what it is drawn
+on there). Whatever language the program runs in, the same rules hold: they
 look at sizes and places, not at the words.
 
     from textcheck import faults
@@ -24,6 +25,15 @@ LEAST_OPACITY = 0.1
 SLACK = 1.0
 
 ICON_FAMILIES = ("font awesome",)
+
+# WCAG 2.1 AA's least contrast (success criterion 1.4.3): a text against
+# what it is drawn on, as the picture shows it; large text (18 points, or
+# 14 points bold: 24 and 18.7 pixels) needs less. A disabled control's
+# text has none to meet, as WCAG says of an inactive component's.
+LEAST_CONTRAST = 4.5
+LEAST_CONTRAST_LARGE = 3.0
+LARGE_PX = 24.0
+LARGE_BOLD_PX = 18.66
 
 # An address or a transaction's hash: one word of letters and digits long
 # enough that a user compares it by its start and its end (25 to 110: a
@@ -66,12 +76,21 @@ def _broken_addresses(text):
     return broken
 
 
+def least_contrast(text):
+    """The least contrast a text must read at against its ground."""
+    large = text["px"] >= LARGE_PX - 0.05 or (text.get("bold") and text["px"] >= LARGE_BOLD_PX - 0.05)
+    return LEAST_CONTRAST_LARGE if large else LEAST_CONTRAST
+
+
 def faults(texts, zoom=1.0):
     """What the user cannot read whole of the texts on screen, one line
     each: a text beyond the window, one cut by an item that does not scroll,
     an elided one (an address a list shortens in its middle aside), one
     wider than its box, an address broken into uneven lines, and at the
-    largest zoom one drawn under the least size. A text a clip hides whole
+    largest zoom one drawn under the least size, and one of too little
+    contrast on its ground in the picture (where the driver read it from
+    one: "contrast"; a text the picture does not show in its colour, under
+    another item, is not read). A text a clip hides whole
     (a closed drawer, a page swiped away) is not on screen; a part hidden
     by a view that scrolls, or beyond the window in one, is reached by
     scrolling."""
@@ -99,4 +118,8 @@ def faults(texts, zoom=1.0):
             found.append(f"{_name(text)} breaks an address at an arbitrary character ({' / '.join(pieces)})")
         if zoom >= LARGEST_ZOOM and text["px"] < LEAST_PX_AT_LARGEST_ZOOM - 0.05:
             found.append(f"{_name(text)} is drawn at {text['px']:.1f} px at zoom {zoom:g}")
+        if (text.get("contrast") is not None and text.get("shown") and text.get("enabled", True)
+                and not text.get("hiddenWhole") and text["contrast"] < least_contrast(text) - 0.005):
+            found.append(f"{_name(text)} reads {text['contrast']:.2f}:1 ({text['drawnColor']} on "
+                         f"{text['ground']}), under {least_contrast(text):g}:1")
     return found
