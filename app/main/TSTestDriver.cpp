@@ -857,6 +857,17 @@ static QColor groundOf(const QImage& picture, const QRect& pixels)
     return QColor::fromRgb(most);
 }
 
+// Whether a text is part of a control that takes input: an item's own
+// enabled, and a component's that declares an `enabled` of its own for its
+// click areas (a check box whose file has nothing of its kind).
+static bool enabledControl(QQuickItem* item)
+{
+    for (QQuickItem* up = item; up != nullptr; up = up->parentItem())
+        if (!up->isEnabled() || !up->property("enabled").toBool())
+            return false;
+    return true;
+}
+
 // Whether a text shows in the picture in the colour it is drawn in: a pixel
 // of its box nearer that colour than its ground, which a text under another
 // item's surface or a popup's dimming has none of. A text of its ground's
@@ -929,6 +940,53 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
             if (window->isVisible())
                 starts.append(window->contentItem());
     }
+    // The pictured window's opaque surfaces in the order they are painted
+    // (children by z, siblings in order): a text a later one lies over is
+    // not what the picture shows of it (a popup's backdrop over a page).
+    struct Surface {
+        QQuickItem* item;
+        QRectF area;
+    };
+    QList<Surface> surfaces;
+    QHash<QQuickItem*, qsizetype> paintedAt;
+    if (!picture.isNull() && pictured != nullptr) {
+        std::function<void(QQuickItem*, qreal)> paint = [&](QQuickItem* item, qreal opacity) {
+            if (!item->isVisible())
+                return;
+            opacity *= item->opacity();
+            if (opacity <= 0.01)
+                return;
+            paintedAt.insert(item, surfaces.size());
+            bool opaque = false;
+            if (opacity >= 0.9) {
+                if (item->inherits("QQuickRectangle"))
+                    opaque = item->property("color").value<QColor>().alphaF() >= 0.9;
+                else
+                    opaque = item->inherits("QQuickImageBase") || item->inherits("QQuickShaderEffectSource");
+            }
+            surfaces.append({opaque ? item : nullptr,
+                             opaque ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF()});
+            QList<QQuickItem*> children = item->childItems();
+            std::stable_sort(children.begin(), children.end(),
+                             [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+            for (QQuickItem* child : children)
+                paint(child, opacity);
+        };
+        paint(pictured->contentItem(), 1);
+    }
+    const auto coverOf = [&](QQuickItem* text, const QRectF& drawn) -> QQuickItem* {
+        const auto at = paintedAt.constFind(text);
+        if (at == paintedAt.cend())
+            return nullptr;
+        const QPointF centre = drawn.center();
+        for (qsizetype i = *at + 1; i < surfaces.size(); ++i) {
+            QQuickItem* over = surfaces.at(i).item;
+            if (over != nullptr && surfaces.at(i).area.contains(centre) && !text->isAncestorOf(over))
+                return over;
+        }
+        return nullptr;
+    };
+
     QJsonArray list;
     std::function<void(QQuickItem*, qreal)> visit = [&](QQuickItem* item, qreal opacity) {
         if (item == nullptr || !item->isVisible())
@@ -1035,7 +1093,7 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 {QStringLiteral("hiddenWhole"), !clippedBy.isEmpty() && (seen.width() < 1 || seen.height() < 1)},
                 {QStringLiteral("opacity"), opacity},
                 {QStringLiteral("bold"), font.bold()},
-                {QStringLiteral("enabled"), item->isEnabled()},
+                {QStringLiteral("enabled"), enabledControl(item)},
             };
             const QColor colour = item->property("color").value<QColor>();
             if (colour.isValid())
@@ -1051,12 +1109,19 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                     const QString ground = under.name(QColor::HexRgb);
                     entry.insert(QStringLiteral("ground"), ground);
                     if (!contrast.isUndefined()) {
-                        const QJSValue drawn = contrast.property(QStringLiteral("blend"))
+                        const QJSValue blended = contrast.property(QStringLiteral("blend"))
                                                    .call({colour.name(QColor::HexRgb), colour.alphaF() * opacity,
                                                           ground});
-                        const QColor drawnColour = drawn.toVariant().value<QColor>();
+                        const QColor drawnColour = blended.toVariant().value<QColor>();
                         entry.insert(QStringLiteral("drawnColor"), drawnColour.name(QColor::HexRgb));
-                        entry.insert(QStringLiteral("shown"), shownIn(picture, pixels, under, drawnColour));
+                        QQuickItem* cover = coverOf(item, drawn);
+                        if (cover != nullptr)
+                            entry.insert(QStringLiteral("coveredBy"),
+                                         cover->objectName().isEmpty()
+                                             ? QString::fromLatin1(cover->metaObject()->className())
+                                             : cover->objectName());
+                        entry.insert(QStringLiteral("shown"),
+                                     cover == nullptr && shownIn(picture, pixels, under, drawnColour));
                         entry.insert(QStringLiteral("contrast"),
                                      contrast.property(QStringLiteral("ratio"))
                                          .call({drawnColour.name(QColor::HexRgb), ground})

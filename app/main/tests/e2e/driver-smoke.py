@@ -52,8 +52,14 @@ CONTRAST_CASES = [
     # A disabled control's text has no contrast to meet.
     {"text": "Disabled", "color": "#959595", "ground": "#D9D9D9", "px": 14, "enabled": False, "ratio": 2.12,
      "fault": False},
-    # A text that another item covers is not what the picture shows.
-    {"text": "Covered", "color": "#FFFFFF", "ground": "#171717", "px": 14, "covered": "#171717", "fault": False},
+    # Nor has one of a component that declares an enabled of its own for
+    # its click areas (a check box whose file has nothing of its kind).
+    {"text": "Custom tokens", "color": "#878787", "ground": "#2C2B2B", "px": 14, "ownEnabled": False,
+     "ratio": 3.93, "fault": False},
+    # A text that another surface lies over is not what the picture shows,
+    # even where that surface is the text's colour (a white label behind a
+    # popup's light backdrop).
+    {"text": "Covered", "color": "#FFFFFF", "ground": "#171717", "px": 14, "covered": "#FFFFFF", "fault": False},
 ]
 
 
@@ -62,14 +68,17 @@ def contrast_cases(d, shots):
     rows = []
     for i, case in enumerate(CONTRAST_CASES):
         cover = 'Rectangle { anchors.fill: parent; color: "%s" }' % case["covered"] if "covered" in case else ""
+        text = """Text { objectName: "contrastCase%d"; x: 10; anchors.verticalCenter: parent.verticalCenter
+                   text: "%s"; color: "%s"; font.pixelSize: %d; font.bold: %s; opacity: %g; enabled: %s }""" % (
+            i, case["text"], case["color"], case["px"], "true" if case.get("bold") else "false",
+            case.get("opacity", 1), "false" if case.get("enabled", True) is False else "true")
+        if case.get("ownEnabled") is False:
+            text = "Item { anchors.fill: parent; property bool enabled: false; %s }" % text
         rows.append("""Rectangle {
             x: 10; y: %d; width: 300; height: 34; color: "%s"
-            Text { objectName: "contrastCase%d"; x: 10; anchors.verticalCenter: parent.verticalCenter
-                   text: "%s"; color: "%s"; font.pixelSize: %d; font.bold: %s; opacity: %g; enabled: %s }
             %s
-        }""" % (10 + 40 * i, case["ground"], i, case["text"], case["color"], case["px"],
-                "true" if case.get("bold") else "false", case.get("opacity", 1),
-                "false" if case.get("enabled", True) is False else "true", cover))
+            %s
+        }""" % (10 + 40 * i, case["ground"], text, cover))
     source = """import QtQuick
         Rectangle { objectName: "contrastCases"; z: 100000; width: 320; height: %d; color: "#808080"
         %s }""" % (20 + 40 * len(rows), "\n".join(rows))
