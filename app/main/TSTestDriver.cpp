@@ -962,7 +962,9 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 if (item->inherits("QQuickRectangle"))
                     opaque = item->property("color").value<QColor>().alphaF() >= 0.9;
                 else
-                    opaque = item->inherits("QQuickImageBase") || item->inherits("QQuickShaderEffectSource");
+                    // A shader effect source draws other items again (a
+                    // list's faded edges): no surface of its own.
+                    opaque = item->inherits("QQuickImageBase");
             }
             surfaces.append({opaque ? item : nullptr,
                              opaque ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF()});
@@ -974,14 +976,20 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
         };
         paint(pictured->contentItem(), 1);
     }
+    // A quarter of the text under one is enough: what the picture shows
+    // around the rest is not its ground (a page's label half under a
+    // dialog).
     const auto coverOf = [&](QQuickItem* text, const QRectF& drawn) -> QQuickItem* {
         const auto at = paintedAt.constFind(text);
         if (at == paintedAt.cend())
             return nullptr;
-        const QPointF centre = drawn.center();
+        const qreal area = drawn.width() * drawn.height();
         for (qsizetype i = *at + 1; i < surfaces.size(); ++i) {
             QQuickItem* over = surfaces.at(i).item;
-            if (over != nullptr && surfaces.at(i).area.contains(centre) && !text->isAncestorOf(over))
+            if (over == nullptr || text->isAncestorOf(over))
+                continue;
+            const QRectF under = surfaces.at(i).area.intersected(drawn);
+            if (under.width() * under.height() >= area / 4)
                 return over;
         }
         return nullptr;

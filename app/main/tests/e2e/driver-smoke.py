@@ -60,6 +60,10 @@ CONTRAST_CASES = [
     # even where that surface is the text's colour (a white label behind a
     # popup's light backdrop).
     {"text": "Covered", "color": "#FFFFFF", "ground": "#171717", "px": 14, "covered": "#FFFFFF", "fault": False},
+    # So is one whose left part lies under a dialog's white, the rest on
+    # its own ground: the picture shows the dialog around most of it.
+    {"text": "Settings", "color": "#FFFFFF", "ground": "#171717", "px": 14, "covered": "#FFFFFF",
+     "coverWidth": 24, "fault": False},
 ]
 
 
@@ -67,7 +71,8 @@ def contrast_cases(d, shots):
     """The text check's contrast on CONTRAST_CASES, drawn over the window."""
     rows = []
     for i, case in enumerate(CONTRAST_CASES):
-        cover = 'Rectangle { anchors.fill: parent; color: "%s" }' % case["covered"] if "covered" in case else ""
+        cover = ('Rectangle { x: 10; height: parent.height; width: %s; color: "%s" }'
+                 % (case.get("coverWidth", "parent.width - 10"), case["covered"]) if "covered" in case else "")
         text = """Text { objectName: "contrastCase%d"; x: 10; anchors.verticalCenter: parent.verticalCenter
                    text: "%s"; color: "%s"; font.pixelSize: %d; font.bold: %s; opacity: %g; enabled: %s }""" % (
             i, case["text"], case["color"], case["px"], "true" if case.get("bold") else "false",
