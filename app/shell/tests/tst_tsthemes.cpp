@@ -76,13 +76,13 @@ class StyleObject : public QObject {
     Q_OBJECT
     Q_PROPERTY(QColor bg MEMBER bg_ WRITE setBg)
     Q_PROPERTY(QColor white MEMBER white_ WRITE setWhite)
-    Q_PROPERTY(QColor accent MEMBER accent_ WRITE setAccent)
+    Q_PROPERTY(QColor buttonBG MEMBER buttonBG_ WRITE setButtonBG)
     Q_PROPERTY(bool invertedLogo MEMBER invertedLogo_ WRITE setInvertedLogo)
     Q_PROPERTY(double radiusMultiplier MEMBER radiusMultiplier_ WRITE setRadiusMultiplier)
     Q_PROPERTY(QColor neoBlue MEMBER neoBlue_ WRITE setNeoBlue)
 
 public:
-    QColor bg_ = QColor("#ff00ff"), white_ = QColor("#ff00ff"), accent_ = QColor("#ff00ff");
+    QColor bg_ = QColor("#ff00ff"), white_ = QColor("#ff00ff"), buttonBG_ = QColor("#ff00ff");
     QColor neoBlue_ = QColor("#4454FC");
     bool invertedLogo_ = false;
     double radiusMultiplier_ = 1;
@@ -90,7 +90,7 @@ public:
 
     void setBg(const QColor& c) { bg_ = c, ++writes["bg"]; }
     void setWhite(const QColor& c) { white_ = c, ++writes["white"]; }
-    void setAccent(const QColor& c) { accent_ = c, ++writes["accent"]; }
+    void setButtonBG(const QColor& c) { buttonBG_ = c, ++writes["buttonBG"]; }
     void setInvertedLogo(bool b) { invertedLogo_ = b, ++writes["invertedLogo"]; }
     void setRadiusMultiplier(double r) { radiusMultiplier_ = r, ++writes["radiusMultiplier"]; }
     void setNeoBlue(const QColor& c) { neoBlue_ = c, ++writes["neoBlue"]; }
@@ -547,10 +547,10 @@ private slots:
         QCOMPARE(themes.selectedKey(), QStringLiteral("light"));
         QCOMPARE(style.white_, QColor("#0F172A"));
         QCOMPARE(style.bg_, QColor("#FFFFFF"));
-        QCOMPARE(style.accent_, QColor("#DE6F00"));
+        QCOMPARE(style.buttonBG_, QColor("#4454FC"));
         QCOMPARE(style.invertedLogo_, true);
         // radiusMultiplier is 1 already; neoBlue is no theme key.
-        QCOMPARE(style.writes, (Writes{{"bg", 1}, {"white", 1}, {"accent", 1}, {"invertedLogo", 1}}));
+        QCOMPARE(style.writes, (Writes{{"bg", 1}, {"white", 1}, {"buttonBG", 1}, {"invertedLogo", 1}}));
 
         style.writes.clear();
         QVERIFY(themes.selectKey("light"));

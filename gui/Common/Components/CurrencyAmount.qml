@@ -180,7 +180,9 @@ Item {
                         objectName: "name"
                         // Fixed whatever the text zoom.
                         pixelSize: 16 / Globals.pixelScaleFactor
-                        color: root.col
+                        // The currency's colour stays on its icon: the name
+                        // is read, in the theme's text colour.
+                        color: Colors.white
                         text: root._name
                     }
 
@@ -307,7 +309,7 @@ Item {
             MonteText {
                 objectName: "fiat"
                 pixelSize: root.isMobile ? 20 : 36
-                color: Colors.neoBlue
+                color: Colors.highlightText
                 text: fiatValue.stringNullFiatFormatted
             }
         }

@@ -70,7 +70,11 @@ Item {
         heightPadding: 12
         iconText: root.iconText
         radius: 30
-        color: Colors.black
+        // The theme's red and green (a removal, a refusal, a spam mark) are
+        // those of texts on its page, light where the page is dark: on them
+        // the label takes the page's colour.
+        color: Qt.colorEqual(root.bgColor, Colors.red) || Qt.colorEqual(root.bgColor, Colors.green) ? Colors.bg
+                                                                                                     : Colors.black
         // With a neighbour the first 2 x radius lie under it: the button
         // grows by as much and its contents move right by half, so the part
         // that shows is the button standing alone.

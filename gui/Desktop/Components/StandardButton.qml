@@ -60,7 +60,11 @@ Item {
         border.color: Colors.buttonBorder
         smooth: true
         antialiasing: true
-        color: containsMouse ? Qt.lighter(fakeRoot.overrideBGColor, 1.2) : fakeRoot.overrideBGColor
+        // Under the pointer the fill moves away from its label's colour,
+        // darker under a light label, so that the label reads on it still.
+        color: !containsMouse ? fakeRoot.overrideBGColor
+             : buttonText.color.hslLightness > 0.5 ? Qt.darker(fakeRoot.overrideBGColor, 1.2)
+                                                   : Qt.lighter(fakeRoot.overrideBGColor, 1.2)
         onClicked: fakeRoot.clicked()
 
         Item {

@@ -202,7 +202,7 @@ TSPopup {
             id: toLabel
             objectName: "toLabel"
             pixelSize: 16
-            color: Colors.scrollBar
+            color: Colors.highlightText
             textFormat: Text.RichText
             text: qsTr("To network") + ":"
         }
@@ -229,7 +229,7 @@ TSPopup {
             id: passwordLabel
             objectName: "passwordLabel"
             pixelSize: 16
-            color: Colors.scrollBar
+            color: Colors.highlightText
             textFormat: Text.RichText
             text: qsTr("Current wallet password:")
             visible: passwordField.visible

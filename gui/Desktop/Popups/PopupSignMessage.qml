@@ -177,8 +177,8 @@ TSPopup {
                 frozen: false
                 lowText: qsTr("Text")
                 normalText: qsTr("Hex data")
-                leftTextColor: Colors.favoritesButton
-                centerTextColor: Colors.favoritesButton
+                leftTextColor: Colors.yellow
+                centerTextColor: Colors.yellow
                 handleColor: Colors.darkInputBG
                 instanceName: "stringInputSelector"
                 radius: 5

@@ -107,7 +107,8 @@ TSPopup {
                 z: 1
                 btnText: qsTr("Close")
                 iconText: ""
-                bgColor: Colors.textlowkey
+                // A grey the label reads on in every theme.
+                bgColor: Colors.walletNameText
                 underlapTarget: connectButton
                 onClicked: popup.actionCancel()
             }

@@ -302,9 +302,9 @@ Item {
                 to: 1
                 lowText: qsTr("Icon")
                 normalText: qsTr("List")
-                leftTextColor: Colors.favoritesButton
-                centerTextColor: Colors.favoritesButton
-                rightTextColor: Colors.favoritesButton
+                leftTextColor: Colors.buttonText
+                centerTextColor: Colors.buttonText
+                rightTextColor: Colors.buttonText
                 handleColor: Colors.buttonBG
                 showShadow: true
                 instanceName: "NFTlist"

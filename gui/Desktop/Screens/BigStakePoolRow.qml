@@ -197,7 +197,7 @@ Rectangle {
                 anchors.leftMargin: 6
                 anchors.rightMargin: 6
                 pixelSize: 13
-                color: trxDelegateRoot.saturationWarning !== null ? "#000000" : Colors.transactionFeeText
+                color: trxDelegateRoot.saturationWarning !== null ? Colors.bg : Colors.transactionFeeText
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideMiddle

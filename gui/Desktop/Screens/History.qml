@@ -185,7 +185,9 @@ Item {
         Flow {
             id: nameRow
             objectName: "nameRow"
-            property color col: "#FF9B25"
+            // The theme's orange of a sent amount: the one that reads on
+            // the light page too.
+            property color col: Colors.transactionOut
             // The network's title stands beside the name where the row
             // holds both, on a line under the name where it does not (a
             // narrow history, a large text zoom); a title wider than the

@@ -937,8 +937,8 @@ Rectangle {
         objectName: "trxProvider"
         text: "v" + Globals.parseAppVersion(Globals.version)
         pixelSize: 16
-        color: Colors.white
-        opacity: 0.8
+        // On the blue of the panel beside the password in every theme.
+        color: Colors.buttonText
         z: 5000
         anchors.right: mainWindow.right
         anchors.bottom: mainWindow.bottom

@@ -353,7 +353,8 @@ Item {
             const expected = data.text !== undefined ? data.text
                                                      : Number(data.value).toLocaleCurrencyString(Qt.locale(), "$")
             compare(fiat.text, expected)
-            verify(Qt.colorEqual(fiat.color, Colors.neoBlue))
+            // The accent blue as a text, which reads on the page in every theme.
+            verify(Qt.colorEqual(fiat.color, Colors.highlightText))
         }
 
         // --- name, network and sizes --------------------------------------
@@ -376,7 +377,9 @@ Item {
             compare(part(header, "network").text, data.network)
             // The address's scheme and provider name read in lower case.
             compare(String(part(header, "currencyIcon").source), data.icon.replace("cryptoIcons", "cryptoicons"))
-            verify(Qt.colorEqual(part(header, "name").color, header.col))
+            // The currency's colour on its icon; the name in the theme's text
+            // colour.
+            verify(Qt.colorEqual(part(header, "name").color, Colors.white))
             if (data.icon === "")
                 compare(header.col, Colors.currencyColor["default"])
             verify(Qt.colorEqual(part(header, "network").color, Colors.network))

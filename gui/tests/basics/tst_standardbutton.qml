@@ -147,19 +147,25 @@ Item {
             verify(part(b, "tsbutton").height > h)
         }
 
+        // Under the pointer the fill moves away from its label's colour:
+        // darker under the theme's light label, lighter under a dark one.
         // Expected values: gui/tests/data/lighter_reference.py.
         function test_hoverFill_data() {
             return [
-                {tag: "blue", fill: "#336699", hovered: "#3d7ab8"},
-                {tag: "red saturated", fill: "#ff0000", hovered: "#ff3333"},
-                {tag: "grey", fill: "#808080", hovered: "#9a9a9a"},
-                {tag: "green", fill: "#20b060", hovered: "#26d373"},
-                {tag: "blue past the maximum value", fill: "#4454fc", hovered: "#7480ff"},
+                {tag: "blue, light label", fill: "#336699", hovered: "#2a557f"},
+                {tag: "red saturated, light label", fill: "#ff0000", hovered: "#d40000"},
+                {tag: "grey, light label", fill: "#808080", hovered: "#6a6a6a"},
+                {tag: "blue at the maximum value, light label", fill: "#4454fc", hovered: "#3946d2"},
+                {tag: "blue, dark label", fill: "#336699", label: "#171717", hovered: "#3d7ab8"},
+                {tag: "green, dark label", fill: "#20b060", label: "#171717", hovered: "#26d373"},
+                {tag: "blue past the maximum value, dark label", fill: "#4454fc", label: "#171717",
+                 hovered: "#7480ff"},
             ]
         }
 
         function test_hoverFill(data) {
-            const b = make("StandardButton { x: 20; y: 20; overrideBGColor: '" + data.fill + "' }")
+            const b = make("StandardButton { x: 20; y: 20; overrideBGColor: '" + data.fill + "'"
+                           + (data.label ? "; color: '" + data.label + "'" : "") + " }")
             const pill = part(b, "tsbutton")
             mouseMove(root, 590, 390)
             verify(Qt.colorEqual(pill.color, data.fill))

@@ -37,6 +37,38 @@ TestCase {
         // A signed message's signature, a value to copy, in its box: the
         // input's background at 0.3 over a popup.
         {fg: "amount", bg: "inputBG", alpha: 0.3, over: "popup", least: 4.5},
+        // A form's field labels and a popup title's network, on a popup.
+        {fg: "network", bg: "popup", least: 4.5},
+        // The fiat "(N/A)" beside a form's total, on a popup and the page.
+        {fg: "accent", bg: "popup", least: 4.5},
+        {fg: "accent", bg: "bg", least: 4.5},
+        // The side menu's lower entries and the network and backup states.
+        {fg: "menuTextWhiteDarker", bg: "sideMenuBG", least: 4.5},
+        {fg: "green", bg: "sideMenuBG", least: 4.5},
+        // The captions of a transaction's details, on a popup.
+        {fg: "menuTextWhiteDark", bg: "popup", least: 4.5},
+        // A wallet page's heading and a form's warning, in the orange.
+        {fg: "yellow", bg: "bg", least: 4.5},
+        {fg: "yellow", bg: "popup", least: 4.5},
+        // The fee selector's chosen "Low" and "Normal" on its handle.
+        {fg: "yellow", bg: "graphLine", least: 4.5},
+        {fg: "green", bg: "graphLine", least: 4.5},
+        // A pending transaction's "Speed up", on a popup.
+        {fg: "speedupIconColor", bg: "popup", least: 4.5},
+        // The signed message form's captions, on a popup.
+        {fg: "textlowkey", bg: "popup", least: 4.5},
+        // The lock screen's lines under the password, its large one at 3:1.
+        {fg: "lockScreenText", bg: "bg", least: 4.5},
+        {fg: "lockScreenText2", bg: "bg", least: 3},
+        // A sent amount, its date and type in the lists, on a list's row,
+        // the side panel and the page.
+        {fg: "transactionOut", bg: "transactionBG", least: 4.5},
+        {fg: "transactionOut", bg: "sideMenuBG", least: 4.5},
+        {fg: "transactionOut", bg: "bg", least: 4.5},
+        // A fiat amount and a popup's notes in the lesser grey, on a popup.
+        {fg: "amountFiat", bg: "popup", least: 4.5},
+        // A disabled tab's label (the "Buy" of an exchange) on its grey.
+        {fg: "bg", bg: "disabled", least: 4.5},
         // A lit switch's track: a control's state, on the page and a popup.
         {fg: "switchEnabledColor", bg: "bg", least: 3},
         {fg: "switchEnabledColor", bg: "popup", least: 3}

@@ -189,9 +189,10 @@ Item {
             for (let r = 0; r < warnings.length; ++r) {
                 const badge = findChild(view.itemAtIndex(r), "saturationBadge")
                 verify(areaHas(image, grabbed, badge, warnings[r], 0.02), "the badge of row " + r)
-                // Black as the scaled window's smoothing leaves it: far from
-                // either badge, whose red channel is above 0.9.
-                verify(areaHas(image, grabbed, badge, "#000000", 0.25), "the percentage of row " + r)
+                // In the page's colour as the scaled window's smoothing
+                // leaves it: far from either badge, whose red channel is
+                // above 0.9.
+                verify(areaHas(image, grabbed, badge, Colors.bg, 0.25), "the percentage of row " + r)
             }
             compare(findChild(view.itemAtIndex(2), "saturationBadge").visible, false)
             return image

@@ -141,9 +141,9 @@ Item {
             TestSupport.waitForFrame(root)
             const image = grabImage(root)
             keep(image, "buttons-hovered")
-            // The dark theme's menuMouseHover lightened by 1.2
-            // (gui/tests/data/lighter_reference.py).
-            probePill(image, hovered, "#7480ff")
+            // The dark theme's menuMouseHover darkened by 1.2 under its
+            // white label (gui/tests/data/lighter_reference.py).
+            probePill(image, hovered, "#3946d2")
             probePill(image, filled, Colors.menuMouseHover)
         }
 

@@ -103,9 +103,9 @@ Item {
 
         function test_theme_data() {
             return [
-                {tag: "dark", bg: "#171717", white: "#FFFFFF", popup: "#393939", accent: "#DE6F00"},
-                {tag: "light", bg: "#FFFFFF", white: "#0F172A", popup: "#F5F7FA", accent: "#DE6F00"},
-                {tag: "classic", bg: "#14161F", white: "#FFFFFF", popup: "#272D49", accent: "#DE6F00"},
+                {tag: "dark", bg: "#171717", white: "#FFFFFF", popup: "#393939", accent: "#FF8103"},
+                {tag: "light", bg: "#FFFFFF", white: "#0F172A", popup: "#F5F7FA", accent: "#AB5500"},
+                {tag: "classic", bg: "#14161F", white: "#FFFFFF", popup: "#272D49", accent: "#ED7700"},
             ]
         }
 

@@ -459,7 +459,9 @@ Item {
             }
             compare(String(icon.source), iconAddress(data.ticker + "#" + colour))
             verify(String(icon.source).indexOf("##") > 0)
-            compare(part(title, "upperText").color, Qt.color(colour))
+            // The colour stays on the icon: the ticker is read, in the
+            // theme's text colour.
+            compare(part(title, "upperText").color, Colors.white)
             compare(icon.width, 36)
             compare(icon.height, 36)
             compare(icon.sourceSize, Qt.size(36, 36))
@@ -489,14 +491,14 @@ Item {
             const upper = part(title, "upperText")
             compare(title.ticker, "btc")
             compare(String(icon.source), iconAddress("btc##F7931A"))
-            compare(upper.color, Qt.color("#F7931A"))
+            compare(upper.color, Colors.white)
             Globals.fontTicker = "eth"
             compare(title.ticker, "eth")
             compare(String(icon.source), iconAddress("eth##627EEA"))
-            compare(upper.color, Qt.color("#627EEA"))
+            compare(upper.color, Colors.white)
             Globals.fontTicker = ""
             compare(String(icon.source), "")
-            compare(upper.color, Qt.color(Colors.currencyColor["default"]))
+            compare(upper.color, Colors.white)
         }
 
         function test_modernEmptyTicker() {
@@ -508,7 +510,7 @@ Item {
             compare(String(icon.source), "")
             compare(icon.width, 36)
             compare(icon.height, 36)
-            compare(part(title, "upperText").color, Qt.color(Colors.currencyColor["default"]))
+            compare(part(title, "upperText").color, Colors.white)
             // The place of the icon still counts.
             compare(part(title, "titleBlock").width, part(withIcon, "titleBlock").width)
         }

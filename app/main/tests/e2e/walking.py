@@ -39,6 +39,10 @@ FIRMWARE_OFFER = "tarvo_fmwr_"
 # The sources of the catalogues the program carries.
 CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "resources",
                           "translations")
+# WCAG's contrast ratio as the tests' harness writes it: the driver reads
+# each text's contrast on its ground in a screen's picture with it.
+CONTRAST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "gui", "tests",
+                        "harness", "Contrast.js")
 
 
 class WalkFailed(Exception):
@@ -490,7 +494,7 @@ class Walk:
                         # The picture is drawn from the laid-out scene: the
                         # texts are read after it.
                         self.d.grab(path)
-                        texts = self.d.texts()
+                        texts = self.d.texts(picture=path, contrast=CONTRAST)
                         if self.carousel_pages() == pages:
                             break
                     else:
@@ -571,10 +575,10 @@ class Walk:
     def wait_texts_still(self):
         """Waits for the texts to stay where they are between two frames:
         a new zoom lays the screen out again, some of it (a row's capacity,
-        a slide) a moment later."""
+        a slide) a moment later, and a screen fades in."""
         def places():
-            return [(t["text"], round(t["x"]), round(t["y"]), round(t["width"]), round(t["px"], 1))
-                    for t in self.d.texts()]
+            return [(t["text"], round(t["x"]), round(t["y"]), round(t["width"]), round(t["px"], 1),
+                     round(t["opacity"], 2)) for t in self.d.texts()]
         last = [None]
 
         def still():
@@ -711,6 +715,7 @@ class Walk:
         self.serve_first([])
         self.p = Program(self, profile)
         self.fit_screen()
+        self.take_theme()
         self.watch_network()
         plugged = self.p.sim.plug(name="Walk device", locked=True, wallets=wallets)
         self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
@@ -737,6 +742,21 @@ class Walk:
             w.x = 0; w.y = 0; w.width = w.screen.width; w.height = w.screen.height })(Globals.mainWindow)""")
         check(self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]") == screen,
               "the window did not take the screen %dx%d" % tuple(screen))
+
+    def take_theme(self):
+        """Picks the colour theme TS_E2E_THEME names, as a user does in the
+        preferences (shown at once and kept): the walks hold every theme's
+        texts to their contrast."""
+        theme = os.environ.get("TS_E2E_THEME")
+        if not theme:
+            return
+        check(self.ev(f"""(function () {{
+            AppSettings.selectedTheme = "{theme}"
+            if (!TSThemes.selectKey("{theme}") || !TSSettings.writeSetting("AppSettings.theme", "{theme}"))
+                return false
+            Globals.themeChanged()
+            return true }})()"""),
+              f"the theme {theme} could not be chosen")
 
     def serve_first(self, routes):
         """Adds routes to those the services answer before the scene's

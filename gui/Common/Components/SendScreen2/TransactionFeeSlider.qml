@@ -124,7 +124,9 @@ Item {
         anchors.leftMargin: descItem.visible ? 20 : 10
         from: 0
         to: 2
-        leftTextColor: Colors.favoritesButton
+        // The orange that reads on the handle in every theme (the lit
+        // star's yellow does not on the light one's).
+        leftTextColor: Colors.yellow
         rightTextColor: Colors.red
         centerTextColor: Colors.green
         handleColor: Colors.graphLine

@@ -91,7 +91,8 @@ Item {
             text: root.titleUpperText
             pixelSize: 21
             font.capitalization: Font.AllUppercase
-            color: title.currencyColor
+            // The currency's colour stays on its icon: the ticker is read.
+            color: Colors.white
             leftPadding: 3
             anchors.left: icon.right
             anchors.leftMargin: 5

@@ -51,7 +51,8 @@ Item {
                 text: root.text
                 pixelSize: 16
                 leftPadding: -root.margin / 2
-                color: root.selected ? Colors.activeMenuColor : root.textColor
+                // A disabled tab's grey takes the page's colour for its label.
+                color: root.selected ? Colors.activeMenuColor : root.disabled ? Colors.bg : root.textColor
 
                 Behavior on color {
                     ColorAnimation {

@@ -93,7 +93,9 @@ TSShadedRect {
                     width: parent.width
                     text: root.currencyName
                     textFormat: Text.PlainText
-                    color: root.textColor
+                    // The currency's colour stays on its icon: the name
+                    // is read, in the theme's text colour.
+                    color: Colors.white
                     pixelSize: 15
                     elide: Text.ElideRight
 

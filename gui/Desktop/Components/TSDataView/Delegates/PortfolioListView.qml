@@ -103,7 +103,9 @@ Item {
             pixelSize: 15
             text: root.currencyName
             textFormat: Text.PlainText
-            color: root.textColor
+            // The currency's colour stays on its icon: the name is read, in
+            // the theme's text colour.
+            color: Colors.white
             width: root._size(1, implicitWidth)
             height: row.height
             horizontalAlignment: root._align(1)
