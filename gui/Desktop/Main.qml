@@ -210,11 +210,13 @@ Window {
     }
 
     // A site's requests while the lock screen is up are refused as the
-    // wallet's being locked; the unlock tells the user of them.
+    // wallet's being locked; the unlock tells the user of them once the
+    // lock screen has gone, so that what is told is drawn over the
+    // unlocked screen.
     Binding {
         target: TSWalletConnect
         property: "locked"
-        value: Globals.isLocaked
+        value: Globals.isLocaked || locked.visible
     }
 
     // The selected device was unplugged: locked at once.

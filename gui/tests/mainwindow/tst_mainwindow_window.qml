@@ -447,6 +447,9 @@ TestCase {
         compare(TSApplication.openedLinkUrl, "wc?uri=" + pairing)
         noViewMade("by the link")
         Globals.isLocaked = false
+        const lockScreen = findChild(win.contentItem, "lockScreen")
+        verify(TSWalletConnect.locked, "told of the unlock only once the lock screen has gone")
+        lockScreen.visible = false
         verify(!TSWalletConnect.locked, "WalletConnect is told of the unlock")
         screen.unlocked()
         // Made in the background at this first request.

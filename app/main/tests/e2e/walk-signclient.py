@@ -21,8 +21,10 @@ for digit; a method outside the session and one nobody knows are refused;
 a transaction and typed data for another chain than the request's are
 refused with 5100, nothing shown or signed; a signature given while the
 relay is away reaches the site once it is back, and one whose request
-expired meanwhile never goes, the user told so; a second site's link while
-the first is connected is told at once and, let wait, waits, and the first
+expired meanwhile never goes, the user told so; a request while the wallet
+is locked is refused with -32000 "The wallet is locked.", the user told at
+the unlock; a second site's link while the first is connected is told at
+once: declined, its site hears 5000; let wait, it waits, and the first
 site's next request is shown and signed; the site's disconnect() closes the request on screen, the
 device is not asked and nothing is sent; the waiting link then comes; the
 relay refuses the wallet's reconnections for a while (closed with 1013 at
@@ -58,6 +60,8 @@ PROPOSAL_EXPIRED = "The connection request has expired. Open a new link from the
 ANSWER_LOST = "The site did not receive the answer: the relay could not be reached in time."
 SECOND_SITE = ("Another site asks to connect. One site is connected at a time: decline it, or let its link wait "
                "until the session with the connected site ends.")
+LOCKED_REQUEST = ("While the wallet was locked it asked for %1, which was refused: the site was told that the "
+                  "wallet is locked.")
 LINK_QUESTION = ("You are trying to open WalletConnect link from a web page, but you have unfinished work open. "
                  "Do you want to close active windows and start WalletConnect?")
 # The answers a site reads: the user's refusal as the sign client's error
@@ -250,12 +254,25 @@ class SignClientWalk(ProgramWalk):
 
         self.other_chains(site)
         self.array_typed_data(site)
+        self.locked_request(site)
         self.device_answers(site)
         self.relay_away(site, relay, topic)
 
         # A second site's link while this one is connected: the user hears
-        # at once that another site asks, and lets it wait; this site's next
-        # request is shown and signed.
+        # at once that another site asks. Declined, its connect() hears the
+        # user's refusal (5000) and it holds no session.
+        declined = site.call("connect", site="b")
+        self.hand_link(declined)
+        h = self.wait_popup("PopupConfirmGeneric", timeout=60)
+        asked = self.ev("Globals.currentPopup.thisObj.bodyText")
+        check(asked == self.tr(SECOND_SITE), f"asked {self.popup()}: {asked!r}")
+        self.press("confirmButton", within=h)
+        self.wait_popup("PopupWalletConnect2", timeout=60)
+        outcome = site.call("proposalOutcome", site="b", timeoutMs=60000, timeout=90)
+        check(outcome.get("error", {}).get("code") == 5000, f"the declined proposal settled as {outcome}")
+        check(outcome["sessions"] == 0, f"the declined site holds {outcome['sessions']} sessions")
+        # Its next link, let wait, waits; this site's next request is shown
+        # and signed.
         other = site.call("connect", site="b")
         self.hand_link(other)
         h = self.wait_popup("PopupConfirmGeneric", timeout=60)
@@ -346,6 +363,26 @@ class SignClientWalk(ProgramWalk):
         self.reason_shown(popup, "Sign Client Site A (https://site-a.example): " + refused)
         self.shot("signclient-typed-data-array")
         check(self.end_record(record)["kinds"] == [], "typed data with an array was shown")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+    def locked_request(self, site):
+        """The wallet locks itself for inactivity while the session is
+        live: a request meanwhile is refused at once with -32000 "The
+        wallet is locked.", nothing shown and the device not asked; after
+        the unlock the user reads which site asked for what."""
+        asked = self.device_asked()
+        self.ev("TSApplication.appInactiveTimeout()")
+        self.d.wait(lambda: self.ev("Globals.isLocaked") is True and self.ev("TSWalletConnect.locked") is True,
+                    timeout=60, what="the lock")
+        rpc_id = site.personal_sign("Asked while locked")
+        self.refused_once(site, rpc_id, -32000, "The wallet is locked.")
+        self.unlock("signclient-locked", keep=("PopupWalletConnect2",))
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        told = self.tr(LOCKED_REQUEST).replace("%1", "personal_sign")
+        self.reason_shown(popup, "Sign Client Site A (https://site-a.example): " + told)
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=90,
+                    what="the session after the unlock")
+        self.shot("signclient-locked-request")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 
     def device_answers(self, site):

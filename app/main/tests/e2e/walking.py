@@ -766,7 +766,9 @@ class Walk:
         script["routes"] = self.first_routes + self.quiet_services["routes"]
         post_script(self.control, script)
 
-    def unlock(self, profile, password=GLOBAL_PASSWORD):
+    def unlock(self, profile, password=GLOBAL_PASSWORD, keep=()):
+        """Unlocks with the password; what the program tells on its own
+        then is answered, up to a popup of a kind in `keep`."""
         field = self.d.wait_find("passField")
         self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
         self.wait_settled()
@@ -779,7 +781,7 @@ class Walk:
         # until it has gone.
         lock = self.d.find("lockScreen", visibleOnly=False)
         self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=60, what="the lock screen to go")
-        self.answer_notes()
+        self.answer_notes(keep)
         self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=60, what="the wallets")
         self.shot(profile + "-portfolio")
 
