@@ -416,8 +416,10 @@ Rectangle {
         const body = qsTr("Another site asks to connect. One site is connected at a time: decline it, or let its link wait until the session with the connected site ends.")
         if (shown && shown.thisObj !== Globals.popups.walletConnect) {
             Globals.showTrayMessage(qsTr("WalletConnect"), body)
+            _expireSecondSite(uri)
             return
         }
+        _expireSecondSite(uri)
         const previous = shown ? shown.thisObj : null
         const previousConfig = shown ? shown.paramObject : null
         const back = function () {
@@ -448,6 +450,38 @@ Rectangle {
             previous.hide(ask, true)
         else
             ask()
+    }
+
+    // A second site's link that waits past the expiry its link names: its
+    // site's proposal was not taken in its time, and the site hears the
+    // user's refusal (5000) rather than nothing; a question about it still
+    // on screen goes.
+    function _expireSecondSite(uri) {
+        const found = /[?&]expiryTimestamp=(\d+)/.exec(uri)
+        if (!found)
+            return
+        secondSiteExpiry.link = uri
+        secondSiteExpiry.interval = Math.max(0, Number(found[1]) * 1000 - Date.now())
+        secondSiteExpiry.restart()
+    }
+
+    function _secondSiteExpired(uri) {
+        if (!_linkWaitsForPopup || linkToOpen !== uri || !Globals.wcConnected)
+            return
+        _linkWaitsForPopup = false
+        if (TSApplication.openedLinkUrl !== "")
+            TSApplication.openedLinkUrl = ""
+        TSWalletConnect.declineLink(uri)
+        const shown = Globals.popupActive ? Globals.currentPopup : null
+        if (_secondSiteQuestion !== null && shown && shown.paramObject
+                && shown.paramObject.confirmCallback === _secondSiteQuestion)
+            shown.thisObj.actionCancel()
+    }
+
+    Timer {
+        id: secondSiteExpiry
+        property string link: ""
+        onTriggered: unlockedScreen._secondSiteExpired(link)
     }
 
     // --- Layout ---

@@ -410,6 +410,37 @@ ShellCase {
         compare(TSApplication.openedLinkUrl, "")
     }
 
+    // A second site's link whose own expiry passes while it waits, let wait
+    // or with the question still unanswered: its site hears the user's
+    // refusal (the back end's declineLink), the question goes, and nothing
+    // opens when the session ends.
+    function test_secondSiteExpires_data() {
+        return [{tag: "let wait", answered: true}, {tag: "question unanswered", answered: false}]
+    }
+
+    function test_secondSiteExpires(data) {
+        start()
+        AppSettings.walletConnectEnabled = true
+        Globals.wcConnected = true
+        TSWalletConnect.clearCalls()
+        const link = pairing + "&expiryTimestamp=" + (Math.floor(Date.now() / 1000) + 1)
+        TSApplication.openedLinkUrl = "wc?uri=" + link
+        verify(shows("confirm"), "asked at once")
+        const question = configOf("confirm")
+        if (data.answered) {
+            popup("confirm").hide()
+            question.closeCallback()
+        }
+        compare(TSWalletConnect.callsOf("declineLink"), [])
+        tryVerify(function () { return TSWalletConnect.callsOf("declineLink").length === 1 }, 90000)
+        compare(TSWalletConnect.callsOf("declineLink"), [[link]])
+        verify(!shows("confirm"), "the question goes")
+        compare(TSApplication.openedLinkUrl, "")
+        Globals.wcConnected = false
+        wait(0)
+        verify(!shows("walletConnect"), "an expired link opens nothing")
+    }
+
     // Over a prompt of the connected site a second site's link is told by
     // a tray message, not a question in the prompt's way; it waits.
     function test_secondSiteOverAPrompt() {
