@@ -172,13 +172,18 @@ TSPopup {
         rowSpacing: 15
         verticalItemAlignment: Grid.AlignVCenter
 
-        readonly property real labelWidth: Math.max(fromLabel.implicitWidth, toLabel.implicitWidth,
-                                                    passwordLabel.implicitWidth)
+        // A label goes on over lines past a third of the row, so that the
+        // values keep two thirds: at the text zoom of 1.5 "Current wallet
+        // password:" left the password's field some 139 pixels, half its
+        // dots out of sight.
+        readonly property real labelWidth: Math.min(Math.max(fromLabel.implicitWidth, toLabel.implicitWidth,
+                                                             passwordLabel.implicitWidth), width / 3)
         readonly property real valueWidth: width - labelWidth - columnSpacing
 
         MonteText {
             id: fromLabel
             objectName: "fromLabel"
+            width: grid.labelWidth
             pixelSize: 16
             color: Colors.white
             wrapMode: Text.WordWrap
@@ -201,6 +206,8 @@ TSPopup {
         MonteText {
             id: toLabel
             objectName: "toLabel"
+            width: grid.labelWidth
+            wrapMode: Text.WordWrap
             pixelSize: 16
             color: Colors.highlightText
             textFormat: Text.RichText
@@ -228,6 +235,8 @@ TSPopup {
         MonteText {
             id: passwordLabel
             objectName: "passwordLabel"
+            width: grid.labelWidth
+            wrapMode: Text.WordWrap
             pixelSize: 16
             color: Colors.highlightText
             textFormat: Text.RichText

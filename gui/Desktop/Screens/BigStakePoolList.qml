@@ -22,8 +22,11 @@ Item {
     // with its six places and the ticker where the screen is narrowest (a
     // window 1920 wide with both side panels open); a name's line has room
     // for some fifty letters there.
-    property var sizes: [{name: "id", size: 0.32}, {name: "name", size: 0.33}, {name: "cost", size: 0.11},
-                         {name: "margin", size: 0.08}, {name: "saturation", size: 0.08}]
+    // The columns' shares of the list's width, for the header and each row:
+    // "SATURATION" at the text zoom of 1.5 needs a ninth of a laptop's list,
+    // and in 0.08 it ran into "MARGIN" ("MARGINSATURATION").
+    property var sizes: [{name: "id", size: 0.30}, {name: "name", size: 0.29}, {name: "cost", size: 0.11},
+                         {name: "margin", size: 0.10}, {name: "saturation", size: 0.12}]
     property alias filter_showAttive: activeCheckbox.checked
     property alias filter_showRetired: retiredCheckbox.checked
     property alias filter_showToBeRetired: toBeRetiredCheckbox.checked

@@ -501,7 +501,10 @@ Item {
                 id: search
                 objectName: "search"
                 width: rightColumn.width
-                height: 33 * portfolio.scale_
+                // Over two lines where one does not hold the hint (French's
+                // at 1.5 was elided), the field as high as they are.
+                height: Math.max(33 * portfolio.scale_, overLines ? Math.ceil(textHeight) : 0)
+                hintOverLines: true
                 placeholder: qsTr("Type here to search currency...")
                 onSearchQuery: (query) => {
                     activeCurrencies.multiFilter = portfolio.filterFor(query)
