@@ -235,7 +235,7 @@ Item {
                 id: manualTextTitile
                 objectName: "manualTextTitile"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, rightLabel.width - 15)
+                width: Math.min(implicitWidth, rightLabel.width - 10)
                 horizontalAlignment: Text.AlignHCenter
                 // 14 pixels, as the fee it takes the place of, in the lists'
                 // fee grey: 10 were drawn 7 high by the smallest window, in
