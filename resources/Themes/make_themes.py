@@ -61,7 +61,7 @@ STYLE = [
     ("transactionBGExtended", "#1F1F1F", "#DCE3EF", "#1B1E2E"),
     ("buttonBG", "#4454FC", "#4454FC", "#4454FC"),
     ("buttonText", "#FFFFFF", "#FFFFFF", "#FFFFFF"),
-    ("network", "#A4A4A4", "#4454FC", "#979797"),
+    ("network", "#A4A4A4", "#3A48E0", "#979797"),
     ("button", "#212433", "#212433", "#212433"),
     ("graphLine", "#454444", "#DCE3EF", "#30344A"),
     ("rangeGraphStart", "#FEC807", "#FEC807", "#FEC807"),

@@ -82,7 +82,7 @@ TestCase {
         { key: "transactionDarkText", type: "color", byDefault: "#757575", dark: "#757575", light: "#0F172A", classic: "#757575" },
         { key: "transactionBG", type: "color", byDefault: "#1F1F1F", dark: "#282828", light: "#EEF1F6", classic: "#20263F" },
         { key: "transactionBGExtended", type: "color", byDefault: "#171717", dark: "#1F1F1F", light: "#DCE3EF", classic: "#1B1E2E" },
-        { key: "network", type: "color", byDefault: "#949494", dark: "#A4A4A4", light: "#4454FC", classic: "#979797" },
+        { key: "network", type: "color", byDefault: "#949494", dark: "#A4A4A4", light: "#3A48E0", classic: "#979797" },
         { key: "graphLine", type: "color", byDefault: "#323232", dark: "#454444", light: "#DCE3EF", classic: "#30344A" },
         { key: "portfolioItemHovered", type: "color", byDefault: "#343434", dark: "#393939", light: "#DCE3EF", classic: "#242738" },
         { key: "searchBarBorder", type: "color", byDefault: "#393939", dark: "#454444", light: "#EEF1F6", classic: "#272D49" },

@@ -37,8 +37,12 @@ TestCase {
         // A signed message's signature, a value to copy, in its box: the
         // input's background at 0.3 over a popup.
         {fg: "amount", bg: "inputBG", alpha: 0.3, over: "popup", least: 4.5},
-        // A form's field labels and a popup title's network, on a popup.
+        // A form's field labels and a popup title's network, on a popup;
+        // a portfolio tile's network, on the tile and on it under the
+        // pointer.
         {fg: "network", bg: "popup", least: 4.5},
+        {fg: "network", bg: "portfolioBG", least: 4.5},
+        {fg: "network", bg: "portfolioItemHovered", least: 4.5},
         // The fiat "(N/A)" beside a form's total, on a popup and the page.
         {fg: "accent", bg: "popup", least: 4.5},
         {fg: "accent", bg: "bg", least: 4.5},
