@@ -82,6 +82,9 @@ Item {
             height: row.height
             width: root.forceWidth ? 0 : row.width / 3 - row.spacing / 2
                                          + (root.reduceWidth > 0 ? root.reduceWidth + 7 : 0)
+            // A bare field has no column: its prompt, drawn, lay under the
+            // field, and the hint in the field says it.
+            visible: !root.forceWidth
 
             MonteText {
                 id: prompt
@@ -90,10 +93,9 @@ Item {
                 color: Colors.white
                 text: root.inputPrompt
                 // Within its column, over lines where one does not hold it:
-                // run on, it went under the field beside it. A bare field
-                // has no column, and its prompt runs on.
-                Layout.fillWidth: !root.forceWidth
-                wrapMode: root.forceWidth ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
+                // run on, it went under the field beside it.
+                Layout.fillWidth: true
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: root.badInput ? Text.AlignTop : Text.AlignVCenter
                 Layout.alignment: root.badInput ? Qt.AlignTop : Qt.AlignVCenter

@@ -184,7 +184,8 @@ Item {
         // row as high as they are, so that the field beside it covers none
         // of it: words, and one word longer than the column (German's
         // "Nachkommastellen:" at the largest zoom); one that fits keeps
-        // its line and the row its height. A bare field's prompt runs on.
+        // its line and the row its height. A bare field draws no prompt,
+        // which would lie under the field.
         function test_longPrompt_data() {
             return [
                 {tag: "fits", prompt: "Symbol:", lines: 1},
@@ -202,7 +203,7 @@ Item {
             const column = part(h, "stolpec")
             compare(prompt.elide, Text.ElideNone)
             if (data.settings) {
-                compare(prompt.wrapMode, Text.NoWrap)
+                verify(!column.visible && !prompt.visible, "a bare field draws its prompt")
                 return
             }
             tryVerify(function () { return data.lines === 1 ? prompt.lineCount === 1 : prompt.lineCount > 1 }, 90000,
