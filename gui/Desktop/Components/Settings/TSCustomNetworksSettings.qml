@@ -620,7 +620,9 @@ Item {
                     id: chainIDRow
                     objectName: "chainIDRow"
                     width: col1.width
-                    height: visible ? 33 : 0
+                    // As high as its field's row: a prompt over two lines ran
+                    // through the line under the row.
+                    height: visible ? chainID.height : 0
                     visible: !root.isOtherFamily
 
                     TSTextInputContainer {
@@ -652,7 +654,6 @@ Item {
                         enabled: !TSChainList.refreshing && !root.checking
                         anchors.left: chainID.right
                         anchors.leftMargin: 10
-                        anchors.top: chainID.top
                         anchors.verticalCenter: parent.verticalCenter
                         onMenuOpened: {
                             if (root.editing)
@@ -689,7 +690,7 @@ Item {
                 Item {
                     objectName: "rpcRow"
                     width: col1.width
-                    height: visible ? 33 : 0
+                    height: visible ? rpcUrlField.height : 0
                     visible: !root.isTron
 
                     TSTextInputContainer {
