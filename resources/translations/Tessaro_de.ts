@@ -4732,7 +4732,7 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation>Nachkommastellen:</translation>
+        <translation>Nachkomma­stellen:</translation>
     </message>
     <message>
         <source>Please enter decimal places here</source>
@@ -4955,7 +4955,7 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     </message>
     <message>
         <source>Decimal places:</source>
-        <translation>Nachkommastellen:</translation>
+        <translation>Nachkomma­stellen:</translation>
     </message>
     <message>
         <source>Full name:</source>
