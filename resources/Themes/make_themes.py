@@ -43,7 +43,7 @@ STYLE = [
     ("highlightText", "#9AA3FF", "#4454FC", "#9AA3FF"),
     ("transparent", "#00000000", "#00000000", "#00000000"),
     ("green", "#6CD977", "#1E7326", "#6CD977"),
-    ("red", "#F08586", "#DD1B1C", "#EE7071"),
+    ("red", "#F39A9B", "#C71819", "#F07D7E"),
     ("yellow", "#F89F33", "#945405", "#F7931A"),
     ("yellowAlert", "#FF9B25", "#FF9B25", "#FF9B25"),
     ("yellowBright", "#F7D41C", "#F7D41C", "#F7D41C"),

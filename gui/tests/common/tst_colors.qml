@@ -27,7 +27,7 @@ TestCase {
         { key: "highlightText", type: "color", byDefault: "#7AA7FE", dark: "#9AA3FF", light: "#4454FC", classic: "#9AA3FF" },
         { key: "transparent", type: "color", byDefault: "#00000000", dark: "#00000000", light: "#00000000", classic: "#00000000" },
         { key: "green", type: "color", byDefault: "#6CD977", dark: "#6CD977", light: "#1E7326", classic: "#6CD977" },
-        { key: "red", type: "color", byDefault: "#E84142", dark: "#F08586", light: "#DD1B1C", classic: "#EE7071" },
+        { key: "red", type: "color", byDefault: "#E84142", dark: "#F39A9B", light: "#C71819", classic: "#F07D7E" },
         { key: "yellow", type: "color", byDefault: "#F7931A", dark: "#F89F33", light: "#945405", classic: "#F7931A" },
         { key: "yellowAlert", type: "color", byDefault: "#FF9B25", dark: "#FF9B25", light: "#FF9B25", classic: "#FF9B25" },
         { key: "yellowBright", type: "color", byDefault: "#F7D41C", dark: "#F7D41C", light: "#F7D41C", classic: "#F7D41C" },

@@ -54,9 +54,13 @@ TestCase {
         // A wallet page's heading and a form's warning, in the orange.
         {fg: "yellow", bg: "bg", least: 4.5},
         {fg: "yellow", bg: "popup", least: 4.5},
-        // The fee selector's chosen "Low" and "Normal" on its handle.
+        // The fee selector's chosen "Low", "Normal" and "High" on its
+        // handle.
         {fg: "yellow", bg: "graphLine", least: 4.5},
         {fg: "green", bg: "graphLine", least: 4.5},
+        {fg: "red", bg: "graphLine", least: 4.5},
+        // A form's error line, on a popup.
+        {fg: "red", bg: "popup", least: 4.5},
         // A pending transaction's "Speed up", on a popup.
         {fg: "speedupIconColor", bg: "popup", least: 4.5},
         // The signed message form's captions, on a popup.
