@@ -9,6 +9,12 @@ import com.quennic.tessaro 1.0
 TSPopup {
     id: popup
 
+    // As wide as its texts and icons grow with a text zoom above 1, so that
+    // the password's field holds as many dots as at 1: at 1.5 on a laptop's
+    // screen the 700 of the zoom of 1 scrolled a wallet's password some 130
+    // pixels past the field's start.
+    popupWidth: 700 * Math.max(1, Globals.pixelScaleFactor)
+
     // The chosen target while a copy to it is possible.
     property string newWalletName: ""
     property string newWalletType: ""

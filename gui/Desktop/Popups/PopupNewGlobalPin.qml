@@ -17,6 +17,12 @@ import com.quennic.tessaro 1.0
 TSPopup {
     id: root
 
+    // As wide as its texts and icons grow with a text zoom above 1, so that
+    // the fields hold as many dots as at 1: at 1.5 on a laptop's screen a
+    // view-only device's password scrolled past the fields' start, in French
+    // by some 200 pixels beside "Confirmer le mot de passe :".
+    popupWidth: 700 * Math.max(1, Globals.pixelScaleFactor)
+
     property bool isForReadOnly: root.query ? !!root.query.isForReadOnly : false
     // The new password of the change under way, for the stored-password
     // save; empty otherwise.

@@ -280,6 +280,47 @@ Item {
             compare(alert.state, "Shown")
         }
 
+        // A password of a realistic length (a view-only device's of the
+        // program's walk) shows every dot in each field at
+        // every text zoom, the labels in English and in French, the longest
+        // language's words: at 1.5 the dots scrolled past the fields' start.
+        function test_passwordsWholeAtZoom_data() {
+            const french = {label1a: "Ancien mot de passe global\u00a0:",
+                            label1b: "Nouveau mot de passe global\u00a0:",
+                            label1c: "Confirmer le nouveau mot de passe global\u00a0:"}
+            const frenchViewOnly = {label1b: "Mot de passe", label1c: "Confirmer le mot de passe\u00a0:"}
+            const rows = []
+            for (const zoom of [1, 1.25, 1.5]) {
+                rows.push({tag: "view-only, zoom " + zoom, zoom: zoom, config: viewOnlyConfig(), labels: {},
+                           fields: ["newPasswordField", "passwordConfirmField"]})
+                rows.push({tag: "view-only in French, zoom " + zoom, zoom: zoom, config: viewOnlyConfig(),
+                           labels: frenchViewOnly, fields: ["newPasswordField", "passwordConfirmField"]})
+                rows.push({tag: "change in French, zoom " + zoom, zoom: zoom, config: changeConfig(), labels: french,
+                           fields: ["passwordField", "newPasswordField", "passwordConfirmField"]})
+            }
+            return rows
+        }
+
+        function test_passwordsWholeAtZoom(data) {
+            Globals.pixelScaleFactor = data.zoom
+            try {
+                openUp(data.config)
+                for (const label in data.labels)
+                    part(pin, label).inputPrompt = data.labels[label]
+                for (const name of data.fields) {
+                    const field = part(pin, name)
+                    const text = input(field)
+                    text.forceActiveFocus()
+                    field.value = "walk copy password"
+                    text.cursorPosition = text.length
+                    const first = text.positionToRectangle(0)
+                    verify(first.x >= 0, name + ": the first dot " + -first.x + " px past its start")
+                }
+            } finally {
+                Globals.pixelScaleFactor = 1
+            }
+        }
+
         // --- the outcome ---
 
         function test_outcome_data() {

@@ -154,6 +154,36 @@ ActionsCase {
         compare(TSWallets.callsOf("copyWalletToType")[0][2], "pass word")
     }
 
+    // A wallet's password of a realistic length shows every dot at every
+    // text zoom, with the label in English and in the longest language's
+    // words: at 1.5 the dots scrolled past the field's start.
+    function test_passwordWholeAtZoom_data() {
+        const rows = []
+        for (const zoom of [1, 1.25, 1.5]) {
+            for (const label of ["Current wallet password:", "Mot de passe actuel du portefeuille\u00a0:"])
+                rows.push({tag: "zoom " + zoom + ", " + label, zoom: zoom, label: label})
+        }
+        return rows
+    }
+
+    function test_passwordWholeAtZoom(data) {
+        Globals.pixelScaleFactor = data.zoom
+        try {
+            open(TSInfo.WT_bitCoin, "addr1", "")
+            choose("Litecoin")
+            part("passwordLabel", copyPopup).text = data.label
+            const field = part("passwordField", copyPopup)
+            const input = part("searchField", field)
+            input.forceActiveFocus()
+            field.value = "scene wallet password"
+            input.cursorPosition = input.length
+            const first = input.positionToRectangle(0)
+            verify(first.x >= 0, "the first dot " + -first.x + " px past the field's start at " + data.zoom)
+        } finally {
+            Globals.pixelScaleFactor = 1
+        }
+    }
+
     // Outside names as wallet names, addresses and network names: shown as
     // written, nothing fetched.
     function test_hostileNames() {
