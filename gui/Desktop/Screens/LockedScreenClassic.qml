@@ -512,7 +512,11 @@ Rectangle {
                         // not: the field grows with that room, so that the
                         // hint keeps the width it has at 1.
                         width: 0.6 * leva.width + 94 * (Globals.pixelScaleFactor - 1)
-                        height: 66
+                        // Over two lines where one does not hold the hint
+                        // (French's was elided on a laptop's screen), the
+                        // field as high as they are.
+                        height: Math.max(66, overLines ? Math.ceil(textHeight) : 0)
+                        hintOverLines: true
                         pass: true
                         showLupeIcon: false
                         textSize: 30

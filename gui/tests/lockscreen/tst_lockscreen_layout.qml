@@ -42,21 +42,44 @@ LockCase {
         compare(part("passField").height, 66)
     }
 
-    // The password field's hint stands whole at every text zoom, in the
-    // longest language's words too.
+    // The password field's hint stands whole at every text zoom, on a large
+    // screen and on a laptop's, in every language's words: over two lines
+    // where one does not hold it (French's on a laptop's screen), the lines
+    // within the field, which is as high as they are, and 66 high where
+    // one line holds the hint.
     function test_hintWholeAtZoom_data() {
-        return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.25", zoom: 1.25}, {tag: "zoom 1.5", zoom: 1.5}]
+        const rows = []
+        for (const zoom of [1, 1.25, 1.5]) {
+            for (const width of [1920, 1366])
+                rows.push({tag: "zoom " + zoom + ", " + width + " wide", zoom: zoom, width: width})
+        }
+        return rows
     }
 
     function test_hintWholeAtZoom(data) {
+        // "Enter your global password" in the program's languages.
+        const hints = ["Enter your global password", "Globales Passwort eingeben",
+                       "Introduce tu contraseña global", "Saisissez votre mot de passe global",
+                       "Unesite globalnu lozinku", "Inserisci la password globale", "Vnesite globalno geslo",
+                       "请输入全局密码"]
         Globals.pixelScaleFactor = data.zoom
         try {
             start([device(3, "Alpha")])
+            host.width = data.width
             const field = part("passField")
-            field.placeholder = "Globales Passwort eingeben"
             const hint = findChild(field, "placeholder")
-            verify(hint.visible)
-            verify(!hint.truncated, "elided in " + hint.width + " at " + data.zoom)
+            for (const text of hints) {
+                field.placeholder = text
+                verify(hint.visible)
+                const where = text + " at " + data.zoom + ", " + data.width + " wide"
+                verify(!hint.truncated, "elided in " + hint.width + ": " + where)
+                verify(hint.contentHeight <= hint.height + 0.5,
+                       hint.lineCount + " lines of " + hint.contentHeight + " in " + hint.height + ": " + where)
+                if (hint.lineCount === 1)
+                    compare(field.height, 66, where)
+                else
+                    verify(field.height > 66, where)
+            }
         } finally {
             Globals.pixelScaleFactor = 1
         }
