@@ -37,6 +37,12 @@ ColumnLayout {
         badInputString = ""
     }
 
+    // In a form's grid as wide as its texts, or as the form's maximum
+    // width where it sets one: the texts fill the cell and go on over lines
+    // in a narrower one, and the layout, never stretched, leaves the row's
+    // spare room to the field.
+    Layout.fillWidth: false
+
     onVisibleChanged: hideBadInput()
 
     MonteText {
@@ -44,6 +50,8 @@ ColumnLayout {
         pixelSize: 16
         color: Colors.white
         text: root.inputPrompt
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: root.badInput ? Text.AlignTop : Text.AlignVCenter
         Layout.alignment: root.badInput ? Qt.AlignTop : Qt.AlignVCenter
@@ -54,6 +62,8 @@ ColumnLayout {
         pixelSize: 13
         color: Colors.red
         text: root.badInputString
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignLeft
         visible: root.badInput
         Layout.alignment: Qt.AlignBottom

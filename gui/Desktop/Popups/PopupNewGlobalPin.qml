@@ -123,6 +123,11 @@ TSPopup {
         TSInputLabel {
             id: label1a
             objectName: "label1a"
+            // A label goes on over lines past two fifths of the row, so
+            // that the fields keep the rest: French's "Confirmer le nouveau
+            // mot de passe global :" left them too short for a password's
+            // dots.
+            Layout.maximumWidth: grid.width * 0.4
             inputPrompt: qsTr("Old global password:")
             visible: root.oldPasswordShown
         }
@@ -202,6 +207,7 @@ TSPopup {
         TSInputLabel {
             id: label1b
             objectName: "label1b"
+            Layout.maximumWidth: grid.width * 0.4
             inputPrompt: root.oldPasswordShown ? qsTr("New global password:")
                                                : (root.isForReadOnly ? qsTr("Password") : qsTr("Global password:"))
         }
@@ -225,6 +231,7 @@ TSPopup {
         TSInputLabel {
             id: label1c
             objectName: "label1c"
+            Layout.maximumWidth: grid.width * 0.4
             inputPrompt: root.oldPasswordShown ? qsTr("Confirm new global password:")
                                                : (root.isForReadOnly ? qsTr("Confirm password:")
                                                                      : qsTr("Confirm global password:"))

@@ -295,6 +295,8 @@ Item {
                            fields: ["newPasswordField", "passwordConfirmField"]})
                 rows.push({tag: "view-only in French, zoom " + zoom, zoom: zoom, config: viewOnlyConfig(),
                            labels: frenchViewOnly, fields: ["newPasswordField", "passwordConfirmField"]})
+                rows.push({tag: "change, zoom " + zoom, zoom: zoom, config: changeConfig(), labels: {},
+                           fields: ["passwordField", "newPasswordField", "passwordConfirmField"]})
                 rows.push({tag: "change in French, zoom " + zoom, zoom: zoom, config: changeConfig(), labels: french,
                            fields: ["passwordField", "newPasswordField", "passwordConfirmField"]})
             }
@@ -307,6 +309,9 @@ Item {
                 openUp(data.config)
                 for (const label in data.labels)
                     part(pin, label).inputPrompt = data.labels[label]
+                // The grid gives the labels their room at its next polish.
+                const grid = part(pin, "grid")
+                tryVerify(function () { return !testCase.isPolishScheduled(grid) }, 90000)
                 for (const name of data.fields) {
                     const field = part(pin, name)
                     const text = input(field)
