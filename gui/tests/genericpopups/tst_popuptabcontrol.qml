@@ -48,6 +48,24 @@ Item {
         }
     }
 
+    // As the stake pool details place their figures' strip: centred in a
+    // column, the first tab without a margin, each tab over the next.
+    Component {
+        id: columnComponent
+        ColumnLayout {
+            property alias strip: columnStrip
+            property var texts: []
+            width: 700
+            PopupTabControl {
+                id: columnStrip
+                Layout.alignment: Qt.AlignHCenter
+                TabControlRoundedButton { text: texts[0]; setZ: 30; margin: 0 }
+                TabControlRoundedButton { text: texts[1]; setZ: 20 }
+                TabControlRoundedButton { text: texts[2]; setZ: 10 }
+            }
+        }
+    }
+
     Component {
         id: buttonComponent
         TabControlRoundedButton {
@@ -328,6 +346,51 @@ Item {
             // The 86 is not scaled; the height is the host's.
             compare(zoomed.width, label.contentWidth + 86)
             compare(zoomed.height, 40)
+        }
+
+        // A strip made at one text zoom and shown at another (the user
+        // changes it with a popup open, or a popup made before): its row
+        // lays the grown tabs out again, each label clear of the next tab,
+        // and the host centres the wider strip.
+        function test_zoomAfterMade_data() {
+            return [
+                {tag: "English at 1.5", texts: ["Saturation", "Active Stake", "Pledge"], zoom: 1.5},
+                {tag: "German at 1.5", texts: ["Sättigung", "Aktiver Stake", "Pledge"], zoom: 1.5},
+                {tag: "Slovenian at 1.25", texts: ["Zasičenost", "Aktivni vložek", "Zaveza"], zoom: 1.25},
+                {tag: "back from 1.5 to 1", texts: ["Saturation", "Active Stake", "Pledge"], zoom: 1, from: 1.5},
+            ]
+        }
+
+        function test_zoomAfterMade(data) {
+            Globals.pixelScaleFactor = data.from || 1
+            const column = createTemporaryObject(columnComponent, root, {texts: data.texts})
+            const strip = column.strip
+            const container = findChild(strip, "container")
+            waitForItemPolished(column, 90000)
+            Globals.pixelScaleFactor = data.zoom
+            waitForItemPolished(container, 90000)
+            waitForItemPolished(column, 90000)
+            for (let i = 0; i < 3; ++i) {
+                const tab = strip.contents[i]
+                const label = findChild(tab, "label")
+                const bg = findChild(tab, "bg")
+                compare(label.font.pixelSize, Math.trunc(16 * data.zoom), data.texts[i])
+                fuzzyCompare(tab.width, bg.width, 1, data.texts[i])
+                if (i === 0)
+                    continue
+                const left = strip.contents[i - 1]
+                // The overlap of the zoom of 1: spacing -5 and the margin -6.
+                fuzzyCompare(tab.x - (left.x + left.width), -11, 1, data.texts[i])
+                // Each label ends before the next tab begins, and begins
+                // after the one before it ends.
+                const leftLabel = findChild(left, "label")
+                const leftEnd = leftLabel.mapToItem(container, leftLabel.width, 0).x
+                verify(leftEnd <= tab.x, data.texts[i - 1] + " ends at " + leftEnd + ", past " + tab.x)
+                const start = label.mapToItem(container, label.leftPadding, 0).x
+                verify(start >= left.x + left.width, data.texts[i] + " starts at " + start)
+            }
+            compare(strip.width, Math.trunc(container.width))
+            fuzzyCompare(strip.x + strip.width / 2, column.width / 2, 1)
         }
 
         function test_look_data() {

@@ -20,6 +20,10 @@ Item {
 
     width: defaultWidth
     height: defaultHeight
+    // A host's layout places the strip by these, and at a new text zoom
+    // places it again as its row grows.
+    implicitWidth: defaultWidth
+    implicitHeight: defaultHeight
 
     // Buttons already connected to selected(), so that showing the strip
     // again does not connect them twice.

@@ -25,6 +25,11 @@ Item {
 
     width: bg.width
     height: bg.height
+    // The strip's row lays its tabs out by these: a row takes an item
+    // without them at the width it first had, and at a larger text zoom
+    // each label ran under the next tab.
+    implicitWidth: bg.width
+    implicitHeight: bg.height
     z: setZ
     Layout.leftMargin: margin
 
