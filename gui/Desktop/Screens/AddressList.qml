@@ -34,6 +34,9 @@ Item {
     readonly property real columnWidth: 265 * Globals.pixelScaleFactor + dataArea.cellPadding
 
     width: columns * columnWidth
+    // The width the shortcuts over the tiles may take: the panel's, or
+    // what its holder gives them beside it.
+    property real shortcutsWidth: width
 
     TSSortMultiFilterProxyModel {
         id: filteredWallets
@@ -173,13 +176,16 @@ Item {
         }
     }
 
-    Row {
+    // The buttons go on over another line where the room for them does not
+    // hold them on one (one column at a large text zoom in German): on one
+    // line "Wallets verwalten" ran under the transaction panel.
+    Flow {
         id: shortcuts
         objectName: "shortcuts"
         anchors.top: parent.top
         anchors.left: parent.left
-        width: dataArea.width
-        height: 35 * Globals.pixelScaleFactor
+        width: addressList.shortcutsWidth
+        height: Math.max(35 * Globals.pixelScaleFactor, implicitHeight)
         spacing: 5 * Globals.pixelScaleFactor
         clip: false
 

@@ -119,6 +119,10 @@ Item {
                     // history kept some 40 pixels under the transaction
                     // panel and its currency's name read "Bitc".
                     columns: parent.width * 0.95 - 2 * addressList.columnWidth >= parent.width * 0.45 ? 2 : 1
+                    // One column at a large zoom is narrower than its
+                    // shortcuts: they run on beside it to the view's edge,
+                    // and on another line past it.
+                    shortcutsWidth: Math.max(width, parent.width)
                     onViewAddressesClicked: unlockedScreen.switchView("addresses")
                 }
 

@@ -277,6 +277,53 @@ WalletListsCase {
         panel.viewAddressesClicked.disconnect(counter)
     }
 
+    // The shortcuts stay within the room their holder gives them: on one
+    // line where it holds them, else on as many as they take, the tiles
+    // under the last (one column at 1.5 in German, where one line ran
+    // "Wallets verwalten" under the transaction panel).
+    function test_shortcutsWithinTheirRoom_data() {
+        return [
+            {tag: "two columns at 1: the panel's width, one line", zoom: 1, columns: 2},
+            {tag: "one column at 1.5: the panel's width", zoom: 1.5, columns: 1},
+            {tag: "one column at 1.5: a room that holds them", zoom: 1.5, columns: 1, room: 1000},
+            {tag: "one column at 1.5: a room a pixel short", zoom: 1.5, columns: 1, room: -1},
+        ]
+    }
+
+    function test_shortcutsWithinTheirRoom(data) {
+        const extra = {}
+        extra[TSInfo.WT_cardano] = {stakePoolData: poolsComponent.createObject(panelCase),
+                                    delegatedRepData: poolsComponent.createObject(panelCase)}
+        make(TSInfo.WT_cardano, bitcoinWallets(), extra, false, "panel")
+        Globals.pixelScaleFactor = data.zoom
+        panel.columns = data.columns
+        const shortcuts = findChild(panel, "shortcuts")
+        const names = ["favButton", "nftButton", "stakeButton", "drepButton", "spacer", "addButton", "manageButton"]
+        // What one line of them takes.
+        let line = -shortcuts.spacing
+        for (const name of names)
+            line += findChild(panel, name).width + shortcuts.spacing
+        if (data.room !== undefined)
+            panel.shortcutsWidth = data.room > 0 ? data.room : line - 1
+        waitForItemPolished(shortcuts, 90000)
+        const room = panel.shortcutsWidth
+        const rows = []
+        for (const name of names) {
+            const button = findChild(panel, name)
+            verify(button.visible, name)
+            const at = button.mapToItem(panel, 0, 0)
+            verify(at.x >= 0 && at.x + button.width <= room + 0.5,
+                   name + " from " + at.x + " to " + (at.x + button.width) + " in " + room)
+            if (rows.indexOf(button.y) < 0)
+                rows.push(button.y)
+        }
+        compare(rows.length > 1, line > room + 0.5, "lines at " + rows)
+        const tiles = findChild(panel, "dataArea")
+        verify(tiles.y >= shortcuts.y + shortcuts.childrenRect.height, "the tiles under the shortcuts")
+        if (rows.length === 1)
+            compare(shortcuts.height, 35 * data.zoom)
+    }
+
     // A coin's new wallet opens at once; a token's after its network notice.
     function test_addNewWallet_data() {
         return [
