@@ -109,8 +109,8 @@ if ((${#missing[@]} > 0)); then
 fi
 
 # The locales of the walks' languages (app/main/CMakeLists.txt), generated
-# as a German or a Chinese user's system has them.
-walk_locales=(de_DE.UTF-8 zh_CN.UTF-8)
+# as a German, French, Slovenian or Chinese user's system has them.
+walk_locales=(de_DE.UTF-8 fr_FR.UTF-8 sl_SI.UTF-8 zh_CN.UTF-8)
 missing_locales=()
 for l in "${walk_locales[@]}"; do
   # locale -a writes "de_DE.utf8" for "de_DE.UTF-8".

@@ -2,6 +2,9 @@
 // a program built without the tests.
 
 #include "app/main/TSTestDriver.h"
+#include <private/qquickitem_p.h>
+#include <private/qquickrectangle_p.h>
+#include <algorithm>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -33,6 +36,7 @@
 #include <QSizeF>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -229,6 +233,8 @@ QJsonValue TSTestDriver::run(const QString& op, const QJsonObject& request)
         return opGrab(request);
     if (op == QLatin1String("texts"))
         return opTexts(request);
+    if (op == QLatin1String("controls"))
+        return opControls(request);
     if (op == QLatin1String("trustCa"))
         return opTrustCa(request);
     if (op == QLatin1String("wcSettings"))
@@ -829,6 +835,267 @@ static QJsonArray lineLengthsOf(QQuickItem* item, bool isText, const QString& te
     return lengths;
 }
 
+// What an item cuts its descendants' drawing to: its clip, or the texture
+// its layer draws into, which holds nothing beyond the item's box (a scaled
+// popup's card is drawn through one).
+static bool cutsToItsBox(QQuickItem* item)
+{
+    if (item->clip())
+        return true;
+    QQuickItemPrivate* d = QQuickItemPrivate::get(item);
+    return d->extra.isAllocated() && d->extra->layer != nullptr && d->extra->layer->enabled();
+}
+
+static QString nameOf(QQuickItem* item)
+{
+    return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+}
+
+namespace {
+
+// Where an item's rectangle of the scene stays in sight: the window's edges,
+// then every item that cuts its descendants' drawing, the first that cuts
+// it named, whether that one scrolls, and whether any ancestor scrolls.
+struct Sight {
+    QRectF seen;
+    // What the window and the clips leave, a layer's texture not counted:
+    // the part the item draws, whether or not a layer then cuts it.
+    QRectF drawn;
+    bool outside = false;
+    QString clippedBy;
+    bool scrollable = false;
+    bool inScrollable = false;
+};
+
+Sight sightOf(QQuickItem* item, const QRectF& drawn)
+{
+    Sight sight;
+    QQuickWindow* window = item->window();
+    sight.seen = drawn.intersected(QRectF(0, 0, window->width(), window->height()));
+    sight.outside = sight.seen.width() < drawn.width() - 1 || sight.seen.height() < drawn.height() - 1;
+    sight.drawn = sight.seen;
+    for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+        // A Flickable whose content is larger than itself shows the rest
+        // when scrolled.
+        const bool scrolls = up->inherits("QQuickFlickable")
+                             && (up->property("contentHeight").toReal() > up->height() + 1
+                                 || up->property("contentWidth").toReal() > up->width() + 1);
+        sight.inScrollable = sight.inScrollable || scrolls;
+        if (!cutsToItsBox(up))
+            continue;
+        // What the item clips to: its own box (a text input's bounding
+        // rectangle is its scrolled text's, not its clip).
+        const QRectF area = up->mapRectToScene(up->clip() ? up->clipRect() : QRectF(0, 0, up->width(), up->height()));
+        const QRectF kept = sight.seen.intersected(area);
+        if (up->clip())
+            sight.drawn = sight.drawn.intersected(area);
+        if (kept.width() < sight.seen.width() - 1 || kept.height() < sight.seen.height() - 1) {
+            if (sight.clippedBy.isEmpty()) {
+                sight.clippedBy = nameOf(up);
+                sight.scrollable = scrolls;
+            }
+        }
+        sight.seen = kept;
+    }
+    return sight;
+}
+
+// The visible items of a window's scene in the order they are painted, each
+// with the opacity it is drawn at and the layer it belongs to: the nearest
+// item, itself or above it, as large as the window (the page, a popup with
+// its backdrop). What another layer draws over an item is that layer's
+// (a popup over the page), not a fault of the item's.
+struct Painted {
+    QQuickItem* item;
+    qreal opacity;
+    QQuickItem* layer;
+};
+
+void paintOrder(QQuickItem* item, qreal opacity, QQuickItem* layer, QList<Painted>& out)
+{
+    if (item == nullptr || !item->isVisible())
+        return;
+    opacity *= item->opacity();
+    if (opacity <= 0.01)
+        return;
+    QQuickWindow* window = item->window();
+    if (window != nullptr) {
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (box.contains(QRectF(0, 0, window->width(), window->height()).adjusted(1, 1, -1, -1)))
+            layer = item;
+    }
+    // A parent is painted over its children of negative z and under the
+    // others, each set by z and then in the order declared.
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children)
+        if (child->z() < 0)
+            paintOrder(child, opacity, layer, out);
+    out.append({item, opacity, layer});
+    for (QQuickItem* child : children)
+        if (child->z() >= 0)
+            paintOrder(child, opacity, layer, out);
+}
+
+// What an item draws that hides what lies under it wherever its box is: a
+// filled or framed rectangle (a switch, a drop-down's box, a row's line), a
+// text; a plain item, a mouse area or a layout draws nothing, and a
+// picture's or an effect's box is mostly its transparent margin (a shadow,
+// an illustration). A tint fainter than half is seen through.
+bool drawsOver(QQuickItem* item, qreal opacity)
+{
+    if (item->width() < 1 || item->height() < 1)
+        return false;
+    if (auto* rectangle = qobject_cast<QQuickRectangle*>(item)) {
+        // A border is drawn only once it is given (its default of one black
+        // pixel is not).
+        QQuickPen* border = rectangle->border();
+        const bool framed = border != nullptr && border->isValid() && border->width() > 0
+                            && border->color().alphaF() * opacity >= 0.5;
+        const bool filled = rectangle->gradient().isUndefined() && rectangle->color().alphaF() * opacity >= 0.5;
+        return filled || framed;
+    }
+    if (opacity < 0.5)
+        return false;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("text").toString().trimmed().isEmpty();
+    return false;
+}
+
+bool isWithin(QQuickItem* item, QQuickItem* ancestor)
+{
+    for (QQuickItem* up = item; up != nullptr; up = up->parentItem())
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+// Where a text of this size is drawn in a text item's box, by its
+// alignment, in the item's own coordinates.
+QRectF placedIn(QQuickItem* item, qreal drawnWidth, qreal drawnHeight)
+{
+    const int hAlign = item->property("horizontalAlignment").toInt();
+    const int vAlign = item->property("verticalAlignment").toInt();
+    qreal x = 0;
+    if (hAlign & Qt::AlignRight)
+        x = item->width() - drawnWidth;
+    else if (hAlign & Qt::AlignHCenter)
+        x = (item->width() - drawnWidth) / 2;
+    qreal y = 0;
+    if (vAlign & Qt::AlignBottom)
+        y = item->height() - drawnHeight;
+    else if (vAlign & Qt::AlignVCenter)
+        y = (item->height() - drawnHeight) / 2;
+    return QRectF(x, y, drawnWidth, drawnHeight);
+}
+
+// Where a text item's glyphs are drawn within its box.
+QRectF glyphsOf(QQuickItem* item)
+{
+    return placedIn(item, std::min(item->property("contentWidth").toReal(), item->width()),
+                    std::min(item->property("contentHeight").toReal(), item->height()));
+}
+
+// The names of the named items above an item, the nearest last, up to
+// `most` of them.
+QString pathOf(QQuickItem* item, int most)
+{
+    QStringList names;
+    for (QQuickItem* up = item->parentItem(); up != nullptr && names.size() < most; up = up->parentItem())
+        if (!up->objectName().isEmpty())
+            names.prepend(up->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+// An item's name with the named items above it, up to two.
+QString placeOf(QQuickItem* item)
+{
+    const QString above = pathOf(item, 2);
+    return above.isEmpty() ? nameOf(item) : above + QStringLiteral("/") + nameOf(item);
+}
+
+// A window's scene as painted, and what in it draws over what lies under.
+struct Scene {
+    struct Cover {
+        qsizetype at;
+        QQuickItem* item;
+        QQuickItem* layer;
+        QRectF seen;
+    };
+    QHash<QQuickItem*, qsizetype> order;
+    QHash<QQuickItem*, QQuickItem*> layers;
+    QList<Cover> covers;
+};
+
+Scene sceneOf(QQuickWindow* window)
+{
+    QList<Painted> painted;
+    paintOrder(window->contentItem(), 1, window->contentItem(), painted);
+    Scene scene;
+    for (qsizetype i = 0; i < painted.size(); ++i) {
+        const Painted& one = painted.at(i);
+        scene.order.insert(one.item, i);
+        scene.layers.insert(one.item, one.layer);
+        if (!drawsOver(one.item, one.opacity))
+            continue;
+        // A text covers where its glyphs are, not its whole box.
+        const bool isText = one.item->inherits("QQuickText") || one.item->inherits("QQuickTextEdit");
+        const QRectF box = one.item->mapRectToScene(isText ? glyphsOf(one.item)
+                                                           : QRectF(0, 0, one.item->width(), one.item->height()));
+        // What of it is drawn: a clip above it cuts it too. A row's line of
+        // one pixel is drawn all the same where the root is scaled down.
+        const QRectF seen = sightOf(one.item, box).seen;
+        if (std::min(seen.width(), seen.height()) >= 0.5 && std::max(seen.width(), seen.height()) >= 1)
+            scene.covers.append({i, one.item, one.layer, seen});
+    }
+    return scene;
+}
+
+// The first item painted after this one in its layer that draws over the
+// area, neither the item nor within it: a control laid over a text or a
+// field, or a text run over another. The area is where the item's glyphs
+// lie: each of its lines' top and bottom fifth are its leading, which a
+// neighbour may touch; a row's line through the last of a prompt's two
+// lines is through its glyphs.
+QString coveredBy(const Scene& scene, QQuickItem* item, const QRectF& area, int lines)
+{
+    const qsizetype at = scene.order.value(item, -1);
+    if (at < 0)
+        return QString();
+    QQuickItem* layer = scene.layers.value(item);
+    const qreal margin = area.height() / (5 * std::max(1, lines));
+    const QRectF ink = area.adjusted(1, margin, -1, -margin);
+    if (ink.width() <= 0 || ink.height() <= 0)
+        return QString();
+    for (const Scene::Cover& over : scene.covers) {
+        if (over.at <= at || over.layer != layer || isWithin(over.item, item))
+            continue;
+        const QRectF both = over.seen.intersected(ink);
+        if (std::min(both.width(), both.height()) >= 0.5 && std::max(both.width(), both.height()) >= 1)
+            return placeOf(over.item);
+    }
+    return QString();
+}
+
+// Whether what is seen of an item runs past the card of the popup it is
+// in (a popup's `contentRect`), which a card drawn unscaled does not clip.
+bool beyondPopup(QQuickItem* item, const QRectF& seen)
+{
+    if (seen.width() < 1 || seen.height() < 1)
+        return false;
+    for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+        auto* card = qobject_cast<QQuickItem*>(up->property("contentRect").value<QObject*>());
+        if (card == nullptr || !isWithin(item, card))
+            continue;
+        const QRectF area = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        return !area.adjusted(-1, -1, 1, 1).contains(seen);
+    }
+    return false;
+}
+
+} // namespace
+
 // Every text a user can see in the program's visible windows (or within the
 // handle's item), as drawn: its text, its font's size in the window's
 // pixels (the root's scale applied), its box and the width its text takes,
@@ -995,6 +1262,16 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
         return nullptr;
     };
 
+    // What is drawn over each text, read where asked: it takes the whole
+    // scene in its painted order.
+    const bool covered = request.value(QStringLiteral("covered")).toBool();
+    QHash<QQuickWindow*, Scene> scenes;
+    const auto sceneFor = [&scenes](QQuickWindow* window) -> const Scene& {
+        auto found = scenes.find(window);
+        if (found == scenes.end())
+            found = scenes.insert(window, sceneOf(window));
+        return *found;
+    };
     QJsonArray list;
     std::function<void(QQuickItem*, qreal)> visit = [&](QQuickItem* item, qreal opacity) {
         if (item == nullptr || !item->isVisible())
@@ -1013,8 +1290,6 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
             const qreal contentWidth = item->property("contentWidth").toReal();
             const qreal contentHeight = item->property("contentHeight").toReal();
             // Where the text itself is drawn in its box, by its alignment.
-            const int hAlign = item->property("horizontalAlignment").toInt();
-            const int vAlign = item->property("verticalAlignment").toInt();
             // A one-line input scrolls its text under the cursor, as every
             // single-line field does: of a text wider than the field the
             // field's width is drawn, the rest reached by moving the cursor
@@ -1022,17 +1297,9 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
             const bool scrollsAlong = isInput && item->property("autoScroll").toBool()
                                       && item->property("wrapMode").toInt() == 0;
             const qreal drawnWidth = scrollsAlong ? std::min(contentWidth, width) : contentWidth;
-            qreal x = 0;
-            if (hAlign & Qt::AlignRight)
-                x = width - drawnWidth;
-            else if (hAlign & Qt::AlignHCenter)
-                x = (width - drawnWidth) / 2;
-            qreal y = 0;
-            if (vAlign & Qt::AlignBottom)
-                y = height - contentHeight;
-            else if (vAlign & Qt::AlignVCenter)
-                y = (height - contentHeight) / 2;
-            const QRectF drawn = item->mapRectToScene(QRectF(x, y, drawnWidth, contentHeight));
+            const QRectF placed = placedIn(item, drawnWidth, contentHeight);
+            const qreal y = placed.y();
+            const QRectF drawn = item->mapRectToScene(placed);
             const QRectF box = item->mapRectToScene(QRectF(0, 0, width, height));
             const qreal scale = width > 0 ? box.width() / width
                                           : item->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
@@ -1041,39 +1308,14 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
 
             // What of the drawn text stays in sight: the window's edges, then
             // every clipping item, the text's own box first.
-            QRectF seen = drawn.intersected(QRectF(0, 0, window->width(), window->height()));
-            const bool outside = seen.width() < drawn.width() - 1 || seen.height() < drawn.height() - 1;
-            QString clippedBy;
-            bool scrollable = false;
-            bool inScrollable = false;
-            for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
-                // A Flickable whose content is larger than itself shows the
-                // rest when scrolled.
-                const bool scrolls = up->inherits("QQuickFlickable")
-                                     && (up->property("contentHeight").toReal() > up->height() + 1
-                                         || up->property("contentWidth").toReal() > up->width() + 1);
-                inScrollable = inScrollable || scrolls;
-                if (!up->clip())
-                    continue;
-                // What the item clips to: its own box (a text input's
-                // bounding rectangle is its scrolled text's, not its clip).
-                const QRectF area = up->mapRectToScene(up->clipRect());
-                const QRectF kept = seen.intersected(area);
-                if (kept.width() < seen.width() - 1 || kept.height() < seen.height() - 1) {
-                    if (clippedBy.isEmpty()) {
-                        clippedBy = up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className())
-                                                               : up->objectName();
-                        scrollable = scrolls;
-                    }
-                }
-                seen = kept;
-            }
+            const Sight sight = sightOf(item, drawn);
+            const QRectF& seen = sight.seen;
+            const bool outside = sight.outside;
+            const QString& clippedBy = sight.clippedBy;
+            const bool scrollable = sight.scrollable;
+            const bool inScrollable = sight.inScrollable;
             QString name = item->objectName();
-            QString path;
-            for (QQuickItem* up = item->parentItem(); up != nullptr && path.count(QLatin1Char('/')) < 3;
-                 up = up->parentItem())
-                if (!up->objectName().isEmpty())
-                    path = up->objectName() + (path.isEmpty() ? QString() : QStringLiteral("/") + path);
+            const QString path = pathOf(item, 4);
             QJsonObject entry{
                 {QStringLiteral("handle"), handleOf(item)},
                 {QStringLiteral("kind"), isInput ? QStringLiteral("input") : isEdit ? QStringLiteral("edit")
@@ -1099,6 +1341,7 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 {QStringLiteral("scrollable"), scrollable},
                 {QStringLiteral("inScrollable"), inScrollable},
                 {QStringLiteral("hiddenWhole"), !clippedBy.isEmpty() && (seen.width() < 1 || seen.height() < 1)},
+                {QStringLiteral("beyondPopup"), beyondPopup(item, sight.drawn)},
                 {QStringLiteral("opacity"), opacity},
                 {QStringLiteral("bold"), font.bold()},
                 {QStringLiteral("enabled"), enabledControl(item)},
@@ -1124,7 +1367,7 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                         entry.insert(QStringLiteral("drawnColor"), drawnColour.name(QColor::HexRgb));
                         QQuickItem* cover = coverOf(item, drawn);
                         if (cover != nullptr)
-                            entry.insert(QStringLiteral("coveredBy"),
+                            entry.insert(QStringLiteral("pictureHiddenBy"),
                                          cover->objectName().isEmpty()
                                              ? QString::fromLatin1(cover->metaObject()->className())
                                              : cover->objectName());
@@ -1137,6 +1380,20 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                     }
                 }
             }
+            if (covered) {
+                // A field's text goes where its room is, typed or still to
+                // be typed.
+                const QRectF room = isInput ? item->mapRectToScene(QRectF(
+                                        item->property("leftPadding").toReal(), y,
+                                        width - item->property("leftPadding").toReal()
+                                            - item->property("rightPadding").toReal(),
+                                        contentHeight))
+                                            : drawn;
+                // Only the part in sight: a long text in a view is drawn
+                // where the view shows it.
+                entry.insert(QStringLiteral("coveredBy"), coveredBy(sceneFor(window), item, room.intersected(seen),
+                                                                    isInput ? 1 : item->property("lineCount").toInt()));
+            }
             list.append(entry);
         }
         for (QQuickItem* child : item->childItems())
@@ -1147,6 +1404,75 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
         for (QQuickItem* up = start->parentItem(); up != nullptr; up = up->parentItem())
             opacity *= up->opacity();
         visit(start, opacity);
+    }
+    return list;
+}
+
+// Every control a user can reach in the program's visible windows: a mouse
+// area that takes a button, a field that takes typing. Each with its box,
+// what of it a clip, a layer or the window's edge cuts off (as for a text:
+// "clippedBy", "outside", "scrollable", "inScrollable", "hiddenWhole"),
+// and for a field what is drawn over its text's room and how far its text
+// is scrolled past its start ("hiddenStart", in the window's pixels).
+QJsonValue TSTestDriver::opControls(const QJsonObject& request)
+{
+    Q_UNUSED(request)
+    QJsonArray list;
+    for (QQuickWindow* window : windows()) {
+        if (!window->isVisible())
+            continue;
+        const Scene scene = sceneOf(window);
+        for (auto it = scene.order.cbegin(); it != scene.order.cend(); ++it) {
+            QQuickItem* item = it.key();
+            if (!item->isEnabled() || item->width() < 1 || item->height() < 1)
+                continue;
+            const bool isArea = item->inherits("QQuickMouseArea");
+            const bool isInput = item->inherits("QQuickTextInput");
+            if (isArea && item->property("acceptedButtons").toInt() == 0)
+                continue;
+            if (isInput && item->property("readOnly").toBool())
+                continue;
+            if (!isArea && !isInput)
+                continue;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const Sight sight = sightOf(item, box);
+            const QString path = pathOf(item, 4);
+            QJsonObject entry{
+                {QStringLiteral("handle"), handleOf(item)},
+                {QStringLiteral("kind"), isInput ? QStringLiteral("input") : QStringLiteral("area")},
+                {QStringLiteral("objectName"), item->objectName()},
+                {QStringLiteral("path"), path},
+                {QStringLiteral("x"), box.x()},
+                {QStringLiteral("y"), box.y()},
+                {QStringLiteral("width"), box.width()},
+                {QStringLiteral("height"), box.height()},
+                {QStringLiteral("outside"), sight.outside},
+                {QStringLiteral("clippedBy"), sight.clippedBy},
+                {QStringLiteral("scrollable"), sight.scrollable},
+                {QStringLiteral("inScrollable"), sight.inScrollable},
+                {QStringLiteral("hiddenWhole"), sight.seen.width() < 1 || sight.seen.height() < 1},
+                {QStringLiteral("beyondPopup"), beyondPopup(item, sight.drawn)},
+            };
+            if (isInput) {
+                const qreal left = item->property("leftPadding").toReal();
+                const QRectF room = item->mapRectToScene(
+                    QRectF(left, item->property("topPadding").toReal(),
+                           item->width() - left - item->property("rightPadding").toReal(),
+                           item->height() - item->property("topPadding").toReal()
+                               - item->property("bottomPadding").toReal()));
+                entry.insert(QStringLiteral("coveredBy"), coveredBy(scene, item, room.intersected(sight.seen), 1));
+                QRectF first;
+                qreal hiddenStart = 0;
+                if (!item->property("text").toString().isEmpty()
+                    && QMetaObject::invokeMethod(item, "positionToRectangle", Q_RETURN_ARG(QRectF, first),
+                                                 Q_ARG(int, 0)))
+                    hiddenStart = std::max<qreal>(0, -first.x()) * (box.width() / item->width());
+                entry.insert(QStringLiteral("hiddenStart"), hiddenStart);
+                entry.insert(QStringLiteral("focused"), item->hasActiveFocus());
+                entry.insert(QStringLiteral("password"), item->property("echoMode").toInt() != 0);
+            }
+            list.append(entry);
+        }
     }
     return list;
 }

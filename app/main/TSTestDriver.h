@@ -97,6 +97,7 @@ private:
     QJsonValue opGrab(const QJsonObject& request);
     QJsonValue opTexts(const QJsonObject& request);
     QJSValue contrastScript(const QString& path);
+    QJsonValue opControls(const QJsonObject& request);
     QJsonValue opTrustCa(const QJsonObject& request);
     QJsonValue opWcSettings(const QJsonObject& request);
     QJsonValue opQuit();

@@ -236,6 +236,48 @@ def main(path, shots):
     expect_error("gone", d.click, made)
     expect_error("unknown op", d.request, "noSuchOp")
 
+    # texts and controls: what is drawn over a text or a field's room, a
+    # text cut by a layer's texture, a control beyond its popup's card.
+    scene = d.eval("""Qt.createQmlObject('import QtQuick; Item { objectName: "scene"; anchors.fill: parent; z: 10000;
+        Text { objectName: "coveredText"; x: 50; y: 50; font.pixelSize: 20; text: "Bitcoin address type used:" }
+        Rectangle { objectName: "dropDown"; x: 150; y: 45; width: 200; height: 36; color: "#303030" }
+        Text { objectName: "clearText"; x: 50; y: 120; font.pixelSize: 20; text: "Whole" }
+        Rectangle { objectName: "unsetBorder"; x: 40; y: 115; width: 120; height: 40; color: "transparent" }
+        Text { objectName: "leftText"; x: 380; y: 50; font.pixelSize: 20; text: "Left" }
+        Text { objectName: "besideText"; x: 400; y: 50; width: 300; font.pixelSize: 20; text: "Short";
+               horizontalAlignment: Text.AlignRight }
+        TextInput { objectName: "amountInput"; x: 50; y: 200; width: 300; height: 30; font.pixelSize: 20 }
+        Rectangle { objectName: "switchOver"; x: 250; y: 200; width: 40; height: 30; color: "white" }
+        Text { id: twoLines; objectName: "twoLines"; x: 50; y: 260; width: 130; wrapMode: Text.WordWrap;
+               font.pixelSize: 20; text: "Chain ID (required):" }
+        Item { scale: 0.7; transformOrigin: Item.TopLeft; x: 40; y: twoLines.y + twoLines.height * 0.85;
+            Rectangle { objectName: "rowLine"; width: 400; height: 1; color: "#808080" } }
+        Item { objectName: "popup"; x: 400; y: 300; width: 300; height: 200; property Item contentRect: card;
+            Rectangle { id: card; objectName: "card"; width: 200; height: 100; color: "#404040"; layer.enabled: true;
+                Text { objectName: "cutByLayer"; x: -30; y: 10; font.pixelSize: 20; text: "Terms and Conditions" }
+                MouseArea { objectName: "beyondCard"; x: 180; y: 40; width: 60; height: 20 }
+                MouseArea { objectName: "inCard"; x: 10; y: 40; width: 60; height: 20 } } } }',
+        mainWindow.contentItem)""")
+    d.wait(lambda: any(t["objectName"] == "cutByLayer" for t in d.texts()), what="the scene to be drawn")
+    texts = {t["objectName"]: t for t in d.texts(covered=True) if t["objectName"]}
+    controls = {c["objectName"]: c for c in d.controls() if c["objectName"]}
+    check(texts["coveredText"]["coveredBy"].endswith("dropDown"),
+          f"a drop-down over a text reads {texts['coveredText']['coveredBy']!r}")
+    check(texts["clearText"]["coveredBy"] == "", "a transparent rectangle with no border is drawn over a text: "
+          + texts["clearText"]["coveredBy"])
+    # A right-aligned text covers where its glyphs are, not its whole box.
+    check(texts["leftText"]["coveredBy"] == "", f"a text's empty box covers another: {texts['leftText']}")
+    # A row's line through the second of a prompt's two lines, its one
+    # pixel scaled down as a laptop's screen scales the program's root.
+    check(texts["twoLines"]["lineCount"] == 2 and texts["twoLines"]["coveredBy"].endswith("rowLine"),
+          f"a line through a prompt's second line reads {texts['twoLines']!r}")
+    check(texts["cutByLayer"]["clippedBy"] == "card", f"a layer's cut reads {texts['cutByLayer']['clippedBy']!r}")
+    check(controls["amountInput"]["coveredBy"].endswith("switchOver"),
+          f"a switch over an empty field's room reads {controls['amountInput'].get('coveredBy')!r}")
+    check(controls["beyondCard"]["beyondPopup"] and not controls["inCard"]["beyondPopup"],
+          f"beyond the card: {controls['beyondCard']['beyondPopup']}, in it: {controls['inCard']['beyondPopup']}")
+    d.eval("target.destroy()", handle=scene)
+
     # The local services' authority, and the relay WalletConnect uses.
     check(d.trustCa(os.environ["TESSARO_TEST_CA_FILE"]) >= 1, "no authority was added")
     expect_error("no PEM certificate", d.trustCa, picture)

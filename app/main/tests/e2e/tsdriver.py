@@ -131,14 +131,21 @@ class Driver:
     def grab(self, path, handle=None):
         return self.request("grab", path=os.path.abspath(path), handle=_handle(handle) if handle else None)
 
-    def texts(self, within=None, picture=None, contrast=None):
+    def texts(self, within=None, picture=None, contrast=None, covered=False):
         """Every visible text as drawn (textcheck.py reads them); with the
         path of a picture of the window just grabbed, each text's ground in
         it, and with that of a contrast script (the tests' harness's
-        Contrast.js) its contrast on that ground."""
+        Contrast.js) its contrast on that ground; with covered, what is
+        drawn over each too ("coveredBy")."""
         return self.request("texts", within=_handle(within) if within else None,
                             picture=os.path.abspath(picture) if picture else None,
-                            contrast=os.path.abspath(contrast) if contrast else None)
+                            contrast=os.path.abspath(contrast) if contrast else None,
+                            covered=covered or None)
+
+    def controls(self):
+        """Every control a user can reach, with what cuts it off and, for a
+        field, what covers its text's room (textcheck.py reads them)."""
+        return self.request("controls")
 
     def trustCa(self, file):
         return self.request("trustCa", file=os.path.abspath(file))

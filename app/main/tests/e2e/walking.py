@@ -494,13 +494,15 @@ class Walk:
                         # The picture is drawn from the laid-out scene: the
                         # texts are read after it.
                         self.d.grab(path)
-                        texts = self.d.texts(picture=path, contrast=CONTRAST)
+                        texts = self.d.texts(picture=path, contrast=CONTRAST, covered=True)
+                        controls = self.d.controls()
                         if self.carousel_pages() == pages:
                             break
                     else:
                         raise WalkFailed(f"{name}: a carousel turned its page each time its texts were read")
                 print("picture:", path, flush=True)
-                found += ["zoom %g, %s: %s" % (zoom, name, fault) for fault in text_faults(texts, zoom=zoom)]
+                found += ["zoom %g, %s: %s" % (zoom, name, fault)
+                          for fault in text_faults(texts, zoom=zoom, controls=controls)]
         finally:
             if self.ev("Globals.pixelScaleFactor") != own:
                 self.ev(f"Globals.pixelScaleFactor = {own}")
