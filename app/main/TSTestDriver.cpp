@@ -37,6 +37,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -790,13 +791,27 @@ QJsonValue TSTestDriver::opGrab(const QJsonObject& request)
 
 // The characters on each line of a text drawn over more than one, as its
 // item laid them out: a text input or edit tells where each character
-// stands; a text is laid out again in its own font, width and wrapping.
-static QJsonArray lineLengthsOf(QQuickItem* item, bool isText, const QString& text, const QFont& font)
+// stands; a text is laid out again in its own font, width and wrapping. A
+// rich text is laid out by a document, as its item lays it out, and its
+// lines count the characters of what it draws, its markup aside: that text
+// goes to `drawnText`.
+static QJsonArray lineLengthsOf(QQuickItem* item, bool isText, const QString& text, const QFont& font,
+                                QString* drawnText)
 {
     QJsonArray lengths;
-    if (item->property("lineCount").toInt() < 2 || text.size() > 200)
+    const int format = isText ? item->property("textFormat").toInt() : int(Qt::PlainText);
+    // Styled text (a text left to tell its format itself, holding markup)
+    // has a layout of its own, not a document's, and is not told.
+    if (format != Qt::PlainText && format != Qt::RichText && Qt::mightBeRichText(text))
+        return lengths;
+    // A rich text's item counts no lines (its lineCount is not kept), with
+    // markup or without: its document tells.
+    const bool rich = format == Qt::RichText;
+    if (!rich && item->property("lineCount").toInt() < 2)
         return lengths;
     if (!isText) {
+        if (text.size() > 200)
+            return lengths;
         qreal lineY = 0;
         int count = 0;
         for (int i = 0; i < text.size(); ++i) {
@@ -814,17 +829,41 @@ static QJsonArray lineLengthsOf(QQuickItem* item, bool isText, const QString& te
         lengths.append(count);
         return lengths;
     }
-    // Rich text is laid out by a document, not line by line here.
-    if (item->property("textFormat").toInt() != Qt::PlainText && Qt::mightBeRichText(text))
-        return lengths;
     const qreal room = item->width() - item->property("leftPadding").toReal()
                        - item->property("rightPadding").toReal();
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setDefaultTextOption(option);
+        document.setHtml(text);
+        document.setTextWidth(room);
+        document.size();
+        const QString drawn = document.toPlainText();
+        if (drawn.size() > 200)
+            return lengths;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                // The last line of a paragraph ends with the break to the
+                // next, one character of the drawn text.
+                const bool breaks = i == layout->lineCount() - 1 && block.next().isValid();
+                lengths.append(layout->lineAt(i).textLength() + (breaks ? 1 : 0));
+            }
+        }
+        if (lengths.size() < 2)
+            return QJsonArray();
+        *drawnText = drawn;
+        return lengths;
+    }
+    if (text.size() > 200)
+        return lengths;
     // As the text item lays it out: a new line is a break of its own.
     QString laidOut = text;
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(laidOut, font);
-    QTextOption option;
-    option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -1332,7 +1371,6 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 {QStringLiteral("contentWidth"), contentWidth * scale},
                 {QStringLiteral("contentHeight"), contentHeight * scale},
                 {QStringLiteral("lineCount"), item->property("lineCount").toInt()},
-                {QStringLiteral("lineLengths"), lineLengthsOf(item, isText, text, font)},
                 {QStringLiteral("wraps"), item->property("wrapMode").toInt() != 0},
                 {QStringLiteral("elided"), isText && item->property("truncated").toBool()},
                 {QStringLiteral("elidedInMiddle"), isText && item->property("elide").toInt() == Qt::ElideMiddle},
@@ -1346,6 +1384,10 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
                 {QStringLiteral("bold"), font.bold()},
                 {QStringLiteral("enabled"), enabledControl(item)},
             };
+            QString drawnText;
+            entry.insert(QStringLiteral("lineLengths"), lineLengthsOf(item, isText, text, font, &drawnText));
+            if (!drawnText.isEmpty())
+                entry.insert(QStringLiteral("drawnText"), drawnText);
             const QColor colour = item->property("color").value<QColor>();
             if (colour.isValid())
                 entry.insert(QStringLiteral("color"), colour.name(QColor::HexArgb));

@@ -919,6 +919,27 @@ Item {
         return (before === "" ? "" : before + "\n") + parts.join("\n") + text.slice(at + word.length)
     }
 
+    // inEvenLines for a rich text that holds `word` filtered into it
+    // (filterHTMLUserInput): the word is cut in the characters it draws,
+    // each part filtered, the parts joined by the markup's line breaks, under
+    // what the text draws before it; the rest of the text stays as it is.
+    function inEvenLinesRich(text, word, wordWidth, room) {
+        const plain = word === undefined || word === null ? "" : String(word)
+        const filtered = filterHTMLUserInput(plain)
+        const whole = text === undefined || text === null ? "" : String(text)
+        const at = filtered === "" ? -1 : whole.indexOf(filtered)
+        if (at < 0)
+            return whole
+        const parts = inEvenLines(plain, plain, wordWidth, room).split("\n")
+        if (parts.length < 2)
+            return whole
+        let before = whole.slice(0, at).replace(/\s+$/, "")
+        if (before.replace(/<[^>]*>/g, "").trim() !== "" && !/<br\s*\/?>$/i.test(before))
+            before += "<br>"
+        return before + parts.map(function (part) { return filterHTMLUserInput(part) }).join("<br>")
+               + whole.slice(at + filtered.length)
+    }
+
     function decorateAddress(strippedAddress, forceEthereumDecoration, otherWalletType) {
         if (!strippedAddress)
             return ""

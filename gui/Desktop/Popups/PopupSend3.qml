@@ -367,8 +367,21 @@ TSPopup {
             bold: true
             textFormat: Text.RichText
             linkColor: "#3b98fc"
-            text: ""
+            // The line as the form's set-up writes it; a speed-up's
+            // transaction hash in it (`address`) stands in even lines where
+            // one does not hold it (Globals.inEvenLinesRich), where the wrap
+            // broke it wherever the width ended.
+            property string message: ""
+            property string address: ""
+            text: Globals.inEvenLinesRich(message, address, warningAddressWidth.advanceWidth,
+                                          width - leftPadding - rightPadding)
             onLinkActivated: link => root.openWarningLink(link)
+
+            TextMetrics {
+                id: warningAddressWidth
+                font: warning.font
+                text: warning.address
+            }
 
             MouseArea {
                 id: warningArea

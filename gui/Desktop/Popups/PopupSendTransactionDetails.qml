@@ -206,6 +206,7 @@ TSPopup {
             inverted: root.inverted
             title: qsTr("Contract address") + root.engStr("/Contract address")
             value: root._esc(Globals.decorateAddress(Globals.selectedWalletCurrencyAddress))
+            address: Globals.decorateAddress(Globals.selectedWalletCurrencyAddress)
             visible: root.isCustomToken && root.transfering === "" && !Globals.isBNB && !Globals.isSolana
         }
         // 2
@@ -216,6 +217,8 @@ TSPopup {
                                     : qsTr("Contract address") + root.engStr("/Contract address")
             value: Globals.isSolana ? root._esc(TSTransactionParameters.solana.currencyAddress)
                                     : "0x" + root._esc(TSTransactionParameters.ethereum.currencyAddress)
+            address: Globals.isSolana ? String(TSTransactionParameters.solana.currencyAddress || "")
+                                      : "0x" + (TSTransactionParameters.ethereum.currencyAddress || "")
             visible: root.isNFT && !Globals.isCardano
         }
         // 3
@@ -234,6 +237,7 @@ TSPopup {
                    + root._exchangeSuffix(root._q.fromTypeExchange, root._plainTicker)
             value: root.sourceDisplayAddress !== "" ? root._esc(Globals.decorateAddress(root.sourceDisplayAddress))
                                                     : "N/A"
+            address: Globals.decorateAddress(root.sourceDisplayAddress)
             subtext: root.fromUserData !== "" ? "(" + root.fromUserData + ")" : ""
         }
         // 5
@@ -260,6 +264,7 @@ TSPopup {
             inverted: root.inverted
             title: qsTr("Delegate to dRep") + root.engStr("/Delegate to dRep")
             value: root._esc(root._q.drepId)
+            address: root._text("drepId", "")
             visible: root.delegatingAction === "dRep"
         }
         // 8
@@ -284,6 +289,7 @@ TSPopup {
             inverted: root.inverted
             title: qsTr("To") + root.engStr("/To")
             value: root._recipient
+            address: root._text("destinationAddress", "")
             subtext: root._recipientNote
             visible: root.delegating && root.delegatingAction !== "withdraw" && !root._stakingTask
         }
@@ -294,6 +300,7 @@ TSPopup {
             title: qsTr("To") + root.engStr("/To")
                    + root._exchangeSuffix(root.exchangeTargetCurrencyTicker, root.exchangeTargetCurrencyTickerOriginal)
             value: root._recipient
+            address: root._text("destinationAddress", "")
             subtext: root._recipientNote
             visible: root.transfering === "" && (root.delegatingAction === "withdraw" || !root.delegating)
                      && !(Globals.isSolana && root._solanaCustom) && !(Globals.isTron && root._tronUnknown)
@@ -314,6 +321,7 @@ TSPopup {
             inverted: root.inverted
             title: qsTr("Recipient") + root.engStr("/Recipient")
             value: root._recipient
+            address: root._text("destinationAddress", "")
             subtext: root.destinationUserData !== "" ? "(" + root.destinationUserData + ")" : ""
             visible: root.transfering !== "" && root.transfering !== "APPROVE" && !(Globals.isTron && root._tronUnknown)
         }
@@ -323,6 +331,7 @@ TSPopup {
             inverted: root.inverted
             title: root.delegating ? qsTr("Register address") + root.engStr("/Register address") : ""
             value: root._esc(root._q.registerAddress)
+            address: root._text("registerAddress", "")
             subtext: ""
             visible: (root._delegation & TSInfo.DT_Register) !== 0
         }
@@ -332,6 +341,7 @@ TSPopup {
             inverted: root.inverted
             title: root.delegating ? qsTr("Unregister address") + root.engStr("/Unregister address") : ""
             value: root._esc(root._q.registerAddress)
+            address: root._text("registerAddress", "")
             subtext: ""
             visible: root.delegating && root.delegatingAction === "unregister"
         }
@@ -341,6 +351,7 @@ TSPopup {
             inverted: root.inverted
             title: root.delegating ? qsTr("Delegate to pool") + root.engStr("/Delegate to pool") : ""
             value: root._esc(root._q.poolInfo)
+            address: root._text("poolInfo", "")
             subtext: ""
             visible: (root._delegation & TSInfo.DT_Delegate) !== 0
         }
@@ -387,6 +398,7 @@ TSPopup {
             inverted: root.inverted
             title: qsTr("Token ID") + root.engStr("/Token ID")
             value: "0x" + root._esc(root.nftTokenAddress)
+            address: "0x" + root.nftTokenAddress
             visible: root.isNFT && !Globals.isSolana
         }
         // 22

@@ -171,6 +171,33 @@ TestCase {
         }
     }
 
+    // The same in a rich text: the parts joined by the markup's breaks
+    // under what the text draws before them, the text around them kept, a
+    // word with markup's characters found as the text holds it filtered and
+    // cut in the characters it draws.
+    function test_inEvenLinesRich_data() {
+        const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+        return [
+            {tag: "fits", text: "Tx ID: " + eth, word: eth, width: 300, room: 400, result: "Tx ID: " + eth},
+            {tag: "halves after the text before", text: "Tx ID: " + eth + "<br>", word: eth, width: 300, room: 290,
+             result: "Tx ID:<br>0x9d8A62f656a8d1615C1<br>294fd71e9CFb3E4855A4F<br>"},
+            {tag: "after a line break of its own", text: "To:<br>" + eth, word: eth, width: 300, room: 290,
+             result: "To:<br>0x9d8A62f656a8d1615C1<br>294fd71e9CFb3E4855A4F"},
+            {tag: "inside markup", text: "<b>" + eth + "</b>", word: eth, width: 300, room: 110,
+             result: "<b>0x9d8A62f656a8<br>d1615C1294fd71<br>e9CFb3E4855A4F</b>"},
+            {tag: "filtered in the text", text: "a&lt;b" + "c".repeat(30), word: "a<b" + "c".repeat(30), width: 300,
+             room: 200, result: "a&lt;bcccccccccccccc<br>" + "c".repeat(16)},
+            {tag: "no word", text: "Tx ID: " + eth, word: "", width: 300, room: 100, result: "Tx ID: " + eth},
+            {tag: "not in the text", text: "Send", word: eth, width: 300, room: 100, result: "Send"},
+            {tag: "a dollar sign kept as written", text: "$& " + eth, word: eth, width: 300, room: 290,
+             result: "$&<br>0x9d8A62f656a8d1615C1<br>294fd71e9CFb3E4855A4F"},
+        ]
+    }
+
+    function test_inEvenLinesRich(data) {
+        compare(Globals.inEvenLinesRich(data.text, data.word, data.width, data.room), data.result)
+    }
+
     function test_decorateAddress_data() {
         return [
             {tag: "empty", address: "", result: ""},

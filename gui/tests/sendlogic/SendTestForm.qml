@@ -239,6 +239,10 @@ TSPopup {
             wrapMode: Text.Wrap
             color: Colors.yellow
             pixelSize: 14
+            // What the set-up writes, as into the form's warning line.
+            property string message: ""
+            property string address: ""
+            text: message
             onLinkActivated: link => Globals.openLink(link)
         }
         MonteText {

@@ -101,6 +101,57 @@ Item {
             tryVerify(function () { return row.height > before }, 90000)
         }
 
+        Component {
+            id: metricsComponent
+            TextMetrics {}
+        }
+
+        // An address the row names stands whole on one line where it fits,
+        // else in even parts, each on a line of its own (the wrap broke it
+        // wherever the width ended: 41 characters and 1 at 1.5); the rest
+        // of the value stays as it was.
+        function test_addressInEvenLines_data() {
+            const eth = "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+            const ada = "addr1qx2fxv2umyhttkxyxp8x0dlpdt3k6cwng5pxj3jhsydzer3n0d3vllmyqwsx5wktcd8cc3sq835lu7drv2xwl2wywfgse35a3x"
+            return [
+                {tag: "fits: as it is", value: "1BgGZ9tcN4rm9KBzDn7", address: "1BgGZ9tcN4rm9KBzDn7", parts: 1},
+                {tag: "an Ethereum address: halves", value: eth, address: eth, parts: 2},
+                {tag: "at 1.5: thirds", value: eth, address: eth, parts: 3, zoom: 1.5},
+                {tag: "a Cardano address: even parts", value: ada, address: ada, parts: 4},
+                {tag: "the value's markup around it stays", value: "<b>" + eth + "</b><br>(Ether)", address: eth,
+                 parts: 2, lines: 3},
+                {tag: "no address named: wrapped as before", value: eth, address: "", parts: 0},
+            ]
+        }
+
+        function test_addressInEvenLines(data) {
+            Globals.pixelScaleFactor = data.zoom || 1
+            const row = make({title: "To", value: "x"})
+            const value = line(row, "valueText")
+            const oneLine = value.height
+            row.value = data.value
+            row.address = data.address
+            if (data.parts === 0) {
+                compare(value.text, data.value)
+                Globals.pixelScaleFactor = 1
+                return
+            }
+            const metrics = metricsComponent.createObject(row, {font: value.font})
+            const shown = value.text.replace(/<\/?b>/g, "").split("<br>")
+            const parts = shown.filter(function (part) { return data.address.indexOf(part) >= 0 })
+            compare(parts.length, data.parts, value.text)
+            compare(parts.join(""), data.address)
+            const sizes = parts.map(function (part) { return part.length })
+            verify(Math.max.apply(null, sizes) - Math.min.apply(null, sizes) <= 1, sizes)
+            for (const part of parts) {
+                metrics.text = part
+                verify(metrics.advanceWidth <= value.width, part + " " + metrics.advanceWidth + " in " + value.width)
+            }
+            // Each part on one line of its own: none wraps again.
+            fuzzyCompare(value.height, (data.lines || data.parts) * oneLine, 2)
+            Globals.pixelScaleFactor = 1
+        }
+
         function test_changesAnnounced() {
             const row = make()
             const spy = createTemporaryQmlObject("import QtTest; SignalSpy {}", top)

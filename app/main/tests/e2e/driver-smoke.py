@@ -237,7 +237,8 @@ def main(path, shots):
     expect_error("unknown op", d.request, "noSuchOp")
 
     # texts and controls: what is drawn over a text or a field's room, a
-    # text cut by a layer's texture, a control beyond its popup's card.
+    # text cut by a layer's texture, a control beyond its popup's card,
+    # the lines of a rich text.
     scene = d.eval("""Qt.createQmlObject('import QtQuick; Item { objectName: "scene"; anchors.fill: parent; z: 10000;
         Text { objectName: "coveredText"; x: 50; y: 50; font.pixelSize: 20; text: "Bitcoin address type used:" }
         Rectangle { objectName: "dropDown"; x: 150; y: 45; width: 200; height: 36; color: "#303030" }
@@ -246,6 +247,13 @@ def main(path, shots):
         Text { objectName: "leftText"; x: 380; y: 50; font.pixelSize: 20; text: "Left" }
         Text { objectName: "besideText"; x: 400; y: 50; width: 300; font.pixelSize: 20; text: "Short";
                horizontalAlignment: Text.AlignRight }
+        Text { objectName: "richAddress"; x: 50; y: 400; width: 300; font.pixelSize: 20; textFormat: Text.RichText;
+               wrapMode: Text.WrapAtWordBoundaryOrAnywhere;
+               text: "<b>To:</b><br>0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F" }
+        Text { objectName: "richBare"; x: 50; y: 600; width: 300; font.pixelSize: 20; textFormat: Text.RichText;
+               wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F" }
+        Text { objectName: "plainAddress"; x: 50; y: 500; width: 300; font.pixelSize: 20;
+               wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: "To:\\\\n0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F" }
         TextInput { objectName: "amountInput"; x: 50; y: 200; width: 300; height: 30; font.pixelSize: 20 }
         Rectangle { objectName: "switchOver"; x: 250; y: 200; width: 40; height: 30; color: "white" }
         Text { id: twoLines; objectName: "twoLines"; x: 50; y: 260; width: 130; wrapMode: Text.WordWrap;
@@ -272,6 +280,19 @@ def main(path, shots):
     check(texts["twoLines"]["lineCount"] == 2 and texts["twoLines"]["coveredBy"].endswith("rowLine"),
           f"a line through a prompt's second line reads {texts['twoLines']!r}")
     check(texts["cutByLayer"]["clippedBy"] == "card", f"a layer's cut reads {texts['cutByLayer']['clippedBy']!r}")
+    # A rich text's lines are told in what it draws, as a plain text's of
+    # the same words: the address wraps where the width ends, which the
+    # check names.
+    rich, plain = texts["richAddress"], texts["plainAddress"]
+    check(rich.get("drawnText") == "To:\n0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
+          and len(rich["lineLengths"]) >= 3 and rich["lineLengths"] == plain["lineLengths"],
+          f"a rich text's lines read {rich.get('lineLengths')} over {rich.get('drawnText')!r}, a plain text's "
+          f"{plain['lineLengths']}")
+    bare = texts["richBare"]
+    check(len(bare["lineLengths"]) >= 2 and sum(bare["lineLengths"]) == 42,
+          f"a rich text without markup reads lines {bare['lineLengths']}")
+    for each in (rich, bare):
+        check(any("breaks an address" in fault for fault in faults([each])), f"a rich text's broken address: {each}")
     check(controls["amountInput"]["coveredBy"].endswith("switchOver"),
           f"a switch over an empty field's room reads {controls['amountInput'].get('coveredBy')!r}")
     check(controls["beyondCard"]["beyondPopup"] and not controls["inCard"]["beyondPopup"],

@@ -63,11 +63,12 @@ def _name(text):
 
 def _broken_addresses(text):
     """The addresses of a text drawn over lines that its lines cut into
-    uneven parts, each as its parts."""
+    uneven parts, each as its parts. A rich text's lines count what it
+    draws, its markup aside (the driver's "drawnText")."""
     lengths = text.get("lineLengths") or []
     if len(lengths) < 2:
         return []
-    whole = text["text"]
+    whole = text.get("drawnText") or text["text"]
     starts = [sum(lengths[:i]) for i in range(len(lengths))]
     broken = []
     for match in ADDRESS.finditer(whole):
@@ -94,7 +95,7 @@ def _broken_words(text):
     own rule, and a code with digits in it breaks anywhere; a soft hyphen
     is a break a word allows."""
     lengths = text.get("lineLengths") or []
-    whole = text["text"]
+    whole = text.get("drawnText") or text["text"]
     addresses = [match.span() for match in ADDRESS.finditer(whole)]
     broken = []
     at = 0

@@ -79,6 +79,20 @@ class Screens(unittest.TestCase):
         ("a password's first dot cut", [],
          [control("input", objectName="passwordField", hiddenStart=4.0, focused=True, password=True)],
          ["the field passwordField shows its text 4 px past its start"]),
+        # The exchange's review at 1.5: the recipient, a rich text, wrapped
+        # its last character onto a line of its own; the driver counts a
+        # rich text's lines in what it draws.
+        ("a rich text's address broken 41 + 1",
+         [text("0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F", objectName="valueText", lineCount=2,
+               lineLengths=[41, 1], drawnText="0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F")], [],
+         ["breaks an address at an arbitrary character (0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4 / F)"]),
+        ("a rich text's address in even halves under its markup",
+         [text("<b>To:</b><br>0x9d8A62f656a8d1615C1<br>294fd71e9CFb3E4855A4F", lineCount=3,
+               lineLengths=[4, 22, 21], drawnText="To:\n0x9d8A62f656a8d1615C1\n294fd71e9CFb3E4855A4F")], [], []),
+        ("a rich text's address broken under its markup",
+         [text("<b>To:</b><br>0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F", lineCount=3,
+               lineLengths=[4, 41, 1], drawnText="To:\n0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F")], [],
+         ["(0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4 / F)"]),
         # A field beyond the window.
         ("a field beyond the window's edge", [],
          [control("input", objectName="urlField", x=1340.0, outside=True)],

@@ -184,17 +184,18 @@ Init.prototype.handleWarningWindow = function () {
     } else if (!this.delegating) {
         text = fill(Titles.defaultWarning, [this.ticker])
     }
-    warning.text = text
+    warning.address = !this.walletConnect && this.isSpeedup ? Globals.decorateAddress(query.txHash) : ""
+    warning.message = text
     warning.visible = !this.isExchange && !this.delegating
 }
 
 Init.prototype.setWarningWindowText = function (t) {
-    warning.text = t
+    warning.message = t
     warning.visible = true
 }
 
 Init.prototype.addWarning = function (t) {
-    warning.text = warning.text + t
+    warning.message = warning.message + t
     warning.visible = true
 }
 

@@ -11,7 +11,11 @@ Column {
     id: root
 
     property string title: ""
-    property alias value: valueText.text
+    property string value: ""
+    // An address or an ID the value holds: where one line does not hold it,
+    // it stands in even lines (Globals.inEvenLinesRich), where the wrap broke
+    // it wherever the width ended ("...CFb3E4855A4" over "F").
+    property string address: ""
     property alias subtext: subText.text
     property bool inverted: false
     property bool showDvopicje: true
@@ -39,6 +43,14 @@ Column {
         textFormat: Text.RichText
         horizontalAlignment: Text.AlignHCenter
         color: Colors.white
+        text: Globals.inEvenLinesRich(root.value, root.address, addressWidth.advanceWidth,
+                                      valueText.width - valueText.leftPadding - valueText.rightPadding)
+
+        TextMetrics {
+            id: addressWidth
+            font: valueText.font
+            text: root.address
+        }
     }
 
     MonteText {
