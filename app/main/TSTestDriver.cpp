@@ -1062,6 +1062,7 @@ struct Scene {
         QQuickItem* layer;
         QRectF seen;
     };
+    QList<Painted> painted;
     QHash<QQuickItem*, qsizetype> order;
     QHash<QQuickItem*, QQuickItem*> layers;
     QList<Cover> covers;
@@ -1069,11 +1070,10 @@ struct Scene {
 
 Scene sceneOf(QQuickWindow* window)
 {
-    QList<Painted> painted;
-    paintOrder(window->contentItem(), 1, window->contentItem(), painted);
     Scene scene;
-    for (qsizetype i = 0; i < painted.size(); ++i) {
-        const Painted& one = painted.at(i);
+    paintOrder(window->contentItem(), 1, window->contentItem(), scene.painted);
+    for (qsizetype i = 0; i < scene.painted.size(); ++i) {
+        const Painted& one = scene.painted.at(i);
         scene.order.insert(one.item, i);
         scene.layers.insert(one.item, one.layer);
         if (!drawsOver(one.item, one.opacity))
@@ -1246,61 +1246,6 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
             if (window->isVisible())
                 starts.append(window->contentItem());
     }
-    // The pictured window's opaque surfaces in the order they are painted
-    // (children by z, siblings in order): a text a later one lies over is
-    // not what the picture shows of it (a popup's backdrop over a page).
-    struct Surface {
-        QQuickItem* item;
-        QRectF area;
-    };
-    QList<Surface> surfaces;
-    QHash<QQuickItem*, qsizetype> paintedAt;
-    if (!picture.isNull() && pictured != nullptr) {
-        std::function<void(QQuickItem*, qreal)> paint = [&](QQuickItem* item, qreal opacity) {
-            if (!item->isVisible())
-                return;
-            opacity *= item->opacity();
-            if (opacity <= 0.01)
-                return;
-            paintedAt.insert(item, surfaces.size());
-            bool opaque = false;
-            if (opacity >= 0.9) {
-                if (item->inherits("QQuickRectangle"))
-                    opaque = item->property("color").value<QColor>().alphaF() >= 0.9;
-                else
-                    // A shader effect source draws other items again (a
-                    // list's faded edges): no surface of its own.
-                    opaque = item->inherits("QQuickImageBase");
-            }
-            surfaces.append({opaque ? item : nullptr,
-                             opaque ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF()});
-            QList<QQuickItem*> children = item->childItems();
-            std::stable_sort(children.begin(), children.end(),
-                             [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
-            for (QQuickItem* child : children)
-                paint(child, opacity);
-        };
-        paint(pictured->contentItem(), 1);
-    }
-    // A quarter of the text under one is enough: what the picture shows
-    // around the rest is not its ground (a page's label half under a
-    // dialog).
-    const auto coverOf = [&](QQuickItem* text, const QRectF& drawn) -> QQuickItem* {
-        const auto at = paintedAt.constFind(text);
-        if (at == paintedAt.cend())
-            return nullptr;
-        const qreal area = drawn.width() * drawn.height();
-        for (qsizetype i = *at + 1; i < surfaces.size(); ++i) {
-            QQuickItem* over = surfaces.at(i).item;
-            if (over == nullptr || text->isAncestorOf(over))
-                continue;
-            const QRectF under = surfaces.at(i).area.intersected(drawn);
-            if (under.width() * under.height() >= area / 4)
-                return over;
-        }
-        return nullptr;
-    };
-
     // What is drawn over each text, read where asked: it takes the whole
     // scene in its painted order.
     const bool covered = request.value(QStringLiteral("covered")).toBool();
@@ -1310,6 +1255,35 @@ QJsonValue TSTestDriver::opTexts(const QJsonObject& request)
         if (found == scenes.end())
             found = scenes.insert(window, sceneOf(window));
         return *found;
+    };
+    // The opaque surface painted over a text in the pictured window, in any
+    // layer: what the picture shows there is not the text's ground (a
+    // popup's backdrop over a page). A quarter of the text under one is
+    // enough: what the picture shows around the rest is not its ground (a
+    // page's label half under a dialog).
+    const auto coverOf = [&](QQuickItem* text, const QRectF& drawn) -> QQuickItem* {
+        const Scene& scene = sceneFor(pictured);
+        const qsizetype at = scene.order.value(text, -1);
+        if (at < 0)
+            return nullptr;
+        const qreal area = drawn.width() * drawn.height();
+        for (qsizetype i = at + 1; i < scene.painted.size(); ++i) {
+            const Painted& over = scene.painted.at(i);
+            if (over.opacity < 0.9 || text->isAncestorOf(over.item))
+                continue;
+            // A shader effect source draws other items again (a list's
+            // faded edges): no surface of its own.
+            const bool opaque = over.item->inherits("QQuickRectangle")
+                                    ? over.item->property("color").value<QColor>().alphaF() >= 0.9
+                                    : over.item->inherits("QQuickImageBase");
+            if (!opaque)
+                continue;
+            const QRectF under = over.item->mapRectToScene(QRectF(0, 0, over.item->width(), over.item->height()))
+                                     .intersected(drawn);
+            if (under.width() * under.height() >= area / 4)
+                return over.item;
+        }
+        return nullptr;
     };
     QJsonArray list;
     std::function<void(QQuickItem*, qreal)> visit = [&](QQuickItem* item, qreal opacity) {
