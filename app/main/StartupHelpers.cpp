@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSharedMemory>
 #include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QStandardPaths>
@@ -30,7 +31,9 @@
 #endif
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ipc.h>
 #include <sys/resource.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -593,23 +596,28 @@ bool InstanceMarker::claim()
     return true;
 }
 
-QString handOverLink(const QString& socketName, const QByteArray& link, int waitMs)
+namespace {
+
+// Connects `socket` to `socketName` for writing when a server of this same
+// user answers there; else why not.
+QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs)
 {
-    if (socketName.isEmpty())
-        return QStringLiteral("there is no folder of this user's own to find it in");
-    QLocalSocket socket;
     socket.connectToServer(socketName, QIODevice::WriteOnly);
     if (!socket.waitForConnected(waitMs))
         return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
-    // The folder is this user's alone; the server's own credentials are
-    // checked all the same, before the link (and a WalletConnect key with
-    // it) is written.
+    // Checked before the link (and a WalletConnect key with it) is written,
+    // whoever may make the name.
     ucred peer{};
     socklen_t size = sizeof(peer);
     if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) {
         socket.abort();
         return QStringLiteral("%1 is served by another user").arg(socketName);
     }
+    return {};
+}
+
+QString writeLink(QLocalSocket& socket, const QString& socketName, const QByteArray& link, int waitMs)
+{
     socket.write(link);
     if (!socket.waitForBytesWritten(waitMs) && socket.bytesToWrite() > 0)
         return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
@@ -617,6 +625,82 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(waitMs);
     return {};
+}
+
+}  // namespace
+
+QString handOverLink(const QString& socketName, const QByteArray& link, int waitMs)
+{
+    if (socketName.isEmpty())
+        return QStringLiteral("there is no folder of this user's own to find it in");
+    QLocalSocket socket;
+    const QString failed = connectOwnServer(socket, socketName, waitMs);
+    return failed.isEmpty() ? writeLink(socket, socketName, link, waitMs) : failed;
+}
+
+namespace {
+
+QString olderMarkerKey()
+{
+    return QStringLiteral("TESSARO.event.%1").arg(getuid());
+}
+
+QString olderEventSocketName()
+{
+    // The older server listened on the bare name, which Qt puts in the
+    // temporary folder.
+    return QDir::tempPath() + QStringLiteral("/tsrevent.%1").arg(getuid());
+}
+
+// Read only: attaching and detaching, as the older version does, would
+// remove a segment nobody holds, and so would the older version's own
+// start. A key file or a segment another account made under the name is
+// not the older version's.
+bool olderMarkerHeld()
+{
+    const QSharedMemory marker(olderMarkerKey());
+    const QByteArray keyFile = QFile::encodeName(marker.nativeKey());
+    struct stat status {};
+    if (lstat(keyFile.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != getuid())
+        return false;
+    // The key QSharedMemory derives from its key file.
+    const key_t key = ftok(keyFile.constData(), 'Q');
+    if (key == -1)
+        return false;
+    const int id = shmget(key, 0, 0);
+    if (id < 0)
+        return false;
+    shmid_ds segment {};
+    if (shmctl(id, IPC_STAT, &segment) != 0)
+        return false;
+    return segment.shm_nattch > 0 && segment.shm_perm.cuid == getuid() && segment.shm_perm.uid == getuid();
+}
+
+}  // namespace
+
+OlderRun findOlderRun(const QByteArray& link, int waitMs)
+{
+    OlderRun older;
+    older.running = olderMarkerHeld();
+    if (older.running && link.isEmpty())
+        return older;
+    // Its server may also run without its segment (one it could not make);
+    // another account's server under the name is none of ours.
+    const QString socketName = olderEventSocketName();
+    QLocalSocket socket;
+    const QString failed = connectOwnServer(socket, socketName, waitMs);
+    if (!failed.isEmpty()) {
+        older.problem = failed;
+        return older;
+    }
+    older.running = true;
+    if (link.isEmpty()) {
+        // An empty connection is no link to it.
+        socket.abort();
+        return older;
+    }
+    older.problem = writeLink(socket, socketName, link, waitMs);
+    return older;
 }
 
 std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,

@@ -189,6 +189,23 @@ private:
 // Returns "" when handed over, else why not.
 QString handOverLink(const QString& socketName, const QByteArray& link, int waitMs);
 
+// A version from before the guard above, still running (the tray keeps it
+// while a package upgrade puts this one in its place), knows neither that
+// lock nor that socket: it marks its run with the shared-memory segment
+// QSharedMemory keeps under "TESSARO.event.<uid>" and takes links on the
+// local socket "tsrevent.<uid>" in the temporary folder, the link's bytes
+// ended by the close, as this version takes them. It runs when its segment
+// is held (some process attached to a segment this user made) or a server
+// of this user's answers on its socket; a segment or a socket a run that
+// crashed left behind is no run. Given `link`, it is handed over there,
+// waiting up to `waitMs` for each step; `problem` then says why it could not
+// be.
+struct OlderRun {
+    bool running = false;
+    QString problem;
+};
+OlderRun findOlderRun(const QByteArray& link, int waitMs);
+
 // Steps after the composition root exists: a library that did not start
 // hides the splash, shows `showLibraryError` and ends with -2 (Main never
 // loads); otherwise `loadMain` runs, and no root object ends with -1. An

@@ -178,22 +178,32 @@ int main(int argc, char* argv[])
     if (!commandLine.unknownNames.isEmpty())
         qInfo() << "Unknown parameters" << commandLine.unknownNames.join(QStringLiteral(", "));
 
-    const startup::RuntimeFolder& runtimeFolder = startup::runFolder();
-    startup::InstanceMarker instanceMarker(runtimeFolder);
-    if (!instanceMarker.claim()) {
+    // Another copy runs: the link given goes to it (`handedOver` says why it
+    // could not), or the user is told.
+    const auto anotherCopyRuns = [&protocolUrl](const QString& handedOver) {
         if (!protocolUrl.isEmpty()) {
             // The desktop that started this run shows nothing of it: what
             // went wrong goes to its log.
-            const QString failed = startup::handOverLink(startup::eventSocketName(), protocolUrl.toUtf8(), 5000);
-            if (failed.isEmpty())
+            if (handedOver.isEmpty())
                 return 0;
-            qWarning().noquote() << "The link could not be handed to the running Tessaro:" << failed;
+            qWarning().noquote() << "The link could not be handed to the running Tessaro:" << handedOver;
             return 1;
         }
         QMessageBox::critical(nullptr, QObject::tr("Error!"),
                               QObject::tr("You can only run one copy of application!"), QMessageBox::Close);
         return 1;
-    }
+    };
+    const startup::RuntimeFolder& runtimeFolder = startup::runFolder();
+    startup::InstanceMarker instanceMarker(runtimeFolder);
+    if (!instanceMarker.claim())
+        return anotherCopyRuns(protocolUrl.isEmpty() ? QString()
+                                                     : startup::handOverLink(startup::eventSocketName(),
+                                                                             protocolUrl.toUtf8(), 5000));
+    // An older version still running beside this one would otherwise go
+    // unnoticed, both windows writing one settings file.
+    const startup::OlderRun older = startup::findOlderRun(protocolUrl.toUtf8(), 5000);
+    if (older.running)
+        return anotherCopyRuns(older.problem);
     if (!instanceMarker.held())
         qWarning().noquote() << "Running without the one-instance guard:"
                              << (runtimeFolder.isOpen() ? instanceMarker.problem() : runtimeFolder.problem());

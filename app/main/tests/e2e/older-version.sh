@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Exists for the end-to-end tests only. The real program beside a version
+# from before its one-instance lock, under a virtual X server (one simulated
+# device preloaded, the local test services), on a profile of its own:
+# - the older version runs (tsoldertessaro, named by TS_OLDER_TESSARO, holds
+#   its marker and serves its socket as it did): a start given a
+#   WalletConnect pairing link hands it over whole and ends with 0, and one
+#   without a link shows "Error!" and ends with 1; neither opens a window;
+# - the older version was killed (its marker and its socket stay, nobody
+#   attached, nobody listening): the program starts, with the link it was
+#   given.
+#
+#   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py>
+# Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
+# fails the test.
+set -uo pipefail
+source "$(dirname "$0")/../../../../scripts/skip.sh"
+
+program=$1 simdevice=$2 server=$3
+older=${TS_OLDER_TESSARO:?the stand-in for the older version is not named}
+for tool in Xvfb xdotool python3; do
+  command -v "$tool" >/dev/null || ts_skip "no $tool"
+done
+
+source "$(dirname "$0")/e2e-env.sh"
+ts_e2e_enter "$server" "$0" "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+pids=()
+fail() {
+  echo "FAIL: $*"
+  [[ -f "$root/program.log" ]] && tail -20 "$root/program.log"
+  local err
+  for err in "$root"/*.err; do [[ -s "$err" ]] && { echo "--- stderr of the ${err##*/} start:"; tail -20 "$err"; }; done
+  ((${#pids[@]})) && kill -9 "${pids[@]}" 2>/dev/null
+  exit 1
+}
+# start <name> <arguments>: stdout goes to program.log, stderr to <name>.err.
+start() {
+  local name=$1
+  shift
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice "$program" "$@" >>"$root/program.log" 2>"$root/$name.err" &
+  pid=$!
+  pids+=($pid)
+}
+# Waits for the start $1 to end, failing at once should it show a window of
+# its own; answers its code.
+ends_windowless() {
+  until_true 600 eval "! kill -0 $1 2>/dev/null || ts_main_window >/dev/null" || fail "the $2 start runs on"
+  ts_main_window >/dev/null && fail "the $2 start opened a window beside the older version"
+  wait "$1"
+}
+# Fails unless the start named wrote nothing to stderr.
+quiet() { [[ ! -s "$root/$1.err" ]] || fail "the $1 start wrote to stderr"; }
+
+ts_e2e_profile beside
+"$older" "$root/older-links.txt" >"$root/older.out" 2>&1 &
+older_pid=$!
+pids+=($older_pid)
+until_true 300 grep -qx listening "$root/older.out" || fail "the older version did not start: $(cat "$root/older.out")"
+
+# A WalletConnect pairing link, as the desktop hands it.
+symkey=5f3c0a9e1b7d2468ace013579bdf2468ace013579bdf02468ace13579bdf0246
+pairing="tessaro://wc?uri=wc%3Aa1b2c3%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey"
+start handover -protocolUrl="$pairing"
+ends_windowless "$pid" handover
+code=$?
+[[ $code == 0 ]] || fail "the start with a link ended with $code"
+quiet handover
+until_true 300 grep -qxF "$pairing" "$root/older-links.txt" || fail "the older version was not handed the link"
+
+start refused
+error_window() { message=$(xdotool search --onlyvisible --name '^Error!$' 2>/dev/null | head -1); [[ -n "$message" ]]; }
+until_true 600 eval "error_window || ts_main_window >/dev/null || ! kill -0 $pid" || fail "no message for the start without a link"
+ts_main_window >/dev/null && fail "the start without a link opened a window beside the older version"
+[[ -n "$message" ]] || { wait "$pid"; fail "the start without a link ended with $? and no message"; }
+python3 "$here/close-window.py" "$message"
+ends_windowless "$pid" refused
+code=$?
+[[ $code == 1 ]] || fail "the start without a link ended with $code"
+quiet refused
+[[ $(wc -l <"$root/older-links.txt") == 1 ]] || fail "the older version was handed more: $(cat "$root/older-links.txt")"
+
+# A run of the older version that crashed leaves its marker and its socket.
+kill -9 "$older_pid"
+wait "$older_pid" 2>/dev/null
+[[ -S "$TMPDIR/tsrevent.$(id -u)" ]] || fail "the killed older version left no socket"
+compgen -G "$TMPDIR/qipc_sharedmemory_TESSAROevent*" >/dev/null || fail "the killed older version left no marker"
+
+ts_e2e_profile after
+start after -debugLevel=5 -protocolUrl=tessaro://x
+until_true 600 ts_main_window >/dev/null || fail "no window beside what a crashed older version left"
+log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 600 eval "! kill -0 $pid 2>/dev/null" || fail "the program runs on after its window was closed"
+wait "$pid"
+code=$?
+[[ $code == 0 ]] || fail "closing the window ended with $code"
+quiet after
+echo "PASS"
