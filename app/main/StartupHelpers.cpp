@@ -29,6 +29,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ipc.h>
@@ -408,29 +409,130 @@ int openCacheFolder(const QByteArray& path, QString* problem)
 
 }  // namespace
 
-QStringList ownFolders()
+namespace {
+
+// `place` below `base` where it lies there, else the last name below its
+// parent.
+OwnFolder below(const QString& base, const QString& place)
 {
-    QStringList folders;
+    if (!base.isEmpty() && place.startsWith(base + QLatin1Char('/')))
+        return {base, place.mid(base.size() + 1)};
+    const QFileInfo info(place);
+    return {info.path(), info.fileName()};
+}
+
+QString othersFolder(const QByteArray& path)
+{
+    return QStringLiteral("%1 belongs to another user: it and what it holds are left as they are").arg(named(path));
+}
+
+// The open folder `fd`, found as `path`, closed to others, and the user's
+// files directly in it; told in `lines` when it is not the user's own.
+// False when what lies below it is to be left as it is.
+bool closeOwnFolder(int fd, const QByteArray& path, QStringList* lines)
+{
+    struct stat status {};
+    if (fstat(fd, &status) != 0)
+        return false;
+    if (status.st_uid != getuid()) {
+        *lines << othersFolder(path);
+        return false;
+    }
+    if ((status.st_mode & 077) != 0 && fchmod(fd, status.st_mode & 07700) != 0)
+        *lines << QStringLiteral("%1 cannot be closed to other users: %2")
+                      .arg(named(path), QString::fromLocal8Bit(std::strerror(errno)));
+    const int listed = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
+    if (entries == nullptr) {
+        if (listed >= 0)
+            close(listed);
+        return true;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
+            continue;
+        struct stat seen {};
+        if (fstatat(fd, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+            (seen.st_mode & 077) == 0)
+            continue;
+        // Opened without following a link, and without blocking on a
+        // pipe's other end, and looked at again on what was opened: only a
+        // file of the user's own is closed.
+        const int file = openat(fd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        struct stat fileStatus {};
+        if (fstat(file, &fileStatus) == 0 && S_ISREG(fileStatus.st_mode) && fileStatus.st_uid == getuid() &&
+            (fileStatus.st_mode & 077) != 0 && fchmod(file, fileStatus.st_mode & 07700) != 0)
+            *lines << QStringLiteral("%1/%2 cannot be closed to other users: %3")
+                          .arg(named(path), QFile::decodeName(entry->d_name),
+                               QString::fromLocal8Bit(std::strerror(errno)));
+        close(file);
+    }
+    closedir(entries);
+    return true;
+}
+
+}  // namespace
+
+QList<OwnFolder> ownFolders()
+{
+    QList<OwnFolder> folders;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (!config.isEmpty())
-        folders << config + QLatin1Char('/') + QCoreApplication::organizationName();
+        folders.append({config, QCoreApplication::organizationName()});
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty())
-        folders << cache + QStringLiteral("/qmlcache");
+        folders.append(below(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                             cache + QStringLiteral("/qmlcache")));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!data.isEmpty())
-        folders << data + QStringLiteral("/Themes");
+        folders.append(below(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                             data + QStringLiteral("/Themes")));
     return folders;
 }
 
-void makeOwnFolders(const QStringList& folders)
+QStringList makeOwnFolders(const QList<OwnFolder>& folders)
 {
-    for (const QString& folder : folders) {
+    QStringList lines;
+    for (const OwnFolder& folder : folders) {
         QString problem;
-        const int fd = openCacheFolder(QFile::encodeName(folder), &problem);
+        QByteArray reached = QFile::encodeName(folder.base);
+        int fd = openCacheFolder(reached, &problem);
+        // Closed as far as the names lead to the user's own folders.
+        bool closing = true;
+        for (const QString& part : folder.own.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (fd < 0)
+                break;
+            const QByteArray name = QFile::encodeName(part);
+            const QByteArray child = reached + '/' + name;
+            int next = openChild(fd, reached, name, true, &problem);
+            struct stat status {};
+            const bool there = next < 0 && fstatat(fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+            if (there && !S_ISLNK(status.st_mode) && status.st_uid != getuid() && closing) {
+                // One that cannot even be opened.
+                lines << othersFolder(child);
+                closing = false;
+            }
+            if (there && S_ISLNK(status.st_mode)) {
+                // The user's own way of keeping it elsewhere, followed as
+                // before to make what is missing; what it leads to is not
+                // ours to change.
+                if (closing)
+                    lines << QStringLiteral("%1 is a link: what it leads to is left as it is").arg(named(child));
+                closing = false;
+                next = openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            }
+            close(fd);
+            fd = next;
+            reached = child;
+            if (fd >= 0 && closing)
+                closing = closeOwnFolder(fd, reached, &lines);
+        }
         if (fd >= 0)
             close(fd);
     }
+    return lines;
 }
 
 RuntimeFolderPlaces runtimeFolderPlaces()

@@ -6,6 +6,7 @@
 // main.cpp strings them together; each is tested alone.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -66,12 +67,24 @@ void raiseThreadPool(QThreadPool& pool);
 // The program's own folders, made where missing before anything writes
 // into them, each name made readable by the user alone (0700), as the
 // runtime folder is: under the usual umask they were open to every account.
-// Those there are left as they are. ownFolders() names them: the settings
-// folder, the cache folder with the QML disk cache, the themes folder. One
-// that cannot be made is told by what writes into it (the settings store
-// tells its own).
-QStringList ownFolders();
-void makeOwnFolders(const QStringList& folders);
+// One that cannot be made is told by what writes into it (the settings store
+// tells its own). ownFolders() names them: the settings folder, the cache
+// folder with the QML disk cache, the themes folder, each as `own` (one or
+// more names) below the `base` the system names, which is made and followed
+// as it is. Versions before this one made them open, and their files too
+// (the settings, the file dialog's history, the debug log), which this one
+// then went on writing there: at every start each name below the base, and
+// the files directly in each, are closed to other users where they are the
+// user's own. A folder of another user's, or a link (the user's own way of
+// keeping one elsewhere), is followed to make what is missing and left as
+// it is with everything below it, and told: the lines returned, for the log.
+// No file is reached through a link.
+struct OwnFolder {
+    QString base;
+    QString own;
+};
+QList<OwnFolder> ownFolders();
+QStringList makeOwnFolders(const QList<OwnFolder>& folders);
 
 // The QML disk cache follows the version: "version.txt" in `cacheFolder`
 // holds the version the cache was made by; on a different one the folder

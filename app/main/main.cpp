@@ -154,7 +154,8 @@ int main(int argc, char* argv[])
 
     std::signal(SIGPIPE, SIG_IGN);
 
-    startup::makeOwnFolders(startup::ownFolders());
+    for (const QString& line : startup::makeOwnFolders(startup::ownFolders()))
+        qWarning().noquote() << line;
 
     // Read before the library starts, so without its gateway: every key is
     // plain, and no device's settings can be read here.
@@ -252,7 +253,8 @@ int main(int argc, char* argv[])
         qInfo().noquote() << cacheLog;
     // Made again where the guard removed it, before the engine makes it as
     // any folder.
-    startup::makeOwnFolders({cacheFolder + QStringLiteral("/qmlcache")});
+    for (const QString& line : startup::makeOwnFolders({{cacheFolder, QStringLiteral("qmlcache")}}))
+        qWarning().noquote() << line;
 
     startup::raiseThreadPool(*QThreadPool::globalInstance());
     // Checked every two seconds; eight megabytes is well above what a

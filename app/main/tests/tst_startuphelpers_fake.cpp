@@ -1,6 +1,6 @@
 // The steps of the program's start that decide something on their own, each
 // on its own: the command line, the open-file limits, the thread pool, the
-// QML disk-cache guard, the single-instance guard and the link's hand-over in
+// program's own folders closed, the QML disk-cache guard, the single-instance guard and the link's hand-over in
 // a folder of the user's alone, the exit code before the event loop, and the splash that goes with its picture
 // at the main window's first frame. (Linked with the fake library only
 // because the program's objects need its exports; nothing here calls it.)
@@ -381,6 +381,88 @@ private slots:
         const QString missing = folder.filePath(QStringLiteral("not-there"));
         QVERIFY(startup::guardQmlCache(missing, kVersion, &startup::removeFolderRecursively).isEmpty());
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // A profile an older version made under the usual umask: the program's
+    // folders below the base, and the files directly in them, are closed;
+    // the base is not the program's, and a file reached through a link is
+    // not changed; a folder missing is made closed.
+    void ownFoldersOpenedByAnOlderVersion()
+    {
+        QTemporaryDir base;
+        const QString own = base.filePath(QStringLiteral("QUENNIC/Tessaro"));
+        QVERIFY(QDir().mkpath(own));
+        for (const QString& folder : {base.path(), base.filePath(QStringLiteral("QUENNIC")), own})
+            QVERIFY(chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        const QString outside = base.filePath(QStringLiteral("outside.txt"));
+        for (const QString& file : {base.filePath(QStringLiteral("QUENNIC/QtProject.conf")),
+                                    own + QStringLiteral("/TS_DebugLog.txt"), outside}) {
+            QFile made(file);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            QVERIFY(chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        }
+        QVERIFY(QFile::link(outside, own + QStringLiteral("/linked.txt")));
+
+        const QStringList lines = startup::makeOwnFolders({{base.path(), QStringLiteral("QUENNIC/Tessaro/qmlcache")}});
+        QCOMPARE(lines, QStringList());
+        QCOMPARE(modeOf(base.path()), 0755);
+        QCOMPARE(modeOf(base.filePath(QStringLiteral("QUENNIC"))), 0700);
+        QCOMPARE(modeOf(own), 0700);
+        QCOMPARE(modeOf(own + QStringLiteral("/qmlcache")), 0700);
+        QCOMPARE(modeOf(base.filePath(QStringLiteral("QUENNIC/QtProject.conf"))), 0600);
+        QCOMPARE(modeOf(own + QStringLiteral("/TS_DebugLog.txt")), 0600);
+        QCOMPARE(modeOf(outside), 0644);
+    }
+
+    // The user's own folder kept elsewhere through a link is followed to
+    // make what is missing, as before, but what it leads to is told and
+    // left as it is, its files with it.
+    void ownFolderThroughALink()
+    {
+        QTemporaryDir base;
+        const QString elsewhere = base.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(mkdir(QFile::encodeName(elsewhere).constData(), 0755) == 0);
+        QVERIFY(chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0);
+        const QString file = elsewhere + QStringLiteral("/Tessaro.conf");
+        QFile made(file);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        QVERIFY(chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        QVERIFY(QFile::link(elsewhere, base.filePath(QStringLiteral("QUENNIC"))));
+
+        const QStringList lines = startup::makeOwnFolders({{base.path(), QStringLiteral("QUENNIC/Themes")}});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith(QStringLiteral("QUENNIC is a link: what it leads to is left as it is")),
+                 qPrintable(lines.first()));
+        QCOMPARE(modeOf(elsewhere), 0755);
+        QCOMPARE(modeOf(file), 0644);
+        QCOMPARE(modeOf(elsewhere + QStringLiteral("/Themes")), 0700);
+    }
+
+    // A folder of the program's that another account owns is told and left
+    // as it is, with everything below it, even what is the user's there.
+    void ownFolderOfAnotherAccount()
+    {
+        if (getuid() != 0)
+            TS_SKIP_OUTSIDE_CI("only root can make a folder of another account's");
+        QTemporaryDir base;
+        const QString foreign = base.filePath(QStringLiteral("QUENNIC"));
+        const QString below = foreign + QStringLiteral("/Tessaro");
+        QVERIFY(QDir().mkpath(below));
+        const QString file = foreign + QStringLiteral("/Tessaro.conf");
+        QFile made(file);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        for (const QString& path : {foreign, below})
+            QVERIFY(chmod(QFile::encodeName(path).constData(), 0755) == 0);
+        QVERIFY(chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        QVERIFY(chown(QFile::encodeName(foreign).constData(), kOtherUser, kOtherUser) == 0);
+
+        const QStringList lines = startup::makeOwnFolders({{base.path(), QStringLiteral("QUENNIC/Tessaro")}});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(foreign + QStringLiteral(" belongs to another user")), qPrintable(lines.first()));
+        QCOMPARE(modeOf(foreign), 0755);
+        QCOMPARE(QFileInfo(foreign).ownerId(), kOtherUser);
+        QCOMPARE(modeOf(below), 0755);
+        QCOMPARE(modeOf(file), 0644);
     }
 
     // The guard and the socket live in a folder of this user's alone: the

@@ -8,15 +8,21 @@
 #   without a link shows "Error!" and ends with 1; neither opens a window;
 # - the older version was killed (its marker and its socket stay, nobody
 #   attached, nobody listening): the program starts, with the link it was
-#   given.
+#   given;
+# - that start's profile is one an older version left under the usual umask
+#   (its folders 0755, its settings, the file dialog's history and the
+#   debug log 0644): once the window shows, they are the user's alone; a
+#   link there to a file elsewhere is not followed; run as root, a themes
+#   folder of another account's ("nobody") is told on stderr and left as it
+#   is.
 #
-#   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py>
+#   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
 # Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
 # fails the test.
 set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
-program=$1 simdevice=$2 server=$3
+program=$1 simdevice=$2 server=$3 shots=${4:-${TS_SHOT_DIR:-}}
 older=${TS_OLDER_TESSARO:?the stand-in for the older version is not named}
 for tool in Xvfb xdotool python3; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
@@ -73,6 +79,10 @@ error_window() { message=$(xdotool search --onlyvisible --name '^Error!$' 2>/dev
 until_true 600 eval "error_window || ts_main_window >/dev/null || ! kill -0 $pid" || fail "no message for the start without a link"
 ts_main_window >/dev/null && fail "the start without a link opened a window beside the older version"
 [[ -n "$message" ]] || { wait "$pid"; fail "the start without a link ended with $? and no message"; }
+if [[ -n "$shots" ]] && command -v import >/dev/null; then
+  mkdir -p "$shots"
+  import -window "$message" "$shots/older-version-refused.png"
+fi
 python3 "$here/close-window.py" "$message"
 ends_windowless "$pid" refused
 code=$?
@@ -86,11 +96,42 @@ wait "$older_pid" 2>/dev/null
 [[ -S "$TMPDIR/tsrevent.$(id -u)" ]] || fail "the killed older version left no socket"
 compgen -G "$TMPDIR/qipc_sharedmemory_TESSAROevent*" >/dev/null || fail "the killed older version left no marker"
 
+# What an older version left under the usual umask, as the program keeps
+# them: folders 0755 and files 0644.
 ts_e2e_profile after
+config=$XDG_CONFIG_HOME/QUENNIC cache=$XDG_CACHE_HOME/QUENNIC data=$XDG_DATA_HOME/QUENNIC
+(
+  umask 022
+  mkdir -p "$config" "$cache/Tessaro/qmlcache" "$data/Tessaro/Themes"
+  printf '[AppSettings]\nIsEULAAccepted=true\n' >"$config/Tessaro.conf"
+  printf '[FileDialog]\nhistory=file:///exported\nlastVisited=file:///exported\n' >"$config/QtProject.conf"
+  echo "an older run's lines" >"$cache/Tessaro/TS_DebugLog.txt"
+  echo "not the program's" >"$root/elsewhere.txt"
+  ln -s "$root/elsewhere.txt" "$config/elsewhere.txt"
+)
+others_themes=
+if [[ $(id -u) == 0 ]]; then
+  chown 65534:65534 "$data/Tessaro/Themes"
+  others_themes=1
+fi
 start after -debugLevel=5 -protocolUrl=tessaro://x
 until_true 600 ts_main_window >/dev/null || fail "no window beside what a crashed older version left"
-log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+log=$cache/Tessaro/TS_DebugLog.txt
 until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
+for kept in "$config" "$config/Tessaro.conf" "$config/QtProject.conf" "$cache" "$cache/Tessaro" "$cache/Tessaro/qmlcache" \
+  "$log" "$data" "$data/Tessaro" $([[ -z $others_themes ]] && echo "$data/Tessaro/Themes"); do
+  mode=$(stat -c %a "$kept")
+  [[ $mode == 700 || $mode == 600 ]] || fail "${kept#$root/} stays $mode"
+done
+[[ "$(stat -c %a "$root/elsewhere.txt")" == 644 ]] || fail "the link was followed: the file elsewhere is $(stat -c %a "$root/elsewhere.txt")"
+if [[ -n $others_themes ]]; then
+  [[ "$(stat -c '%a %u' "$data/Tessaro/Themes")" == "755 65534" ]] ||
+    fail "the other account's themes folder was changed: $(stat -c '%a %u' "$data/Tessaro/Themes")"
+  grep -q "Themes belongs to another user" "$root/after.err" || fail "the other account's themes folder was not told"
+  # Only that line.
+  grep -v "Themes belongs to another user" "$root/after.err" >"$root/after-rest.err"
+  mv "$root/after-rest.err" "$root/after.err"
+fi
 python3 "$here/close-window.py" "$(ts_main_window)"
 until_true 600 eval "! kill -0 $pid 2>/dev/null" || fail "the program runs on after its window was closed"
 wait "$pid"
