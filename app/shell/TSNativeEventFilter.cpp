@@ -58,6 +58,10 @@ QString chooseFolder(const QString& title, const QString& startFolder)
     return folder;
 }
 
+// The Lock modifier of xkb's (and the X server's) modifier mask, as key
+// events carry it in their native modifiers.
+constexpr quint32 kXkbLockMask = 0x2;
+
 const QString kWritableLocationKey = QStringLiteral("programSettings.writableLocation");
 
 }  // namespace
@@ -218,10 +222,26 @@ bool TSNativeEventFilter::eventFilter(QObject* watched, QEvent* event)
         // delivery, its items one after the other: only the window's copy
         // counts, so one press toggles once.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched && watched->isWindowType() && key->key() == Qt::Key_CapsLock && !key->isAutoRepeat()) {
-            if (const std::optional<bool> state = x11CapsLock()) {
-                emit capsPressed(*state);
-            } else if (event->type() == QEvent::KeyPress) {
+        if (watched && watched->isWindowType()) {
+            const std::optional<bool> server = x11CapsLock();
+            if (key->key() == Qt::Key_CapsLock && !key->isAutoRepeat() && server) {
+                emit capsPressed(*server);
+            } else if (!server && key->nativeScanCode() != 0) {
+                // A key from the keyboard itself carries the xkb modifier
+                // state (Wayland hands the compositor's over with every
+                // key, the first one after the start included): its Lock
+                // bit is the state, whichever key it was. On the Caps Lock
+                // key's own press it is still the state before the press;
+                // its release carries the new one.
+                const bool locked = (key->nativeModifiers() & kXkbLockMask) != 0;
+                if (locked != capsFromKeys_) {
+                    capsFromKeys_ = locked;
+                    emit capsPressed(locked);
+                }
+            } else if (!server && key->key() == Qt::Key_CapsLock && !key->isAutoRepeat()
+                       && event->type() == QEvent::KeyPress) {
+                // A key made up by a program says nothing of the state:
+                // its press toggles the last one known.
                 capsFromKeys_ = !capsFromKeys_;
                 emit capsPressed(capsFromKeys_);
             }

@@ -10,8 +10,10 @@
 // openUrl(); the command line's and a second start's reach TSApplication
 // through the program entry and the composition root. Activation is the application's state becoming active. Caps
 // lock is read from the X server's keyboard indicators when the program runs
-// on X11; elsewhere (Wayland, offscreen) it follows the Caps Lock key
-// presses that reach the program's windows, starting from off.
+// on X11; elsewhere (Wayland) from the Lock bit of the xkb modifiers every
+// key from the keyboard carries, and, where keys carry none (offscreen, keys
+// a program made up), it follows the Caps Lock presses that reach the
+// program's windows, starting from off.
 //
 // Everything here runs on the interface thread.
 
@@ -102,6 +104,7 @@ private:
 
     bool listening_ = false;
     QList<QByteArray> heldLinks_;
-    // The state the Caps Lock presses left, where the X server cannot be asked.
+    // The state the last key event carried, or the Caps Lock presses left,
+    // where the X server cannot be asked.
     bool capsFromKeys_ = false;
 };

@@ -1,5 +1,6 @@
 // The Linux platform layer: links handed in by the program entry, activation,
-// caps lock from the Caps Lock key (offscreen there is no X server to ask),
+// caps lock from the keyboard's modifiers and the Caps Lock key (offscreen
+// there is no X server to ask),
 // the user's activity, the writable folder through its chooser, and the
 // hooks that do nothing here.
 
@@ -172,6 +173,55 @@ private slots:
         QCOMPARE(caps.count(), 1);
         QCOMPARE(caps.takeFirst().at(0).toBool(), false);
         QVERIFY(!filter.capsEnabled());
+    }
+
+    // Keys from the keyboard (a scan code of their own) carry the xkb
+    // modifiers, as Wayland gives them: the Lock bit (0x2) is the state,
+    // the first key after the start included, whichever key it is. The
+    // Caps Lock key's press still carries the state before it, its release
+    // the new one. Only a change is reported; keys a program made up (no
+    // scan code) leave the state alone unless they are Caps Lock.
+    void capsLockFromKeyboardModifiers()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        TSNativeEventFilter filter;
+        qApp->installEventFilter(&filter);
+        QSignalSpy caps(&filter, &TSNativeEventFilter::capsPressed);
+        QWindow window;
+        const quint32 lock = 0x2, shift = 0x1, numLock = 0x10;
+        const struct {
+            const char* what;
+            QEvent::Type type;
+            int key;
+            quint32 scanCode;
+            quint32 modifiers;
+            bool autoRepeat;
+            QList<bool> reported;
+            bool state;
+        } steps[] = {
+            {"the first key, caps lock on before the start", QEvent::KeyPress, Qt::Key_A, 38, lock, false, {true}, true},
+            {"its release", QEvent::KeyRelease, Qt::Key_A, 38, lock, false, {}, true},
+            {"another key with shift and num lock", QEvent::KeyPress, Qt::Key_B, 56, lock | shift | numLock, false, {}, true},
+            {"a made-up key without modifiers", QEvent::KeyPress, Qt::Key_C, 0, 0, false, {}, true},
+            {"caps lock pressed: still the state before", QEvent::KeyPress, Qt::Key_CapsLock, 66, lock, false, {}, true},
+            {"caps lock released: off", QEvent::KeyRelease, Qt::Key_CapsLock, 66, 0, false, {false}, false},
+            {"a key, off", QEvent::KeyPress, Qt::Key_A, 38, numLock, false, {}, false},
+            {"caps lock pressed", QEvent::KeyPress, Qt::Key_CapsLock, 66, 0, false, {}, false},
+            {"held, repeating", QEvent::KeyPress, Qt::Key_CapsLock, 66, 0, true, {}, false},
+            {"caps lock released: on", QEvent::KeyRelease, Qt::Key_CapsLock, 66, lock, false, {true}, true},
+            {"turned off elsewhere, the next key says so", QEvent::KeyPress, Qt::Key_Space, 65, 0, false, {false}, false},
+        };
+        for (const auto& step : steps) {
+            caps.clear();
+            QKeyEvent key(step.type, step.key, Qt::NoModifier, step.scanCode, 0, step.modifiers, QString(),
+                          step.autoRepeat);
+            QCoreApplication::sendEvent(&window, &key);
+            QList<bool> reported;
+            for (const QList<QVariant>& signal : caps)
+                reported.append(signal.at(0).toBool());
+            QVERIFY2(reported == step.reported, step.what);
+            QVERIFY2(filter.capsEnabled() == step.state, step.what);
+        }
     }
 
     // On X11 the state is the server's Caps Lock indicator, whatever the
