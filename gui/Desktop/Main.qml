@@ -319,19 +319,44 @@ Window {
                 && window.y + 10 <= screen.virtualY + screen.height
     }
 
+    // The saved window on the screen that holds the most of it, as large as
+    // it was where that screen holds it: one saved on a larger screen, or at
+    // a smaller scale, fits, its edges and its close button on the screen,
+    // and moves in where it stood past an edge.
     function _placeWindow(record, screens) {
         const r = record && typeof record === "object" ? record : {}
-        let onScreen = false
-        for (let i = 0; i < screens.length && !onScreen; ++i)
-            onScreen = windowInScreen(r, screens[i])
-        if (!(r.width > 0) || !(r.height > 0) || !onScreen) {
+        let screen = null
+        let shared = -1
+        for (let i = 0; i < screens.length; ++i) {
+            const s = screens[i]
+            if (!windowInScreen(r, s))
+                continue
+            const area = Math.max(0, Math.min(r.x + r.width, s.virtualX + s.width) - Math.max(r.x, s.virtualX))
+                    * Math.max(0, Math.min(r.y + r.height, s.virtualY + s.height) - Math.max(r.y, s.virtualY))
+            if (area > shared) {
+                screen = s
+                shared = area
+            }
+        }
+        if (!(r.width > 0) || !(r.height > 0) || !screen) {
             mainWindow.showMaximized()
             return
         }
-        mainWindow.width = r.width
-        mainWindow.height = r.height
-        mainWindow.x = r.x
-        mainWindow.y = r.y
+        // A single screen's room less the desktop's panels, where the
+        // desktop tells them.
+        const room = function (whole, available) {
+            return typeof available === "number" && available > 0 ? Math.min(whole, available) : whole
+        }
+        const width = Math.min(r.width, room(screen.width, screen.desktopAvailableWidth))
+        const height = Math.min(r.height, room(screen.height, screen.desktopAvailableHeight))
+        if (width < mainWindow.minimumWidth || height < mainWindow.minimumHeight) {
+            mainWindow.showMaximized()
+            return
+        }
+        mainWindow.width = width
+        mainWindow.height = height
+        mainWindow.x = Math.max(screen.virtualX, Math.min(r.x, screen.virtualX + screen.width - width))
+        mainWindow.y = Math.max(screen.virtualY, Math.min(r.y, screen.virtualY + screen.height - height))
         if (r.maximized === true)
             mainWindow.showMaximized()
     }

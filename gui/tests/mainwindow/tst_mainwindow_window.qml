@@ -269,6 +269,16 @@ TestCase {
             compare(win.visibility, Window.Maximized, JSON.stringify(unplaceable[m]))
         }
         win.visible = false
+        // A saved window fits the screen it opens on.
+        const restored = restoredWindow_data()
+        for (let n = 0; n < restored.length; ++n) {
+            win.showNormal()
+            win.visible = false
+            win._placeWindow(restored[n].saved, restored[n].screens)
+            compare([win.x, win.y, win.width, win.height], restored[n].placed, restored[n].tag)
+            verify(win.visibility !== Window.Maximized, restored[n].tag)
+        }
+        win.visible = false
 
         // No update check after the licence while it is turned off.
         TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
@@ -298,6 +308,44 @@ TestCase {
             {tag: "top edge 10 above the bottom", win: {x: 0, y: 790, width: w, height: h}, inside: true},
             {tag: "top edge 5 above the bottom", win: {x: 0, y: 795, width: w, height: h}, inside: false},
             {tag: "no height", win: {x: 0, y: 0, width: w}, inside: false}
+        ]
+    }
+
+    // Saved windows and the screens of the next start: [x, y, width, height]
+    // as placed. The desktop lies 100 to the right and 60 down from the
+    // origin: the offscreen platform moves a window that has been shown
+    // clear of the origin by its frame.
+    function restoredWindow_data() {
+        const dx = 100, dy = 60
+        const screen = function (x, width, height, more) {
+            return Object.assign({virtualX: dx + x, virtualY: dy, width: width, height: height}, more || {})
+        }
+        const saved = function (x, y, width, height) {
+            return {x: dx + x, y: dy + y, width: width, height: height, maximized: false}
+        }
+        const placed = function (x, y, width, height) { return [dx + x, dy + y, width, height] }
+        const laptop = screen(0, 1280, 720)
+        const wide = screen(0, 1920, 1080)
+        const right = screen(1920, 1280, 720)
+        return [
+            {tag: "larger than the screen (scale 2 of a 2560 x 1440 one)", saved: saved(0, 0, 1300, 850),
+             screens: [laptop], placed: placed(0, 0, 1280, 720)},
+            {tag: "larger, placed down and to the right", saved: saved(300, 200, 1300, 850), screens: [laptop],
+             placed: placed(0, 0, 1280, 720)},
+            {tag: "wider only", saved: saved(40, 30, 1400, 600), screens: [laptop], placed: placed(0, 30, 1280, 600)},
+            {tag: "fits, past the right and bottom edges", saved: saved(1000, 500, 700, 500), screens: [laptop],
+             placed: placed(580, 220, 700, 500)},
+            {tag: "fits, past the left and top edges", saved: saved(-300, -100, 700, 500), screens: [laptop],
+             placed: placed(0, 0, 700, 500)},
+            {tag: "fits where it stood", saved: saved(12, 14, 700, 500), screens: [laptop],
+             placed: placed(12, 14, 700, 500)},
+            {tag: "on the smaller screen to the right", saved: saved(2000, 50, 1300, 850), screens: [wide, right],
+             placed: placed(1920, 0, 1280, 720)},
+            {tag: "mostly on the larger screen", saved: saved(1000, 50, 1300, 850), screens: [wide, right],
+             placed: placed(620, 50, 1300, 850)},
+            {tag: "the desktop's panels left out", saved: saved(0, 0, 1300, 850),
+             screens: [screen(0, 1280, 720, {desktopAvailableWidth: 1280, desktopAvailableHeight: 680})],
+             placed: placed(0, 0, 1280, 680)}
         ]
     }
 

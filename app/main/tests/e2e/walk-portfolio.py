@@ -40,7 +40,7 @@ import time
 
 from simcontrol import post_script, server_log
 from tsdriver import DriverError
-from walking import Program, DESTINATION, FIRMWARE_OFFER, SAVINGS, WALLET_PASSWORD, Walk, WalkFailed, check, walk_main
+from walking import DESTINATION, FIRMWARE_OFFER, SAVINGS, WALLET_PASSWORD, Walk, WalkFailed, check, walk_main
 
 # A sender's text as a hostile service could hand it: a spreadsheet that
 # opens the export would run it.
@@ -572,12 +572,8 @@ class PortfolioWalk(Walk):
         check(self.ev("Globals.isViewOnlyMode") is True and self.popup() is None, "plugging the device in left the copy")
 
     def restart(self, profile):
-        """The program started again on the same profile, the device plugged
-        in again (the licence was taken at the first start)."""
-        self.p = Program(self, profile)
-        self.watch_network()
-        plugged = self.p.sim.plug(name="Walk device", uniqueId=self.unique_id, locked=True)
-        self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
+        """Walk.restart, and the custom network heard of again."""
+        super().restart(profile)
         self.announce_custom_networks()
 
     def run_roads(self):
@@ -594,7 +590,6 @@ class PortfolioWalk(Walk):
         self.unlock("own")
         self.history()
         self.custom_network()
-        self.unique_id = self.p.unique_id
         self.check_log_keeps_keys("first", ['stored: "%s"' % NETWORK_NAME, "POST DATA", "APIKEY=***",
                                             "Authorization=***", "/v3/***"])
         self.p.end()

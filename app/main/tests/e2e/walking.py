@@ -729,6 +729,15 @@ class Walk:
         self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
         check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
 
+    def restart(self, profile):
+        """The program started again on the same profile, the device plugged
+        in again (the licence was taken at the first start)."""
+        unique_id = self.p.unique_id
+        self.p = Program(self, profile)
+        self.watch_network()
+        plugged = self.p.sim.plug(name="Walk device", uniqueId=unique_id, locked=True)
+        self.p.device, self.p.unique_id = plugged["path"], plugged["uniqueId"]
+
     def fit_screen(self):
         """Gives the window the screen where the screen is smaller than
         the window, as a window manager does with the maximised window the

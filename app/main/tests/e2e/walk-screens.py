@@ -1,0 +1,48 @@
+"""Exists for the end-to-end tests only: the program on a small screen,
+walked on the real tessaro under the virtual display (program-walk.sh starts
+this inside it, with the local services running).
+
+    walk-screens.py <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>
+
+The screen is 1280 x 720, as a 2560 x 1440 one is at a scale of 2. A
+window left larger than the screen (1300 x 850, as it was on a larger one)
+opens at the next start within the screen, its close button and its bottom
+edge on it.
+Each screen is kept as a PNG in the picture folder.
+"""
+
+from walking import Walk, check, walk_main
+
+
+class ScreensWalk(Walk):
+    def main_window(self):
+        """The program's window as the display has it: its largest shown."""
+        shown = [w for w in self.d.windows() if w["visible"]]
+        return max(shown, key=lambda w: w["width"] * w["height"]) if shown else None
+
+    def larger_window_restored(self):
+        screen = self.ev("[Globals.mainWindow.screen.width, Globals.mainWindow.screen.height]")
+        check(screen == [1280, 720], f"the screen is {screen}")
+        # As the window was left on a larger screen: the virtual display has
+        # no window manager to hold it to this one.
+        self.ev("(function (w) { w.showNormal(); w.x = 0; w.y = 0; w.width = 1300; w.height = 850 })(Globals.mainWindow)")
+        self.d.wait(lambda: (self.main_window() or {}).get("height") == 850, what="the window to grow")
+        self.p.end()
+        self.restart("small")
+        self.d.wait(lambda: self.main_window() is not None and self.main_window()["width"] > 460,
+                    what="the window at the second start")
+        self.d.wait_find("passField")
+        self.d.wait(lambda: self.ev("TSDevices.rowCount()") >= 1, what="the device at the second start")
+        w = self.main_window()
+        check(w["x"] >= 0 and w["y"] >= 0 and w["x"] + w["width"] <= 1280 and w["y"] + w["height"] <= 720,
+              f"the window restored at {w['width']} x {w['height']} at {w['x']}, {w['y']} on the 1280 x 720 screen")
+        self.shot("restored", zooms=[])
+
+    def run_roads(self):
+        self.start("small")
+        self.larger_window_restored()
+        self.p.end()
+
+
+if __name__ == "__main__":
+    walk_main(ScreensWalk)
