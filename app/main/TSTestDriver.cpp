@@ -201,6 +201,8 @@ QJsonValue TSTestDriver::run(const QString& op, const QJsonObject& request)
 {
     if (op == QLatin1String("windows"))
         return opWindows();
+    if (op == QLatin1String("application"))
+        return opApplication();
     if (op == QLatin1String("find")) {
         const QList<QObject*> found = findAll(request);
         const int index = request.value(QStringLiteral("index")).toInt(0);
@@ -523,6 +525,15 @@ QJsonValue TSTestDriver::opWindows()
                                 {QStringLiteral("handle"), handleOf(window)}});
     }
     return list;
+}
+
+QJsonValue TSTestDriver::opApplication()
+{
+    // What the desktop knows the program by: the platform's application id
+    // (Wayland's app_id) is the desktop file's name.
+    return QJsonObject{{QStringLiteral("name"), QCoreApplication::applicationName()},
+                       {QStringLiteral("desktopFileName"), QGuiApplication::desktopFileName()},
+                       {QStringLiteral("platform"), QGuiApplication::platformName()}};
 }
 
 QJsonValue TSTestDriver::opGet(const QJsonObject& request)

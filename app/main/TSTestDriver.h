@@ -86,6 +86,7 @@ private:
     QVariant fromJson(const QJsonValue& value);
 
     QJsonValue opWindows();
+    QJsonValue opApplication();
     QJsonValue opGet(const QJsonObject& request);
     QJsonValue opSet(const QJsonObject& request);
     QJsonValue opCall(const QJsonObject& request);

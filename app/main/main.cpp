@@ -147,6 +147,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("QUENNIC"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("quennic.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quennic.Tessaro"));
 
     const QString limitsLog = startup::raiseFileLimits(startup::systemFileLimits());
     if (!limitsLog.isEmpty())

@@ -93,6 +93,10 @@ class Driver:
     def windows(self):
         return self.request("windows")
 
+    def application(self):
+        """The program's name, desktop file name and platform."""
+        return self.request("application")
+
     def find(self, objectName, within=None, visibleOnly=True, index=0):
         return self.request("find", objectName=objectName, within=_handle(within) if within else None,
                             visibleOnly=visibleOnly, index=index)

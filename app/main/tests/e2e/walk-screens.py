@@ -1,20 +1,34 @@
-"""Exists for the end-to-end tests only: the program on a small screen,
-walked on the real tessaro under the virtual display (program-walk.sh starts
-this inside it, with the local services running).
+"""Exists for the end-to-end tests only: the program on a small screen and
+as the desktop knows it, walked on the real tessaro under the virtual display
+(program-walk.sh starts this inside it, with the local services running).
 
     walk-screens.py <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>
 
-The screen is 1280 x 720, as a 2560 x 1440 one is at a scale of 2. A
-window left larger than the screen (1300 x 850, as it was on a larger one)
-opens at the next start within the screen, its close button and its bottom
-edge on it.
+The screen is 1280 x 720, as a 2560 x 1440 one is at a scale of 2. The
+program names itself after the desktop entry it ships (resources/linux):
+that name is the application id by which a desktop (Wayland's app_id) finds
+the window's launcher and icon. A window left larger than the screen
+(1300 x 850, as it was on a larger one) opens at the next start within the
+screen, its close button and its bottom edge on it.
 Each screen is kept as a PNG in the picture folder.
 """
 
+import glob
+import os
+
 from walking import Walk, check, walk_main
+
+ENTRIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "resources", "linux")
 
 
 class ScreensWalk(Walk):
+    def desktop_name(self):
+        entries = glob.glob(os.path.join(ENTRIES, "*.desktop"))
+        check(len(entries) == 1, f"the tree ships the desktop entries {entries}")
+        shipped = os.path.basename(entries[0])[:-len(".desktop")]
+        named = self.d.application()["desktopFileName"]
+        check(named == shipped, f"the program names itself {named!r}, its desktop entry is {shipped!r}")
+
     def main_window(self):
         """The program's window as the display has it: its largest shown."""
         shown = [w for w in self.d.windows() if w["visible"]]
@@ -40,6 +54,7 @@ class ScreensWalk(Walk):
 
     def run_roads(self):
         self.start("small")
+        self.desktop_name()
         self.larger_window_restored()
         self.p.end()
 
