@@ -190,7 +190,9 @@ TSPopup {
         let text = root.queryAddressFormatted
         if (root._isBounty(text))
             text = root._bountyWarning(Globals.decorateAddress(text))
-        const screenMade = TSApplication.makeQRCode(text, Colors.white, 0)
+        // Dark on light in every theme, on its plate: a scanner reads a code
+        // drawn light on dark as nothing.
+        const screenMade = TSApplication.makeQRCode(text, root.pureBlack, 0)
         const sheetMade = TSApplication.makeQRCode(text, root.pureBlack, 1)
         qrcode.source = ""
         sheet.qrImage.source = ""
@@ -541,42 +543,55 @@ TSPopup {
         }
     }
 
-    Image {
-        id: qrcode
-        objectName: "qrcode"
+    // The code's light ground with its quiet zone, as on the sheet: at least
+    // four modules of the smallest code (21 wide) around it, more of any
+    // larger one. Without a code the line that says why stands on the
+    // popup's own ground.
+    Rectangle {
+        id: qrPlate
+        objectName: "qrPlate"
         anchors.top: root.comboActive ? currencyList.bottom : names.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 150
-        height: 150
-        cache: false
-        asynchronous: true
-        smooth: false
-        mipmap: false
-        antialiasing: false
-        onStatusChanged: {
-            if (status === Image.Error)
-                source = ""
-        }
+        width: qrcode.width + 2 * Math.ceil(4 * qrcode.width / 21)
+        height: width
+        color: root.qrFailed ? "transparent" : "#FFFFFF"
 
-        MonteText {
-            id: qrError
-            objectName: "qrError"
+        Image {
+            id: qrcode
+            objectName: "qrcode"
             anchors.centerIn: parent
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            pixelSize: 15
-            color: Colors.textlowkey
-            visible: root.qrFailed
-            text: qsTr("No QR code can be made of this address.")
+            width: 150
+            height: 150
+            cache: false
+            asynchronous: true
+            smooth: false
+            mipmap: false
+            antialiasing: false
+            onStatusChanged: {
+                if (status === Image.Error)
+                    source = ""
+            }
+
+            MonteText {
+                id: qrError
+                objectName: "qrError"
+                anchors.centerIn: parent
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                pixelSize: 15
+                color: Colors.textlowkey
+                visible: root.qrFailed
+                text: qsTr("No QR code can be made of this address.")
+            }
         }
     }
 
     MonteText {
         id: addressFromLabel2
         objectName: "addressFromLabel2"
-        anchors.top: qrcode.bottom
+        anchors.top: qrPlate.bottom
         anchors.topMargin: 25
         anchors.horizontalCenter: parent.horizontalCenter
         // Within the panel, over more lines where its own do not fit: at 1.5

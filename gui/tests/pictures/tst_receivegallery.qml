@@ -8,8 +8,8 @@ import harness
 // and its list of names open, a Cardano wallet at its Shelley address, the
 // bounty wallet with its warning, and the printable sheet as it is captured
 // for printing and saving (shown at a quarter of its size). The probes look
-// at the margin around each QR code (the popup's panel on screen, white on
-// the sheet) and at a finder pattern's corner module. With TS_SHOT_DIR set
+// at the margin around each QR code (white, on screen as on the sheet, the
+// popup's panel beyond the screen's) and at a finder pattern's corner module. With TS_SHOT_DIR set
 // the pictures are kept.
 Item {
     id: top
@@ -126,7 +126,7 @@ Item {
                 if (tries > 0)
                     wait(50)
                 image = grabImage(frame.contentItem)
-                drawn = near(image, at.x + 2, at.y + 2, Colors.white)
+                drawn = near(image, at.x + 2, at.y + 2, "#000000")
             }
             keep(image, name)
             // The software back end does not always draw the popup's layer
@@ -137,14 +137,20 @@ Item {
             return image
         }
 
-        // The panel's colour just outside the code, the ink at its top-left
-        // corner module.
+        // Black ink at the code's top-left corner module, its white quiet
+        // zone around it, the panel's colour outside that.
         function probeScreenCode(image) {
             const qr = part("qrcode")
             const at = qr.mapToItem(frame.contentItem, 0, 0)
-            probe(image, at.x - 6, at.y + qr.height / 2, Colors.popup)
-            probe(image, at.x + qr.width / 2, at.y - 6, Colors.popup)
-            probe(image, at.x + 2, at.y + 2, Colors.white)
+            const ground = part("qrPlate").mapToItem(frame.contentItem, 0, 0)
+            const quiet = at.x - ground.x
+            verify(quiet >= 4 * qr.width / qr.sourceSize.width, "a quiet zone of " + quiet + " pixels")
+            probe(image, at.x - quiet / 2, at.y + qr.height / 2, "#ffffff")
+            probe(image, at.x + qr.width / 2, at.y - quiet / 2, "#ffffff")
+            probe(image, at.x + qr.width + quiet / 2, at.y + qr.height / 2, "#ffffff")
+            probe(image, ground.x - 6, at.y + qr.height / 2, Colors.popup)
+            probe(image, at.x + qr.width / 2, ground.y - 6, Colors.popup)
+            probe(image, at.x + 2, at.y + 2, "#000000")
         }
 
         function test_1_bitcoinWithTypesAndNames() {

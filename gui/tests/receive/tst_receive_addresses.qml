@@ -98,7 +98,7 @@ Item {
                 compare(part(receive, "currencyList").currentIndex, data.index)
             // Without a type box the code follows the names.
             if (!data.combo)
-                compare(part(receive, "qrcode").y, part(receive, "names").y + part(receive, "names").height + 25)
+                compare(part(receive, "qrPlate").y, part(receive, "names").y + part(receive, "names").height + 25)
             compare(notes().indexOf("Only (ERC-721) NFTs are natively supported!") >= 0, data.nft, notes())
             if (data.shelleyNote)
                 compare(notes(), "\n\nSelect Shelley type address if you plan to stake ADA!")

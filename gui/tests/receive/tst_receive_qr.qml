@@ -65,10 +65,11 @@ Item {
             TSApplication.printers = false
         }
 
+        // The code as shown, dark on its light plate.
         function screenCodes() {
             const qr = part(receive, "qrcode")
             tryCompare(qr, "status", Image.Ready, 90000)
-            return TestSupport.decodeQr(grabOf(qr), "black", true)
+            return TestSupport.decodeQr(grabOf(part(receive, "qrPlate")), "white", false)
         }
 
         // The sheet as printing and saving capture it, with whether each

@@ -103,9 +103,9 @@ Item {
             const qr = part(receive, "qrcode")
             tryCompare(qr, "status", Image.Ready, 90000)
             let image = null
-            verify(qr.grabToImage(function (result) { image = result.image }))
+            verify(part(receive, "qrPlate").grabToImage(function (result) { image = result.image }))
             tryVerify(function () { return image !== null }, 90000)
-            return TestSupport.decodeQr(image, "black", true)
+            return TestSupport.decodeQr(image, "white", false)
         }
 
         function test_1_bitcoin() {

@@ -7,16 +7,19 @@ as the desktop knows it, walked on the real tessaro under the virtual display
 The screen is 1280 x 720, as a 2560 x 1440 one is at a scale of 2. The
 program names itself after the desktop entry it ships (resources/linux):
 that name is the application id by which a desktop (Wayland's app_id) finds
-the window's launcher and icon. A window left larger than the screen
-(1300 x 850, as it was on a larger one) opens at the next start within the
-screen, its close button and its bottom edge on it.
+the window's launcher and icon. In the dark theme, the first start's, the
+receive popup's QR code is read from the window's picture by zbarimg, as a
+phone's scanner reads it, as the address shown. A window left larger than
+the screen (1300 x 850, as it was on a larger one) opens at the next start
+within the screen, its close button and its bottom edge on it.
 Each screen is kept as a PNG in the picture folder.
 """
 
 import glob
 import os
+import subprocess
 
-from walking import Walk, check, walk_main
+from walking import SAVINGS, Walk, check, walk_main
 
 ENTRIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "resources", "linux")
 
@@ -28,6 +31,22 @@ class ScreensWalk(Walk):
         shipped = os.path.basename(entries[0])[:-len(".desktop")]
         named = self.d.application()["desktopFileName"]
         check(named == shipped, f"the program names itself {named!r}, its desktop entry is {shipped!r}")
+
+    def receive_code_reads(self):
+        check(self.ev("TSThemes.selectedKey()") == "dark", "the first start is not in the dark theme")
+        self.wallet_popup_for("third", "Bitcoin", "Savings")
+        h = self.wait_popup("PopupReceive")
+        qr = self.d.wait_find("qrcode", within=h)
+        self.d.wait(lambda: self.d.get(qr, "status") == 1, what="the QR code to load")
+        picture = self.shot("receive", zooms=[])[0]
+        # One OpenMP thread: ImageMagick's, one per core, spin against each
+        # other on a loaded machine.
+        read = subprocess.run(["zbarimg", "--raw", "--quiet", "-Sdisable", "-Sqrcode.enable", picture],
+                              capture_output=True, text=True, timeout=60,
+                              env={**os.environ, "OMP_THREAD_LIMIT": "1"}).stdout.split()
+        check(read == [SAVINGS], f"zbarimg reads {read} from the receive popup's code in {picture}")
+        self.press("cancel", within=h)
+        self.wait_no_popup()
 
     def main_window(self):
         """The program's window as the display has it: its largest shown."""
@@ -55,6 +74,8 @@ class ScreensWalk(Walk):
     def run_roads(self):
         self.start("small")
         self.desktop_name()
+        self.unlock("small")
+        self.receive_code_reads()
         self.larger_window_restored()
         self.p.end()
 

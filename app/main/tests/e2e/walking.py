@@ -466,12 +466,14 @@ class Walk:
         and holds its texts to what a user reads (textcheck.py): at each of
         the walk's text zooms on a screen smaller than the program's
         layout, each kept as a picture too, and at the user's own zoom
-        otherwise. The zoom is the user's again after."""
+        otherwise. The zoom is the user's again after. Answers the
+        pictures' paths, the user's zoom's first."""
         if zooms is None:
             zooms = self.zooms()
         time.sleep(0.6)
         self.shot_count += 1
         found = []
+        pictures = []
         self.read_language()
         own = self.ev("Globals.pixelScaleFactor")
         try:
@@ -501,6 +503,10 @@ class Walk:
                     else:
                         raise WalkFailed(f"{name}: a carousel turned its page each time its texts were read")
                 print("picture:", path, flush=True)
+                if zoom == own:
+                    pictures.insert(0, path)
+                else:
+                    pictures.append(path)
                 found += ["zoom %g, %s: %s" % (zoom, name, fault)
                           for fault in text_faults(texts, zoom=zoom, controls=controls)]
         finally:
@@ -511,6 +517,7 @@ class Walk:
             print("\n".join(found), file=sys.stderr, flush=True)
             with open(os.path.join(self.shots, "text-faults.txt"), "a", encoding="utf-8") as kept:
                 kept.write("".join(line + "\n" for line in found))
+        return pictures
 
     def carousel_pages(self):
         """The page each carousel shown stands at, None for one that is
