@@ -551,6 +551,9 @@ Item {
                         id: pieSeries
                         objectName: "pieSeries"
                         property real verticalOffsetRatio: 0.5
+                        // The hole's share of the plot area's shorter side,
+                        // as the total beside it reads it.
+                        readonly property real holeRatio: 0.5
                         // {slice, ticker, tickerColor, type} of every slice,
                         // in the series' order, from the last rebuild.
                         property var sliceInfo: []
@@ -561,7 +564,7 @@ Item {
 
                         startAngle: 0
                         endAngle: 360
-                        holeSize: 0.5
+                        holeSize: holeRatio
                         size: 0.7
                         verticalPosition: verticalOffsetRatio
 
@@ -636,9 +639,26 @@ Item {
                     }
                 }
 
+                // The total stands in the ring's hole, which follows the plot
+                // area's shorter side: its two lines are as wide as the hole
+                // holds them at their full size (they only shrink to fit),
+                // clear of the ring's edge, whatever the chart's width and
+                // the text zoom.
                 Column {
                     id: totalColumn
+                    objectName: "totalColumn"
+                    readonly property real hole: pieSeries.holeRatio
+                                                 * Math.min(chart.plotArea.width, chart.plotArea.height)
+                    readonly property real tallest: 1.3 * (Globals.textPixelSize(totalValueLabel.pixelSize)
+                                                           + Globals.textPixelSize(totalValueNumber.pixelSize))
+                    readonly property real room: Math.max(0, hole - 12 * portfolio.scale_)
+                    readonly property real lineWidth: Math.sqrt(Math.max(0, room * room - tallest * tallest))
+                    // On the ring's centre: the plot area's, across, and at
+                    // the series' height in it.
                     anchors.centerIn: chart
+                    anchors.horizontalCenterOffset: chart.plotArea.x + chart.plotArea.width / 2 - chart.width / 2
+                    anchors.verticalCenterOffset: chart.plotArea.y + pieSeries.verticalOffsetRatio * chart.plotArea.height
+                                                  - chart.height / 2
                     spacing: 0
 
                     // 13 pixels, in the total's width below it: its 10 pixels
@@ -647,12 +667,13 @@ Item {
                         id: totalValueLabel
                         objectName: "totalValueLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 0.4 * chart.width
+                        width: totalColumn.lineWidth
                         text: qsTr("YOUR TOTAL VALUE")
                         color: Colors.network
                         pixelSize: 13
                         horizontalAlignment: Text.AlignHCenter
                         fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 7 * portfolio.scale_
                     }
 
                     TSValueFiat {
@@ -663,7 +684,7 @@ Item {
                         id: totalValueNumber
                         objectName: "totalValueNumber"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 0.4 * chart.width
+                        width: totalColumn.lineWidth
                         text: fiatTotalTSR.stringNullFiatFormatted
                         color: Colors.white
                         pixelSize: 24

@@ -186,6 +186,48 @@ PortfolioCase {
         compare(findChild(screen, "totalValueNumber").text, TSFiatCurrencies.valueWithSymbol(200))
     }
 
+    // The total and its title stand inside the ring's hole, clear of the
+    // ring, at every text zoom and on screens whose chart is wider than
+    // high (the hole follows the shorter side) or as wide as high: every
+    // corner of each text as drawn lies inside the hole.
+    function test_totalInTheHole_data() {
+        const rows = []
+        for (const zoom of [1, 1.25, 1.5]) {
+            for (const size of [[1400, 800], [1100, 700], [1900, 900]])
+                rows.push({tag: "zoom " + zoom + ", " + size[0] + " x " + size[1], zoom: zoom, width: size[0],
+                           height: size[1]})
+        }
+        return rows
+    }
+
+    function test_totalInTheHole(data) {
+        make(valued(["5000000000000", "3000000000000", "2000000000000"]))
+        screen.width = data.width
+        screen.height = data.height
+        Globals.pixelScaleFactor = data.zoom
+        const chart = findChild(screen, "chart")
+        waitForRendering(screen)
+        const area = chart.plotArea
+        const radius = 0.5 * pie().holeSize * Math.min(area.width, area.height)
+        verify(radius > 0)
+        const centre = chart.mapToItem(screen, area.x + area.width / 2, area.y + area.height / 2)
+        for (const name of ["totalValueLabel", "totalValueNumber"]) {
+            const text = findChild(screen, name)
+            verify(text.text !== "", name)
+            const left = (text.width - text.contentWidth) / 2
+            const top = (text.height - text.contentHeight) / 2
+            for (const [x, y] of [[left, top], [left + text.contentWidth, top], [left, top + text.contentHeight],
+                                  [left + text.contentWidth, top + text.contentHeight]]) {
+                const at = text.mapToItem(screen, x, y)
+                const off = Math.hypot(at.x - centre.x, at.y - centre.y)
+                verify(off <= radius, name + " reaches " + off.toFixed(1) + " from the centre, the hole "
+                       + radius.toFixed(1) + " (" + text.contentWidth.toFixed(1) + " x "
+                       + text.contentHeight.toFixed(1) + " at " + text.font.pixelSize + " px)")
+            }
+        }
+        Globals.pixelScaleFactor = 1
+    }
+
     // The total beside the tiles: "N/A" with nothing to add up, as every
     // tile reads while no price of its currency is known; otherwise the sum
     // of the holdings whose worth is known.
