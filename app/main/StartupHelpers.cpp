@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocalSocket>
 #include <QPixmap>
@@ -825,7 +826,16 @@ QPixmap splashPicture(const QString& path)
     const QImage picture(path);
     if (picture.isNull())
         return {};
-    return QPixmap::fromImage(picture.scaledToWidth(picture.width() / 2, Qt::FastTransformation));
+    // Drawn at twice the splash's size: a screen of a pixel ratio of 2 (or
+    // more) takes it pixel for pixel, another gets it made at its own ratio,
+    // where half of it enlarged was blurred.
+    const qreal ratio = qBound(1.0, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0, 2.0);
+    QPixmap shown = ratio == 2.0 ? QPixmap::fromImage(picture)
+                                 : QPixmap::fromImage(picture.scaledToWidth(
+                                       qRound(picture.width() / 2 * ratio),
+                                       ratio == 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation));
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }
 
 QString addResourceFont(const QString& path)

@@ -227,9 +227,11 @@ std::optional<int> loadOrFail(int initResult, QSplashScreen* splash,
                               const std::function<void(int)>& showLibraryError,
                               const std::function<bool()>& loadMain);
 
-// The splash's picture: the file at `path` at half its size. It is read as
-// an image, not through QPixmap's file cache, which would keep the full-size
-// picture for the whole run: the splash then holds the only copy.
+// The splash's picture: the file at `path` at half its size, made at the
+// screens' highest pixel ratio (up to 2, where it is the file's own pixels).
+// It is read as an image, not through QPixmap's file cache, which would keep
+// the full-size picture for the whole run: the splash then holds the only
+// copy.
 QPixmap splashPicture(const QString& path);
 
 // Registers the font at the resource `path` ("qrc:" left out) and gives

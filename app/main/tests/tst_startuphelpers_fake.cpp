@@ -896,6 +896,28 @@ private slots:
         QVERIFY(startup::splashPicture(QStringLiteral(":/not/there.png")).isNull());
     }
 
+    // Made at the screens' pixel ratio: at 2 the picture's own pixels, at 1
+    // every other one; at either the splash is 460 x 180, the band of its
+    // message where it was. Runs once more at a ratio of 2
+    // (tst_startuphelpers_fake_ratio2).
+    void splashPictureAtTheScreensRatio()
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        QImage source(QString::fromLatin1(kSplashPicture));
+        QCOMPARE(source.size(), QSize(920, 360));
+        const QPixmap picture = startup::splashPicture(QString::fromLatin1(kSplashPicture));
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(460, 180));
+        QCOMPARE(picture.size(), QSize(qRound(460 * ratio), qRound(180 * ratio)));
+        if (ratio == 2.0) {
+            QImage drawn = picture.toImage().convertToFormat(source.format());
+            drawn.setDevicePixelRatio(1.0);
+            QVERIFY(drawn == source);
+        }
+        QSplashScreen splash(picture);
+        QCOMPARE(splash.size(), QSize(460, 180));
+    }
+
     // Each face the interface draws with is carried uncompressed, so that it
     // is registered from the program's own bytes, under the family of its
     // own that each face was given.
