@@ -1,6 +1,9 @@
 // Draws the header's logos, logoVazi.png (light on the dark themes' bars)
 // and logoVazi_inverted.png (dark, for the light theme): a 2 x 2 mosaic
-// mark and the name "TESSARO", 174 by 22 pixels on a transparent ground.
+// mark and the name "TESSARO", 174 by 22 pixels on a transparent ground,
+// and each once more at twice the size beside it (logoVazi@2x.png,
+// logoVazi_inverted@2x.png, 348 by 44), drawn anew rather than enlarged,
+// which Qt Quick takes on a screen of a pixel ratio above 1.
 // Tessaro's own drawing; the name is set in DejaVu Sans Bold (Debian
 // fonts-dejavu-core, free licence), rendered into the pictures.
 //
@@ -15,11 +18,12 @@
 
 namespace {
 
-bool draw(const QString& file, const QColor& name)
+bool draw(const QString& file, const QColor& name, int scale)
 {
-    QImage image(174, 22, QImage::Format_ARGB32_Premultiplied);
+    QImage image(174 * scale, 22 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -44,6 +48,14 @@ bool draw(const QString& file, const QColor& name)
     return image.save(file);
 }
 
+// The picture at its size and at twice it, "@2x" before the suffix.
+bool drawBoth(const QString& file, const QColor& name)
+{
+    QString twice = file;
+    twice.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    return draw(file, name, 1) && draw(twice, name, 2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,7 +63,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    const bool ok = draw(QString::fromLocal8Bit(argv[1]), QColor(0xf2, 0xf4, 0xf8))
-                    && draw(QString::fromLocal8Bit(argv[2]), QColor(0x1b, 0x1e, 0x2e));
+    const bool ok = drawBoth(QString::fromLocal8Bit(argv[1]), QColor(0xf2, 0xf4, 0xf8))
+                    && drawBoth(QString::fromLocal8Bit(argv[2]), QColor(0x1b, 0x1e, 0x2e));
     return ok ? 0 : 1;
 }
