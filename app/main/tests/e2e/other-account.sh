@@ -89,8 +89,12 @@ other() {
 other plant plant "$shared" "$shared/planted.log"
 other old-name serve "$shared/tsrevent.$(id -u)" "$shared/planted-old.log"
 
-# A WalletConnect pairing link carries the session's key in its query.
-symkey=5f3c0a9e1b7d2468ace013579bdf2468ace013579bdf02468ace13579bdf0246
+# A WalletConnect pairing link carries the session's key in its query. Each
+# run plants a key of its own: the watch below reads every command line on
+# the machine, and another checkout's run of this test holds its key in its
+# programs' command lines meanwhile.
+symkey=$(od -An -N32 -tx1 /dev/urandom | tr -d ' \n')
+[[ ${#symkey} == 64 ]] || fail "no key of the run's own: $symkey"
 pairing="tessaro://wc?uri=wc%3Aa1b2c3%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey"
 # The command line as another account reads it, its zero bytes as spaces.
 cmdline() { as_other cat "/proc/$1/cmdline" | tr '\0' ' '; }
