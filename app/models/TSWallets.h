@@ -405,6 +405,10 @@ private:
     // Sends one balance request (and the staking request of a staking
     // currency) and counts what the gateway took.
     void sendBalanceRequest(TSInfo::WalletTypeE walletType, const QStringList& addresses);
+    // The failed requests waiting for the recheck, one per wallet type: a
+    // failure joins the one waiting, a request sent takes its addresses out.
+    void parkBalanceRequest(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses);
+    void unparkBalanceRequest(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses);
     // Counts one accepted request under the key its reply will carry, and
     // lowers the count once for a reply whose request was counted.
     void awaitReply(const QString& key);

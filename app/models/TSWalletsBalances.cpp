@@ -9,6 +9,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 #include "app/core/TSLib.h"
 
 #include "app/models/FoundationTypes.h"
@@ -116,6 +118,8 @@ void TSWallets::sendBalanceRequest(TSInfo::WalletTypeE walletType, const QString
     const bool accepted = lib_->WalletBalance(typed, addresses);
     if (!accepted)
         replyArrived(key);
+    else
+        unparkBalanceRequest(typed, addresses);
     // The gateway turns a balance request away only while it stops, and then
     // drops the staking request without a word: it is not counted either.
     if (accepted && currencies_ != nullptr && currencies_->hasStaking(walletType)) {
@@ -290,10 +294,7 @@ void TSWallets::onWalletBalanceFinished(TSInfo::ErrorCodeE err, const TSInfo::wa
         for (auto it = groups.constBegin(); it != groups.constEnd(); ++it)
             emitChanges(it.value(), it.key());
     } else {
-        // Asked again once the network answers again (the recheck).
-        QMutexLocker lock(&pendingMutex_);
-        pendingBalanceRequests_.append({walletType, addresses});
-        pendingRequestCount_ = static_cast<quint32>(pendingBalanceRequests_.size());
+        parkBalanceRequest(walletType, addresses);
     }
     replyArrived(balanceReplyKey(walletType, addresses));
 }
@@ -322,6 +323,44 @@ void TSWallets::onWalletNftBalanceFinished(TSInfo::ErrorCodeE err, const TSInfo:
         }
     }
     emitChanges(changed, {ExtraBalancesRole});
+}
+
+// Asked again once the network answers again (the recheck). While the
+// services are gone every refresh and every recheck fails anew: one request
+// waits for a wallet type, holding what every failed one asked for, or the
+// waiting requests would grow by each refresh and go all at once when the
+// services come back.
+void TSWallets::parkBalanceRequest(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses)
+{
+    QMutexLocker lock(&pendingMutex_);
+    auto waiting = std::find_if(pendingBalanceRequests_.begin(), pendingBalanceRequests_.end(),
+                                [&walletType](const auto& parked) { return parked.first == walletType; });
+    if (waiting == pendingBalanceRequests_.end()) {
+        pendingBalanceRequests_.append({walletType, addresses});
+    } else {
+        QStringList merged = addresses;
+        for (const QString& address : std::as_const(waiting->second)) {
+            if (!merged.contains(address))
+                merged.append(address);
+        }
+        waiting->second = merged;
+    }
+    pendingRequestCount_ = static_cast<quint32>(pendingBalanceRequests_.size());
+}
+
+// A request on its way answers for the addresses it names: they no longer
+// wait, and come back to the queue only if it fails too.
+void TSWallets::unparkBalanceRequest(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses)
+{
+    QMutexLocker lock(&pendingMutex_);
+    auto waiting = std::find_if(pendingBalanceRequests_.begin(), pendingBalanceRequests_.end(),
+                                [&walletType](const auto& parked) { return parked.first == walletType; });
+    if (waiting == pendingBalanceRequests_.end())
+        return;
+    waiting->second.removeIf([&addresses](const QString& address) { return addresses.contains(address); });
+    if (waiting->second.isEmpty())
+        pendingBalanceRequests_.erase(waiting);
+    pendingRequestCount_ = static_cast<quint32>(pendingBalanceRequests_.size());
 }
 
 void TSWallets::onRecheckPendingTimeout()

@@ -42,6 +42,15 @@ struct TSWalletsTestAccess {
         model.pendingBalanceRequests_.clear();
         model.pendingRequestCount_ = 0;
     }
+    static QList<std::pair<TSInfo::WalletTypeE, QStringList>> parkedRequests(TSWallets& model)
+    {
+        QMutexLocker lock(&model.pendingMutex_);
+        QList<std::pair<TSInfo::WalletTypeE, QStringList>> list;
+        for (const auto& [walletType, addresses] : std::as_const(model.pendingBalanceRequests_))
+            list.append({walletType.type, addresses});
+        return list;
+    }
+    static int outstanding(TSWallets& model) { return model.outstandingRequests_.load(); }
     static void setNetworkOk(TSWallets& model, bool ok) { model.networkOk_->store(ok); }
 };
 using Access = TSWalletsTestAccess;
@@ -52,6 +61,15 @@ constexpr int kWait = 90000;
 
 using apptest::Text;
 using apptest::Words;
+using Parked = QList<std::pair<TSInfo::WalletTypeE, QStringList>>;
+
+// What a balance-queue case does, in order: a failed reply of the type
+// (the addresses given), or a request sent for it (updateBalance).
+struct QueueStep {
+    enum Kind { Failed, Sent } kind;
+    TSInfo::WalletTypeE type;
+    QStringList addresses;
+};
 
 }  // namespace
 
@@ -393,6 +411,127 @@ private slots:
         QCOMPARE(sent.at(2).toStringList(), btc);
     }
 
+    // Four minutes without the services, as a user's machine has them: the
+    // history's refresh asks for the balance every third minute, the recheck
+    // every minute (another service answering meanwhile), and every request
+    // fails (the local services have no route for it). One request waits for
+    // the wallet type and the recheck sends it alone, minute after minute,
+    // where the waiting requests grew by one a refresh (1, 1, 1, 2, 2, 2, 3,
+    // ... a minute), all sent at once when the services came back.
+    void aRequestWaitsOnceWhileTheServicesAreGone()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        Access::setNetworkOk(m.model, false);
+        QueuedSpy finished(lib.get(), &TSLib::walletBalanceFinished);
+        QList<int> sentByMinute;
+        QList<int> waitingByMinute;
+        for (int minute = 0; minute < 4; ++minute) {
+            if (minute % 3 == 0) {
+                m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+                QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+            }
+            emit lib->networkStatus(TSInfo::NS_OK);
+            const int before = Access::outstanding(m.model);
+            Access::tick(m.model);
+            sentByMinute.append(Access::outstanding(m.model) - before);
+            QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+            waitingByMinute.append(Access::parked(m.model));
+        }
+        QCOMPARE(sentByMinute, QList<int>(4, 1));
+        QCOMPARE(waitingByMinute, QList<int>(4, 1));
+        QCOMPARE(finished.count(), 6);
+        for (const QVariantList& call : std::as_const(finished.calls)) {
+            QVERIFY(call.at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
+            QCOMPARE(call.at(2).toStringList(), m.balanceAddresses(m.row(kBtc, kBtcKeyHash)));
+        }
+    }
+
+    // What waits after failed replies and newer requests: one entry per
+    // wallet type, holding every address asked for and failed, the newer
+    // request's first; a request sent takes the place of what waits for the
+    // addresses it asks for. "savings" stands for the balance addresses of
+    // the Bitcoin wallet of kBtcKeyHash (its forms), "other" for an address
+    // of another wallet of the type. The cases share one model.
+    void balanceQueue()
+    {
+        struct Case {
+            const char* name;
+            QList<QueueStep> steps;
+            Parked parked;
+        };
+        const QStringList savings{QStringLiteral("savings")};
+        const QStringList other{QStringLiteral("other")};
+        const QStringList eth{kEthAddress};
+        const QueueStep::Kind failed = QueueStep::Failed;
+        const QueueStep::Kind sent = QueueStep::Sent;
+        const QList<Case> cases{
+            {"the same request failing again", {{failed, kBtc, savings}, {failed, kBtc, savings}}, {{kBtc, savings}}},
+            {"two wallet types side by side",
+             {{failed, kBtc, savings}, {failed, kEth, eth}, {failed, kBtc, savings}},
+             {{kBtc, savings}, {kEth, eth}}},
+            {"a token waits apart from its chain", {{failed, kEth, eth}, {failed, kZrx, eth}}, {{kEth, eth}, {kZrx, eth}}},
+            {"another wallet of the type joins the one waiting",
+             {{failed, kBtc, other}, {failed, kBtc, savings}},
+             {{kBtc, savings + other}}},
+            {"a request for part of what waits",
+             {{failed, kBtc, savings + other}, {failed, kBtc, other}},
+             {{kBtc, other + savings}}},
+            {"a newer request sent takes the place of the one waiting",
+             {{failed, kBtc, savings}, {sent, kBtc, {kBtcKeyHash}}},
+             {}},
+            {"a request sent for one wallet leaves the others waiting",
+             {{failed, kBtc, other + savings}, {failed, kEth, eth}, {sent, kBtc, {kBtcKeyHash}}},
+             {{kBtc, other}, {kEth, eth}}},
+            {"a request sent for another type leaves what waits",
+             {{failed, kZrx, eth}, {sent, kEth, eth}},
+             {{kZrx, eth}}},
+        };
+
+        Model m(*this);
+        QVERIFY(m.load());
+        const QStringList forms = m.balanceAddresses(m.row(kBtc, kBtcKeyHash));
+        QVERIFY(forms.size() > 1);
+        const auto expand = [&forms](const QStringList& names) {
+            QStringList list;
+            for (const QString& name : names) {
+                if (name == QLatin1String("savings"))
+                    list += forms;
+                else if (name == QLatin1String("other"))
+                    list += QStringLiteral("1OtherWalletOfTheType");
+                else
+                    list += name;
+            }
+            return list;
+        };
+        const auto describe = [](const Parked& list) {
+            QStringList parts;
+            for (const auto& [type, addresses] : list)
+                parts.append(QString::number(static_cast<quint32>(type), 16) + QLatin1Char(':')
+                             + addresses.join(QLatin1Char(',')));
+            return parts.join(QLatin1String(" | "));
+        };
+        Access::setNetworkOk(m.model, false);
+        for (const Case& c : cases) {
+            Access::dropParked(m.model);
+            for (const QueueStep& step : std::as_const(c.steps)) {
+                if (step.kind == failed)
+                    reply(step.type, expand(step.addresses), {}, TSInfo::EC_SERVICE_NOT_AVAILABLE);
+                else
+                    m.model.updateBalance(step.type, step.addresses, false);
+            }
+            Parked expected;
+            for (const auto& [type, names] : std::as_const(c.parked))
+                expected.append({type, expand(names)});
+            const Parked actual = Access::parkedRequests(m.model);
+            QVERIFY2(actual == expected,
+                     qPrintable(QStringLiteral("%1: %2, not %3").arg(c.name, describe(actual), describe(expected))));
+            // The requests sent are answered (the local services fail them)
+            // before the next case.
+            QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+        }
+    }
 };
 
 int main(int argc, char** argv)
