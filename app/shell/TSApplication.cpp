@@ -102,6 +102,10 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlEngine* 
     inactivityTimer_ = new QTimer(this);
     inactivityTimer_->setObjectName(QStringLiteral("inactivityTimer"));
     inactivityTimer_->setSingleShot(true);
+    networkExpiry_ = new QTimer(this);
+    networkExpiry_->setObjectName(QStringLiteral("networkExpiry"));
+    networkExpiry_->setSingleShot(true);
+    connect(networkExpiry_, &QTimer::timeout, this, &TSApplication::expireNetworkOutcomes);
 
     if (lib_) {
         connect(lib_, &TSLib::updateChecked, this, &TSApplication::updateChecked);

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QKeySequence>
+#include <QMap>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPrinter>
@@ -432,6 +433,24 @@ private:
     std::multimap<qint64, NetworkEvent> networkLog_;
     std::map<quint32, quint32> failedCurrencies_;
     std::function<qint64()> networkClock_;
+    // Fires when the window's first outcome leaves it (interface thread).
+    QTimer* networkExpiry_ = nullptr;
+    // What a count changed, announced once the lock is let go.
+    struct NetworkChange {
+        bool status = false;
+        bool failed = false;
+    };
+    // Under networkLock_: drops the outcomes before cutOff, noting their
+    // currencies in `changes`; counts the window into the status, the failed
+    // currencies and each currency's outcomes, which the rows receive.
+    using NetworkChanges = QMap<TSInfo::WalletTypeE, QList<std::pair<TSInfo::NetworkStatusE, TSInfo::ErrorCodeE>>>;
+    void dropNetworkOutcomes(qint64 cutOff, NetworkChanges& changes);
+    NetworkChange recountNetwork(NetworkChanges& changes);
+    void emitNetworkChange(const NetworkChange& changed);
+    // On the interface thread: the expiry's timeout, and its timing.
+    void expireNetworkOutcomes();
+    void armNetworkExpiry();
+    friend struct TSApplicationTestAccess;
     // The library's reports that come on its threads (network outcomes,
     // backup and restore data) pass through this gate, which the destructor
     // closes before anything goes.

@@ -7,10 +7,19 @@
 // The outcomes come on the threads that met them, several at once; one lock
 // orders them, and the currency model receives the windows in that order. The window is measured on a monotonic clock, so a change of
 // the wall clock (daylight saving, a correction) neither keeps outcomes nor
-// drops them early. Outcomes expire only when a new one arrives.
+// drops them early. An outcome leaves the window when a newer one arrives
+// after its minute, or at the end of its minute while a newer one is still
+// in the window: a refresh after the services came back tells them back once
+// the failures before it are a minute old, not at some later outcome. The
+// last outcome stands until a new one comes: a minute in which nothing was
+// asked tells nothing new of the services.
 
 #include <QMap>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <optional>
 
 #include "app/models/TSCurrencies.h"
 #include "app/shell/TSApplication.h"
@@ -45,56 +54,114 @@ QVariantList TSApplication::failedCurrencies() const
 void TSApplication::onNetworkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode, QString,
                                     TSInfo::WalletTypeE walletType)
 {
-    QMap<TSInfo::WalletTypeE, TSCurrencies::NetworkOutcomes> changes;
-    bool statusChanged = false;
-    bool failedChanged = false;
+    NetworkChanges changes;
+    NetworkChange changed;
+    bool firstMoved = false;
     {
         std::lock_guard<std::recursive_mutex> lock(networkLock_);
         const qint64 now = networkClock_();
-        const qint64 cutOff = now - kWindowMs;
-        while (!networkLog_.empty() && networkLog_.begin()->first < cutOff) {
-            changes[networkLog_.begin()->second.walletType];
-            networkLog_.erase(networkLog_.begin());
-        }
+        const std::optional<qint64> first =
+            networkLog_.empty() ? std::nullopt : std::optional<qint64>(networkLog_.begin()->first);
+        dropNetworkOutcomes(now - kWindowMs, changes);
         // After any outcome of the same moment.
         networkLog_.emplace_hint(networkLog_.end(), now, NetworkEvent{status, errorCode, walletType});
-
-        int failures = 0;
-        int successes = 0;
-        std::map<quint32, quint32> failed;
-        for (const auto& [time, event] : networkLog_) {
-            const bool anyCurrency = event.walletType == TSInfo::WT_err_walletType;
-            if (event.status != TSInfo::NS_OK) {
-                ++failures;
-                if (!anyCurrency)
-                    failed.emplace(static_cast<quint32>(event.walletType), static_cast<quint32>(event.errorCode));
-            } else {
-                ++successes;
-            }
-            if (!anyCurrency)
-                changes[event.walletType].append({event.status, event.errorCode});
-        }
-
-        const TSInfo::NetworkStatusE newStatus =
-            failures > successes ? TSInfo::NS_Failed : (failures > 0 ? TSInfo::NS_Limited : TSInfo::NS_OK);
-        if (newStatus != networkStatus_) {
-            networkStatus_ = newStatus;
-            statusChanged = true;
-        }
-        if (failed != failedCurrencies_) {
-            failedCurrencies_ = std::move(failed);
-            failedChanged = true;
-        }
-        // Handed over before another report can take the lock: the rows get
-        // the windows in the order they were counted, so a report held up on
-        // its way out never leaves them showing an older window than the
-        // last. From another thread this only posts the change; on the
-        // interface thread the lock lets the rows' readers back in.
-        if (currencies_)
-            currencies_->setNetworkErrors(changes);
+        changed = recountNetwork(changes);
+        firstMoved = first != networkLog_.begin()->first;
     }
-    if (statusChanged)
+    emitNetworkChange(changed);
+    // The expiry is timed on the interface thread, and only moves when the
+    // window's first outcome did: most reports leave it as it was.
+    if (firstMoved)
+        QMetaObject::invokeMethod(this, &TSApplication::armNetworkExpiry, Qt::QueuedConnection);
+}
+
+void TSApplication::expireNetworkOutcomes()
+{
+    NetworkChanges changes;
+    NetworkChange changed;
+    {
+        std::lock_guard<std::recursive_mutex> lock(networkLock_);
+        const qint64 cutOff = networkClock_() - kWindowMs;
+        // Nothing newer than a minute: the last outcomes stand.
+        if (networkLog_.empty() || networkLog_.rbegin()->first < cutOff)
+            return;
+        dropNetworkOutcomes(cutOff, changes);
+        if (!changes.isEmpty())
+            changed = recountNetwork(changes);
+    }
+    emitNetworkChange(changed);
+    armNetworkExpiry();
+}
+
+void TSApplication::armNetworkExpiry()
+{
+    if (networkExpiry_ == nullptr)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(networkLock_);
+    const qint64 now = networkClock_();
+    // Expiry leaves the last outcomes standing: with all of them past their
+    // minute there is nothing to time.
+    if (networkLog_.empty() || networkLog_.rbegin()->first < now - kWindowMs) {
+        networkExpiry_->stop();
+        return;
+    }
+    // The first outcome is out of the window one millisecond past its minute.
+    const qint64 due = networkLog_.begin()->first + kWindowMs + 1 - now;
+    networkExpiry_->start(static_cast<int>(std::clamp<qint64>(due, 0, kWindowMs + 1)));
+}
+
+void TSApplication::dropNetworkOutcomes(qint64 cutOff, NetworkChanges& changes)
+{
+    while (!networkLog_.empty() && networkLog_.begin()->first < cutOff) {
+        changes[networkLog_.begin()->second.walletType];
+        networkLog_.erase(networkLog_.begin());
+    }
+}
+
+TSApplication::NetworkChange
+TSApplication::recountNetwork(NetworkChanges& changes)
+{
+    NetworkChange changed;
+    int failures = 0;
+    int successes = 0;
+    std::map<quint32, quint32> failed;
+    for (const auto& [time, event] : networkLog_) {
+        const bool anyCurrency = event.walletType == TSInfo::WT_err_walletType;
+        if (event.status != TSInfo::NS_OK) {
+            ++failures;
+            if (!anyCurrency)
+                failed.emplace(static_cast<quint32>(event.walletType), static_cast<quint32>(event.errorCode));
+        } else {
+            ++successes;
+        }
+        if (!anyCurrency)
+            changes[event.walletType].append({event.status, event.errorCode});
+    }
+
+    const TSInfo::NetworkStatusE newStatus =
+        failures > successes ? TSInfo::NS_Failed : (failures > 0 ? TSInfo::NS_Limited : TSInfo::NS_OK);
+    if (newStatus != networkStatus_) {
+        networkStatus_ = newStatus;
+        changed.status = true;
+    }
+    if (failed != failedCurrencies_) {
+        failedCurrencies_ = std::move(failed);
+        changed.failed = true;
+    }
+    // Handed over before another report can take the lock: the rows get
+    // the windows in the order they were counted, so a report held up on
+    // its way out never leaves them showing an older window than the
+    // last. From another thread this only posts the change; on the
+    // interface thread the lock lets the rows' readers back in.
+    if (currencies_)
+        currencies_->setNetworkErrors(changes);
+    return changed;
+}
+
+void TSApplication::emitNetworkChange(const NetworkChange& changed)
+{
+    if (changed.status)
         emit networkStatusChanged();
-    if (failedChanged)
+    if (changed.failed)
         emit failedCurrenciesChanged();
 }

@@ -60,6 +60,19 @@ QVariantList Failed(const QList<std::pair<TSInfo::WalletTypeE, TSInfo::ErrorCode
 
 Q_DECLARE_METATYPE(Outcome)
 
+// Reaches the window's expiry: its timer and its timeout, on the injected
+// clock.
+struct TSApplicationTestAccess {
+    static QTimer* expiry(TSApplication& app) { return app.networkExpiry_; }
+    // As the timer's timeout: it has stopped.
+    static void expire(TSApplication& app)
+    {
+        app.networkExpiry_->stop();
+        app.expireNetworkOutcomes();
+    }
+};
+using Access = TSApplicationTestAccess;
+
 class TestNetworkStatusThreads : public QObject {
     Q_OBJECT
 
@@ -198,6 +211,81 @@ private slots:
         QVERIFY(app->failedCurrencies().isEmpty());
         QCOMPARE(rowStatus(BTC), OK);
         QCOMPARE(rowStatus(ETH), OK);
+    }
+
+    // An outcome leaves the window at the end of its minute while a newer
+    // one is still in it, with no new outcome needed: a refresh after the
+    // services came back tells them back once the failures before it are a
+    // minute old, where "Delay" stayed until some later outcome. The last
+    // outcomes stand once all are past their minute. Each row: the outcomes
+    // (the injected clock's milliseconds), then the status and the failed
+    // currencies at 60001 and at 90001, the expiry's timer run at each.
+    void expiryOnTime_data()
+    {
+        QTest::addColumn<QList<Outcome>>("outcomes");
+        QTest::addColumn<TSInfo::NetworkStatusE>("statusAtMinute");
+        QTest::addColumn<QVariantList>("failedAtMinute");
+        QTest::addColumn<TSInfo::NetworkStatusE>("bitcoinRowAtMinute");
+        QTest::addColumn<TSInfo::NetworkStatusE>("statusLater");
+        QTest::addColumn<QVariantList>("failedLater");
+
+        QTest::newRow("the services back")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC, 0}, {FAILED, UNAVAILABLE, ETH, 0}, {OK, NONE, BTC, 30000}}
+            << OK << QVariantList() << OK << OK << QVariantList();
+        QTest::newRow("the services still gone")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC, 0}, {OK, NONE, ETH, 0}, {FAILED, WRONG, BTC, 30000}}
+            << FAILED << Failed({{BTC, WRONG}}) << FAILED << FAILED << Failed({{BTC, WRONG}});
+        QTest::newRow("the services gone after an answer")
+            << QList<Outcome>{{OK, NONE, BTC, 0}, {FAILED, UNAVAILABLE, BTC, 30000}, {OK, NONE, ETH, 30000}}
+            << LIMITED << Failed({{BTC, UNAVAILABLE}}) << FAILED << LIMITED << Failed({{BTC, UNAVAILABLE}});
+        QTest::newRow("a failure of no currency ages as the others")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, ANY, 0}, {OK, NONE, ANY, 30000}} << OK << QVariantList() << OK
+            << OK << QVariantList();
+        QTest::newRow("all of one moment")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC, 0}, {OK, NONE, ETH, 0}} << LIMITED
+            << Failed({{BTC, UNAVAILABLE}}) << FAILED << LIMITED << Failed({{BTC, UNAVAILABLE}});
+    }
+
+    void expiryOnTime()
+    {
+        QFETCH(QList<Outcome>, outcomes);
+        QFETCH(TSInfo::NetworkStatusE, statusAtMinute);
+        QFETCH(QVariantList, failedAtMinute);
+        QFETCH(TSInfo::NetworkStatusE, bitcoinRowAtMinute);
+        QFETCH(TSInfo::NetworkStatusE, statusLater);
+        QFETCH(QVariantList, failedLater);
+
+        std::atomic<qint64> now{0};
+        const auto app = makeApplication(now);
+        for (const Outcome& o : outcomes) {
+            now = o.atMs;
+            emit lib->networkStatus(o.status, o.code, QString(), o.type);
+        }
+        QCoreApplication::processEvents();
+        // Timed for the first outcome's end: a millisecond past its minute.
+        QTimer* expiry = Access::expiry(*app);
+        QVERIFY(expiry->isActive());
+        QCOMPARE(expiry->interval(), 60001 - static_cast<int>(now.load()));
+
+        const TSInfo::NetworkStatusE before = app->networkStatus();
+        QSignalSpy statusChanged(app.get(), &TSApplication::networkStatusChanged);
+        now = 60001;
+        Access::expire(*app);
+        QCOMPARE(app->networkStatus(), statusAtMinute);
+        QCOMPARE(app->failedCurrencies(), failedAtMinute);
+        QCOMPARE(rowStatus(BTC), bitcoinRowAtMinute);
+        // What is left of the 30th second is timed for its end.
+        const bool later = outcomes.last().atMs > 0;
+        QCOMPARE(expiry->isActive(), later);
+        if (later)
+            QCOMPARE(expiry->interval(), 30000);
+
+        now = 90001;
+        Access::expire(*app);
+        QCOMPARE(app->networkStatus(), statusLater);
+        QCOMPARE(app->failedCurrencies(), failedLater);
+        QVERIFY(!expiry->isActive());
+        QCOMPARE(statusChanged.count(), int(before != statusAtMinute) + int(statusAtMinute != statusLater));
     }
 
     // Several threads report at once: every outcome counts, the signals come
