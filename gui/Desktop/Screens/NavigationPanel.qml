@@ -285,8 +285,32 @@ Item {
             toolTip: leftSideWindow.failed(TSApplication.failedCurrencies)
             icon: "wifi4"
             animatedIcons: ["wifi1", "wifi2", "wifi3", "wifi4"]
-            animated: !!TSNFTs.refreshing || !!TSTransactions.refreshingTransactions || !!TSWallets.refreshingBalance
-                      || !!TSWallets.fetchingWallets || !!TSFiatCurrencies.refreshingFiats
+            // Requests on their way, of any model.
+            readonly property bool busy: !!TSNFTs.refreshing || !!TSTransactions.refreshingTransactions
+                                         || !!TSWallets.refreshingBalance || !!TSWallets.fetchingWallets
+                                         || !!TSFiatCurrencies.refreshingFiats
+            // Set once requests have been on their way longer than the
+            // services' time-out of one attempt (each is given 15 seconds):
+            // they wait for services that hang, and the icon rests, where
+            // each of its frames redrew the window three times a second for
+            // as long as they waited. It stays set over the requests that
+            // follow until some end within the time-out: services that hang
+            // keep every request waiting as long.
+            property bool waitedPast: false
+            animated: busy && !waitedPast
+            onBusyChanged: {
+                if (busy) {
+                    waitedTimer.restart()
+                } else {
+                    if (waitedTimer.running)
+                        waitedPast = false
+                    waitedTimer.stop()
+                }
+            }
+            Component.onCompleted: {
+                if (busy)
+                    waitedTimer.start()
+            }
             hoverVisible: false
             forceTooltipShow: true
             showText: leftSideWindow.expanded
@@ -299,6 +323,13 @@ Item {
                     return
                 }
                 Globals.openLink(MakerConfig.networkStatusArticle)
+            }
+
+            Timer {
+                id: waitedTimer
+                objectName: "netsWaitedPast"
+                interval: 15000
+                onTriggered: nets.waitedPast = true
             }
         }
     }

@@ -142,6 +142,51 @@ ShellCase {
         verify(!item("nets").animated)
     }
 
+    // Requests out longer than the services' time-out of one attempt wait
+    // for services that hang: the icon rests, also over the requests that
+    // follow, until some end within the time-out.
+    function test_networkAnimationRestsPastTheTimeOut() {
+        // As the timer fires: it has stopped.
+        const timeOut = function (timer) {
+            timer.stop()
+            timer.triggered()
+        }
+        start()
+        const entry = item("nets")
+        const waited = findChild(entry, "netsWaitedPast")
+        verify(!waited.running)
+        TSWallets.refreshingBalance = true
+        verify(entry.animated)
+        verify(waited.running)
+        compare(waited.interval, 15000)
+        // Another kind of request meanwhile: one stretch of waiting.
+        TSTransactions.refreshingTransactions = true
+        verify(waited.running)
+        timeOut(waited)
+        verify(!entry.animated)
+        TSWallets.refreshingBalance = false
+        verify(!entry.animated)
+        TSTransactions.refreshingTransactions = false
+        verify(!entry.animated)
+        // The services still hang: the next requests wait as long.
+        TSWallets.refreshingBalance = true
+        verify(!entry.animated)
+        verify(waited.running)
+        timeOut(waited)
+        TSWallets.refreshingBalance = false
+        TSFiatCurrencies.refreshingFiats = true
+        verify(!entry.animated)
+        // Answered within the time-out: the services answer again, and the
+        // next requests turn the icon.
+        TSFiatCurrencies.refreshingFiats = false
+        verify(!waited.running)
+        TSWallets.refreshingBalance = true
+        verify(entry.animated)
+        TSWallets.refreshingBalance = false
+        verify(!entry.animated)
+        verify(!waited.running)
+    }
+
     // Settings with Alt turns the hidden items on; without, off again.
     function test_settingsAlt() {
         start()
