@@ -6,20 +6,24 @@ local services running).
     walk-devices.py <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>
 
 Two scene devices are plugged, each keeping wallets the other does not (the
-walk's device the scene's Bitcoin and Cardano wallets, the second one
-its Solana wallet). The lock screen's chooser numbers both (a device's
-name is read once it is unlocked); the first is chosen and unlocked. The
-services then drop every connection: a refresh (Alt and a click on the
-network entry, as the program offers it) leaves the balances as they were,
-and the program says so in its words: the network entry no longer reads
-"Connected" and names Bitcoin among the networks with issues. The services
-come back with a higher balance, and the next refresh shows it. Logged out, the second device is chosen and
-unlocked: only its own wallet shows, as the device listed it. Logged out
-again, the chooser names both; the walk's device unlocks with its own
-wallets only, and once the program's minute of network outcomes holds no
-failure of Bitcoin's a refresh no longer names it among the networks with
-issues. Each screen is kept as a
-PNG in the picture folder.
+walk's device the scene's Bitcoin and Cardano wallets, the second one its
+Solana wallet). The lock screen's chooser numbers both (a device's name is
+read once it is unlocked); the first is chosen and unlocked. The services
+then drop every connection: a refresh (Alt and a click on the network entry,
+as the program offers it) leaves the balances as they were, and the program
+says so in its words: the network entry no longer reads "Connected" and
+names Bitcoin among the networks with issues. The services then hang (they
+take each connection and never answer): once a refresh's requests have
+waited past the services' time-out the network entry's refresh icon rests,
+and while the next refresh's requests wait the window draws no more than at
+rest, where the icon redrew it three times a second for as long as they
+waited. The services come back with a higher balance, and the next refresh
+shows it. Logged out, the second device is chosen and unlocked: only its own
+wallet shows, as the device listed it. Logged out again, the chooser names
+both; the walk's device unlocks with its own wallets only and shows the
+returned balance, and once the failures are a minute old the network entry
+reads "Connected" again and names no network, with no outcome since to push
+them out. Each screen is kept as a PNG in the picture folder.
 """
 
 import copy
@@ -39,6 +43,11 @@ LATE_BALANCE = 175000000
 # The program counts the services' outcomes over the last minute
 # (app/shell/TSApplicationNetwork.cpp).
 OUTCOME_WINDOW_S = 60
+# The library gives each attempt at a service 15 seconds.
+ATTEMPT_TIMEOUT_S = 15
+# How long the window's frames are counted, at rest and while the services
+# hang: the refresh icon drew one every 300 ms.
+HANG_COUNT_S = 4
 
 
 class DevicesWalk(Walk):
@@ -75,6 +84,18 @@ class DevicesWalk(Walk):
         balance["replies"][0]["json"]["responseBody"][0]["totalBalance"] = str(LATE_BALANCE)
         return script
 
+    def connected(self):
+        """Whether the network entry reads "Connected" and names no network."""
+        title, tip = self.nets()
+        return title == self.tr("Connected") and not tip
+
+    def busy(self):
+        """Whether the program has balance requests on their way."""
+        return bool(self.ev("TSWallets.refreshingBalance"))
+
+    def balance_requests(self, since):
+        return [r for r in server_log(self.control)[since:] if r["path"] == BALANCE_PATH]
+
     def services_gone_and_back(self):
         # The portfolio in the currencies' own units: the scene's prices
         # name no euro, the program's first fiat currency.
@@ -85,14 +106,14 @@ class DevicesWalk(Walk):
         self.d.wait(self.bitcoin_reached, timeout=60,
                     what=lambda: f"Bitcoin's services reached (network entry: {self.nets()})")
 
-        with self.fault("every connection to the services dropped"):
+        with self.fault("every connection to the services dropped, then held unanswered"):
             # Every connection is dropped unanswered, as a server gone
             # mid-way.
             post_script(self.control, {"routes": [], "default": {"close": True}})
             asked = len(server_log(self.control))
             self.refresh()
-            self.d.wait(lambda: [r for r in server_log(self.control)[asked:] if r["path"] == BALANCE_PATH],
-                        timeout=60, what="the refresh to ask for the Bitcoin balance")
+            self.d.wait(lambda: self.balance_requests(asked), timeout=60,
+                        what="the refresh to ask for the Bitcoin balance")
             self.d.wait(lambda: not self.bitcoin_reached(), timeout=60,
                         what=lambda: f"the program to tell of the lost services (network entry: {self.nets()})")
             title, tip = self.nets()
@@ -106,24 +127,60 @@ class DevicesWalk(Walk):
             check(self.savings_balance() == kept_balance, f"the balance became {self.savings_balance()}")
             self.shot("services-gone")
             print("while the services were gone the network entry read", repr(title), flush=True)
+            self.d.wait(lambda: not self.busy(), timeout=60, what="the failed requests answered")
+            self.wait_window_rest()
+            resting, rest_s = self.frames_over(HANG_COUNT_S)
+
+            # The services take each connection and never answer: a
+            # refresh's requests wait for them. Past the time-out of one
+            # attempt the refresh icon rests, and the window with it; the
+            # next refresh's requests wait as long, and the icon rests on.
+            post_script(self.control, {"routes": [], "default": {"delayMs": 600000}})
+            self.refresh()
+            self.d.wait(self.busy, timeout=60, what="the refresh to send its requests")
+            sent = time.monotonic()
+            drawn = self.frames_drawn()
+            # The icon's timer runs until the cycle in progress is played out.
+            cycle = self.d.wait_find("ani", within=self.d.wait_find("nets"), visibleOnly=False)
+            self.d.wait(lambda: not self.d.get(cycle, "running"), timeout=ATTEMPT_TIMEOUT_S + 5,
+                        what=lambda: "the refresh icon to rest once the requests waited past the services' "
+                                     f"time-out (still turning after {time.monotonic() - sent:.0f} s, the window "
+                                     f"drawing {self.frames_drawn() - drawn} frames meanwhile)")
+            waited = time.monotonic() - sent
+            check(waited >= ATTEMPT_TIMEOUT_S - 1, f"the refresh icon rested after {waited:.1f} s")
+            check(self.busy(), f"the requests ended before the refresh icon rested ({waited:.1f} s)")
+            self.d.wait(lambda: not self.busy(), timeout=60, what="the held requests to fail")
+            self.refresh()
+            self.d.wait(self.busy, timeout=60, what="the refresh to send its requests")
+            hung, hung_s = self.frames_over(HANG_COUNT_S, still=self.busy)
+            print(f"frames drawn: {resting} in {rest_s:.1f} s at rest, {hung} in {hung_s:.1f} s while the "
+                  f"services hung", flush=True)
+            check(hung <= resting + 2, f"while the services hung the window drew {hung} frames in {hung_s:.1f} s, "
+                  f"at rest {resting} in {rest_s:.1f} s")
+            self.shot("services-hung")
 
             post_script(self.control, self.returned_services())
-            self.gone_at = time.monotonic()
         self.refresh()
         self.d.wait(lambda: self.savings_balance() == str(LATE_BALANCE), timeout=60,
                     what=lambda: f"the returned balance (shows {self.savings_balance()})")
         self.shot("services-back")
+        # The requests the services held end as failures when the refresh
+        # sends its own: once all are answered, no failure is to come.
+        self.d.wait(lambda: not self.busy(), timeout=60, what="the requests answered")
+        self.answered = time.monotonic()
 
     def services_mended(self):
-        """Once the minute of outcomes holds no failure of Bitcoin's, the
-        next refresh leaves it out of the networks with issues."""
-        left = OUTCOME_WINDOW_S + 1 - (time.monotonic() - self.gone_at)
-        if left > 0:
-            time.sleep(left)
-        self.refresh()
-        self.d.wait(self.bitcoin_reached, timeout=60,
-                    what=lambda: f"Bitcoin's services told as reached again (network entry: {self.nets()})")
-        check(self.savings_balance() == str(LATE_BALANCE), "the returned balance is gone")
+        """A minute after the last failures, and with no outcome since to
+        push them out (the unlock's requests came within it), the network
+        entry reads "Connected" again and names no network; the balance the
+        services gave once they were back shows."""
+        self.d.wait(self.connected, timeout=max(5, OUTCOME_WINDOW_S + 15 - (time.monotonic() - self.answered)),
+                    what=lambda: f"the network entry to tell the services back a minute after their failures, "
+                                 f"{time.monotonic() - self.answered:.0f} s after the last answer "
+                                 f"(network entry: {self.nets()})")
+        print(f"the network entry read \"Connected\" {time.monotonic() - self.answered:.1f} s after the last "
+              "answer", flush=True)
+        check(self.savings_balance() == str(LATE_BALANCE), f"the Savings balance reads {self.savings_balance()}")
         self.shot("services-mended")
 
     # --- Road: two devices ---

@@ -95,6 +95,7 @@ class Program:
         self.unique_id = None
         # What the walk hears of the network entry (Walk.watch_network).
         self.network = None
+        self.frame_counter = None
 
     def debug_log(self):
         path = os.path.join(self.env["XDG_CACHE_HOME"], "QUENNIC", "Tessaro", "TS_DebugLog.txt")
@@ -705,6 +706,48 @@ class Walk:
             return "%r, %r" % (self.d.get(entry, "title"), self.d.get(entry, "toolTip"))
         except DriverError as error:
             return f"({error})"
+
+    # --- What the window draws ---
+
+    def frames_drawn(self):
+        """The frames the main window has drawn since the walk first asked,
+        as the program hears the window swap them."""
+        if self.p.frame_counter is None:
+            # Its target is its parent, the window; the window's signal comes
+            # from the render thread and is counted on the interface thread.
+            self.p.frame_counter = self.ev("""Qt.createQmlObject('import QtQml; Connections { '
+                + 'property int frames: 0; function onFrameSwapped() { frames += 1 } }',
+                Globals.mainWindow, "frameCounter")""")
+        return self.d.get(self.p.frame_counter, "frames")
+
+    def wait_window_rest(self, timeout=60):
+        """Waits for a second in which the main window draws no frame: a
+        screen just shown, or laid out again at another zoom, settles over
+        a few frames."""
+        last = [self.frames_drawn(), time.monotonic()]
+
+        def resting():
+            drawn = self.frames_drawn()
+            if drawn != last[0]:
+                last[:] = [drawn, time.monotonic()]
+            return time.monotonic() - last[1] >= 1
+        with self.carousels_held():
+            self.d.wait(resting, timeout=timeout, what="the window to draw no frame for a second")
+
+    def frames_over(self, seconds, still=None):
+        """The frames the main window draws over the next `seconds` with the
+        carousels held, and the seconds measured; `still` (a function), when
+        given, is asked at the end: the state counted in must still hold."""
+        with self.carousels_held():
+            before = self.frames_drawn()
+            begun = time.monotonic()
+            self.d.wait(lambda: time.monotonic() - begun >= seconds, timeout=seconds + 30,
+                        what=f"{seconds} s of drawing to count")
+            drawn = self.frames_drawn() - before
+            took = time.monotonic() - begun
+        if still is not None:
+            check(still(), f"the state counted in ended before its {seconds} s were counted")
+        return drawn, took
 
     # --- Steps every walk takes ---
 
