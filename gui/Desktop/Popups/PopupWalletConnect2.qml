@@ -101,7 +101,12 @@ TSPopup {
     // The popup as it is opened again after a request's result. The form is
     // done by then: a broadcast answered before the popup's own return had
     // ended would otherwise leave it shown for hiding off the screen only.
+    // Nothing of the unlocked program comes over the lock screen: a result
+    // told there (a broadcast that ended after the device went) leaves the
+    // popup closed.
     function reopen(error) {
+        if (Globals.isLocaked)
+            return
         root.forceVisible = true
         Globals.popupGeneric("walletConnect", {
             closable: false,

@@ -83,6 +83,8 @@ Item {
         Globals.wcURL = "not set yet"
         Globals.wcConnected = false
         Globals.selectedDevice = 3
+        // The popup serves the unlocked program.
+        Globals.isLocaked = false
         const currency = function (type, name, ticker, multiplier) {
             return {type: type, parentType: type, name: name, shortName: ticker, multiplier: amount(multiplier),
                     feeType: TSInfo.FT_Normal, isEnabled: true, minSendAmount: amount("0"),
@@ -126,6 +128,7 @@ Item {
         popup.unclosablePopup = null
         popup.globalError = ""
         popup.connectButton.faze = ""
+        Globals.isLocaked = true
         frame.clear()
     }
 

@@ -120,6 +120,8 @@ HarnessCase {
         compare(realScene.problem, "")
         TSDevices.selectDevice(realScene.walletsDevice)
         Globals.selectedDevice = realScene.walletsDevice
+        // Unlocked, as the popup is used.
+        Globals.isLocaked = false
         compare(realScene.wcStart(), "")
         frame.reset()
         frame.host.realPasswordPrompt = true

@@ -540,7 +540,8 @@ WcFixture {
         }
 
         // Pulling the device out ends the session and closes the popup; the
-        // open request's form goes with it.
+        // open request's form goes with it, and the popup, which waited off
+        // the screen behind the form, is hidden.
         function test_deviceRemoved() {
             ethRequest({})
             TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
@@ -551,6 +552,41 @@ WcFixture {
             compare(fx.popup.activeRequest, null)
             tryVerify(function () { return fx.popup.state === "Hidden" }, 90000)
             verify(!fx.standIn("send2").shown)
+            verify(!fx.popup.visible)
+            verify(fx.popup.forceVisible)
+        }
+
+        // The device pulled out while it shows a site's message: the popup,
+        // whose show waited behind the device's alert, does not come back
+        // over the lock screen, neither then nor when the vanished device's
+        // failure comes; nothing more is answered or told for the request.
+        // Locked, the popup is not shown when asked for either (a
+        // broadcast's result asks for it).
+        function test_deviceRemovedWhileSigning() {
+            TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
+            const prompt = formOf("sign", 1)
+            fx.standIn("sendPassword").hide(null, true)
+            prompt.confirmCallback("pw")
+            tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
+            verify(Globals.popupQueue.some(function (q) { return q.thisObj === fx.popup }))
+            // As the main window does on the removal.
+            Globals.isLocaked = true
+            TSDevices.currentRemoved()
+            compare(fx.calls("endSession").length, 1)
+            compare(fx.popup.unclosablePopup, null)
+            // The alert goes with the device, and the next in the queue is
+            // served as it goes.
+            tryVerify(function () { return !fx.standIn("alert").shown && Globals.popupQueue.length === 0 }, 90000)
+            compare(fx.popup.state, "Hidden")
+            verify(!fx.popup.visible)
+            TSWallets.dataSigned(TSInfo.EC_COMMAND_TIMEOUT, 3, fx.eth, "", "", fx.ethA, 1)
+            compare(fx.calls("signingFailed").length, 0)
+            compare(fx.calls("signDataReply").length, 0)
+            compare(fx.shows("alert").length, 1)
+            fx.popup.reopen("")
+            compare(fx.popup.state, "Hidden")
+            verify(!fx.popup.visible)
+            compare(Globals.popupActive, false)
         }
 
         // A message's controls and invisible characters show as their

@@ -296,23 +296,9 @@ class ProgramWalk(Walk):
             waiting = self.ev("Globals.popupQueue.length + Globals._loadingRequests.length"
                               " + (Globals._waitingForPopup === '' ? 0 : 1)")
             check(waiting == 0, f"{waiting} more requests of the burst wait")
-            check(site.propose(1700000000000123, "Walk Site", "https://walk.example", ""), "no proposal")
-            self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
-                        what="the proposal")
-            row = self.d.wait_find("cb", within=popup)
-            self.shot("walletconnect-proposal")
-            if not self.d.get(row, "checked"):
-                self.d.click(row)
-            self.press(self.ev("target.connectButton", handle=popup))
-            settled = site.settle()
-            check(settled.get("settle", {}).get("method") == "wc_sessionSettle", f"no settlement: {settled}")
-            accounts = [a.lower() for a in settled["settle"]["params"]["namespaces"]["eip155"]["accounts"]]
-            check(accounts == ["eip155:1:0x" + ETHER], f"the settled accounts {accounts}")
-            self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60,
-                        what="the session")
+            account = self.approve_proposal(site, popup, 1700000000000123, "walletconnect-proposal")
             self.shot("walletconnect-connected")
 
-            account = accounts[0].split(":")[-1][2:]
             self.answered = {}
 
             # personal_sign: the device's signature reaches the site, and
@@ -409,6 +395,26 @@ class ProgramWalk(Walk):
             site.close()
 
     # --- WalletConnect's helpers ---
+
+    def approve_proposal(self, site, popup, proposal_id, picture=None):
+        """The site proposes a session, which the user approves with the
+        Ether wallet ticked; the session's account, once it is connected."""
+        check(site.propose(proposal_id, "Walk Site", "https://walk.example", ""), "no proposal")
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
+                    what="the proposal")
+        row = self.d.wait_find("cb", within=popup)
+        if picture:
+            self.shot(picture)
+        if not self.d.get(row, "checked"):
+            self.d.click(row)
+        self.press(self.ev("target.connectButton", handle=popup))
+        settled = site.settle()
+        check(settled.get("settle", {}).get("method") == "wc_sessionSettle", f"no settlement: {settled}")
+        accounts = [a.lower() for a in settled["settle"]["params"]["namespaces"]["eip155"]["accounts"]]
+        check(accounts == ["eip155:1:0x" + ETHER], f"the settled accounts {accounts}")
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60,
+                    what="the session")
+        return accounts[0].split(":")[-1][2:]
 
     def device_asked(self):
         """How often the device was asked to sign: data (the request and

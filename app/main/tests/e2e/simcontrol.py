@@ -214,3 +214,14 @@ def server_log(control_port, at_least=0, wait_ms=60000, host="127.0.0.1", since=
     url = "http://%s:%d/log?atLeast=%d&waitMs=%d&since=%d" % (host, control_port, at_least, wait_ms, since)
     with urllib.request.urlopen(url, timeout=wait_ms / 1000 + 10) as answer:
         return json.loads(answer.read())["requests"]
+
+
+
+def server_in_flight(control_port, at_least=1, wait_ms=60000, host="127.0.0.1"):
+    """Whether `at_least` requests have reached the test server and wait
+    there for their answer (a reply's delayMs), waiting up to `wait_ms` for
+    them: a request under way, which the log names only once it is
+    answered."""
+    url = "http://%s:%d/log?inFlightAtLeast=%d&waitMs=%d" % (host, control_port, at_least, wait_ms)
+    with urllib.request.urlopen(url, timeout=wait_ms / 1000 + 10) as answer:
+        return json.loads(answer.read())["inFlight"] >= at_least

@@ -787,7 +787,24 @@ Item {
             // that went.
             root.activeRequest = null
             root.waitingRequests = []
+            // The device's alert goes with the device; a late answer of the
+            // vanished device finds no signing of the popup's to finish.
+            root.unclosablePopup = null
+            // Its show that waited behind another popup (the device's
+            // alert) belongs to the requests answered now: served once that
+            // popup goes with the device, it would come over the lock
+            // screen.
+            const queue = Globals.popupQueue || []
+            for (let i = queue.length - 1; i >= 0; --i) {
+                if (queue[i].thisObj === root)
+                    queue.splice(i, 1)
+            }
             root.hide()
+            // Parked behind a form, the popup is not left visible off the
+            // screen, where its handlers would go on acting for it.
+            root.forceVisible = true
+            if (root.state === "Hidden")
+                root.visible = false
         }
     }
 
