@@ -203,7 +203,13 @@ bool TSWalletConnect::declineLink(const QString& address)
 void TSWalletConnect::endSession()
 {
     if (current != nullptr)
-        current->endSession();
+        current->endSessionWhenAnswered(WalletConnectBase::RF_Rejected);
+}
+
+void TSWalletConnect::deviceRemoved()
+{
+    if (current != nullptr)
+        current->endSessionWhenAnswered(WalletConnectBase::RF_DeviceFailed);
 }
 
 void TSWalletConnect::setLocked(bool locked)

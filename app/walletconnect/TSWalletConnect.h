@@ -60,7 +60,13 @@ public:
     // link of the other version ends the current object's session first.
     // The result is the object's startSession, false for a link not accepted.
     Q_INVOKABLE bool connectTo(const QString& address);
+    // The user ends the session: its requests still waiting are refused as
+    // the user's; a transaction on its way to the chain is answered with
+    // its outcome before the session ends.
     Q_INVOKABLE void endSession();
+    // The device of the session was removed: the same end, its requests
+    // refused as the device's failure, not as the user's refusal.
+    Q_INVOKABLE void deviceRemoved();
     // A second site's link the user declined while a session runs: its
     // site's proposal is refused as the user's (5000). False for a link not
     // accepted, one of version 1 (whose bridge carries no answer to a site

@@ -206,10 +206,11 @@ void WalletConnect1::endSession()
 {
     // The requests still waiting are refused while the session's key and
     // topic are held, before the site hears that the session ended.
+    const RefusalE why = endRefusal();
     const QList<openRequestS> open = takeOpenRequests();
     if (!key.isEmpty())
         for (const openRequestS& request : open)
-            refuseRequest(request.id, request.topic, RF_Rejected);
+            refuseRequest(request.id, request.topic, why);
     if (!key.isEmpty() && !confirmedWallets.isEmpty()) {
         const QVariantMap update{
             {QStringLiteral("approved"), false},

@@ -261,9 +261,10 @@ void WalletConnect2::endSession()
     // The requests still waiting are refused first, while their session's
     // key is held: a site's request() would otherwise wait on for its own
     // time-out. A session the site deleted itself hears nothing more.
+    const RefusalE why = endRefusal();
     for (const openRequestS& open : takeOpenRequests())
         if (isSessionTopic(open.topic))
-            refuseRequest(open.id, open.topic, RF_Rejected);
+            refuseRequest(open.id, open.topic, why);
     // Every session and pairing held is deleted, whatever the relay has
     // acknowledged of their subscriptions on this connection.
     for (const QString& topic : heldTopics())

@@ -7,6 +7,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -200,6 +201,12 @@ bool WalletConnectBase::processSessionRequest(const QVariant& id, const QString&
                                               const QJsonValue& params)
 {
     const RequestHandlerE handler = requestHandler(method);
+    // The session is ending once a broadcast is answered: nothing new is
+    // shown or signed in it.
+    if (endPending_) {
+        refuseWith(endRefusal_, QString());
+        return false;
+    }
     // A handler that refuses tells no reason; one that finds no permitted
     // wallet marks it (permittedWallet).
     refusal_ = handler == RH_None             ? RF_UnsupportedMethod
@@ -210,6 +217,8 @@ bool WalletConnectBase::processSessionRequest(const QVariant& id, const QString&
     if (accepted) {
         openRequestS& open = openRequest(id, topic);
         open.handler = handler;
+        // A site's signed transaction goes to the chain as it came.
+        open.broadcasting = handler == RH_EthSendRawTransaction;
         // A request announced later (after a token search) still has no
         // wallet of its own.
         if (open.walletId.isEmpty())
@@ -394,6 +403,8 @@ bool WalletConnectBase::requestOpen(const QVariant& id, const QString& topic) co
 QList<WalletConnectBase::openRequestS> WalletConnectBase::takeOpenRequests()
 {
     answered_.clear();
+    endPending_ = false;
+    endRefusal_ = RF_Rejected;
     const QList<openRequestS> open = std::exchange(openRequests_, {});
     for (const openRequestS& request : open)
         emit requestClosed(request.id, request.topic);
@@ -505,9 +516,13 @@ WalletConnectBase::ReleaseE WalletConnectBase::releaseForBroadcast(const QVarian
 {
     const ReleaseE released = release(id, topic, walletType, txData, true);
     // Once on its way to the chain the transaction's outcome is the answer,
-    // whenever it comes: no deadline closes the request meanwhile.
-    if (released == RL_Released)
-        setRequestExpiry(id, topic, 0);
+    // whenever it comes: no deadline closes the request meanwhile, nor the
+    // session's end.
+    const qsizetype at = openIndex(id, topic);
+    if (released == RL_Released && at >= 0) {
+        openRequests_[at].expiresAtMs = 0;
+        openRequests_[at].broadcasting = true;
+    }
     return released;
 }
 
@@ -526,6 +541,33 @@ void WalletConnectBase::answerBroadcast(const QVariant& id, const QString& topic
 {
     sendTransactionReply(id, topic, status, transactionId);
     closeRequest(id, topic);
+    if (endPending_ && std::none_of(openRequests_.cbegin(), openRequests_.cend(),
+                                    [](const openRequestS& open) { return open.broadcasting; }))
+        endSession();
+}
+
+void WalletConnectBase::endSessionWhenAnswered(RefusalE why)
+{
+    endRefusal_ = why;
+    if (std::none_of(openRequests_.cbegin(), openRequests_.cend(),
+                     [](const openRequestS& open) { return open.broadcasting; })) {
+        endSession();
+        return;
+    }
+    // A transaction that went out must not read as refused at the site,
+    // which would ask for it again: the session is held for its outcome,
+    // and only what is not under way is refused now.
+    endPending_ = true;
+    for (qsizetype i = 0; i < openRequests_.size();) {
+        if (openRequests_.at(i).broadcasting) {
+            ++i;
+            continue;
+        }
+        const openRequestS open = openRequests_.takeAt(i);
+        refuseRequest(open.id, open.topic, why);
+        noteAnswered(open.id, open.topic);
+        emit requestClosed(open.id, open.topic);
+    }
 }
 
 QString WalletConnectBase::confirmedWallet(TSInfo::WalletTypeE walletType, QString address) const

@@ -219,6 +219,13 @@ public:
     virtual bool checkSessionParameters(const QString& topic, const QHash<QString, QString>& parameters) const = 0;
     virtual bool startSession(const QString& topic, const QHash<QString, QString>& parameters) = 0;
     virtual void endSession() = 0;
+    // The user's end of the session (RF_Rejected), or the end of its device
+    // (RF_DeviceFailed): the requests still waiting are refused for `why`
+    // now, while a signed transaction on its way to the chain is answered
+    // with its outcome first; the session ends once the last such outcome
+    // has been answered (at once when none is under way). Meanwhile a new
+    // request is refused for `why` too.
+    void endSessionWhenAnswered(RefusalE why);
 
 signals:
     void sessionProposeRequest(const QVariant& id, const QString& topic, const QString& name, const QString& url,
@@ -266,11 +273,18 @@ protected:
         TSInfo::SignDataTypeE dataType = TSInfo::SDT_Default;
         // The site's deadline in UTC milliseconds; 0 for none.
         qint64 expiresAtMs = 0;
+        // Its signed transaction is on its way to the chain: the outcome
+        // is its answer.
+        bool broadcasting = false;
     };
     // The open requests, oldest first, handed over and forgotten with the
     // answered ones, each announced closed: the session they belong to
-    // ends.
+    // ends. An end held for broadcasts (endSessionWhenAnswered) is over.
     QList<openRequestS> takeOpenRequests();
+    // What the session's end answers its open requests with: RF_Rejected,
+    // unless endSessionWhenAnswered named another reason; read before
+    // takeOpenRequests, which sets it back.
+    RefusalE endRefusal() const { return endRefusal_; }
     // Records that a request was answered without being open (refused at
     // once).
     void noteAnswered(const QVariant& id, const QString& topic);
@@ -470,6 +484,10 @@ private:
     QSet<QString> answered_;
     RefusalE refusal_ = RF_UnsupportedMethod;
     QString refusalDetail_;
+    // endSessionWhenAnswered's reason, and whether the end waits for a
+    // broadcast's outcome.
+    RefusalE endRefusal_ = RF_Rejected;
+    bool endPending_ = false;
 
     bool locked_ = false;
     // Whether the last eip712_encodeData failed on structs nested past

@@ -279,13 +279,67 @@ class TestTSWalletConnect : public QObject {
         return parsed(got.at(delivered).value("message").toString());
     }
 
-    void sessionRequest(qint64 id, const QString& chain, const QString& method, const QJsonValue& params)
+    // On the shared session's topic unless another is named.
+    void sessionRequest(qint64 id, const QString& chain, const QString& method, const QJsonValue& params,
+                        const QString& topic = QString())
     {
-        site.Publish(sessionTopic,
+        site.Publish(topic.isEmpty() ? sessionTopic : topic,
                      request(id, "wc_sessionRequest",
                              QJsonObject{{"chainId", chain},
                                          {"request", QJsonObject{{"method", method}, {"params", params}}}}),
                      1108);
+    }
+
+    // A facade of its own, paired with the site: the site proposes a
+    // session on Ethereum whose approval permits kSigner; the facade, the
+    // session's topic and the facade's connection at the relay. The
+    // facade stays unset when the pairing failed.
+    void pairFacade(std::unique_ptr<Facade>& paired, QString* sessionTopicOut, int* clientOut)
+    {
+        auto ending = std::make_unique<Facade>(world.lib.get(), world.currencies.get(), world.wallets.get(),
+                                               world.parameters.get());
+        ending->setVersion2Settings(site.Settings());
+        const QString pairing = randomHex(32);
+        const QString symKey = randomHex(32);
+        QSignalSpy proposals(ending.get(), &TSWalletConnect::sessionProposeRequest);
+        const int clientsBefore = int(site.relay.clients.size());
+        QVERIFY(ending->connectTo(V2Link(pairing, symKey)));
+        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() >= clientsBefore, kWait);
+        const int client = site.WalletClient();
+        QTRY_VERIFY_WITH_TIMEOUT(!site.relay.Requests(client, "irn_subscribe").isEmpty(), kWait);
+        peer.Call({{"op", "key"}, {"topic", pairing}, {"key", symKey}});
+        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", pairing}}).contains("subscription"));
+        const QJsonObject proposal{
+            {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
+            {"proposer", QJsonObject{{"publicKey", peer.Call({{"op", "keypair"}}).value("public").toString()},
+                                     {"metadata", QJsonObject{{"name", "Ending Site"}, {"url", "unknown"}}}}},
+            {"requiredNamespaces", QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
+                                                                      {"methods", QJsonArray{"personal_sign",
+                                                                                             "eth_sendTransaction"}},
+                                                                      {"events", QJsonArray{}}}}}},
+        };
+        const int delivered = int(peer.Delivered().size());
+        site.Publish(pairing, request(1700000200, "wc_sessionPropose", proposal), 1100);
+        QTRY_COMPARE_WITH_TIMEOUT(proposals.count(), 1, kWait);
+        QVariantMap required = proposals.first().at(5).toMap();
+        QVariantMap eip155 = required["eip155"].toMap();
+        QVariantList chains = eip155["wallets"].toList();
+        QVariantMap chain = chains.first().toMap();
+        chain["wallets"] = QStringList{kSigner};
+        chains.first() = chain;
+        eip155["wallets"] = chains;
+        required["eip155"] = eip155;
+        ending->sessionProposeReply(proposals.first().at(0), pairing, true, required, {});
+        const QJsonObject reply = nextAnswer(delivered);
+        const QString responder = reply.value("result").toObject().value("responderPublicKey").toString();
+        QVERIFY2(!responder.isEmpty(), qPrintable(apptest::compact(reply)));
+        const QString topic = peer.Call({{"op", "agree"}, {"responder", responder}}).value("topic").toString();
+        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", topic}}).contains("subscription"));
+        QCOMPARE(nextAnswer(delivered + 1).value("method").toString(), "wc_sessionSettle");
+        QTRY_COMPARE_WITH_TIMEOUT(ending->connectionState(), TSInfo::WC_Connected, kWait);
+        *sessionTopicOut = topic;
+        *clientOut = client;
+        paired = std::move(ending);
     }
 
 private slots:
@@ -1222,46 +1276,11 @@ private slots:
     void programEndEndsTheSession()
     {
         QFETCH(bool, relayAnswers);
-        auto ending = std::make_unique<Facade>(world.lib.get(), world.currencies.get(), world.wallets.get(),
-                                               world.parameters.get());
-        ending->setVersion2Settings(site.Settings());
-        const QString pairing = randomHex(32);
-        const QString symKey = randomHex(32);
-        QSignalSpy proposals(ending.get(), &TSWalletConnect::sessionProposeRequest);
-        const int clientsBefore = int(site.relay.clients.size());
-        QVERIFY(ending->connectTo(V2Link(pairing, symKey)));
-        QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() >= clientsBefore, kWait);
-        const int client = site.WalletClient();
-        QTRY_VERIFY_WITH_TIMEOUT(!site.relay.Requests(client, "irn_subscribe").isEmpty(), kWait);
-        peer.Call({{"op", "key"}, {"topic", pairing}, {"key", symKey}});
-        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", pairing}}).contains("subscription"));
-        const QJsonObject proposal{
-            {"relays", QJsonArray{QJsonObject{{"protocol", "irn"}}}},
-            {"proposer", QJsonObject{{"publicKey", peer.Call({{"op", "keypair"}}).value("public").toString()},
-                                     {"metadata", QJsonObject{{"name", "Ending Site"}, {"url", "unknown"}}}}},
-            {"requiredNamespaces", QJsonObject{{"eip155", QJsonObject{{"chains", QJsonArray{kChain}},
-                                                                      {"methods", QJsonArray{"personal_sign"}},
-                                                                      {"events", QJsonArray{}}}}}},
-        };
-        const int delivered = int(peer.Delivered().size());
-        site.Publish(pairing, request(1700000200, "wc_sessionPropose", proposal), 1100);
-        QTRY_COMPARE_WITH_TIMEOUT(proposals.count(), 1, kWait);
-        QVariantMap required = proposals.first().at(5).toMap();
-        QVariantMap eip155 = required["eip155"].toMap();
-        QVariantList chains = eip155["wallets"].toList();
-        QVariantMap chain = chains.first().toMap();
-        chain["wallets"] = QStringList{kSigner};
-        chains.first() = chain;
-        eip155["wallets"] = chains;
-        required["eip155"] = eip155;
-        ending->sessionProposeReply(proposals.first().at(0), pairing, true, required, {});
-        const QJsonObject reply = nextAnswer(delivered);
-        const QString responder = reply.value("result").toObject().value("responderPublicKey").toString();
-        QVERIFY2(!responder.isEmpty(), qPrintable(apptest::compact(reply)));
-        const QString topic = peer.Call({{"op", "agree"}, {"responder", responder}}).value("topic").toString();
-        QVERIFY(peer.Call({{"op", "subscribe"}, {"topic", topic}}).contains("subscription"));
-        QCOMPARE(nextAnswer(delivered + 1).value("method").toString(), "wc_sessionSettle");
-        QTRY_COMPARE_WITH_TIMEOUT(ending->connectionState(), TSInfo::WC_Connected, kWait);
+        QString topic;
+        int client = -1;
+        std::unique_ptr<Facade> ending;
+        pairFacade(ending, &topic, &client);
+        QVERIFY(ending);
 
         if (!relayAnswers)
             site.relay.holdPublishAnswersOf = client;
@@ -1286,6 +1305,94 @@ private slots:
         QCOMPARE(deleted.value("method").toString(), "wc_sessionDelete");
         QCOMPARE(deleted.value("params").toObject(), (QJsonObject{{"code", 6000}, {"message", "User disconnected"}}));
         QTRY_COMPARE_WITH_TIMEOUT(site.relay.closeCodes.at(client), 1000, kWait);
+    }
+
+    // The session ended, by the user or by its device's removal, while its
+    // site's signed transaction is on its way to the chain and another
+    // request still waits: the waiting one is refused at once (as the
+    // user's refusal, or as the device's failure, never the user's), the
+    // transaction's hash reaches the site once the node has taken it, and
+    // only then the session's delete. A request sent meanwhile is refused
+    // the same way and never shown; the chain gets the transaction once.
+    void endWaitsForTheBroadcast_data()
+    {
+        QTest::addColumn<bool>("deviceGone");
+        QTest::addColumn<QJsonValue>("refusal");
+        QTest::newRow("the user ends it") << false << QJsonValue(userRejected());
+        QTest::newRow("its device is removed")
+            << true << QJsonValue(failed("Signing failed on the hardware wallet."));
+    }
+    void endWaitsForTheBroadcast()
+    {
+        QFETCH(bool, deviceGone);
+        QFETCH(QJsonValue, refusal);
+        QString topic;
+        int client = -1;
+        std::unique_ptr<Facade> ending;
+        pairFacade(ending, &topic, &client);
+        QVERIFY(ending);
+        const QString hash = keccak(kEip155Signed);
+        // The node takes its time, so that the end comes while it holds
+        // the transaction.
+        const std::string slow = NodeReply("\"0x" + hash.toStdString() + "\"");
+        QVERIFY(ScriptBroadcast({slow.substr(0, slow.size() - 1) + ",\"delayMs\":3000}"}));
+        const size_t broadcastsBefore = Broadcasts();
+        QSignalSpy transactions(ending.get(), &TSWalletConnect::generateTransactionRequest);
+        QSignalSpy signings(ending.get(), &TSWalletConnect::signDataRequest);
+        const QJsonObject transaction{{"from", "0x" + kSigner},
+                                      {"to", "0x3535353535353535353535353535353535353535"},
+                                      {"gas", "0x5208"},
+                                      {"gasPrice", "0x4a817c800"},
+                                      {"value", "0xde0b6b3a7640000"}};
+        sessionRequest(91, kChain, "eth_sendTransaction", QJsonArray{transaction}, topic);
+        QTRY_COMPARE_WITH_TIMEOUT(transactions.count(), 1, kWait);
+        sessionRequest(92, kChain, "personal_sign", QJsonArray{"0x48656c6c6f", "0x" + kSigner}, topic);
+        QTRY_COMPARE_WITH_TIMEOUT(signings.count(), 1, kWait);
+        const int delivered = int(peer.Delivered().size());
+        QVERIFY(ending->generateTransactionReply(91, topic, kEth, kEip155Signed, true));
+        if (deviceGone)
+            ending->deviceRemoved();
+        else
+            ending->endSession();
+        QVERIFY(!ending->requestOpen(92, topic));
+        QCOMPARE(ending->connectionState(), TSInfo::WC_Connected);
+        sessionRequest(93, kChain, "personal_sign", QJsonArray{"0x48656c6c6f", "0x" + kSigner}, topic);
+
+        // What the site heard on the session's topic: each answer by its
+        // id, with "refused" for the expected refusal and the hash for
+        // the broadcast's, and the delete by its method.
+        const auto heard = [&] {
+            peer.Read();
+            QStringList onSession;
+            const QList<QJsonObject> got = peer.Delivered();
+            for (qsizetype i = delivered; i < got.size(); ++i) {
+                if (got.at(i).value("topic").toString() != topic)
+                    continue;
+                const QJsonObject message = parsed(got.at(i).value("message").toString());
+                if (message.contains("method"))
+                    onSession.append(message.value("method").toString());
+                else if (message.value("error") == refusal)
+                    onSession.append(QString::number(message.value("id").toInt()) + " refused");
+                else if (message.contains("result"))
+                    onSession.append(QString::number(message.value("id").toInt()) + " " +
+                                     QString::fromLatin1(HexResult(message).toHex()));
+                else
+                    onSession.append(apptest::compact(message));
+            }
+            return onSession;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard().contains("wc_sessionDelete"), kWait);
+        const QStringList order = heard();
+        // The meanwhile request's refusal and the hash come in the order
+        // the relay and the node answer.
+        const QStringList expected{"92 refused", "93 refused", "91 " + hash.toLower(), "wc_sessionDelete"};
+        QVERIFY2(order.size() == expected.size() && order.first() == expected.first() &&
+                     order.last() == expected.last() &&
+                     QSet<QString>(order.cbegin(), order.cend()) == QSet<QString>(expected.cbegin(), expected.cend()),
+                 qPrintable(order.join(", ")));
+        QCOMPARE(signings.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ending->connectionState(), TSInfo::WC_Disconnected, kWait);
+        QCOMPARE(Broadcasts(), broadcastsBefore + 1);
     }
 };
 

@@ -1094,6 +1094,7 @@ public:
     Q_INVOKABLE bool addressValid(const QString& address);
     Q_INVOKABLE bool connectTo(const QString& address);
     Q_INVOKABLE void endSession() { record(QStringLiteral("endSession")); }
+    Q_INVOKABLE void deviceRemoved() { record(QStringLiteral("deviceRemoved")); }
     Q_INVOKABLE bool declineLink(const QString& address)
     {
         record(QStringLiteral("declineLink"), {address});

@@ -539,15 +539,16 @@ WcFixture {
             compare(findChild(fx.popup, "warning").visible, data.error !== "")
         }
 
-        // Pulling the device out ends the session and closes the popup; the
-        // open request's form goes with it, and the popup, which waited off
-        // the screen behind the form, is hidden.
+        // Pulling the device out ends the session as the device's end and
+        // closes the popup; the open request's form goes with it, and the
+        // popup, which waited off the screen behind the form, is hidden.
         function test_deviceRemoved() {
             ethRequest({})
             TSWalletConnect.generateTransactionRequest(21, "topic-tx", fx.eth, fx.ethA, true)
             tryVerify(function () { return fx.shows("send2").length === 1 }, 90000)
             TSDevices.currentRemoved()
-            compare(fx.calls("endSession").length, 1)
+            compare(fx.calls("deviceRemoved").length, 1)
+            compare(fx.calls("endSession").length, 0)
             verify(fx.popup.closable)
             compare(fx.popup.activeRequest, null)
             tryVerify(function () { return fx.popup.state === "Hidden" }, 90000)
@@ -572,7 +573,7 @@ WcFixture {
             // As the main window does on the removal.
             Globals.isLocaked = true
             TSDevices.currentRemoved()
-            compare(fx.calls("endSession").length, 1)
+            compare(fx.calls("deviceRemoved").length, 1)
             compare(fx.popup.unclosablePopup, null)
             // The alert goes with the device, and the next in the queue is
             // served as it goes.

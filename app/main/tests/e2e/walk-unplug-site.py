@@ -6,13 +6,14 @@ site (tswcsite) over their relay, under the virtual display
     walk-unplug-site.py <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>
 
 While the device shows a site's personal_sign the device is pulled out: the
-session ends, the program locks, and the lock screen stands alone, the
-WalletConnect popup never coming back over it. Plugged in and unlocked
-again, the site pairs anew and sends eth_sendTransaction; the user sends it
-from the form, the device signs, and while the node is slow to take the
-broadcast the device is pulled out: the node gets the transaction once,
-the user reads that it went out, and nothing of the unlocked program comes
-over the lock screen.
+site hears the device's failure (-32000), not the user's refusal, and then
+the session's end; the program locks, and the lock screen stands alone,
+the WalletConnect popup never coming back over it. Plugged in and
+unlocked again, the site pairs anew and sends eth_sendTransaction; the
+user sends it from the form, the device signs, and while the node is slow
+to take the broadcast the device is pulled out: the node gets the
+transaction once, the site hears its hash and only then the session's end,
+and nothing of the unlocked program comes over the lock screen.
 """
 
 import importlib
@@ -102,7 +103,12 @@ class UnplugSiteWalk(ProgramWalk):
         record = self.start_record()
         with self.fault("the device pulled out while it shows a site's message"):
             self.p.sim.unplug(self.p.device)
-            self.heard_to_the_end(relay, 60)
+            heard = self.heard_to_the_end(relay, 60)
+            # The device's failure, not the user's refusal (5000), and then
+            # the session's end.
+            check([m.get("id") for m in heard[:1]] == [51] and heard[0].get("error", {}).get("code") == -32000
+                  and heard[1].get("method") == "wc_sessionDelete",
+                  f"the site heard {heard} for a device that went while it showed the message")
             self.locked_alone(record, "unplug-site-locked")
             self.p.sim.setSigningHeld(self.p.device, False)
             self.replug("unplug-site-again")
@@ -141,6 +147,11 @@ class UnplugSiteWalk(ProgramWalk):
             check(len(sent) == 1, f"the node got {len(sent)} broadcasts")
             tx = evmcheck.read_transaction(bytes.fromhex(json.loads(sent[0]["body"])["hexStr"].removeprefix("0x")))
             check(tx["signer"] == ETHER, f"the broadcast's signer is {tx['signer']}")
+            # The transaction's hash once the node took it, then the
+            # session's end: a refusal would have the site ask again.
+            check([m.get("id") for m in heard[:1]] == [52] and heard[0].get("result", "").lower() == "0x" + tx["hash"]
+                  and heard[1].get("method") == "wc_sessionDelete",
+                  f"the site heard {heard} for the transaction {tx['hash']} that went out")
             # The user reads that the transaction went out, over the lock
             # screen; what comes after it is the lock screen alone.
             h = self.wait_popup("PopupAlertGeneric", title="SUCCESS", timeout=60, closable=True)

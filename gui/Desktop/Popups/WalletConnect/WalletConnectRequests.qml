@@ -781,10 +781,11 @@ Item {
         function onCurrentRemoved() {
             const root = handlers.popupRoot
             root.globalError = ""
-            TSWalletConnect.endSession()
+            // The device's end answers the requests of the device that
+            // went, and a transaction it signed that is on its way with
+            // its outcome, before the session ends.
+            TSWalletConnect.deviceRemoved()
             root.closable = true
-            // The session's end has answered the requests of the device
-            // that went.
             root.activeRequest = null
             root.waitingRequests = []
             // The device's alert goes with the device; a late answer of the
