@@ -109,6 +109,9 @@ public:
                                                 TSInfo::InputTypeE type, QString input);
     Q_INVOKABLE TSInfo::AddressTypeE AddressType(uchar device, TSInfo::WalletTypeE walletType, QString address);
     Q_INVOKABLE TSInfo::ErrorCodeE DeviceID(uchar device, QByteArray* id);
+    // DeviceID on a worker, answered with deviceIDRead: the device may be
+    // held by another operation for as long as its user takes.
+    Q_INVOKABLE void DeviceIDAsync(uchar device);
     // Queued by device and type; answered with addressTypesFilled, whose
     // status is always EC_NO_ERROR (a failed query gives an empty list).
     Q_INVOKABLE void WalletAddressTypesAsync(uchar device, TSInfo::WalletTypeE walletType);
@@ -532,6 +535,8 @@ signals:
     // Device queries and wallet lookups.
     void addressTypesFilled(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
                             QList<TSInfo::AddressTypeE> addressTypes);
+    // The unique id as DeviceID gives it; empty unless err is EC_NO_ERROR.
+    void deviceIDRead(TSInfo::ErrorCodeE err, uchar device, QByteArray id);
 
     // Device maintenance.
     void firmwareUpdated(TSInfo::ErrorCodeE err, uchar device, QByteArray* firmwareData);

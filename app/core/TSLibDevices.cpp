@@ -67,6 +67,21 @@ QList<TSInfo::AddressTypeE> AddressTypesOf(uchar device, TSInfo::WalletTypeE wal
     return types;
 }
 
+// The device's unique id into `id` (emptied first): what DeviceID answers,
+// also on a worker.
+TSInfo::ErrorCodeE UniqueIdOf(uchar device, QByteArray* id)
+{
+    id->clear();
+    std::vector<uint8_t> bytes;
+    const uint16_t status = tl_DeviceID(device, &bytes);
+    if (status == EC_NO_ERROR)
+        *id = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    // The identity keys the device's settings: no second copy stays behind.
+    if (!bytes.empty())
+        mbedtls_platform_zeroize(bytes.data(), bytes.size());
+    return Status(status);
+}
+
 }  // namespace
 
 struct TSLib::AddressTypeQueue : TSLib::RequestQueue<TSLib::AddressTypeRequest> {};
@@ -142,6 +157,18 @@ void TSLib::WalletAddressTypesAsync(uchar device, TSInfo::WalletTypeE walletType
                 if (Access access{life})
                     emit addressTypesFilled(TSInfo::EC_NO_ERROR, request.device, request.type, types);
             });
+}
+
+void TSLib::DeviceIDAsync(uchar device)
+{
+    if (stopping())
+        return;
+    launch(QStringLiteral("DeviceID"), [this, life = life_](uchar id, ObjThread*) {
+        QByteArray unique;
+        const TSInfo::ErrorCodeE status = UniqueIdOf(id, &unique);
+        if (Access access{life})
+            emit deviceIDRead(status, id, unique);
+    }, device);
 }
 
 QString TSLib::AddressToType(uchar device, TSInfo::WalletTypeE walletType, QString sourcePublicID,
@@ -234,13 +261,5 @@ TSInfo::ErrorCodeE TSLib::DeviceID(uchar device, QByteArray* id)
 {
     if (id == nullptr)
         return TSInfo::EC_WRONG_DATA;
-    id->clear();
-    std::vector<uint8_t> bytes;
-    const uint16_t status = tl_DeviceID(device, &bytes);
-    if (status == EC_NO_ERROR)
-        *id = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    // The identity keys the device's settings: no second copy stays behind.
-    if (!bytes.empty())
-        mbedtls_platform_zeroize(bytes.data(), bytes.size());
-    return Status(status);
+    return UniqueIdOf(device, id);
 }

@@ -17,6 +17,20 @@ namespace {
 // The wallet type under which the device itself keeps its name and password.
 constexpr TSInfo::WalletTypeE kDeviceLevel = static_cast<TSInfo::WalletTypeE>(-1);
 
+// deviceID's number of the answer to the unique id's query.
+int Identity(TSInfo::ErrorCodeE status, const QByteArray& unique)
+{
+    if (status != TSInfo::EC_NO_ERROR)
+        return -1;
+    // Little-endian, from the bytes there are.
+    uint32_t value = 0;
+    for (int i = 0; i < 4 && i < unique.size(); ++i)
+        value |= uint32_t(uchar(unique.at(i))) << (8 * i);
+    const int result = static_cast<int>(value);
+    // -1 would read as "no id".
+    return result == -1 ? 0 : result;
+}
+
 }  // namespace
 
 TSDevices::TSDevices(TSLib* lib, QObject* parent) : TSItemModel(parent), lib_(lib)
@@ -41,6 +55,7 @@ TSDevices::TSDevices(TSLib* lib, QObject* parent) : TSItemModel(parent), lib_(li
     connect(lib_, &TSLib::addressTypesFilled, this, &TSDevices::onAddressTypesFilled);
     connect(lib_, &TSLib::rNGSeedReset, this, &TSDevices::rNGSeedReset);
     connect(lib_, &TSLib::globalPinForgotten, this, &TSDevices::globalPinForgotten);
+    connect(lib_, &TSLib::deviceIDRead, this, &TSDevices::onDeviceIDRead);
 
     updateDevices();
 }
@@ -141,15 +156,18 @@ void TSDevices::forgetGlobalPin(uchar id)
 int TSDevices::deviceID(uchar id)
 {
     QByteArray unique;
-    if (lib_->DeviceID(id, &unique) != TSInfo::EC_NO_ERROR)
-        return -1;
-    // Little-endian, from the bytes there are.
-    uint32_t value = 0;
-    for (int i = 0; i < 4 && i < unique.size(); ++i)
-        value |= uint32_t(uchar(unique.at(i))) << (8 * i);
-    const int result = static_cast<int>(value);
-    // -1 would read as "no id".
-    return result == -1 ? 0 : result;
+    const TSInfo::ErrorCodeE status = lib_->DeviceID(id, &unique);
+    return Identity(status, unique);
+}
+
+void TSDevices::askDeviceID(uchar id)
+{
+    lib_->DeviceIDAsync(id);
+}
+
+void TSDevices::onDeviceIDRead(TSInfo::ErrorCodeE err, uchar device, QByteArray unique)
+{
+    emit deviceIDAnswered(device, Identity(err, unique));
 }
 
 void TSDevices::terminateCurrentAction(uchar id)

@@ -110,6 +110,10 @@ public:
     // The first four bytes of the unique id, little-endian (-1 read as 0);
     // -1 when the id query fails.
     Q_INVOKABLE int deviceID(uchar id);
+    // The same, asked on a worker and answered with deviceIDAnswered: the
+    // interface thread never waits for a device that another operation
+    // holds (a signature on its screen).
+    Q_INVOKABLE void askDeviceID(uchar id);
     Q_INVOKABLE void terminateCurrentAction(uchar id);
     // Copies the current device; the result comes with viewOnlyDeviceCreated.
     Q_INVOKABLE void createViewOnly(QString fileName, QString newPassword);
@@ -161,9 +165,12 @@ signals:
     void deviceConnectionChange(TSInfo::DeviceConnectionChangeE change, uchar device);
     void refreshNeeded();
     void viewOnlyDeviceCreated(TSInfo::ErrorCodeE err, QString fileName, int newId);
+    // deviceID's answer to askDeviceID.
+    void deviceIDAnswered(uchar device, int identity);
 
 private slots:
     void onGlobalPinEntered(TSInfo::ErrorCodeE err, uchar device);
+    void onDeviceIDRead(TSInfo::ErrorCodeE err, uchar device, QByteArray unique);
     void onWalletUserDataSet(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType,
                              QString sourcePublicID, QByteArray userData, QVariantMap extraFields);
     void onPasswordChanged(TSInfo::ErrorCodeE err, uchar device, TSInfo::WalletTypeE walletType, QString address);

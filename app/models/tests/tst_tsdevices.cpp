@@ -443,6 +443,12 @@ private slots:
         TSDevices devices(lib.get());
         QCOMPARE(devices.deviceID(one.id), number);
         QCOMPARE(devices.deviceHash(one.id).isEmpty(), fails);
+        // Asked on a worker, the same number.
+        QueuedSpy answered(&devices, &TSDevices::deviceIDAnswered);
+        devices.askDeviceID(one.id);
+        QVERIFY(answered.wait());
+        QCOMPARE(answered.at(0).at(0).value<uchar>(), one.id);
+        QCOMPARE(answered.at(0).at(1).toInt(), number);
     }
 
     // Removal clears the links that point to the removed device: a hardware

@@ -292,6 +292,10 @@ Rectangle {
     Connections {
         target: TSDevices
 
+        function onDeviceIDAnswered(device, identity) {
+            deviceList._setupAnswered(Number(device), Number(identity))
+        }
+
         function onGlobalPinEntered(err, device) {
             if (inputArea.selectedDevice !== -1 && Number(device) !== inputArea.selectedDevice)
                 return
@@ -704,23 +708,51 @@ Rectangle {
                         manageTutorialWindow(chosen)
                     }
 
+                    // The devices asked whether they need their first
+                    // setup, by id, until they answer.
+                    property var _setupAsked: ({})
+
+                    // Whether the device needs its first setup is asked on a
+                    // worker: the device list changes while another
+                    // operation may hold the device (a signature on its
+                    // screen), and the window would wait for it.
                     function manageTutorialWindow(row) {
+                        if (!_setupWanted(row))
+                            return
+                        const id = Number(mainWindow._row(row, "id"))
+                        if (_setupAsked[id])
+                            return
+                        _setupAsked[id] = true
+                        TSDevices.askDeviceID(id)
+                    }
+
+                    function _setupWanted(row) {
                         if (Globals.temporaryDisableDeviceInit)
-                            return
+                            return false
                         const id = mainWindow._row(row, "id")
-                        if (id === undefined || id === null || TSDevices.deviceID(id) === -1
-                                || mainWindow._row(row, "viewOnly") === true)
-                            return
+                        if (id === undefined || id === null || mainWindow._row(row, "viewOnly") === true)
+                            return false
                         if (Globals.versionToInt(mainWindow._row(row, "version")) < 1002000)
+                            return false
+                        // The device just unlocked is no new device: its row
+                        // read again after the unlock asks nothing.
+                        return mainWindow.locked || Number(id) !== Number(Globals.selectedDevice)
+                    }
+
+                    // The answer, for the device as it is listed now: one
+                    // gone meanwhile gets nothing.
+                    function _setupAnswered(device, identity) {
+                        if (!_setupAsked[device])
                             return
+                        delete _setupAsked[device]
+                        const row = TSDevices.findById(device)
+                        if (identity === -1 || row < 0 || !_setupWanted(row))
+                            return
+                        const id = device
                         if (mainWindow.locked) {
                             tutorial.showTutorial(id)
                             return
                         }
-                        // The device just unlocked is no new device: its row
-                        // read again after the unlock asks nothing.
-                        if (Number(id) === Number(Globals.selectedDevice))
-                            return
                         Globals.popupConfirm({
                             titleText: qsTr("Initialize new device?"),
                             bodyText: qsTr("New device connected, would you like to initialize it now? <br>This will lock the current wallet"),

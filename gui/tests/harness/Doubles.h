@@ -721,8 +721,9 @@ private:
 
 // TSDevices: rows the test gives (setRows, insertRow, setRow) read through
 // dataFromRow as the real model's; a record of selectDevice, enterGlobalPin,
-// forgetGlobalPin and changeGlobalPin; deviceID answers the identity the
-// test gave a device id, -1 (no answer) for any other; tests raise
+// forgetGlobalPin and changeGlobalPin; deviceID (and askDeviceID, at once)
+// answers the identity the test gave a device id, -1 (no answer) for any
+// other; tests raise
 // globalPinEntered,
 // viewOnlyDeviceCreated, deviceConnectionChange and currentRemoved.
 class DevicesDouble : public RowModelDouble {
@@ -735,6 +736,12 @@ public:
     {
         record(QStringLiteral("deviceID"), {int(id)});
         return identities_.value(id, -1);
+    }
+    // deviceID's answer, recorded as deviceID is, and given at once.
+    Q_INVOKABLE void askDeviceID(uchar id)
+    {
+        record(QStringLiteral("askDeviceID"), {int(id)});
+        emit deviceIDAnswered(id, identities_.value(id, -1));
     }
     // identity -1 makes the device stop answering.
     Q_INVOKABLE void setIdentity(int id, int identity)
@@ -795,6 +802,7 @@ signals:
     void viewOnlyDeviceCreated(int err, QString fileName, int newId);
     void currentRemoved();
     void deviceConnectionChange(TSInfo::DeviceConnectionChangeE change, uchar device);
+    void deviceIDAnswered(uchar device, int identity);
     void deviceUserDataSet(TSInfo::ErrorCodeE err, uchar device, int walletType, QString sourcePublicID,
                            QByteArray userData);
 

@@ -170,6 +170,9 @@ LockCase {
         selectSpy.clear()
         TSDevices.setRows([device(6, "Fresh", {version: data.version})])
         selectSpy.wait(90000)
+        // Asked off the interface thread: another operation may hold the
+        // device, and the window would wait for it.
+        compare(TSDevices.callsOf("deviceID"), [])
         const alert = host.alert()
         const confirm = host.confirm()
         compare(alert.shown, data.welcome)

@@ -23,14 +23,19 @@ wallet shows, as the device listed it. Logged out again, the chooser names
 both; the walk's device unlocks with its own wallets only and shows the
 returned balance, and once the failures are a minute old the network entry
 reads "Connected" again and names no network, with no outcome since to push
-them out. Each screen is kept as a PNG in the picture folder.
+them out. While the walk's device then holds a Bitcoin signature on its
+screen, the second device is pulled out: the window answers the test
+driver at once throughout (it waited for the signature before), and the
+send ends once the signature is given. Each screen is kept as a PNG in
+the picture folder.
 """
 
 import copy
 import json
+import threading
 import time
 
-from simcontrol import post_script, server_log
+from simcontrol import SimControl, post_script, server_log
 from walking import Walk, check, walk_main
 
 FIRST_NAME = "Walk device"
@@ -48,6 +53,17 @@ ATTEMPT_TIMEOUT_S = 15
 # How long the window's frames are counted, at rest and while the services
 # hang: the refresh icon drew one every 300 ms.
 HANG_COUNT_S = 4
+# Longest round trip of the test driver while a device works: the window
+# answers within a frame or so, a wait on the working device lasts as long as
+# its work.
+ANSWER_S = 1.0
+# How long the chooser is watched once the list has lost the device: its
+# debounces (a rebuild, a refresh, the automatic choice) are over well
+# within it.
+CHOOSER_S = 2.0
+# A window still waiting on the held signature then: the signature is given,
+# so that the walk ends with the figure rather than the driver's time-out.
+FROZEN_S = 10.0
 
 
 class DevicesWalk(Walk):
@@ -183,6 +199,52 @@ class DevicesWalk(Walk):
         check(self.savings_balance() == str(LATE_BALANCE), f"the Savings balance reads {self.savings_balance()}")
         self.shot("services-mended")
 
+    # --- Road: one device leaves while the other works ---
+
+    def round_trip(self, ask):
+        """What ask() answers (a request to the driver) and how long it
+        took."""
+        asked = time.monotonic()
+        value = ask()
+        return value, time.monotonic() - asked
+
+    def release_signature(self):
+        with SimControl(self.p.sim_path) as sim:
+            sim.setSigningHeld(self.p.device, False)
+
+    def second_leaves_while_first_signs(self, second):
+        signs = self.p.sim.signRequests(self.p.device)
+        before = len(self.broadcasts())
+        self.sign_held(shots=False)
+        watchdog = threading.Timer(FROZEN_S, self.release_signature)
+        watchdog.start()
+        try:
+            self.p.sim.unplug(second)
+            chooser = self.d.find("deviceList", visibleOnly=False)
+            worst = 0.0
+            left_at = None
+            while left_at is None or time.monotonic() - left_at < CHOOSER_S:
+                listed, took = self.round_trip(lambda: self.ev("TSDevices.rowCount()"))
+                worst = max(worst, took)
+                entries, took = self.round_trip(lambda: self.d.get(chooser, "itemCount"))
+                worst = max(worst, took)
+                if left_at is None and listed == 1 and entries == 1:
+                    left_at = time.monotonic()
+                check(worst < FROZEN_S, "the window waits for the held signature")
+        finally:
+            watchdog.cancel()
+        check(worst < ANSWER_S, f"the window took {worst:.2f} s to answer while the device signed")
+        print(f"while the device signed and the other left the window answered within {worst:.3f} s", flush=True)
+        check(self.p.sim.heldSignatures(self.p.device) == 1, "the signature was no longer held")
+        self.shot("second-left-while-signing")
+        self.p.sim.setSigningHeld(self.p.device, False)
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        check(self.popup()["title"] == self.tr("Success"), f"the send ended in {self.popup()}")
+        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
+        check(len(self.broadcasts()) == before + 1, "the send was not broadcast once")
+        self.press("confirmButton", within=h)
+        self.wait_no_popup()
+
     # --- Road: two devices ---
 
     def run_roads(self):
@@ -208,6 +270,7 @@ class DevicesWalk(Walk):
         self.shot("chooser-named")
         self.unlock_chosen(FIRST_NAME, FIRST_NAME, FIRST_WALLETS, "first-again")
         self.services_mended()
+        self.second_leaves_while_first_signs(second)
         self.p.end()
 
 
