@@ -414,16 +414,26 @@ void TSDevices::onGlobalPinEntered(TSInfo::ErrorCodeE err, uchar device)
 {
     if (err == TSInfo::EC_NO_ERROR) {
         deviceInfoS fresh = getDeviceInfo(device);
+        // A device pulled out after it took the PIN answers no more: the
+        // library has let it go (its removal may still be on its way here),
+        // and its unlock unlocks nothing, nor does its empty answer replace
+        // what its row said.
+        const bool present = lib_->Devices().contains(int(device));
+        bool listed = false;
         {
             Lock lock(mutex_);
             const int row = rowOf(device);
-            if (row >= 0) {
+            listed = row >= 0;
+            if (listed && present) {
                 fresh.walletTypes = rows_.at(row).walletTypes;
                 fresh.addressTypes = rows_.at(row).addressTypes;
                 rows_[row] = fresh;
             }
         }
-        updateViewOnlyIds();
+        if (!listed || !present)
+            err = TSInfo::EC_WRITE_ERROR;
+        else
+            updateViewOnlyIds();
     }
     emit globalPinEntered(err, device);
 }

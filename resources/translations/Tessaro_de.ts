@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>Ihr Tessaro wurde getrennt, bevor es entsperrt war. Schließen Sie es wieder an und geben Sie Ihr globales Passwort ein.</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>Gerät wählen</translation>
     </message>

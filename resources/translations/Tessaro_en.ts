@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>Device disconnected</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>Choose device</translation>
     </message>

@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>Dispositivo desconectado</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>Tu Tessaro se ha desconectado antes de desbloquearse. Vuelve a conectarlo e introduce tu contraseña global.</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>Elegir dispositivo</translation>
     </message>

@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>Appareil déconnecté</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>Votre Tessaro a été déconnecté avant d&apos;être déverrouillé. Rebranchez-le et saisissez votre mot de passe global.</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>Choisir l&apos;appareil</translation>
     </message>

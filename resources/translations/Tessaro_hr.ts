@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>Uređaj je odspojen</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>Vaš je Tessaro odspojen prije nego što je otključan. Ponovno ga priključite i unesite globalnu lozinku.</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>Odaberite uređaj</translation>
     </message>

@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>Dispositivo scollegato</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>Il tuo Tessaro è stato scollegato prima di essere sbloccato. Ricollegalo e inserisci la password globale.</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>Scegli dispositivo</translation>
     </message>

@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>Naprava odklopljena</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>Vaš Tessaro je bil odklopljen, preden je bil odklenjen. Znova ga priključite in vnesite globalno geslo.</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>Izberite napravo</translation>
     </message>

@@ -1259,6 +1259,14 @@
 <context>
     <name>LockedScreenClassic</name>
     <message>
+        <source>Device disconnected</source>
+        <translation>设备已断开</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.</source>
+        <translation>您的 Tessaro 在解锁前已断开连接。请重新连接并输入全局密码。</translation>
+    </message>
+    <message>
         <source>Choose device</source>
         <translation>选择设备</translation>
     </message>

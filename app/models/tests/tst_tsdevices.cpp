@@ -451,6 +451,32 @@ private slots:
         QCOMPARE(answered.at(0).at(1).toInt(), number);
     }
 
+    // The device takes the PIN and is pulled out before its answer is
+    // handled: the answer unlocks nothing, and the row keeps what the
+    // device said while it was there.
+    void pinAnsweredByGoneDevice()
+    {
+        const Plugged one = Plug(kUniqueId, "Locked one", true);
+        QVERIFY(one.id != 0);
+        TSDevices devices(lib.get());
+        QAbstractItemModelTester tester(&devices, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const QVariant version = Value(devices, one.id, TSDevices::VersionRole);
+        QVERIFY(!version.toMap().isEmpty());
+        sim::SimFault gone;
+        gone.kind = sim::SimFaultKind::UnplugMidReply;
+        gone.ins = 0x51;
+        gone.count = 1 << 20;
+        one.device->InjectFault(gone);
+        QueuedSpy entered(&devices, &TSDevices::globalPinEntered);
+        devices.enterGlobalPin(one.id, QStringLiteral("1234"));
+        QVERIFY(entered.wait());
+        QVERIFY(one.device->RequestsFor(0x51).size() == 1);
+        QVERIFY(entered.at(0).at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
+        QCOMPARE(entered.at(0).at(1).value<uchar>(), one.id);
+        QCOMPARE(Value(devices, one.id, TSDevices::VersionRole), version);
+        QCOMPARE(Value(devices, one.id, TSDevices::LockedRole), QVariant(true));
+    }
+
     // Removal clears the links that point to the removed device: a hardware
     // row loses its copy's id when the copy goes, whatever the current
     // device, and a view-only row keeps its own id.

@@ -52,6 +52,10 @@ Rectangle {
     // From the PIN request until the unlocked device is published or the
     // request failed.
     property bool _unlocking: false
+    // From the PIN request until its answer has been handled, and the
+    // device it went to.
+    property bool _pinPending: false
+    property int _pinDevice: -1
 
     signal unlock()
     signal totallyHidden()
@@ -205,6 +209,8 @@ Rectangle {
         _wipeSent()
         _sentPassword = pass
         _unlocking = true
+        _pinPending = true
+        _pinDevice = Number(id)
         TSDevices.enterGlobalPin(id, pass)
         Globals.isViewOnlyMode = isViewOnlyDevice
         mainWindow.focusPassword()
@@ -212,6 +218,9 @@ Rectangle {
 
     function lock() {
         _unlocking = false
+        // Whoever locks, the program is locked: a removal that locks while
+        // the halves slide apart left it held for unlocked.
+        Globals.isLocaked = true
         visible = true
         if (Number(AppSettings.loadSettingOrDefault("AppSettings.storePasswordsMode", 0)) === 2) {
             console.log("Disabling biometry, was set to session only.")
@@ -234,15 +243,41 @@ Rectangle {
         Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
     }
 
-    function _pinAnswered(err) {
-        const success = err === TSInfo.EC_NO_ERROR || err === TSInfo.EC_INS_NOT_SUPPORTED
+    // The device's removal during an unlock, in the user's words; the
+    // field takes the next password as after a wrong one.
+    function _tellDisconnected() {
+        Globals.popupAlert({
+            titleText: qsTr("Device disconnected"),
+            bodyText: qsTr("Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password."),
+            anyCallback: function () {
+                passField.focus = true
+                mainWindow.focusPassword()
+                temporaryDisableBiometry = false
+            }
+        })
+    }
+
+    function _pinAnswered(err, device) {
+        mainWindow._pinPending = false
+        const accepted = err === TSInfo.EC_NO_ERROR || err === TSInfo.EC_INS_NOT_SUPPORTED
+        // The answer of a device that has gone since, or of an unlock that a
+        // lock has ended since (the device's removal locks), opens nothing.
+        const gone = TSDevices.findById(device) < 0
+        const ended = !mainWindow._unlocking
+        const success = accepted && !gone && !ended
         const sent = mainWindow._sentPassword
         let keepSent = false
-        if (success) {
+        if (gone) {
+            _unlocking = false
+            _tellDisconnected()
+        } else if (accepted && ended) {
+            // Locked meanwhile for another reason: the lock stands, and the
+            // device has been told to forget the PIN.
+        } else if (success) {
             if (biometrySavePass && Handlers.availabilityBio) {
-                const device = inputArea.selectedDevice
+                const unlocked = inputArea.selectedDevice
                 if (!TSPassMan.isGlobalPassStored()) {
-                    Handlers.biometrySavePassword(device, TSInfo.WT_bitCoin, null, sent, true)
+                    Handlers.biometrySavePassword(unlocked, TSInfo.WT_bitCoin, null, sent, true)
                 } else {
                     // The password waits for the answer to the question.
                     keepSent = true
@@ -253,7 +288,7 @@ Rectangle {
                         neverShowAgain: false,
                         okButtonText: qsTr("Replace"),
                         confirmCallback: function () {
-                            Handlers.biometrySavePassword(device, TSInfo.WT_bitCoin, null, sent, true)
+                            Handlers.biometrySavePassword(unlocked, TSInfo.WT_bitCoin, null, sent, true)
                         },
                         anyCallback: function () { TSApplication.wipe(sent) }
                     })
@@ -297,11 +332,15 @@ Rectangle {
         }
 
         function onGlobalPinEntered(err, device) {
-            if (inputArea.selectedDevice !== -1 && Number(device) !== inputArea.selectedDevice)
+            // The answer to this screen's request is taken even when the
+            // chooser has moved on to another device since (its device
+            // gone, say): its prompt would stand for ever.
+            const ours = mainWindow._pinPending && Number(device) === mainWindow._pinDevice
+            if (!ours && mainWindow.inputArea.selectedDevice !== -1 && Number(device) !== mainWindow.inputArea.selectedDevice)
                 return
             const popup = mainWindow.unclosablePopup
             mainWindow.unclosablePopup = undefined
-            const answer = function () { mainWindow._pinAnswered(err) }
+            const answer = function () { mainWindow._pinAnswered(err, Number(device)) }
             if (popup)
                 popup.hide(answer, true)
             else
@@ -315,8 +354,14 @@ Rectangle {
             dbnc.input()
             if ((totallyHiddenTimed.running && change === TSInfo.DCC_Changed)
                     || (Number(device) === inputArea.selectedDevice && change === TSInfo.DCC_Removed)) {
+                // An unlock whose answer was taken ends here; one still
+                // waiting for its answer is told of it with the answer.
+                const lost = mainWindow._unlocking && !mainWindow._pinPending
+                             && change === TSInfo.DCC_Removed
                 totallyHiddenTimed.stop()
                 mainWindow.lock()
+                if (lost)
+                    mainWindow._tellDisconnected()
             }
             mainWindow.focusPassword()
         }

@@ -142,10 +142,61 @@ LockCase {
         compare(unlockSpy.count, 0)
         verify(host.alert().shown, "still waiting for the PIN")
         compare(screen.locked, true)
-        // With no device selected any device's result is taken.
+        // With no device selected any device's result is taken; one of a
+        // device no longer listed unlocks nothing, and says so.
         screen.inputArea.selectedDevice = -1
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 9)
-        compare(unlockSpy.count, 1)
+        compare(unlockSpy.count, 0)
+        compare(screen.locked, true)
+        compare(lastShown(host.alert()).titleText, "Device disconnected")
+    }
+
+    // The device answers its PIN and is pulled out: before its answer is
+    // handled, or while the halves slide apart. The lock screen stays,
+    // the program is locked and the user reads that the device went; the
+    // device plugged in again unlocks.
+    function test_removedAroundItsAnswer_data() {
+        return [
+            {tag: "removed, then its success", answerFirst: false},
+            {tag: "its success, then removed while sliding", answerFirst: true}
+        ]
+    }
+
+    function test_removedAroundItsAnswer(data) {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        if (data.answerFirst) {
+            TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+            compare(unlockSpy.count, 1)
+        }
+        TSDevices.setRows([])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+        if (!data.answerFirst)
+            TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(unlockSpy.count, data.answerFirst ? 1 : 0)
+        compare(screen.locked, true)
+        verify(screen.visible)
+        compare(Globals.isLocaked, true)
+        const alert = host.alert()
+        verify(alert.shown)
+        const told = lastShown(alert)
+        compare(told.titleText, "Device disconnected")
+        compare(told.bodyText, "Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global password.")
+        compare(alert.callsOf("show").filter(c => c.args[0].titleText === "Device disconnected").length, 1,
+                "told once")
+        opaqueSpy.wait(90000)
+        compare(hiddenSpy.count, 0)
+        verify(!host.unlocked.visible)
+        userCloses(alert)
+
+        TSDevices.setRows([device(3, "Alpha")])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Added, 3)
+        tryCompare(screen.inputArea, "selectedDevice", 3, 90000)
+        unlockFully(3)
+        compare(Globals.isLocaked, false)
+        compare(Globals.selectedDevice, 3)
     }
 
     function test_changedWhileSliding() {

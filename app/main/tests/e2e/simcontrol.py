@@ -89,6 +89,12 @@ class SimControl:
     def unplug(self, path):
         return self.call("unplug", path=path)
 
+    def unplugAfter(self, path, ins):
+        """The device answers the next request of command `ins` whole, and
+        is gone at the host's next read (the answer read, not yet acted
+        on)."""
+        return self.call("unplugAfter", path=path, ins=ins)
+
     def devices(self):
         """[{"path", "name", "plugged", "openHandles"}] of every simulated
         device (openHandles: the handles the program holds open)."""

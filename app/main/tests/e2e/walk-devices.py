@@ -26,8 +26,11 @@ reads "Connected" again and names no network, with no outcome since to push
 them out. While the walk's device then holds a Bitcoin signature on its
 screen, the second device is pulled out: the window answers the test
 driver at once throughout (it waited for the signature before), and the
-send ends once the signature is given. Each screen is kept as a PNG in
-the picture folder.
+send ends once the signature is given. Logged out, the walk's device answers
+the global PIN and is pulled out before the program has handled the answer:
+the lock screen stays, locked, and says that the device was disconnected
+(the window went black before); plugged in again, it unlocks with its own
+wallets. Each screen is kept as a PNG in the picture folder.
 """
 
 import copy
@@ -36,7 +39,7 @@ import threading
 import time
 
 from simcontrol import SimControl, post_script, server_log
-from walking import Walk, check, walk_main
+from walking import GLOBAL_PASSWORD, Walk, check, walk_main
 
 FIRST_NAME = "Walk device"
 SECOND_NAME = "Second device"
@@ -53,6 +56,8 @@ ATTEMPT_TIMEOUT_S = 15
 # How long the window's frames are counted, at rest and while the services
 # hang: the refresh icon drew one every 300 ms.
 HANG_COUNT_S = 4
+# The device's command that takes the global password.
+ENTER_GLOBAL_PIN = 0x51
 # Longest round trip of the test driver while a device works: the window
 # answers within a frame or so, a wait on the working device lasts as long as
 # its work.
@@ -245,6 +250,42 @@ class DevicesWalk(Walk):
         self.press("confirmButton", within=h)
         self.wait_no_popup()
 
+    # --- Road: the device leaves right after its unlock ---
+
+    def unplugged_after_unlock(self):
+        self.log_out()
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.wait_settled()
+        # The lock screen slides in after a log-out.
+        self.wait_still(field)
+        self.p.sim.unplugAfter(self.p.device, ENTER_GLOBAL_PIN)
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        self.d.click(self.d.wait_find("unlockButton"))
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        told = self.tr("Device disconnected")
+
+        def ended():
+            if not self.d.get(lock, "visible"):
+                return "the lock screen went"
+            shown = self.popup()
+            return shown and shown["title"] == told and self.settled() and "told"
+        outcome = self.d.wait(ended, timeout=60, what=lambda: f"the unlock's end (on screen: {self.popup()})")
+        check(outcome == "told", f"after the unplug {outcome}, with {self.popup()} on screen")
+        check(self.d.get(lock, "locked") and self.d.get(lock, "visible"), "the lock screen opened")
+        check(self.ev("Globals.isLocaked") is True, "the program holds itself unlocked")
+        check(self.ev("TSDevices.rowCount()") == 0, "the device is still listed")
+        self.shot("unplugged-after-unlock")
+        self.press("confirmButton", within=self.popup_handle())
+        self.wait_no_popup()
+        check(self.d.get(lock, "visible") and self.ev("Globals.isLocaked") is True, "the lock screen went")
+
+        plugged = self.p.sim.plug(name=FIRST_NAME, uniqueId=self.p.unique_id, locked=True, wallets=FIRST_WALLETS)
+        self.p.device = plugged["path"]
+        self.unlock("replugged", wallets=FIRST_WALLETS)
+        check(self.selected_name() == FIRST_NAME, f"{self.selected_name()} is unlocked, not {FIRST_NAME}")
+
     # --- Road: two devices ---
 
     def run_roads(self):
@@ -271,6 +312,7 @@ class DevicesWalk(Walk):
         self.unlock_chosen(FIRST_NAME, FIRST_NAME, FIRST_WALLETS, "first-again")
         self.services_mended()
         self.second_leaves_while_first_signs(second)
+        self.unplugged_after_unlock()
         self.p.end()
 
 

@@ -827,9 +827,11 @@ class Walk:
         script["routes"] = self.first_routes + self.quiet_services["routes"]
         post_script(self.control, script)
 
-    def unlock(self, profile, password=GLOBAL_PASSWORD, keep=()):
+    def unlock(self, profile, password=GLOBAL_PASSWORD, keep=(), wallets=None):
         """Unlocks with the password; what the program tells on its own
-        then is answered, up to a popup of a kind in `keep`."""
+        then is answered, up to a popup of a kind in `keep`. With `wallets`,
+        the names of the device's wallets, those and no others are the
+        program's (else the scene's five at least)."""
         field = self.d.wait_find("passField")
         self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
         self.wait_settled()
@@ -843,7 +845,11 @@ class Walk:
         lock = self.d.find("lockScreen", visibleOnly=False)
         self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=60, what="the lock screen to go")
         self.answer_notes(keep)
-        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=60, what="the wallets")
+        if wallets is None:
+            self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=60, what="the wallets")
+        else:
+            self.d.wait(lambda: self.wallets_shown() == sorted(wallets), timeout=60,
+                        what=lambda: f"the wallets {sorted(wallets)} (shown: {self.wallets_shown()})")
         self.shot(profile + "-portfolio")
 
     # --- Several devices ---

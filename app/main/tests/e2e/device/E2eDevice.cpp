@@ -24,6 +24,9 @@
 //                            scene wallets the device keeps ("Savings",
 //                            "Ether", ...), all when absent, none for []
 //   unplug {path}                                      -> true
+//   unplugAfter {path, ins}  the device goes away once the host has read its
+//                            whole answer to the next request of that
+//                            command: at the host's next read   -> true
 //   devices                       -> [{path, name, plugged, openHandles}]
 //   displayed {path}         addresses shown on the device (0x32), in order
 //   signRequests {path}      the number of sign requests (0x10) read
@@ -499,6 +502,15 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
         out.EndObject();
     } else if (op == "unplug") {
         DeviceAt(Text(request, "path"))->Unplug();
+        out.Bool(true);
+    } else if (op == "unplugAfter") {
+        // An answer that arrives and a device that is gone before the
+        // program has handled it.
+        sim::SimFault fault;
+        fault.kind = sim::SimFaultKind::UnplugMidReply;
+        fault.ins = Number(request, "ins", 0, 0xFF);
+        fault.count = 1 << 20;
+        DeviceAt(Text(request, "path"))->InjectFault(fault);
         out.Bool(true);
     } else if (op == "devices") {
         std::vector<std::shared_ptr<ScenePlug>> scenes;
