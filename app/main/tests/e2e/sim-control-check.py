@@ -190,6 +190,8 @@ refusals = [
     (lambda: sim.call("nothing"), 'unknown op "nothing"'),
     (lambda: sim.displayed("sim:9"), "no scene device at sim:9"),
     (lambda: sim.unplug("sim:9"), "no simulated device at sim:9"),
+    (lambda: sim.unplugAfter("sim:9", 0x51), "no simulated device at sim:9"),
+    (lambda: sim.unplugAfter("sim:1", 256), '"ins" is no whole number from 0 to 255'),
     (lambda: sim.plug(profile="other"), 'unknown profile "other"'),
     (lambda: sim.requests("sim:1", 256), '"ins" is no whole number from 0 to 255'),
     (lambda: sim.reply("sim:1", 0x23, 0x9000, hex="abc"), '"hex" has an odd number of digits'),
