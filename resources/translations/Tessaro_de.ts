@@ -854,6 +854,10 @@
         <source>Lower the amount or put additional funds in this wallet.</source>
         <translation>Verringern Sie den Betrag oder zahlen Sie zusätzliche Mittel auf dieses Wallet ein.</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

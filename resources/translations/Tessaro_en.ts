@@ -854,6 +854,10 @@
         <source>Lower the amount or put additional funds in this wallet.</source>
         <translation>Lower the amount or put additional funds in this wallet.</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

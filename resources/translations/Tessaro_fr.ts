@@ -854,6 +854,10 @@
         <source>Lower the amount or put additional funds in this wallet.</source>
         <translation>Réduisez le montant ou approvisionnez ce portefeuille.</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimité</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

@@ -854,6 +854,10 @@
         <source>Lower the amount or put additional funds in this wallet.</source>
         <translation>Smanjite iznos ili uplatite dodatna sredstva u ovaj novčanik.</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Neograničeno</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

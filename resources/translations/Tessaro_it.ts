@@ -854,6 +854,10 @@
         <source>Lower the amount or put additional funds in this wallet.</source>
         <translation>Riduci l&apos;importo o aggiungi fondi a questo portafoglio.</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimitato</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

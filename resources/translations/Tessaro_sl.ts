@@ -854,6 +854,10 @@
         <source>Lower the amount or put additional funds in this wallet.</source>
         <translation>Znižajte znesek ali v to denarnico položite dodatna sredstva.</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Neomejeno</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

@@ -854,6 +854,10 @@
         <source>Lower the amount or put additional funds in this wallet.</source>
         <translation>请降低金额或向此钱包存入更多资金。</translation>
     </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

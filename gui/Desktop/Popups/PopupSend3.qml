@@ -726,7 +726,11 @@ TSPopup {
                                   : ""
             defaultCheckboxValue: false
             checkboxLabel: root.isWindowInitialized ? Functions.sendAllText() : ""
-            checkboxActive: root.dialogType === PopupSend3.DialogType.Speedup ? !readOnly || changeAmt.checked : true
+            // A site's amount stands alone in its field: no switch hides its
+            // last places, unless the user changes an approval's.
+            checkboxActive: root.dialogType === PopupSend3.DialogType.Speedup ? !readOnly || changeAmt.checked
+                                                                              : !(root.init && root.init.walletConnect)
+                                                                                || changeAmt.checked
             readOnly: checkboxValue || sendButton.checkingTX
                       || (root.dialogType === PopupSend3.DialogType.Speedup && !changeAmt.checked)
                       || !!(root.init && root.init.delegating)
@@ -1226,7 +1230,7 @@ TSPopup {
                     }
                     amtField.enabled = false
                     if (root.init.walletConnect && !root.init.isNFT)
-                        amtField.changeValueTo(vars.wcAmount.stringMinFormatted)
+                        amtField.changeValueTo(Functions.siteAmountText())
                 }
 
                 AdvancedModeHint {}

@@ -495,9 +495,12 @@ class ProgramWalk(Walk):
         self.p.sim.replyOnce(self.p.device, 0x41, 0x9000, hex=le(1) + le(0) + le(len(signature) // 2) + signature)
 
     def sign_at_prompt(self, prompt, picture):
+        """The wallet's password typed and signed; the prompt pictured
+        unless `picture` is None."""
         self.d.click(self.d.wait_find("passwordField", within=prompt))
         self.d.type(WALLET_PASSWORD)
-        self.shot(picture)
+        if picture:
+            self.shot(picture)
         self.press("continueButton", within=prompt)
 
     def answer_of(self, site, rpc_id, seconds):
@@ -530,34 +533,57 @@ class ProgramWalk(Walk):
         """The site's eth_sendTransaction: the form the popup opens is sent,
         the device signs, the transaction is broadcast; the site hears its
         hash, which is the broadcast's, from the approved account."""
+        site.request(rpc_id, "eth_sendTransaction", [transaction])
+        tx, h = self.site_form_sent("walletconnect-send-%d" % rpc_id, account, to, value, data)
+        answer = self.answer_of(site, rpc_id, 60)
+        check(answer.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {answer}, not {tx['hash']}")
+        self.press("confirmButton", within=h)
+
+    def site_form_sent(self, picture, account, to, value, data, amount=None, every_screen=True):
+        """The send form a site's eth_sendTransaction opened, sent as it
+        stands (its amount field showing `amount`, when given): the device
+        signs, the node's log holds one broadcast, which is the site's
+        transaction (`to`, `value`, `data`) from the approved account, and
+        the success alert shows. Returns the broadcast and the alert. The
+        form is pictured unless `picture` is None, the password prompt and
+        the alert as well with `every_screen`."""
+        later = picture if every_screen else None
         path = "/api-live/blockChain/ETH/sendTransaction"
         sent_before = len([r for r in server_log(self.control) if r["path"] == path])
         signs = self.p.sim.signRequests(self.p.device)
-        site.request(rpc_id, "eth_sendTransaction", [transaction])
         form = self.wait_popup("PopupSend3", timeout=60)
         self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
                     timeout=60, what="the fees")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
                     timeout=60, what="the send button to take the form")
-        self.shot("walletconnect-send-%d" % rpc_id)
+        if amount is not None:
+            shown = self.d.get(self.d.wait_find("amtField", within=form), "value")
+            check(shown == amount, f"the form shows {shown!r} of the site's {amount!r}")
+        if picture:
+            self.shot(picture)
         self.press("sendButton", within=form)
+        # The site's gas price may lie outside the estimate's range.
+        self.d.wait(lambda: (self.popup() or {}).get("kind") in ("PopupSendPasswordPrompt", "PopupConfirmGeneric"),
+                    timeout=60, what="the password prompt")
+        if self.popup()["kind"] == "PopupConfirmGeneric":
+            check(self.popup()["title"] == self.tr("Unusual fee"), f"Send asked {self.popup()}")
+            self.press("confirmButton", within=self.popup_handle())
         prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
-        self.sign_at_prompt(prompt, "walletconnect-send-password-%d" % rpc_id)
+        self.sign_at_prompt(prompt, later and later.replace("-send", "-send-password", 1))
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         p = self.popup()
         check(p["title"] == self.tr("SUCCESS"), f"the site's transaction ended in {p}")
-        self.shot("walletconnect-sent-%d" % rpc_id)
+        if later:
+            self.shot(later.replace("-send", "-sent", 1))
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
-        answer = self.answer_of(site, rpc_id, 60)
         sent = [r for r in server_log(self.control) if r["path"] == path]
         check(len(sent) == sent_before + 1, f"{len(sent) - sent_before} broadcasts")
         raw = bytes.fromhex(json.loads(sent[-1]["body"])["hexStr"].removeprefix("0x"))
         tx = evmcheck.read_transaction(raw)
         check(tx["signer"] == account, f"the broadcast's signer is {tx['signer']}, not the approved account")
-        check(answer.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {answer}, not {tx['hash']}")
         check((tx["to"], tx["value"], tx["data"], tx["chainId"]) == (to, value, data, 1),
               f"the broadcast is not the site's transaction: {tx}")
-        self.press("confirmButton", within=h)
+        return tx, h
 
     def firmware_update(self):
         post_script(self.control, self.full_services)

@@ -41,7 +41,7 @@ import re
 import time
 
 import evmcheck
-from walking import ETHER, check, walk_main
+from walking import ETHER, ZRX, check, walk_main
 from wcsite import WcSite
 
 ProgramWalk = importlib.import_module("program-walk").ProgramWalk
@@ -315,6 +315,42 @@ class SignClientWalk(ProgramWalk):
         check(relay.published_tags(topic).count(REPLY_TAG) == replies_before, "a reply was sent after the end")
         check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)}")
 
+    def exact_sends(self, site):
+        """eth_sendTransaction with amounts of more places than the screens
+        show: 16 digits of ether, one wei, one wei with call data, and an
+        ERC-20 transfer and an approval on the 0X token of 18 places, each
+        shown in the form with every place, and the node's log holding the
+        site's value and call data to the last wei and byte; an approval
+        without limit is shown as such and goes out as it came. The site
+        hears each one's hash."""
+        recipient = "35" * 20
+        spender = "1111111254eeb25477b68fb85ed929f73a960582"
+        tokens = 1234567890123456789
+        word = lambda n: n.to_bytes(32, "big").hex()
+        transfer = "a9059cbb" + "00" * 12 + recipient + word(tokens)
+        approve = "095ea7b3" + "00" * 12 + spender + word(tokens)
+        unlimited = "095ea7b3" + "00" * 12 + spender + word(2**256 - 1)
+        point = self.ev("Globals.localizedDecimal")
+        # Each kind of screen pictured once; the first all the way.
+        for picture, to, value, data, shown in (
+                ("16-digits", recipient, 0x462d53c8abac1, "", "0.001234567890123457"),
+                (None, recipient, 1, "", "0.000000000000000001"),
+                (None, recipient, 1, "d0e30db0", "0.000000000000000001"),
+                ("token-transfer", ZRX, 0, transfer, "1.234567890123456789"),
+                (None, ZRX, 0, approve, "1.234567890123456789"),
+                ("unlimited-approve", ZRX, 0, unlimited, self.tr("Unlimited"))):
+            transaction = {"from": "0x" + ETHER, "to": "0x" + to, "value": hex(value), "gas": "0xea60",
+                           "gasPrice": "0x77359400"}
+            if data:
+                transaction["data"] = "0x" + data
+            rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
+            tx, h = self.site_form_sent(picture and "signclient-send-" + picture, ETHER, to, value, data,
+                                        amount=shown.replace(".", point), every_screen=picture == "16-digits")
+            outcome = site.outcome(rpc_id, 60)
+            check(outcome.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {outcome}, not {tx['hash']}")
+            self.press("confirmButton", within=h)
+            self.wait_popup("PopupWalletConnect2", timeout=60)
+
     def other_chains(self, site):
         """A transaction, typed data and a raw transaction that name another
         chain than the request's (Polygon on an Ethereum request): refused
@@ -517,6 +553,7 @@ class SignClientWalk(ProgramWalk):
             try:
                 self.refused_proposals(site, relay)
                 topic = self.pair(site, relay, "a")
+                self.exact_sends(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)
             finally:

@@ -558,11 +558,33 @@ function refreshBadAmtInput() {
     }
 }
 
+// A site's request brings its amount: the field only shows it, and what is
+// signed is the amount as the site sent it, to the last unit. Only an
+// amount the user changed (an approval's "Change amount") is read from the
+// field's text.
+function siteAmount() {
+    const current = currentInit()
+    return !!current.walletConnect && !current.isNFT && !changeAmt.checked
+}
+
+// The largest amount a contract's call takes: an approval of it has no limit.
+var _unlimited = null
+
+function siteAmountText() {
+    if (_unlimited === null)
+        _unlimited = toAmount("115792089237316195423570985008687907853269984665640564039457584007913129639935")
+    if (TSApplication.compare256(vars.wcAmount.number, _unlimited) === 0)
+        return qsTr("Unlimited")
+    return vars.wcAmount.string
+}
+
 // What the amount field's text lacks to mean an amount; empty when it means
-// one (or is empty, or the amount is the balance's).
+// one (or is empty, or the amount is the balance's or the site's).
 function amountProblem() {
     const validator = amtField.validator
     if (!amtField.visible || amtField.checkboxValue || !validator || typeof validator.problem !== "function")
+        return ""
+    if (siteAmount())
         return ""
     return validator.problem(amtField.value)
 }

@@ -488,7 +488,7 @@ Init.prototype.setSpecialVarialbes = function () {
             vars.currentMultiplier = multiplier
             vars.sendAmtTSValue.multiplier = multiplier
             Functions.assignAmount(vars.wcAmount, query.WC_amount)
-            amtField.changeValueTo(vars.wcAmount.string)
+            amtField.changeValueTo(Functions.siteAmountText())
             if (this.transfering === "APPROVE")
                 toField.visible = true
             if (TSTransactionParameters.ethereum.currencyType === TSInfo.CCT_Erc721) {

@@ -335,7 +335,8 @@ function _fieldChecks() {
             return false
         }
     }
-    if (!init.isNFT && root.query.reason !== "FixByron" && String(amtField.value).length === 0) {
+    if (!init.isNFT && root.query.reason !== "FixByron" && !Functions.siteAmount()
+            && String(amtField.value).length === 0) {
         _refuseOn(amtField, Titles.amountMissingTitle)
         return false
     }
@@ -686,7 +687,7 @@ function trx_b9_generateTransaction() {
         const dst = _present(sendButton.trx_5_exchangeDestinationAddr) ? sendButton.trx_5_exchangeDestinationAddr
                                                                       : root.destinationAddress
         const memo = _present(sendButton.trx_5_xDstId) ? sendButton.trx_5_xDstId : destinationTagField.value
-        const amount = vars.sendAmtSubtracted.number
+        const amount = Functions.siteAmount() ? vars.wcAmount.number : vars.sendAmtSubtracted.number
         const fee = vars.transactionCost.number
         const change = returnField.value
         if (Globals.isBitcoin) {
@@ -1007,7 +1008,8 @@ function trx_d11_showDetails(txData) {
                 hasMemo: init.hasMemo,
                 destinationTag: init.hasMemo ? destinationTagField.value : Functions.destinationTag(),
                 hasDestinationTag: init.hasDestinationTag,
-                sendAmtSubtractedMinFormattted: vars.sendAmtSubtracted.stringMinFormatted,
+                sendAmtSubtractedMinFormattted: Functions.siteAmount() ? Functions.siteAmountText()
+                                                                       : vars.sendAmtSubtracted.stringMinFormatted,
                 isEthereum: Globals.isEthereumLike,
                 isToken: init.isToken,
                 gweiCostString: init.hasGas ? vars.gweiCost.string : vars.transactionCost.stringMultiplied,

@@ -407,7 +407,8 @@ Item {
         id: wcGasLimit
         number: vars._amount(vars._queryValue("WC_gasLimit"))
     }
-    TSValueCrypto {
+    // Shown with every place: what the site asks for is shown as it is.
+    AllPlaces {
         id: wcAmount
         multiplier: vars.currentMultiplier
         number: vars._amount(vars._queryValue("WC_amount"))

@@ -1,0 +1,144 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+import "../sendfooter"
+
+// A site's eth_sendTransaction on the program's send form, as the
+// WalletConnect popup hands it over (the request's parameters, then the
+// form's query): the amount is shown with every place, an approval without
+// limit as such, and what is built is the site's amount to the last unit,
+// its call kept; an amount the user changes is the one built.
+Item {
+    id: top
+    width: 800
+    height: 1000
+
+    FooterFixture {
+        id: fx
+        testCase: testCase
+    }
+
+    HarnessCase {
+        id: testCase
+        name: "WalletConnectSendForm"
+        when: windowShown
+
+        readonly property string ether: "1000000000000000000"
+        readonly property string maxUint: "115792089237316195423570985008687907853269984665640564039457584007913129639935"
+
+        function init() {
+            fx.start()
+            AppSettings.addressDomainLookup = false
+            AppSettings.advancedMode = false
+            TSTransactionParameters.resetAll()
+        }
+
+        function cleanup() {
+            fx.clear()
+            AppSettings.advancedMode = false
+            TSTransactionParameters.resetAll()
+        }
+
+        // The decimal text in the form's writing.
+        function local(text) {
+            return text.replace(".", Globals.localizedDecimal)
+        }
+
+        // The line under a field, while it shows.
+        function lineOf(field) {
+            const shown = findChild(field, "errorField")
+            return shown && shown.visible ? shown.text : ""
+        }
+
+        // What the popup sets before it opens the form, from the request.
+        function openRequest(request) {
+            const p = TSTransactionParameters.ethereum
+            p.destination = request.to
+            p.amount = fx.amount(request.value)
+            p.gasPrice = fx.amount("2000000000")
+            p.gasLimit = fx.amount("60000")
+            p.multiplier = fx.amount(request.multiplier || ether)
+            p.currencyTicker = request.ticker || "ETH"
+            p.callFunction = request.call === undefined ? TSInfo.ETHC_None : request.call
+            fx.openReady(TSInfo.WT_ethereum, {
+                reason: "WalletConnect", walletConnect: true, sendToAddress: "0x" + request.to,
+                WC_amount: p.amount, currentMultiplier: p.multiplier, WC_gasPrice: p.gasPrice, WC_gasLimit: p.gasLimit,
+                transfering: request.approve ? "APPROVE" : false, sendToNwtworkName: "0x" + request.to,
+                wc_name: "Dapp", wc_url: "https://dapp.example"
+            })
+        }
+
+        // Send, the password, the build; then the review of the built
+        // transaction.
+        function sendToTheReview() {
+            tryVerify(function () { return !fx.button().btnDisabled }, 90000,
+                      "Send on: " + fx.button().btnDisabledTooltip)
+            fx.button().clicked()
+            // The site's price may lie outside the estimate's range: the
+            // warning about it is taken.
+            tryVerify(function () { return fx.shows("confirm").length + fx.shows("sendPassword").length > 0 }, 90000,
+                      "the fee's warning or the password")
+            if (fx.shows("confirm").length > 0)
+                fx.confirm("confirm")
+            fx.waitShow("sendPassword")
+            fx.confirm("sendPassword", ["pw", ""])
+            compare(fx.calls("generateUnsignedTransaction").length, 1)
+            TSTransactions.unsignedTransactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_ethereum, "unsigned",
+                                                        fx.form.queryAddress)
+            const review = fx.waitShow("sendDetails")
+            compare(fx.calls("signTransactionData").length, 1)
+            return review
+        }
+
+        // The device's signature: the form hands it to the popup and ends.
+        function signed() {
+            TSTransactions.transactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_ethereum, "signed",
+                                                fx.form.queryAddress)
+            verify(!fx.send().attemptHeld())
+        }
+
+        function test_siteAmount_data() {
+            const zrx = {ticker: "ZRX"}
+            return [
+                {tag: "16 digits of ether", to: "35".repeat(20), value: "1234567890123457",
+                 shown: "0.001234567890123457"},
+                {tag: "one wei", to: "35".repeat(20), value: "1", shown: "0.000000000000000001"},
+                {tag: "one wei and call data", to: "35".repeat(20), value: "1", call: TSInfo.ETHC_Unknown,
+                 shown: "0.000000000000000001"},
+                {tag: "a token transfer of 18 places", to: "35".repeat(20), ticker: zrx.ticker,
+                 call: TSInfo.ETHC_Transfer, value: "1234567890123456789", shown: "1.234567890123456789"},
+                {tag: "a token approval of 18 places", to: "35".repeat(20), ticker: zrx.ticker,
+                 call: TSInfo.ETHC_Approve, approve: true, value: "1234567890123456789", shown: "1.234567890123456789"},
+                {tag: "an approval without limit", to: "1111111254eeb25477b68fb85ed929f73a960582", ticker: zrx.ticker,
+                 call: TSInfo.ETHC_Approve, approve: true, value: maxUint, shown: "Unlimited"},
+                {tag: "an approval the user changed", to: "35".repeat(20), ticker: zrx.ticker,
+                 call: TSInfo.ETHC_Approve, approve: true, value: maxUint, shown: "Unlimited",
+                 typed: "7.5", built: "7500000000000000000", reviewed: "7.5"}
+            ]
+        }
+
+        function test_siteAmount(data) {
+            openRequest(data)
+            const amt = fx.part("amtField")
+            const shown = data.shown === "Unlimited" ? data.shown : local(data.shown)
+            compare(amt.value, shown)
+            compare(amt.readOnly, true)
+            compare(lineOf(amt), "")
+            if (data.typed !== undefined) {
+                AppSettings.advancedMode = true
+                fx.part("changeAmt").checked = true
+                amt.changeValueTo(local(data.typed))
+            }
+            const review = sendToTheReview()
+            const p = TSTransactionParameters.ethereum
+            compare(fx.digits(p.amount), data.built === undefined ? data.value : data.built)
+            compare(p.callFunction, data.call === undefined ? TSInfo.ETHC_None : data.call)
+            compare(p.destination, "0x" + data.to)
+            compare(fx.digits(p.gasPrice), "2000000000")
+            const reviewed = data.reviewed === undefined ? shown : local(data.reviewed)
+            compare(review.query.sendAmtSubtractedMinFormattted, reviewed)
+            signed()
+        }
+    }
+}
