@@ -116,8 +116,10 @@ Item {
                  query: {reason: "speedup", txHash: "aa", minFee: fx.amount("10"), minFeeCount: "1"},
                  mark: "Error: Insufficient funds for amount.",
                  tip: "Not enough funds for this transaction due to higher speedup fees.\n\nLower the amount or put additional funds in this wallet."},
+                // Its fields read, none refused: Send comes back, whatever
+                // the balance.
                 {tag: "a WalletConnect request: no marks", wallet: TSInfo.WT_ethereum, available: "1", amount: "2",
-                 query: {reason: "WalletConnect"}, mark: "", untouched: true},
+                 query: {reason: "WalletConnect"}, mark: "", offBefore: true},
                 {tag: "an approval: no marks", wallet: TSInfo.WT_ethereum, available: "1", amount: "2",
                  query: {reason: "Approve"}, mark: ""}
             ]
@@ -126,14 +128,14 @@ Item {
         function test_sendingMarks(data) {
             fx.openShown(testCase, data.wallet, data.query || {reason: "Send"}, data.available)
             const button = part("sendButton")
-            button.btnDisabled = !!data.untouched
+            button.btnDisabled = !!data.offBefore
             part("amtField").changeValueTo(data.amount)
-            if (data.untouched)
+            if (data.offBefore)
                 fx.form.scripts.functions().refreshBadAmtInput()
             compare(errorOf(part("amtField")), data.mark)
             if (data.tip !== undefined)
                 compare(button.btnDisabledTooltip, data.tip)
-            compare(button.btnDisabled, data.mark !== "" || !!data.untouched)
+            compare(button.btnDisabled, data.mark !== "")
         }
 
         // Until the form has finished showing, typing marks nothing.

@@ -8,7 +8,8 @@ import "../sendfooter"
 // WalletConnect popup hands it over (the request's parameters, then the
 // form's query): the amount is shown with every place, an approval without
 // limit as such, and what is built is the site's amount to the last unit,
-// its call kept; an amount the user changes is the one built.
+// its call kept; an amount the user changes is the one built. A manual gas
+// price the form cannot read is refused as a plain send refuses it.
 Item {
     id: top
     width: 800
@@ -138,6 +139,44 @@ Item {
             compare(fx.digits(p.gasPrice), "2000000000")
             const reviewed = data.reviewed === undefined ? shown : local(data.reviewed)
             compare(review.query.sendAmtSubtractedMinFormattted, reviewed)
+            signed()
+        }
+
+        // The site's gas price in the manual fee field, replaced by a text
+        // the form cannot read: the line a plain send shows, Send off, and
+        // a press goes nowhere; a price it reads gives Send back and is
+        // the one built.
+        function test_unreadableGasPrice_data() {
+            return [
+                {tag: "letters", text: "abc"},
+                {tag: "two points", text: "1.000.5"},
+                {tag: "a separator first", text: Globals.localizedDecimal + "5"}
+            ]
+        }
+
+        function test_unreadableGasPrice(data) {
+            openRequest({to: "35".repeat(20), value: "1000"})
+            const fee = fx.part("transactionCostField")
+            compare(fx.part("manualMode").checked, true)
+            compare(fee.value, "2")
+            const problem = fee.validator.problem(data.text)
+            verify(problem !== "", "the plain form refuses " + data.text)
+            const line = "Error: " + problem
+            fee.changeValueTo(data.text)
+            tryVerify(function () { return lineOf(fee) === line }, 90000, "the line " + line + ", shown: " + lineOf(fee))
+            verify(fx.button().btnDisabled, "Send stays on over " + data.text)
+            compare(fx.button().btnDisabledTooltip, problem)
+            // Pressed all the same (Enter): nothing goes on.
+            fx.button().clicked()
+            compare(fx.shows("sendPassword").length, 0)
+            compare(fx.shows("confirm").length, 0)
+            compare(fx.calls("generateUnsignedTransaction").length, 0)
+            compare(lineOf(fee), line)
+            fee.changeValueTo(local("3.5"))
+            compare(lineOf(fee), "")
+            sendToTheReview()
+            compare(fx.digits(TSTransactionParameters.ethereum.gasPrice), "3500000000")
+            compare(fx.digits(TSTransactionParameters.ethereum.amount), "1000")
             signed()
         }
     }

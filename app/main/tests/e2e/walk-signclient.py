@@ -322,7 +322,8 @@ class SignClientWalk(ProgramWalk):
         shown in the form with every place, and the node's log holding the
         site's value and call data to the last wei and byte; an approval
         without limit is shown as such and goes out as it came. The site
-        hears each one's hash."""
+        hears each one's hash. The first shows that a gas price the form
+        cannot read keeps Send off with the plain form's line."""
         recipient = "35" * 20
         spender = "1111111254eeb25477b68fb85ed929f73a960582"
         tokens = 1234567890123456789
@@ -344,12 +345,40 @@ class SignClientWalk(ProgramWalk):
             if data:
                 transaction["data"] = "0x" + data
             rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
+            if picture == "16-digits":
+                self.unreadable_gas_price()
             tx, h = self.site_form_sent(picture and "signclient-send-" + picture, ETHER, to, value, data,
                                         amount=shown.replace(".", point), every_screen=picture == "16-digits")
             outcome = site.outcome(rpc_id, 60)
             check(outcome.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {outcome}, not {tx['hash']}")
             self.press("confirmButton", within=h)
             self.wait_popup("PopupWalletConnect2", timeout=60)
+
+    def unreadable_gas_price(self):
+        """The site's gas price in the manual fee field, replaced by texts
+        the form cannot read: the line a plain send shows, and Send off;
+        then the site's 2 Gwei again."""
+        form = self.wait_popup("PopupSend3", timeout=60)
+        field = self.d.wait_find("transactionCostField", within=form)
+        line = self.d.find("errorField", within=field, visibleOnly=False)
+        button = self.d.wait_find("sendButton", within=form)
+        for text, told in (("abc", "Not an amount. Write it as %1."),
+                           ("1.000.5", "This amount can be read two ways. Write it as %1.")):
+            self.d.click(self.d.wait_find("inputField", within=field))
+            self.empty(field)
+            self.d.type(text)
+            how = self.tr(told).split("%1")[0]
+            self.d.wait(lambda: how in self.d.get(line, "text") and self.d.get(line, "visible"),
+                        what=f"the line under the fee {text!r}")
+            check(self.d.get(button, "btnDisabled"), f"Send takes the fee {text!r}")
+            if text == "abc":
+                # At the user's zoom only: at 1.5 the line pushes the form's
+                # buttons past a laptop screen's edge, which the form's own
+                # layout has yet to answer.
+                self.shot("signclient-send-unreadable-fee", zooms=[])
+        self.empty(field)
+        self.d.type("2")
+        self.d.wait(lambda: not self.d.get(line, "visible"), what="the line under the fee to go")
 
     def other_chains(self, site):
         """A transaction, typed data and a raw transaction that name another

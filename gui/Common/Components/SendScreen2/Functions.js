@@ -373,10 +373,6 @@ function gasLimitCheck() {
     feeCountField.hideBadInput()
     refreshSendAllAmt()
     refreshBadAmtInput()
-    // A site's request is checked by its own steps (refreshBadAmtInput
-    // leaves it be): a gas limit it can take gives Send back.
-    if (currentInit().walletConnect)
-        sendButton.btnDisabled = false
 }
 
 // The line of the first number field that refuses its text, or shows a
@@ -424,25 +420,12 @@ function refreshBadAmtInput() {
             transactionFeeSliderElement.hideBadInput()
             return
         }
-        if (!root.isFullyShown || current.walletConnect)
+        if (!root.isFullyShown)
             return
         // A text that means no one amount takes none: the line says how to
         // write it.
-        const unclear = amountProblem()
-        if (unclear !== "") {
-            amtField.showBadInput(unclear)
-            sendButton.btnDisabledTooltip = unclear
-            sendButton.btnDisabled = true
-            return
-        }
-        const unclearFee = feeProblem()
-        if (unclearFee !== "") {
-            transactionCostField.showBadInput(unclearFee)
-            sendButton.btnDisabledTooltip = unclearFee
-            sendButton.btnDisabled = true
-            return
-        }
-        for (const [field, problem] of [[feeCountField, gasLimitProblem()],
+        for (const [field, problem] of [[amtField, amountProblem()], [transactionCostField, feeProblem()],
+                                        [feeCountField, gasLimitProblem()],
                                         [destinationTagField, destinationTagProblem()]]) {
             if (problem !== "") {
                 field.showBadInput(problem)
@@ -450,6 +433,14 @@ function refreshBadAmtInput() {
                 sendButton.btnDisabled = true
                 return
             }
+        }
+        // A site's request has its fields read as a send's are, and Send
+        // back once they take their texts; the checks of the amount against
+        // the balance are a send's only.
+        if (current.walletConnect) {
+            _clearMarks()
+            sendButton.btnDisabled = false
+            return
         }
         const amount = vars.sendAmtTSValue
         if (exchangeWindow() && amtField.value !== "") {
@@ -590,10 +581,11 @@ function amountProblem() {
 }
 
 // What the manual fee's text lacks to mean a fee; empty when it means one,
-// or the fee is not typed.
+// or the fee is not typed (a fixed fee). The field is read-only while Send
+// checks too, and the check asks it then.
 function feeProblem() {
     const validator = transactionCostField.validator
-    if (!transactionCostField.visible || transactionCostField.readOnly || !validator
+    if (!transactionCostField.visible || Globals.selectedWalletFeeType === TSInfo.FT_Fixed || !validator
             || typeof validator.problem !== "function")
         return ""
     return validator.problem(transactionCostField.value)

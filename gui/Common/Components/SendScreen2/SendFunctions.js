@@ -345,6 +345,11 @@ function _fieldChecks() {
         _refuseOn(amtField, unclear)
         return false
     }
+    const unclearFee = Functions.feeProblem()
+    if (unclearFee !== "") {
+        _refuseOn(transactionCostField, unclearFee)
+        return false
+    }
     if (init.hasGas) {
         if (!root.isWindowInitialized) {
             // Not set up yet: nothing to say, but Send is given back.
