@@ -858,6 +858,10 @@
         <source>Unlimited</source>
         <translation>Unbegrenzt</translation>
     </message>
+    <message>
+        <source>%1 (changed from the site&apos;s %2)</source>
+        <translation>%1 (geändert; die Website verlangte %2)</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

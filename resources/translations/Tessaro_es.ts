@@ -858,6 +858,10 @@
         <source>Unlimited</source>
         <translation>Ilimitado</translation>
     </message>
+    <message>
+        <source>%1 (changed from the site&apos;s %2)</source>
+        <translation>%1 (modificado; el sitio pedía %2)</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

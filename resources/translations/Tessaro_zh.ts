@@ -858,6 +858,10 @@
         <source>Unlimited</source>
         <translation>无限制</translation>
     </message>
+    <message>
+        <source>%1 (changed from the site&apos;s %2)</source>
+        <translation>%1（已更改，网站请求的是 %2）</translation>
+    </message>
 </context>
 <context>
     <name>Globals</name>

@@ -115,7 +115,10 @@ Item {
                  call: TSInfo.ETHC_Approve, approve: true, value: maxUint, shown: "Unlimited"},
                 {tag: "an approval the user changed", to: "35".repeat(20), ticker: zrx.ticker,
                  call: TSInfo.ETHC_Approve, approve: true, value: maxUint, shown: "Unlimited",
-                 typed: "7.5", built: "7500000000000000000", reviewed: "7.5"}
+                 typed: "7.5", built: "7500000000000000000", reviewed: "7.5 (changed from the site's Unlimited)"},
+                {tag: "an approval changed to the site's amount", to: "35".repeat(20), ticker: zrx.ticker,
+                 call: TSInfo.ETHC_Approve, approve: true, value: "1500000000000000000", shown: "1.5",
+                 typed: "1.5", built: "1500000000000000000", reviewed: "1.5"}
             ]
         }
 

@@ -569,6 +569,19 @@ function siteAmountText() {
     return vars.wcAmount.string
 }
 
+// The amount the review names: a site's as it asked for it; one the user
+// changed, with the site's beside it.
+function reviewAmount() {
+    const current = currentInit()
+    if (siteAmount())
+        return siteAmountText()
+    const shown = vars.sendAmtSubtracted.stringMinFormatted
+    if (!current.walletConnect || current.isNFT
+            || TSApplication.compare256(vars.sendAmtSubtracted.number, vars.wcAmount.number) === 0)
+        return shown
+    return qsTr("%1 (changed from the site's %2)").arg(shown).arg(siteAmountText())
+}
+
 // What the amount field's text lacks to mean an amount; empty when it means
 // one (or is empty, or the amount is the balance's or the site's).
 function amountProblem() {

@@ -1013,8 +1013,7 @@ function trx_d11_showDetails(txData) {
                 hasMemo: init.hasMemo,
                 destinationTag: init.hasMemo ? destinationTagField.value : Functions.destinationTag(),
                 hasDestinationTag: init.hasDestinationTag,
-                sendAmtSubtractedMinFormattted: Functions.siteAmount() ? Functions.siteAmountText()
-                                                                       : vars.sendAmtSubtracted.stringMinFormatted,
+                sendAmtSubtractedMinFormattted: Functions.reviewAmount(),
                 isEthereum: Globals.isEthereumLike,
                 isToken: init.isToken,
                 gweiCostString: init.hasGas ? vars.gweiCost.string : vars.transactionCost.stringMultiplied,
