@@ -47,16 +47,13 @@ struct SharedResult {
     Map map;
     std::atomic<uint64_t> pending{0};
     Completion completion;
-    bool refused = false;  // a reply held a balance that is no number; under mutex
 
     void Done()
     {
         if (pending.fetch_sub(1) == 1) {
             std::lock_guard lock(mutex);
-            if (refused)
-                map = Map{};
             if (completion)
-                completion(refused ? EC_WRONG_DATA : EC_NO_ERROR, map);
+                completion(EC_NO_ERROR, map);
         }
     }
 };
@@ -475,10 +472,14 @@ uint16_t WebServiceEtherScan::Balance(walletTypeE walletType, const std::vector<
                                                             "&tag=latest");
         const bool sent =
             fetchUrlAsync(url, {}, {}, [shared, key](uint16_t status, const rapidjson::Document& document) {
-                {
+                // A group whose reply holds a balance that is no number is a
+                // failed group: none of its addresses is trusted, and the
+                // other groups' balances stand.
+                BalanceMap group;
+                if (FillBalances(status, document, key, group)) {
                     std::lock_guard lock(shared->mutex);
-                    if (!FillBalances(status, document, key, shared->map))
-                        shared->refused = true;
+                    for (auto& [account, balance] : group)
+                        shared->map[account] = balance;
                 }
                 shared->Done();
             });

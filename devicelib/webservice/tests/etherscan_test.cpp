@@ -371,6 +371,43 @@ TEST_F(EtherScanOnServer, BalanceOfManyAddressesInGroupsOfTwenty)
     EXPECT_EQ(waiter.calls, 1);
 }
 
+TEST_F(EtherScanOnServer, BalanceGroupWithANoNumberLeavesOnlyItsAddressesOut)
+{
+    // 45 addresses in three balancemulti groups; the second group's reply
+    // holds one balance that is no number. Each group is answered with its
+    // own accounts, as the explorer answers.
+    std::vector<std::string> addresses;
+    for (size_t i = 0; i < 45; ++i) {
+        char account[41];
+        std::snprintf(account, sizeof account, "%040zx", i + 1);
+        addresses.emplace_back(account);
+    }
+    std::string second = Accounts(20, 40);
+    const std::string bad = R"("balance":"31")";
+    ASSERT_NE(second.find(bad), std::string::npos);
+    second.replace(second.find(bad), bad.size(), R"("balance":"31 ETH")");
+    const auto route = [&](size_t first, const std::string& accounts) {
+        return R"({"method":"GET","path":"/api","queryContains":"address=0x)" + addresses[first] +
+               R"(","replies":[{"json":{"status":"1","message":"OK","result":)" + accounts + "}}]}";
+    };
+    ASSERT_TRUE(server_->Script(R"({"routes":[)" + route(0, Accounts(0, 20)) + "," + route(20, second) + "," +
+                                route(40, Accounts(40, 45)) + "]}"));
+    WebServiceEtherScan client(nullptr, Explorer(), {});
+    BalanceWaiter waiter;
+    ASSERT_EQ(client.Balance(WT_ethereum, addresses, "", waiter.Completion()), 0x9000);
+    ASSERT_TRUE(waiter.Wait());
+    EXPECT_EQ(waiter.status, 0x9000);
+    EXPECT_EQ(waiter.map.size(), 25u);
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool inBadGroup = i >= 20 && i < 40;
+        ASSERT_EQ(waiter.map.count(addresses[i]), inBadGroup ? 0u : 1u);
+        if (!inBadGroup)
+            EXPECT_EQ(Wide(waiter.map.at(addresses[i]).wide.balance), uint256_t(i + 1));
+    }
+    EXPECT_EQ(server_->Log(3).size(), 3u);
+}
+
 TEST_F(EtherScanOnServer, TokenBalanceWithOneFailingAddress)
 {
     // Two answers, then dropped connections for every later request: one of
