@@ -20,6 +20,10 @@ Item {
     property alias markupEscaped: limit.markupEscaped
     property bool required: true
     readonly property TSByteLimitValidator validator: limit
+    // The field's limit of characters: none a paste can reach, so that the
+    // validator counts the whole paste and the line says what it would take
+    // (the field's own 512 cut a paste before it was counted).
+    readonly property int maximumLength: 2147483647
     // The line: empty while there is nothing to say.
     readonly property alias text: line.text
     readonly property int taken: {

@@ -75,6 +75,7 @@ TSPopup {
         // comes first, as it would cut a paste between a letter and its
         // accent.
         validator: room.validator
+        maxLength: room.maximumLength
     }
 
     NameRoom {

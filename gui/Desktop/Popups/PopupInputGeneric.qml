@@ -71,6 +71,7 @@ TSPopup {
         // No limit of characters before the room's: it would cut a paste
         // between a letter and its accent.
         validator: room.validator
+        maximumLength: room.maximumLength
         showLupeIcon: false
         textSize: Globals.textPixelSize(16)
 

@@ -183,6 +183,7 @@ TSPopup {
                 // no limit of characters comes first (it would cut a paste
                 // between a letter and its accent).
                 validator: descriptionRoom.validator
+                maximumLength: descriptionRoom.maximumLength
                 enabled: root._hasType
                 height: 33
                 Layout.preferredHeight: 33

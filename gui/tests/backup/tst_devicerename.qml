@@ -118,6 +118,7 @@ Item {
             return [
                 // 36 bytes in 21 characters.
                 {tag: "pasted Cyrillic beyond the room", pasted: savings, kept: "", refused: 36},
+                {tag: "pasted, 1,000 characters", pasted: "x".repeat(1000), kept: "", refused: 1000},
                 {tag: "typed Cyrillic", typed: savings, kept: savings.substring(0, 17), refused: 33,
                  sent: savings.substring(0, 17)},
                 // 31 + 1 + 2 bytes: a cut at 32 characters or bytes would

@@ -267,8 +267,8 @@ Item {
                 compare(field.height, 33)
                 compare(field.y, body.y + body.height + 15)
                 // The room is 32 bytes, counted by the validator; no
-                // limit of characters comes before it.
-                compare(field.maxLength, 512)
+                // limit of characters a paste can reach comes before it.
+                compare(field.maxLength, 2147483647)
                 compare(field.validator.bytes, 32)
                 compare(field.textSize, 16)
                 verify(!part(field, "lupa").visible)

@@ -96,6 +96,10 @@ ActionsCase {
         return [
             {tag: "typed ASCII", typed: forty, kept: forty.substring(0, 32), refused: 33},
             {tag: "pasted ASCII beyond the room", pasted: forty, kept: "", refused: 40},
+            // Counted whole: a limit of characters cut the paste at 512
+            // before it was counted.
+            {tag: "pasted, 1,000 characters", pasted: "n".repeat(1000), kept: "", refused: 1000},
+            {tag: "pasted, 1,000 Cyrillic letters", pasted: "\u0436".repeat(1000), kept: "", refused: 2000},
             {tag: "a longer starting name", initial: forty, kept: forty, over: 40},
             {tag: "typed euro signs", typed: "\u20ac".repeat(12), kept: "\u20ac".repeat(10), refused: 33},
             // "Сбережения семьи 2026" is 36 bytes: typing stops after the

@@ -102,6 +102,7 @@ NewWalletCase {
             {tag: "typed ASCII", typed: "k".repeat(37), kept: "k".repeat(32), refused: 33},
             {tag: "typed Cyrillic", typed: savings, kept: savings.substring(0, 17), refused: 33},
             {tag: "pasted Cyrillic", pasted: savings, kept: "", refused: 36},
+            {tag: "pasted, 1,000 characters", pasted: "n".repeat(1000), kept: "", refused: 1000},
             {tag: "pasted, an accent past the room", pasted: "a".repeat(31) + "e\u0301", kept: "", refused: 34},
             {tag: "pasted emoji within the room", pasted: "\ud83d\udcb0".repeat(8), kept: "\ud83d\udcb0".repeat(8)},
             {tag: "set longer", set: savings, kept: savings, over: 36},
