@@ -530,6 +530,51 @@ Item {
         return new RegExp(invisibleCharacter).test(input === undefined || input === null ? "" : String(input))
     }
 
+    // The characters a name a user gives does not take: the controls (C0
+    // with the line breaks, DEL, C1), the line and paragraph separators, and
+    // the marks that reorder what follows them (U+202A to U+202E, U+2066 to
+    // U+2069 and the older U+206A to U+206F), which turn the words after the
+    // name around wherever it stands. The joiners and the direction marks
+    // stay: scripts and emoji need them, and they reorder nothing beyond
+    // the name once it stands isolated (isolatedName).
+    readonly property string nameControlCharacter: "[\\u0000-\\u001F\\u007F-\\u009F\\u2028\\u2029\\u202A-\\u202E\\u2066-\\u206F]"
+
+    // Whether a name shows nothing: blanks and characters that draw nothing
+    // alone.
+    function nameIsBlank(input) {
+        const text = input === undefined || input === null ? "" : String(input)
+        return text.replace(new RegExp(invisibleCharacter, "g"), "").trim() === ""
+    }
+
+    // Why a name a user gives is not taken for its characters, or "": the
+    // first control it holds, named by its code point, or `emptyText` (the
+    // field's own words for an empty name) where it shows nothing.
+    function nameProblem(input, emptyText) {
+        const text = input === undefined || input === null ? "" : String(input)
+        const control = text.match(new RegExp(nameControlCharacter))
+        if (control)
+            return qsTr("A name cannot hold the control character %1.")
+                    .arg("U+" + control[0].codePointAt(0).toString(16).toUpperCase().padStart(4, "0"))
+        return nameIsBlank(text) ? emptyText : ""
+    }
+
+    // A name that comes from outside (a contract's), shown so that what is
+    // read is what it holds: as revealedSiteText shows a site's text, and
+    // each control as its code point too, "[U+0007]".
+    function revealedName(input) {
+        return revealedSiteText(input).text.replace(new RegExp(nameControlCharacter, "g"), function (control) {
+            return "[U+" + control.codePointAt(0).toString(16).toUpperCase().padStart(4, "0") + "]"
+        })
+    }
+
+    // A name inside a sentence, between U+2068 (first strong isolate) and
+    // U+2069 (pop directional isolate): whatever direction its letters or
+    // marks give it ends with it, so that it cannot turn the words around
+    // it, and a name in Arabic reads as a whole in an English sentence.
+    function isolatedName(input) {
+        return "\u2068" + (input === undefined || input === null ? "" : String(input)) + "\u2069"
+    }
+
     // A text a site sends, shown so that what is read is what it holds:
     // the characters that draw nothing (invisibleCharacter) and the blanks
     // other than the plain space and line breaks (a no-break space pads a

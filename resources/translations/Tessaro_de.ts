@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>ICH HABE VERSTANDEN</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>Ein Name darf das Steuerzeichen %1 nicht enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>I ACKNOWLEDGE</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>A name cannot hold the control character %1.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>ENTENDIDO</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>Un nombre no puede contener el carácter de control %1.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

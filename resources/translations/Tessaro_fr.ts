@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>J&apos;AI COMPRIS</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>Un nom ne peut pas contenir le caractère de contrôle %1.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>RAZUMIJEM</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>Naziv ne smije sadržavati kontrolni znak %1.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

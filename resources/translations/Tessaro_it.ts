@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>HO CAPITO</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>Un nome non può contenere il carattere di controllo %1.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>RAZUMEM</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>Ime ne sme vsebovati krmilnega znaka %1.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

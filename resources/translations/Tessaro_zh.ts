@@ -949,6 +949,10 @@
         <source>I ACKNOWLEDGE</source>
         <translation>我已知晓</translation>
     </message>
+    <message>
+        <source>A name cannot hold the control character %1.</source>
+        <translation>名称不能包含控制字符 %1。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>

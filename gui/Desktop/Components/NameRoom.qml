@@ -7,8 +7,9 @@ import com.quennic.tessaro 1.0
 // fit whole (nothing is cut, so no character and no accent is split off);
 // the line then says how long a name may be and how long that one was. A
 // name that came in longer (a starting text, the paste icon, which sets the
-// text whole) is told as well. `fits` is false then, and for an empty name
-// where one is `required`, so that the form's confirming button is off:
+// text whole) is told as well, and so is a control in it. `fits` is false
+// then, and for an empty name (or one of blanks and invisible characters
+// alone) where one is `required`, so that the form's confirming button is off:
 // nothing but a name that fits is ever confirmed.
 Item {
     id: room
@@ -31,10 +32,15 @@ Item {
         const escaped = limit.markupEscaped
         return limit.bytesOf(room.name)
     }
-    readonly property bool blank: room.name.trim() === ""
-    readonly property bool fits: room.taken <= limit.bytes && !(room.required && room.blank)
+    // Blanks and characters that draw nothing alone are an empty name.
+    readonly property bool blank: Globals.nameIsBlank(room.name)
+    // A control or a mark that turns what follows it around is never part
+    // of a name: the line names it.
+    readonly property string _control: Globals.nameProblem(room.name, "")
+    readonly property bool fits: room.taken <= limit.bytes && room._control === "" && !(room.required && room.blank)
     // Why the form cannot confirm, for the button's hint.
     readonly property string reason: room.taken > limit.bytes ? room._tooLong
+                                     : room._control !== "" ? room._control
                                      : room.required && room.blank ? qsTr("A name cannot be empty.") : ""
     // The bytes of the text refused last, until the name changes.
     property int _refused: 0
@@ -61,7 +67,7 @@ Item {
         text: room._refused > 0
               ? qsTr("Not taken: a name holds at most %n bytes, and that would take %1 (%2).", "", limit.bytes)
                     .arg(room._refused).arg(room._letters)
-              : room.taken > limit.bytes ? room._tooLong : ""
+              : room.taken > limit.bytes ? room._tooLong : room._control
         pixelSize: 13
         color: Colors.red
         wrapMode: Text.WordWrap

@@ -74,14 +74,18 @@ TSPopup {
             popup.newWalletType = String(type)
             popup.newWalletName = name
             note.color = Colors.white
-            note.text = qsTr("New %1 wallet will be created with the same password, pin and private key.").arg(name)
+            // A network's name is the user's (or an imported profile's)
+            // text: isolated, it cannot turn the sentence after it around.
+            note.text = qsTr("New %1 wallet will be created with the same password, pin and private key.")
+                    .arg(Globals.isolatedName(name))
             continueButton.btnDisabled = false
             note.visible = true
         } else {
             continueButton.btnDisabled = true
             passwordField.visible = false
             note.color = Colors.yellow
-            note.text = qsTr("%2 (%1) wallet with this address already exists!").arg(shortName).arg(name)
+            note.text = qsTr("%2 (%1) wallet with this address already exists!")
+                    .arg(Globals.isolatedName(shortName)).arg(Globals.isolatedName(name))
             note.visible = true
             continueButton.disabledTooltip = note.text
             popup.newWalletName = ""
@@ -156,7 +160,7 @@ TSPopup {
         objectName: "popupTitle"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        titleText: qsTr("Copy %1 wallet").arg(Globals.selectedWalletParentWalletTicker)
+        titleText: qsTr("Copy %1 wallet").arg(Globals.isolatedName(Globals.selectedWalletParentWalletTicker))
         inverted: popup.inverted
     }
 

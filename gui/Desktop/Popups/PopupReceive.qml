@@ -371,7 +371,9 @@ TSPopup {
         pixelSize: 15
         color: Colors.textlowkey
         visible: root.walletName !== ""
-        text: qsTr("Wallet name: %1").arg(root.walletName)
+        // Isolated: a name an older version let hold an override cannot
+        // turn the line around.
+        text: qsTr("Wallet name: %1").arg(Globals.isolatedName(root.walletName))
     }
 
     MonteText {

@@ -31,6 +31,22 @@ NetworksCase {
             {tag: "RPC URL empty", values: {rpcUrlField: ""}, field: "rpcUrlField",
              text: "RPC URL shouldn't be empty!"},
             {tag: "symbol empty", values: {symbolField: ""}, field: "symbolField", text: "Symbol shouldn't be empty!"},
+            // A name and a symbol stand in the program's sentences: a
+            // control or a mark that turns what follows around is refused,
+            // and one that shows nothing is empty, as a wallet's name.
+            {tag: "name with a right-to-left override",
+             values: {networkNameField: "\ud83d\ude80 \u0634\u0628\u0643\u0629 \u202eKROWTEN"},
+             field: "networkNameField", text: "A name cannot hold the control character U+202E."},
+            {tag: "name with a bell", values: {networkNameField: "My\u0007chain"}, field: "networkNameField",
+             text: "A name cannot hold the control character U+0007."},
+            {tag: "name of blanks", values: {networkNameField: "   "}, field: "networkNameField",
+             text: "Network name shouldn't be empty!"},
+            {tag: "name of a zero-width space", values: {networkNameField: "\u200b"}, field: "networkNameField",
+             text: "Network name shouldn't be empty!"},
+            {tag: "symbol with a line break", values: {symbolField: "NE\nW"}, field: "symbolField",
+             text: "A name cannot hold the control character U+000A."},
+            {tag: "symbol of blanks", values: {symbolField: " \u00a0"}, field: "symbolField",
+             text: "Symbol shouldn't be empty!"},
             {tag: "decimals empty", values: {decimalPlacesField: ""}, field: "decimalPlacesField",
              text: "Decimal places shouldn't be empty!", scrolls: true},
             {tag: "decimals 78", values: {decimalPlacesField: "78"}, field: "decimalPlacesField",
@@ -415,7 +431,7 @@ NetworksCase {
         part("removeCustomNetwork").clicked()
         const question = lastShow("confirm")
         compare(question.popupId, "cunfirmCustomNetworkRemove")
-        compare(question.titleText, "Remove My chain Network")
+        compare(question.titleText, "Remove \u2068My chain\u2069 Network")
         compare(question.bodyText, "Are you sure you want to remove this network? This will also remove all custom token definitions on this network.")
         compare(calls("removeNetwork").length, 0)
         verify(part("buttonBar").visible)

@@ -38,7 +38,7 @@ NetworksCase {
         pick(data.name)
         const note = part("editingNote")
         compare(note.textFormat, Text.PlainText)
-        compare(note.text, "Editing " + data.name + data.suffix)
+        compare(note.text, "Editing \u2068" + data.name + data.suffix + "\u2069")
         const shown = part("displayText", part("currencyList"))
         compare(shown.textFormat, Text.RichText)
         compare(shown.text, Globals.filterHTMLUserInput(data.name + data.suffix))
@@ -54,7 +54,7 @@ NetworksCase {
         build(hostileNetworks(), hostileChains(), true)
         tryCompare(Globals, "editNetwork", -1, 90000)
         tryCompare(part("currencyList"), "displayText", Globals.filterHTMLUserInput(link), 90000)
-        compare(part("editingNote").text, "Editing " + link)
+        compare(part("editingNote").text, "Editing \u2068" + link + "\u2069")
     }
 
     function test_searchAndPicker() {
@@ -94,7 +94,7 @@ NetworksCase {
         build(hostileNetworks(), hostileChains())
         pick(link)
         part("removeCustomNetwork").clicked()
-        compare(lastShow("confirm").titleText, "Remove " + link + " Network")
+        compare(lastShow("confirm").titleText, "Remove \u2068" + link + "\u2069 Network")
         compare(TestSupport.networkRequests(), [])
     }
 }

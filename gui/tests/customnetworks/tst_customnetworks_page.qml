@@ -71,9 +71,9 @@ NetworksCase {
     // What the note says and what stands in the box for each kind of row.
     function test_editingNote_data() {
         return [
-            {tag: "changed predefined", name: "Polygon", note: "Editing Polygon (modified)", internal: true},
-            {tag: "predefined", name: "Ethereum", note: "Editing Ethereum (predefined)", internal: true},
-            {tag: "user network", name: "My chain", note: "Editing My chain", internal: false},
+            {tag: "changed predefined", name: "Polygon", shown: "Polygon (modified)", internal: true},
+            {tag: "predefined", name: "Ethereum", shown: "Ethereum (predefined)", internal: true},
+            {tag: "user network", name: "My chain", shown: "My chain", internal: false},
         ]
     }
 
@@ -82,8 +82,9 @@ NetworksCase {
         pick(data.name)
         const note = part("editingNote")
         verify(note.visible)
-        compare(note.text, data.note)
-        compare(part("currencyList").displayText, data.note.substring("Editing ".length))
+        // The name stands isolated in the sentence.
+        compare(note.text, "Editing \u2068" + data.shown + "\u2069")
+        compare(part("currencyList").displayText, data.shown)
         compare(page.editing, true)
         compare(page.isInternal, data.internal)
         verify(part("buttonBar").visible)
@@ -190,7 +191,7 @@ NetworksCase {
         compare(part("editingNote").visible, data.opened)
         if (!data.opened)
             return
-        compare(part("editingNote").text, "Editing " + data.name)
+        compare(part("editingNote").text, "Editing \u2068" + data.name + "\u2069")
         tryCompare(part("currencyList"), "displayText", data.name + " (modified)", 90000)
         compare(value("networkNameField"), data.name)
         verify(!part("currencyList").enabled)

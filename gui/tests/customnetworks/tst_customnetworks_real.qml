@@ -237,7 +237,7 @@ Item {
         // back to its defaults.
         function test_6_predefinedCustomisedAndReset() {
             pick("Ethereum")
-            compare(part("editingNote").text, "Editing Ethereum (predefined)")
+            compare(part("editingNote").text, "Editing \u2068Ethereum (predefined)\u2069")
             settled()
             part("rpcUrlField").value = realScene.serviceUrl("/rpc/eth")
             save()
@@ -250,7 +250,7 @@ Item {
             verify(TSCustomNetworks.isCustomizedNetwork(TSInfo.WT_ethereum))
 
             pick("Ethereum")
-            compare(part("editingNote").text, "Editing Ethereum (modified)")
+            compare(part("editingNote").text, "Editing \u2068Ethereum (modified)\u2069")
             compare(part("removeCustomNetwork").btnText, "Reset to defaults")
             part("removeCustomNetwork").clicked()
             compare(lastAlert().titleText, "SUCCESS")
@@ -259,7 +259,7 @@ Item {
             compare(TSCustomNetworks.dataFromRow(row, "rpcUrl"), "")
             verify(!TSCustomNetworks.isCustomizedNetwork(TSInfo.WT_ethereum))
             pick("Ethereum")
-            compare(part("editingNote").text, "Editing Ethereum (predefined)")
+            compare(part("editingNote").text, "Editing \u2068Ethereum (predefined)\u2069")
         }
     }
 }

@@ -31,7 +31,7 @@ TokensCase {
         addingOn()
         part("contractAddressField").value = "bad address"
         tryCompare(part("contractAddressField"), "badInput", true, 90000)
-        compare(mark("contractAddressField"), "That is not a valid Ethereum Contract address.")
+        compare(mark("contractAddressField"), "That is not a valid \u2068Ethereum\u2069 Contract address.")
         verify(part("saveToken").btnDisabled)
         compare(lookups().length, 0)
         compare(status(), TSCustomTokens.SearchStatus.NotStarted)
@@ -44,6 +44,20 @@ TokensCase {
              label: "The following information was auto-obtained from the blockchain:",
              fields: ["18", "Dai Stablecoin", "DAI"], editable: false, save: true, alerts: 0},
             {tag: "missing name", err: TSInfo.EC_NO_ERROR, records: [record("", "DAI", 18)],
+             status: TSCustomTokens.SearchStatus.MissingData,
+             label: "Some fields could not be auto-obtained, please enter that information manually.",
+             fields: ["18", "", "DAI"], editable: true, save: true, alerts: 0},
+            // The contract's name and symbol are outside text: what they
+            // hold shows, and one that shows nothing is missing.
+            {tag: "controls in the contract's name and symbol", err: TSInfo.EC_NO_ERROR,
+             records: [record("T\u0007k", "D\u200b", 18)], status: TSCustomTokens.SearchStatus.Success,
+             label: "The following information was auto-obtained from the blockchain:",
+             fields: ["18", "T[U+0007]k", "D[U+200B"], editable: false, save: true, alerts: 0},
+            {tag: "an override in the contract's name", err: TSInfo.EC_NO_ERROR,
+             records: [record("Dai \u202eniaC", "DAI", 18)], status: TSCustomTokens.SearchStatus.Success,
+             label: "The following information was auto-obtained from the blockchain:",
+             fields: ["18", "Dai [U+202E]nia", "DAI"], editable: false, save: true, alerts: 0},
+            {tag: "a name of a zero-width space", err: TSInfo.EC_NO_ERROR, records: [record("\u200b", "DAI", 18)],
              status: TSCustomTokens.SearchStatus.MissingData,
              label: "Some fields could not be auto-obtained, please enter that information manually.",
              fields: ["18", "", "DAI"], editable: true, save: true, alerts: 0},

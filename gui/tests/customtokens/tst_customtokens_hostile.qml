@@ -59,14 +59,14 @@ TokensCase {
         part("resetBotton").clicked()
         pickNetwork("Ethereum")
         pickToken(data.name)
-        compare(part("editingNote").text, "Editing: " + data.name)
+        compare(part("editingNote").text, "Editing: \u2068" + data.name + "\u2069")
         compare(part("editingNote").textFormat, Text.PlainText)
         compare(value("fullNameField"), data.name.substring(0, 15))
         compare(value("shortNameField"), data.ticker)
 
         // The removal question's title is plain text: as written.
         part("removeCustomToken").clicked()
-        compare(lastShow("confirm").titleText, "Remove " + data.name)
+        compare(lastShow("confirm").titleText, "Remove \u2068" + data.name + "\u2069")
 
         // The offer to enable a token of the same address (named like
         // markup too): the rich bodies carry the escaped name.
@@ -82,10 +82,10 @@ TokensCase {
         const offer = lastShow("confirm")
         const escaped = Globals.filterHTMLUserInput(data.ticker)
         verify(escaped.indexOf("<") < 0, escaped)
-        compare(offer.bodyText, "A token with this contract address already exists named '" + escaped
-                + "'.\n\n Would you like to enable it instead?")
+        compare(offer.bodyText, "A token with this contract address already exists named '\u2068" + escaped
+                + "\u2069'.\n\n Would you like to enable it instead?")
         offer.closeCallback()
-        compare(lastShow("alert").bodyText, "Token " + escaped + " was not enabled")
+        compare(lastShow("alert").bodyText, "Token \u2068" + escaped + "\u2069 was not enabled")
         verify(lastShow("alert").bodyText.indexOf("<") < 0)
 
         compare(TestSupport.networkRequests(), [])

@@ -154,7 +154,7 @@ Item {
             }
             verify(tokenRow >= 0)
             part("CURRENTTOKEN").activated(part("CURRENTTOKEN").__positionOfRow(tokenRow))
-            compare(part("editingNote").text, "Editing: Dai Stablecoin")
+            compare(part("editingNote").text, "Editing: \u2068Dai Stablecoin\u2069")
             part("removeCustomToken").clicked()
             lastShow("confirm").confirmCallback()
             compare(lastShow("alert").bodyText, "Token successfully removed.")

@@ -25,13 +25,27 @@ TokensCase {
     function test_checks_data() {
         return [
             {tag: "invalid address", values: {contractAddressField: "bad address"}, field: "contractAddressField",
-             text: "That is not a valid Ethereum Contract address."},
+             text: "That is not a valid \u2068Ethereum\u2069 Contract address."},
             {tag: "no decimals", values: {decimalPlacesField: ""}, field: "decimalPlacesField",
              text: "Please enter the number of decimal places"},
             {tag: "77 decimals", values: {decimalPlacesField: "77"}, field: "decimalPlacesField",
              text: "Invalid number of decimal places"},
             {tag: "empty name", values: {fullNameField: ""}, field: "fullNameField", text: "Please enter the full name"},
             {tag: "empty ticker", values: {shortNameField: ""}, field: "shortNameField",
+             text: "Please enter the short name"},
+            // The names stand in the program's sentences: a control is
+            // refused, and a name that shows nothing is an empty one.
+            {tag: "name with a bell and a zero-width space", values: {fullNameField: "Tok\u0007en \ud83d\udc8e\u200b"},
+             field: "fullNameField", text: "A name cannot hold the control character U+0007."},
+            {tag: "name with a right-to-left override", values: {fullNameField: "Dai \u202eniaC"},
+             field: "fullNameField", text: "A name cannot hold the control character U+202E."},
+            {tag: "name of blanks", values: {fullNameField: "   "}, field: "fullNameField",
+             text: "Please enter the full name"},
+            {tag: "name of a zero-width space", values: {fullNameField: "\u200b"}, field: "fullNameField",
+             text: "Please enter the full name"},
+            {tag: "ticker with a line break", values: {shortNameField: "DA\nI"}, field: "shortNameField",
+             text: "A name cannot hold the control character U+000A."},
+            {tag: "ticker of blanks", values: {shortNameField: " "}, field: "shortNameField",
              text: "Please enter the short name"},
             {tag: "the first failing check only", values: {decimalPlacesField: "", fullNameField: ""},
              field: "decimalPlacesField", text: "Please enter the number of decimal places"},
@@ -175,14 +189,14 @@ TokensCase {
         const question = lastShow("confirm")
         compare(question.titleText, "Already exists!")
         compare(question.bodyText,
-                "A token with this contract address already exists named 'Dai'.\n\n Would you like to enable it instead?")
+                "A token with this contract address already exists named '\u2068Dai\u2069'.\n\n Would you like to enable it instead?")
         const row = TSCurrencies.indexOf("type", 0x23000019)
         compare(TSCurrencies.dataFromRow(row, "newEnabled"), true)
         if (data.confirm) {
             question.confirmCallback()
             compare(TSCurrencies.dataFromRow(row, "isEnabled"), true)
             compare(lastShow("alert").titleText, "Success")
-            compare(lastShow("alert").bodyText, "Token Dai was enabled")
+            compare(lastShow("alert").bodyText, "Token \u2068Dai\u2069 was enabled")
             verify(!part("buttonBar").visible)
         } else {
             question.closeCallback()
@@ -191,7 +205,7 @@ TokensCase {
             compare(mark("contractAddressField"), "A token with this contract address already exists!")
             verify(part("saveToken").btnDisabled)
             compare(lastShow("alert").titleText, "Info")
-            compare(lastShow("alert").bodyText, "Token Dai was not enabled")
+            compare(lastShow("alert").bodyText, "Token \u2068Dai\u2069 was not enabled")
             verify(part("buttonBar").visible)
         }
     }
@@ -234,7 +248,7 @@ TokensCase {
         part("removeCustomToken").clicked()
         const question = lastShow("confirm")
         compare(question.popupId, "confirmERC20Remove")
-        compare(question.titleText, "Remove Beta")
+        compare(question.titleText, "Remove \u2068Beta\u2069")
         compare(question.bodyText, "Are you sure you want to remove this token? This will not affect the token balance and you can always re-add it later.")
         question.confirmCallback()
         compare(TSCurrencies.callsOf("removeCustomCurrency"), [[ethTokenC]])

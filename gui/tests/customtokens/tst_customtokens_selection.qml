@@ -134,7 +134,7 @@ TokensCase {
         build()
         pickNetwork("Ethereum")
         pickToken("zeta token")
-        compare(part("editingNote").text, "Editing: zeta token")
+        compare(part("editingNote").text, "Editing: \u2068zeta token\u2069")
         // Stored without "0x": shown with it.
         compare(value("contractAddressField"), "0x1111111111111111111111111111111111111111")
         compare(value("decimalPlacesField"), "18")

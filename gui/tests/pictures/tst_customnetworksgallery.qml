@@ -231,7 +231,7 @@ Item {
             settled()
             part("rpcUrlField").showBadInput("RPC URL is invalid!")
             const image = shot("customnetworks-predefined")
-            compare(part("editingNote").text, "Editing Polygon (modified)")
+            compare(part("editingNote").text, "Editing \u2068Polygon (modified)\u2069")
             const save = part("saveToken")
             const s = at(save)
             probe(image, s.x + 20, s.y + 12, Colors.menuMouseHover, 0.08)

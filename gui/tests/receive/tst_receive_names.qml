@@ -183,7 +183,9 @@ Item {
             return [
                 {tag: "tag", text: "<img src=x>"},
                 {tag: "link", text: "<a href=x>n</a>"},
-                {tag: "markdown link", text: "[x](http://x)"}
+                {tag: "markdown link", text: "[x](http://x)"},
+                // An override an older version let a name keep ends with it.
+                {tag: "right-to-left override", text: "\ud83d\ude80 \u0634\u0628\u0643\u0629 \u202eKROWTEN"}
             ]
         }
 
@@ -197,7 +199,7 @@ Item {
             withNames(TSInfo.WT_bitCoin, btc1, bitcoinForms(), [named(data.text, data.text)], data.text)
             openFor(TSInfo.WT_bitCoin, bitcoinForms())
             const walletItem = part(receive, "walletItem")
-            compare(walletItem.text, "Wallet name: " + data.text)
+            compare(walletItem.text, "Wallet name: \u2068" + data.text + "\u2069")
             compare(walletItem.textFormat, Text.PlainText)
             const title = part(receive, "domainNameTitle")
             compare(title.text, "(" + data.text + ")")

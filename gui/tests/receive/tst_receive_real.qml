@@ -112,7 +112,7 @@ Item {
             openFor(TSInfo.WT_bitCoin)
             compare(receive.queryAddressFormatted, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
             compare(part(receive, "addressFrom").text, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
-            compare(part(receive, "walletItem").text, "Wallet name: Savings")
+            compare(part(receive, "walletItem").text, "Wallet name: \u2068Savings\u2069")
             compare(screenCodes(), ["1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH"])
         }
 

@@ -74,7 +74,7 @@ ActionsCase {
         choose("Polygon")
         const note = part("note", copyPopup)
         const copy = part("continueButton", copyPopup)
-        const refusal = "Polygon (POL) wallet with this address already exists!"
+        const refusal = "\u2068Polygon\u2069 (\u2068POL\u2069) wallet with this address already exists!"
         compare(note.visible, true)
         compare(note.text, refusal)
         compare(note.color, Colors.yellow)
@@ -84,7 +84,8 @@ ActionsCase {
         compare(copyPopup.newWalletName, "")
 
         choose("BNB Smart Chain")
-        compare(note.text, "New BNB Smart Chain wallet will be created with the same password, pin and private key.")
+        compare(note.text,
+                "New \u2068BNB Smart Chain\u2069 wallet will be created with the same password, pin and private key.")
         compare(note.color, Colors.white)
         compare(copy.btnDisabled, false)
         compare(copy.disabledTooltip, "")
@@ -197,7 +198,30 @@ ActionsCase {
         choose(hostile)
         compare(part("note", copyPopup).textFormat, Text.PlainText)
         compare(part("note", copyPopup).text,
-                "New " + hostile + " wallet will be created with the same password, pin and private key.")
+                "New \u2068" + hostile + "\u2069 wallet will be created with the same password, pin and private key.")
         compare(TestSupport.networkRequests(), [])
+    }
+
+    // A network's name whose override is never closed (stored by an older
+    // version, or imported) ends with the name: the sentence after it reads
+    // forwards, and so does the refusal that holds it with its ticker.
+    function test_overrideInANetworksName() {
+        const override = "\ud83d\ude80 \u0634\u0628\u0643\u0629 \u202eKROWTEN"
+        const rows = currencies()
+        rows[1].name = override
+        rows[1].shortName = "\u202eTEN"
+        TSCurrencies.setRows(rows)
+        open(TSInfo.WT_bitCoin, "Main", "")
+        choose(override)
+        const note = part("note", copyPopup)
+        compare(note.text, "New \u2068" + override
+                + "\u2069 wallet will be created with the same password, pin and private key.")
+        click(part("cancelButton", copyPopup))
+        tryCompare(copyPopup, "state", "Hidden", 90000)
+        TSWallets.setRows([{walletType: TSInfo.WT_bitCoin, publicAddress: "Main", userData: ""},
+                           {walletType: rows[1].type, publicAddress: "Main"}])
+        open(TSInfo.WT_bitCoin, "Main", "")
+        choose(override)
+        compare(note.text, "\u2068" + override + "\u2069 (\u2068\u202eTEN\u2069) wallet with this address already exists!")
     }
 }

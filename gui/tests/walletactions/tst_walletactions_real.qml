@@ -286,7 +286,7 @@ TestCase {
         }, 90000, JSON.stringify(entriesOf(combo)))
         combo.activated(entriesOf(combo).indexOf("Polygon"))
         tryCompare(findChild(copy, "note"), "text",
-                   "New Polygon wallet will be created with the same password, pin and private key.", 90000)
+                   "New \u2068Polygon\u2069 wallet will be created with the same password, pin and private key.", 90000)
         compare(findChild(copy, "continueButton").btnDisabled, false)
         findChild(copy, "passwordField").value = "scene wallet password"
         const before = alert.titles.length

@@ -193,6 +193,50 @@ ActionsCase {
         compare(events, [["confirm", "Cold storage"]])
     }
 
+    // A name goes to the device and into the program's sentences: a
+    // control or a mark that turns what follows it around is refused and
+    // named, a name that shows nothing is an empty one, and the joiners
+    // and marks that scripts and emoji need are taken.
+    function test_namesCharacters_data() {
+        const control = function (code) { return "A name cannot hold the control character " + code + "." }
+        return [
+            {tag: "a bell and a start of heading", pasted: "a\u0007b\u0001c", refused: control("U+0007")},
+            {tag: "a line break", pasted: "top\nbottom", refused: control("U+000A")},
+            {tag: "a right-to-left override", pasted: "\ud83d\ude80 \u0634\u0628\u0643\u0629 \u202eKROWTEN",
+             refused: control("U+202E")},
+            {tag: "an isolate left open", pasted: "Savings \u2067", refused: control("U+2067")},
+            {tag: "a C1 control", pasted: "Sav\u0085ings", refused: control("U+0085")},
+            {tag: "a zero-width space alone", pasted: "\u200b", empty: true},
+            {tag: "invisible characters and blanks alone", pasted: "\u200b \u00a0\u2060\ufeff", empty: true},
+            {tag: "an emoji family joined", pasted: "Familie \ud83d\udc68\u200d\ud83d\udc69\u200d\ud83d\udc67"},
+            {tag: "Hebrew with a mark", pasted: "\u05d7\u05e1\u05db\u05d5\u05df\u200f 2026"},
+            {tag: "Persian with a non-joiner", pasted: "\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645"}
+        ]
+    }
+
+    function test_namesCharacters(data) {
+        open("")
+        enter(data)
+        compare(part("nameField", editPopup).value, data.pasted)
+        const line = nameRoom()
+        if (data.refused || data.empty) {
+            compare(line.text, data.refused || "")
+            compare(line.visible, !!data.refused)
+            verify(updateButton().btnDisabled)
+            compare(updateButton().disabledTooltip, data.refused || "A name cannot be empty.")
+            updateButton().forceClick()
+            keyClick(Qt.Key_Return)
+            compare(editPopup.state, "Shown")
+            compare(events, [])
+            return
+        }
+        compare(line.text, "")
+        verify(!updateButton().btnDisabled)
+        update()
+        waitHidden()
+        compare(events, [["confirm", data.pasted]])
+    }
+
     // The refusal of one opening is not shown at the next.
     function test_lineGoesWithTheOpening() {
         open("")

@@ -109,7 +109,7 @@ Item {
         if (idx >= 0) {
             editing = true
             const values = fillForm(filteredCurrencies, idx)
-            editingNote.text = qsTr("Editing %1").arg(decorated(values.name, idx))
+            editingNote.text = qsTr("Editing %1").arg(Globals.isolatedName(decorated(values.name, idx)))
             editingNote.visible = true
             assignFields(values)
         } else {
@@ -132,7 +132,7 @@ Item {
         editing = true
         currencyList.enabled = false
         const values = fillForm(TSCustomNetworks, row)
-        editingNote.text = qsTr("Editing %1").arg(values.name)
+        editingNote.text = qsTr("Editing %1").arg(Globals.isolatedName(values.name))
         assignFields(values)
         currencyList.setHint(values.name)
         // Not listed (yet): the hint shows the name as it is.
@@ -210,16 +210,20 @@ Item {
             chainID.showBadInput(qsTr("Chain ID is too large!"))
             return
         }
-        if (networkNameField.value === "") {
-            networkNameField.showBadInput(qsTr("Network name shouldn't be empty!"))
+        // A name and a symbol stand in sentences: no control, and one that
+        // shows nothing is an empty one, as a wallet's name.
+        const nameProblem = Globals.nameProblem(networkNameField.value, qsTr("Network name shouldn't be empty!"))
+        if (nameProblem !== "") {
+            networkNameField.showBadInput(nameProblem)
             return
         }
         if (rpcUrlField.value === "" && !isInternal) {
             rpcUrlField.showBadInput(qsTr("RPC URL shouldn't be empty!"))
             return
         }
-        if (symbolField.value === "") {
-            symbolField.showBadInput(qsTr("Symbol shouldn't be empty!"))
+        const symbolProblem = Globals.nameProblem(symbolField.value, qsTr("Symbol shouldn't be empty!"))
+        if (symbolProblem !== "") {
+            symbolField.showBadInput(symbolProblem)
             return
         }
         const placesText = decimalPlacesField.value
@@ -348,7 +352,7 @@ Item {
         if (!isInternal) {
             Globals.popupConfirm({
                 popupId: "cunfirmCustomNetworkRemove",
-                titleText: qsTr("Remove %1 Network").arg(selectedNetworkName),
+                titleText: qsTr("Remove %1 Network").arg(Globals.isolatedName(selectedNetworkName)),
                 bodyText: qsTr("Are you sure you want to remove this network? This will also remove all custom token definitions on this network."),
                 confirmCallback: function () {
                     // Only the network the question was asked for.
@@ -374,11 +378,12 @@ Item {
         const decimals = textOf(sortedEVMs.dataFromRow(row, "decimals"))
         const rpc = sortedEVMs.dataFromRow(row, "rpc") || []
         const explorers = sortedEVMs.dataFromRow(row, "explorer") || []
-        networkNameField.value = name
+        // The chain list is outside text: what it holds is shown.
+        networkNameField.value = Globals.revealedName(name)
         chainID.value = chainIdText
         TSChainList.autoRefreshRpcInfo(chainId, true)
         sortedEVMs.refreshRPCs()
-        symbolField.value = symbol
+        symbolField.value = Globals.revealedName(symbol)
         decimalPlacesField.value = decimals
         explorerField.value = firstHttpsExplorer(explorers)
         rpcUrlField.value = ""

@@ -101,7 +101,7 @@ Item {
     }
 
     function invalidAddressText() {
-        return qsTr("That is not a valid %1 %2.").arg(textOf(selectedParentName))
+        return qsTr("That is not a valid %1 %2.").arg(Globals.isolatedName(textOf(selectedParentName)))
                 .arg(findContractDescription(tokenTypeEnum, false))
     }
 
@@ -219,7 +219,7 @@ Item {
         addingNewCurrency = false
         pendingLookup = null
         contractLoader.searching = TSCustomTokens.SearchStatus.NotStarted
-        editingNote.text = qsTr("Editing: %1").arg(name)
+        editingNote.text = qsTr("Editing: %1").arg(Globals.isolatedName(name))
         editingNote.visible = true
         contractAddressField.value = Globals.decorateAddress(address, false, type)
         decimalPlacesTSValue.num32 = Number(decimals) || 0
@@ -292,12 +292,17 @@ Item {
             }
             saveToken.btnDisabled = false
             contractLoader.tokenInfo = info
-            fullNameField.value = textOf(info.name)
+            // The contract's own name and symbol are outside text: a
+            // control in them shows as its code point, and one that shows
+            // nothing is missing.
+            const fullName = textOf(info.name)
+            const shortName = textOf(info.shortName)
+            fullNameField.value = Globals.nameIsBlank(fullName) ? "" : Globals.revealedName(fullName)
             Globals.logIfDebug(JSON.stringify(info))
-            if (textOf(info.name) === "")
+            if (Globals.nameIsBlank(fullName))
                 contractLoader.searching = TSCustomTokens.SearchStatus.MissingData
-            shortNameField.value = textOf(info.shortName)
-            if (textOf(info.shortName) === "")
+            shortNameField.value = Globals.nameIsBlank(shortName) ? "" : Globals.revealedName(shortName)
+            if (Globals.nameIsBlank(shortName))
                 contractLoader.searching = TSCustomTokens.SearchStatus.MissingData
             if (contractLoader.searching === TSCustomTokens.SearchStatus.Started)
                 contractLoader.searching = TSCustomTokens.SearchStatus.Success
@@ -371,10 +376,14 @@ Item {
             return failCheck(decimalPlacesField, places.problemOf(placesText), false)
         if (Number(places.digitsOf(placesText)) >= 77)
             return failCheck(decimalPlacesField, qsTr("Invalid number of decimal places"), false)
-        if (fullNameField.value === "")
-            return failCheck(fullNameField, qsTr("Please enter the full name"), true)
-        if (shortNameField.value === "")
-            return failCheck(shortNameField, qsTr("Please enter the short name"), true)
+        // The names stand in sentences: no control, and one that shows
+        // nothing is an empty one, as a wallet's name.
+        const fullNameProblem = Globals.nameProblem(fullNameField.value, qsTr("Please enter the full name"))
+        if (fullNameProblem !== "")
+            return failCheck(fullNameField, fullNameProblem, true)
+        const shortNameProblem = Globals.nameProblem(shortNameField.value, qsTr("Please enter the short name"))
+        if (shortNameProblem !== "")
+            return failCheck(shortNameField, shortNameProblem, true)
         if (selectedParentType === null)
             return failCheck(networkList, "", false)
         const decimals = Number(places.digitsOf(placesText)) || 0
@@ -398,7 +407,7 @@ Item {
         Globals.popupConfirm({
             popupId: "confirmERC20Remove",
             // The confirmation's title is plain text.
-            titleText: qsTr("Remove %1").arg(selectedCurrencyName),
+            titleText: qsTr("Remove %1").arg(Globals.isolatedName(selectedCurrencyName)),
             bodyText: qsTr("Are you sure you want to remove this token? This will not affect the token balance and you can always re-add it later."),
             confirmCallback: function () {
                 formButtons.handleErrorCodes(qsTr("Token successfully removed."), TSCurrencies.removeCustomCurrency(type))
@@ -861,7 +870,8 @@ Item {
                             Globals.popupAlert({titleText: qsTr("Error"), bodyText: qsTr("internal error TZVR -1")})
                             return
                         }
-                        const name = Globals.filterHTMLUserInput(root.textOf(TSCurrencies.dataFromRow(row, "name")))
+                        const name = Globals.isolatedName(
+                                Globals.filterHTMLUserInput(root.textOf(TSCurrencies.dataFromRow(row, "name"))))
                         TSCurrencies.setData(TSCurrencies.index(row, 0), true, TSCurrencies.roleForName("newEnabled"))
                         Globals.popupConfirm({
                             titleText: qsTr("Already exists!"),
