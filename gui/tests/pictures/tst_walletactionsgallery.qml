@@ -121,6 +121,48 @@ Item {
             close(popup)
         }
 
+        // A custom network's name whose override is never closed: the note
+        // reads forwards after the name.
+        function test_a_copyOverride() {
+            const override = "\ud83d\ude80 \u0634\u0628\u0643\u0629 \u202eKROWTEN"
+            TSCurrencies.setRows([currency(TSInfo.WT_bitCoin, "Bitcoin", "BTC"),
+                                  currency(TSInfo.WT_ethereum, "Ethereum", "ETH"),
+                                  currency(TSInfo.WT_ethCustom, override, "RKT"),
+                                  currency(TSInfo.WT_cardano, "Cardano", "ADA")])
+            try {
+                Globals.selectWallet(TSInfo.WT_ethereum, true, true)
+                const popup = open(0, "copyToType", {query: {publicAddress: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed",
+                                                             walletName: "Ether"}})
+                const combo = findChild(popup, "walletsList")
+                tryVerify(function () { return combo.numberOfItems() === 1 }, 90000)
+                combo.activated(0)
+                compare(findChild(popup, "note").text, "New \u2068" + override
+                        + "\u2069 wallet will be created with the same password, pin and private key.")
+                shoot("walletactions-copy-override")
+                close(popup)
+            } finally {
+                TSCurrencies.setRows([currency(TSInfo.WT_bitCoin, "Bitcoin", "BTC"),
+                                      currency(TSInfo.WT_ethereum, "Ethereum", "ETH"),
+                                      currency(TSInfo.WT_polygon, "Polygon", "POL"),
+                                      currency(TSInfo.WT_cardano, "Cardano", "ADA")])
+            }
+        }
+
+        // A pasted name with a bell: the line names the control in red.
+        function test_b_renameControl() {
+            const popup = open(1, "editWalletUserData", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                         queryString: ""})
+            const field = findChild(findChild(popup, "nameField"), "searchField")
+            field.forceActiveFocus()
+            TSApplication.clipboard = "a\u0007b\u0001c"
+            field.paste()
+            const line = findChild(popup, "nameRoom")
+            compare(line.text, "A name cannot hold the control character U+0007.")
+            const image = shoot("walletactions-rename-control")
+            verify(areaHas(image, frame.contentItem, findChild(line, "line"), Colors.red, 0.05), "the red line")
+            close(popup)
+        }
+
         function test_b_rename() {
             const popup = open(1, "editWalletUserData", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
                                                          queryString: "Savings"})
