@@ -64,8 +64,24 @@ Item {
         badInputString = ""
     }
 
-    // Taller only for a text, a hint or a prompt that goes on over lines.
-    height: Math.max(35, inputArea.height + 2, root.forceWidth ? 0 : Math.ceil(prompt.implicitHeight) + 2)
+    // Taller only for a text, a hint or a prompt that goes on over lines,
+    // and for the prompt and a message under it that one row's height does
+    // not hold.
+    height: Math.max(35, inputArea.height + 2,
+                     root.forceWidth ? 0 : Math.ceil(prompt.implicitHeight
+                                                     + (root.badInput ? stolpec.spacing + captionLines.implicitHeight : 0)) + 2)
+
+    // The message's lines at the column's width, measured apart from the
+    // column, which lays the message out again whenever the row's height
+    // changes.
+    MonteText {
+        id: captionLines
+        visible: false
+        width: stolpec.width
+        pixelSize: caption.pixelSize
+        text: caption.text
+        wrapMode: caption.wrapMode
+    }
 
     Row {
         id: row
@@ -102,12 +118,18 @@ Item {
             }
 
             MonteText {
+                id: caption
                 objectName: "caption"
                 pixelSize: 13
                 color: Colors.red
                 text: root.badInputString
+                // Within its column, over lines where one does not hold it:
+                // run on, it went under the field beside it.
+                Layout.fillWidth: true
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 visible: root.badInput
+                Layout.preferredHeight: captionLines.implicitHeight
                 Layout.alignment: Qt.AlignBottom
             }
         }

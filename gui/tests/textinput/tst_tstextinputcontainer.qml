@@ -273,9 +273,24 @@ Item {
             tryVerify(() => Math.abs(prompt.y + prompt.height / 2 - 35 / 2) <= 1, 90000)
             h.row.showBadInput("Invalid")
             tryCompare(prompt, "y", 0, 90000)
-            // Both lines need more than the row's 35: the caption follows
-            // the prompt and runs on past the row's bottom.
-            tryCompare(caption, "y", prompt.height + part(h, "stolpec").spacing, 90000)
+            // Both lines need more than the row's 35: the row grows to hold
+            // them, the caption under the prompt and within the row.
+            const spacing = part(h, "stolpec").spacing
+            tryVerify(() => h.row.height >= prompt.height + spacing + caption.height, 90000)
+            tryVerify(() => caption.y >= prompt.height + spacing && caption.y + caption.height <= h.row.height, 90000)
+        }
+
+        // A message longer than its column goes on over lines within it, and
+        // the row holds them all, where it ran on under the field.
+        function test_longBadInputWraps() {
+            const h = make("inputPrompt: 'Network name (required):'")
+            const caption = part(h, "caption")
+            const column = part(h, "stolpec")
+            h.row.showBadInput("A name cannot hold the control character U+202E, nor any other control.")
+            tryVerify(() => caption.lineCount > 1, 90000)
+            verify(caption.x + caption.contentWidth <= column.width + 1, caption.contentWidth + " in " + column.width)
+            tryVerify(() => caption.y + caption.height <= h.row.height, 90000)
+            tryVerify(() => part(h, "prompt").y + part(h, "prompt").height <= caption.y, 90000)
         }
 
         function test_keys_data() {
