@@ -57,6 +57,8 @@ SCENE_TYPES = ["BitCoin1", "Ethereum", "Cardano1", "Ripple01", "Solana_1"]
 ETHER_MIXED = "9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"
 NETWORK_NAME = "Walk chain"
 NETWORK_TICKER = "WLK"
+# A name as pasted from elsewhere, its right-to-left override never closed.
+OVERRIDE_NAME = "\U0001F680 \u0634\u0628\u0643\u0629 \u202eKROWTEN"
 TOKEN_CONTRACT = "5a" * 20
 TOKEN_NAME = "Walk token"
 TOKEN_TICKER = "WTK"
@@ -322,6 +324,20 @@ class PortfolioWalk(Walk):
         self.d.type(text)
         self.d.wait(lambda: self.d.get(field, "value") == text, what=f"{name} to hold {text!r}")
 
+    def paste(self, name, text, within=None):
+        """Pastes into a text field as a user does, Ctrl+V, over what it
+        held; the field then holds the text."""
+        field = self.d.wait_find(name, within=within)
+        inner = self.d.find_all("searchField", within=field)
+        target = inner[0] if inner else field
+        self.into_view(target)
+        self.wait_still(target)
+        self.d.click(target)
+        self.ev("TSApplication.clipboard = %s" % json.dumps(text))
+        self.d.key("a", modifiers=["ctrl"])
+        self.d.key("v", modifiers=["ctrl"])
+        self.d.wait(lambda: self.d.get(field, "value") == text, what=f"{name} to hold {text!r}")
+
     def advanced_mode(self):
         self.open_settings("setingsMenu", "entryPreferences")
         switch = self.d.wait_find("advancedSwitch")
@@ -338,11 +354,22 @@ class PortfolioWalk(Walk):
         self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
                     what="the network form")
         self.fill("chainID", str(CHAIN_ID), within=page)
-        self.fill("networkNameField", NETWORK_NAME, within=page)
+        self.paste("networkNameField", OVERRIDE_NAME, within=page)
         self.fill("rpcUrlField", self.rpc_url(), within=page)
         self.fill("symbolField", NETWORK_TICKER, within=page)
         self.fill("explorerField", self.explorer_url(), within=page)
         self.fill("apiKeyField", API_KEY, within=page)
+        # A name holding an override is refused on its field, before the
+        # node is asked anything.
+        self.d.click(self.d.wait_find("saveToken", within=page))
+        refusal = self.tr("A name cannot hold the control character %1.").replace("%1", "U+202E")
+        name_row = self.d.wait_find("networkNameField", within=page)
+        self.d.wait(lambda: self.d.get(name_row, "badInputString") == refusal,
+                    what=f"the name refused ({self.d.get(name_row, 'badInputString')!r})")
+        self.shot("network-name-refused")
+        check(not [r for r in server_log(self.control)[before:] if r["path"] == RPC_PATH],
+              "the RPC node was probed for a refused name")
+        self.paste("networkNameField", NETWORK_NAME, within=page)
         self.shot("network-form")
         self.d.click(self.d.wait_find("saveToken", within=page))
         h = self.wait_popup("PopupAlertGeneric", timeout=60)
@@ -400,6 +427,11 @@ class PortfolioWalk(Walk):
         self.d.click(entry)
         h = self.wait_popup("PopupCopyToType")
         self.choose(self.d.wait_find("walletsList", within=h), NETWORK_NAME)
+        # The network's name stands isolated in the note.
+        note = self.tr("New %1 wallet will be created with the same password, pin and private key.")
+        note = note.replace("%1", "\u2068" + NETWORK_NAME + "\u2069")
+        self.d.wait(lambda: self.d.get(self.d.wait_find("note", within=h), "text") == note,
+                    what=f"the note {note!r}")
         self.fill("passwordField", WALLET_PASSWORD, within=h)
         if picture:
             self.shot(picture)
