@@ -144,6 +144,12 @@ class SimControl:
             args["data"] = data if data is not None else ""
         return self.call("replyOnce", **args)
 
+    def unplugAtCommand(self, path, ins):
+        """The device goes away as the next request of command `ins`
+        reaches it, having done nothing of it and answered nothing: a user
+        who pulls it out right as the program asks it."""
+        return self.call("unplugAtCommand", path=path, ins=ins)
+
     def firmwareReceived(self, path):
         """{"chunks", "hex"}: the firmware upload's requests after the
         opening one and their data joined (the session's padding kept)."""

@@ -40,6 +40,10 @@
 //                            request of that command only; the device's own
 //                            answers (or an earlier reply) come after it
 //                                                               -> true
+//   unplugAtCommand {path, ins}  the device goes away as the next request of
+//                            that command reaches it: the request is
+//                            recorded, the device does nothing of it and
+//                            answers nothing                    -> true
 //   firmwareReceived {path}  {chunks, hex}: the firmware upload's requests
 //                            after the opening one, their data joined
 //   personalSignature {message}  the scene Ethereum key's EIP-191 signature
@@ -591,6 +595,15 @@ void Serve(const rapidjson::Value& request, const std::string& op, Writer& out)
             device->PushReply(static_cast<uint8_t>(ins), std::move(reply));
         else
             device->SetReply(static_cast<uint8_t>(ins), std::move(reply));
+        out.Bool(true);
+    } else if (op == "unplugAtCommand") {
+        const auto device = DeviceAt(Text(request, "path"));
+        const int ins = Number(request, "ins", 0, 0xFF);
+        // The reply taken once stands in for the command's handler, so the
+        // device does nothing of the request; the fault pulls the device
+        // out in place of that reply.
+        device->PushReply(static_cast<uint8_t>(ins), sim::SimReply::Ok());
+        device->InjectFault({.kind = sim::SimFaultKind::UnplugBeforeReply, .ins = ins});
         out.Bool(true);
     } else if (op == "firmwareReceived") {
         const auto requests = DeviceAt(Text(request, "path"))->RequestsFor(0x20);
