@@ -842,6 +842,36 @@ Item {
         return popupGeneric("newWallet", objectAssignPolyfill({}, defaults, otherPopupConfig))
     }
 
+    // Whether `device` is still the unlocked device: an answer for a device
+    // pulled out since, or for another one unlocked in its place, brings
+    // nothing of the unlocked program back over the lock screen.
+    function deviceStillUnlocked(device) {
+        return !isLocaked && selectedDevice !== -1 && selectedDevice === Number(device)
+    }
+
+    // Tells that the device was disconnected and what became of the work it
+    // was doing (`body`), once every handler of the removal has run: each
+    // popup hides itself in a handler of its own, and a note asked for in
+    // the middle would be taken for gone by a hide that comes after it. The
+    // note survives the removal and shows over the lock screen.
+    function tellDeviceDisconnected(body) {
+        disconnectedNotes.bodies = disconnectedNotes.bodies.concat([body])
+        disconnectedNotes.start()
+    }
+
+    Timer {
+        id: disconnectedNotes
+        objectName: "disconnectedNotes"
+        property var bodies: []
+        interval: 0
+        onTriggered: {
+            const told = bodies
+            bodies = []
+            for (const body of told)
+                popupAlert({titleText: qsTr("Device disconnected"), bodyText: body, surviveDisconnect: true})
+        }
+    }
+
     // The device-action alert a screen recorded for a device operation; when
     // the alert popup was still loading as it was asked for (popupAlert gave
     // nothing), the registry's alert while it is unclosable, which is the

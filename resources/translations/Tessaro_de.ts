@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>Ein Name darf das Steuerzeichen %1 nicht enthalten.</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Gerät getrennt</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2461,6 +2465,10 @@ Wallet-Name: %2</translation>
     <message>
         <source>Finish</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>Ihr Tessaro wurde getrennt, bevor es die neue Wallet bestätigt hat. Sobald es wieder entsperrt ist, zeigt Ihre Wallet-Liste, ob die Wallet erstellt wurde.</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>A name cannot hold the control character %1.</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Device disconnected</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2461,6 +2465,10 @@ Wallet name: %2</translation>
     <message>
         <source>Finish</source>
         <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>Un nombre no puede contener el carácter de control %1.</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Dispositivo desconectado</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2461,6 +2465,10 @@ Nombre del monedero: %2</translation>
     <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>Tu Tessaro se ha desconectado antes de confirmar el nuevo monedero. Cuando vuelva a estar desbloqueado, tu lista de monederos mostrará si el monedero se ha creado.</translation>
     </message>
 </context>
 <context>

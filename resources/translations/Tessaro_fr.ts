@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>Un nom ne peut pas contenir le caractère de contrôle %1.</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Appareil déconnecté</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2461,6 +2465,10 @@ Nom du portefeuille&#xa0;: %2</translation>
     <message>
         <source>Finish</source>
         <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>Votre Tessaro a été déconnecté avant de confirmer le nouveau portefeuille. Une fois qu&apos;il sera de nouveau déverrouillé, votre liste de portefeuilles indiquera si le portefeuille a été créé.</translation>
     </message>
 </context>
 <context>

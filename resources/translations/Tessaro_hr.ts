@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>Naziv ne smije sadržavati kontrolni znak %1.</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Uređaj je odspojen</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2465,6 +2469,10 @@ Naziv novčanika: %2</translation>
     <message>
         <source>Finish</source>
         <translation>Završi</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>Vaš je Tessaro odspojen prije nego što je potvrdio novi novčanik. Kad ga ponovno otključate, popis novčanika pokazat će je li novčanik stvoren.</translation>
     </message>
 </context>
 <context>

@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>Un nome non può contenere il carattere di controllo %1.</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Dispositivo scollegato</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2461,6 +2465,10 @@ Nome del portafoglio: %2</translation>
     <message>
         <source>Finish</source>
         <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>Il tuo Tessaro è stato scollegato prima di confermare il nuovo portafoglio. Quando sarà di nuovo sbloccato, l&apos;elenco dei portafogli mostrerà se il portafoglio è stato creato.</translation>
     </message>
 </context>
 <context>

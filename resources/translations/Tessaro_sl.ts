@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>Ime ne sme vsebovati krmilnega znaka %1.</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Naprava odklopljena</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2469,6 +2473,10 @@ Ime denarnice: %2</translation>
     <message>
         <source>Finish</source>
         <translation>Dokončaj</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>Vaš Tessaro je bil odklopljen, preden je potrdil novo denarnico. Ko bo znova odklenjen, bo seznam denarnic pokazal, ali je bila denarnica ustvarjena.</translation>
     </message>
 </context>
 <context>

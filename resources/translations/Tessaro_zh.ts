@@ -953,6 +953,10 @@
         <source>A name cannot hold the control character %1.</source>
         <translation>名称不能包含控制字符 %1。</translation>
     </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>设备已断开</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -2457,6 +2461,10 @@ Wallet name: %2</source>
     <message>
         <source>Finish</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.</source>
+        <translation>您的 Tessaro 在确认新钱包之前断开连接。再次解锁后，您的钱包列表会显示该钱包是否已创建。</translation>
     </message>
 </context>
 <context>

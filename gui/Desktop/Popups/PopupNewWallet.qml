@@ -393,6 +393,7 @@ TSPopup {
                 connections.listenActive = true
                 connections.listenForTempId = root._newUiId()
                 connections.listenForType = root.selectedCurrency
+                connections.listenForDevice = Globals.selectedDevice
                 root.forceVisible = false
                 root.hide(function () {
                     formButtons.unclosablePopup = Globals.popupAlert({
@@ -425,6 +426,11 @@ TSPopup {
                 property bool listenActive: false
                 property string listenForTempId: ""
                 property var listenForType
+                // The device asked to create the wallet.
+                property int listenForDevice: -1
+                // The creation's failure is on screen, the form parked
+                // behind it.
+                property bool failureShown: false
 
                 function onWalletCreated(err, device, walletType, address, displayName, userData, uiId) {
                     const alert = connections.listenActive ? Globals.heldDeviceAlert(formButtons.unclosablePopup)
@@ -441,10 +447,16 @@ TSPopup {
                     else if (uiId === connections.listenForTempId)
                         next = function () {
                             root.forceVisible = false
+                            connections.failureShown = true
                             Globals.popupAlert({
                                 titleText: qsTr("ERROR"),
                                 bodyText: Globals.parseError(err, "onWalletCreated"),
                                 anyCallback: function () {
+                                    connections.failureShown = false
+                                    if (!root._deviceStillUnlocked()) {
+                                        root._letGo()
+                                        return
+                                    }
                                     root.show(false, function () {
                                         root.forceVisible = true
                                         Globals.allowAnyTSButtons = true
@@ -484,7 +496,7 @@ TSPopup {
                             titleText: qsTr("ERROR"),
                             bodyText: Globals.parseError(code, "onPasswordChecked"),
                             confirmCallback: function () {
-                                if (code === TSInfo.EC_USER_CANCELLED_AUTH)
+                                if (code === TSInfo.EC_USER_CANCELLED_AUTH || !root._deviceStillUnlocked())
                                     return
                                 root.hide(function () {
                                     root.verifyPassword(addNewQuorle.address, addNewQuorle.userData, walletType)
@@ -518,6 +530,43 @@ TSPopup {
         }
     }
 
+    // Whether the device this form works with is still the unlocked one:
+    // nothing of the form comes back over the lock screen, nor for another
+    // device chosen there since.
+    function _deviceStillUnlocked() {
+        return Globals.deviceStillUnlocked(connections.listenForDevice)
+    }
+
+    // The form parked out of sight for the device goes for good; its next
+    // opening starts afresh.
+    function _letGo() {
+        root.forceVisible = true
+        root.visible = false
+    }
+
+    // The device in use was pulled out: a creation or a check that waits
+    // for it ends here, so that the vanished device's late answer is
+    // dropped and the form is not brought back over the lock screen, and a
+    // creation's end is told once. A failure the vanished device answered
+    // before its removal was heard goes with the removal (which hides every
+    // popup) and is told the same way.
+    Connections {
+        objectName: "removalConnections"
+        target: TSDevices
+        function onCurrentRemoved() {
+            const creating = connections.listenActive || connections.failureShown
+            connections.listenActive = false
+            connections.failureShown = false
+            formButtons.unclosablePopup = null
+            addNewQuorle.internalUnclosablePopup = null
+            addNewQuorle.verifyPending = false
+            if (!root.forceVisible)
+                root._letGo()
+            if (creating)
+                Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created."))
+        }
+    }
+
     function _showSuccess(walletType, address) {
         Globals.popupConfirm({
             titleText: qsTr("SUCCESS"),
@@ -529,6 +578,8 @@ TSPopup {
             noButtons: false,
             sequenced: true,
             confirmCallback: function () {
+                if (!root._deviceStillUnlocked())
+                    return
                 root.forceVisible = false
                 root.hide(function () {
                     root.verifyPassword(addNewQuorle.address, addNewQuorle.userData, walletType)

@@ -112,6 +112,8 @@ HarnessCase {
         TSCurrencies.setRows(currencies())
         TSWallets.setRows([])
         Globals.selectedDevice = device
+        // The form is the unlocked program's.
+        Globals.isLocaked = false
         Globals.isViewOnlyMode = false
         Globals.resetWallet(true, true)
         Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
@@ -145,6 +147,7 @@ HarnessCase {
         frame.clear()
         popup = alert = confirm = password = null
         Globals.selectedDevice = -1
+        Globals.isLocaked = true
         Globals.resetWallet(true, true)
         AppSettings.advancedMode = false
         TSSettings.writeSetting("AppSettings.storePasswordsMode", 0)

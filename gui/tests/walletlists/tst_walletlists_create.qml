@@ -5,8 +5,9 @@ import com.quennic.tessaro 1.0
 // The creation behind Create: the form's last checks, the device call and
 // what it is given, the overwritten texts, the device's answer under the
 // request's ui id, the success with its hand-back to the opener (once
-// each), the error with the form back, the verification of the new
-// wallet's password and PIN, and the biometric save.
+// each), the error with the form back, the device pulled out meanwhile
+// (told once, the form not back), the verification of the new wallet's
+// password and PIN, and the biometric save.
 NewWalletCase {
     id: createCase
     name: "WalletListsCreate"
@@ -209,6 +210,45 @@ NewWalletCase {
         fill("Again", "pw")
         clickCreate()
         tryVerify(function () { return createCase.createdCalls().length === 2 }, 90000)
+    }
+
+    // The device pulled out while it asks for the new wallet's PIN, its
+    // removal heard before or after the failure the vanished device
+    // answers: one note says it was disconnected, the form stays away
+    // (over the lock screen and after it), and nothing reaches the opener.
+    function test_deviceRemoved_data() {
+        return [
+            {tag: "removal heard first", failureFirst: false},
+            {tag: "failure answered first", failureFirst: true}
+        ]
+    }
+
+    function test_deviceRemoved(data) {
+        create(TSInfo.WT_bitCoin, "Pulled", "pw")
+        if (data.failureFirst) {
+            answerCreated(TSInfo.EC_WRITE_ERROR, TSInfo.WT_bitCoin, "", "")
+            tryVerify(function () { return createCase.alert.shownTitles.length === 2 }, 90000)
+            compare(alert.titleText, "ERROR")
+        }
+        // As the main window answers the removal: locked, no device.
+        Globals.isLocaked = true
+        Globals.selectedDevice = -1
+        TSDevices.currentRemoved()
+        if (!data.failureFirst)
+            answerCreated(TSInfo.EC_COMMAND_TIMEOUT, TSInfo.WT_bitCoin, "", "")
+        tryVerify(function () {
+            return createCase.alert.state === "Shown" && createCase.alert.titleText === "Device disconnected"
+        }, 90000)
+        compare(alert.bodyText, "Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your wallet list shows whether the wallet was created.")
+        compare(alert.shownTitles.filter(function (t) { return t === "ERROR" }).length, data.failureFirst ? 1 : 0)
+        verify(!popup.visible)
+        alert.actionConfirm()
+        tryVerify(function () { return createCase.alert.state === "Hidden" && Globals.allowAnyTSButtons }, 90000)
+        wait(5 * delayMs)
+        verify(!popup.visible)
+        compare(popup.shownCount, 1)
+        compare(createdCalls().length, 1)
+        compare(events, [])
     }
 
     // An answer under another ui id closes the alert and ends the wait, with

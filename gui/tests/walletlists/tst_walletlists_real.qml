@@ -99,6 +99,8 @@ HarnessCase {
         compare(realScene.problem, "")
         TSDevices.selectDevice(realScene.walletsDevice)
         Globals.selectedDevice = realScene.walletsDevice
+        // The form is the unlocked program's.
+        Globals.isLocaked = false
         frame.reset()
         popup = frame.host.add(newWalletComponent, "newWallet")
         alert = frame.host.add(alertComponent, "alert")
@@ -117,6 +119,7 @@ HarnessCase {
 
     function cleanupTestCase() {
         frame.clear()
+        Globals.isLocaked = true
     }
 
     function part(name, item) {

@@ -827,15 +827,17 @@ class Walk:
         script["routes"] = self.first_routes + self.quiet_services["routes"]
         post_script(self.control, script)
 
-    def unlock(self, profile, password=GLOBAL_PASSWORD, keep=(), wallets=None):
+    def unlock(self, profile, password=GLOBAL_PASSWORD, keep=(), wallets=None, shots=True):
         """Unlocks with the password; what the program tells on its own
         then is answered, up to a popup of a kind in `keep`. With `wallets`,
         the names of the device's wallets, those and no others are the
-        program's (else the scene's five at least)."""
+        program's (else the scene's five at least). With `shots` false no
+        picture is kept (an unlock a walk has pictured before)."""
         field = self.d.wait_find("passField")
         self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
         self.wait_settled()
-        self.shot(profile + "-lock-screen")
+        if shots:
+            self.shot(profile + "-lock-screen")
         self.d.click(field)
         self.d.type(password)
         self.d.click(self.d.wait_find("unlockButton"))
@@ -850,7 +852,8 @@ class Walk:
         else:
             self.d.wait(lambda: self.wallets_shown() == sorted(wallets), timeout=60,
                         what=lambda: f"the wallets {sorted(wallets)} (shown: {self.wallets_shown()})")
-        self.shot(profile + "-portfolio")
+        if shots:
+            self.shot(profile + "-portfolio")
 
     # --- Several devices ---
 
