@@ -872,6 +872,19 @@ Item {
         }
     }
 
+    // The same, for work that goes on without the device and ends later
+    // with `finished` (a signal whose first argument is the status), told
+    // once it has ended: `doneText` after a success, `failedText` else. The
+    // screen that started the work may be gone by then (the lock takes the
+    // settings screen's page away): the answer is heard here.
+    function tellDeviceDisconnectedWhenDone(finished, doneText, failedText) {
+        const tell = function (err) {
+            finished.disconnect(tell)
+            tellDeviceDisconnected(err === TSInfo.EC_NO_ERROR ? doneText : failedText)
+        }
+        finished.connect(tell)
+    }
+
     // The device-action alert a screen recorded for a device operation; when
     // the alert popup was still loading as it was asked for (popupAlert gave
     // nothing), the registry's alert while it is unclosable, which is the

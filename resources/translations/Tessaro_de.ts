@@ -4593,6 +4593,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Please choose a folder</source>
         <translation>Bitte wählen Sie einen Ordner</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>Ihr Tessaro wurde während des Backups getrennt. Das Backup wurde nicht abgeschlossen; erstellen Sie es erneut, sobald Ihr Tessaro verbunden und entsperrt ist.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5187,6 +5191,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Saving settings file has failed.</source>
         <translation>Speichern der Einstellungsdatei fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>Ihr Tessaro wurde während des Exports getrennt. Es wurde keine Einstellungsdatei gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5388,6 +5396,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>Ihr Tessaro wurde während des Imports getrennt. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>Ihr Tessaro wurde während des Imports getrennt. Der Import wurde trotzdem abgeschlossen: Ihre Einstellungen wurden importiert.</translation>
     </message>
 </context>
 <context>
@@ -7046,6 +7062,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>Let it wait</source>
         <translation>Warten lassen</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>Ihr Tessaro wurde während des Firmware-Updates getrennt, daher wurde das Update nicht abgeschlossen. Verbinden und entsperren Sie Ihr Tessaro und starten Sie das Update dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -4593,6 +4593,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Please choose a folder</source>
         <translation>Please choose a folder</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5187,6 +5191,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Saving settings file has failed.</source>
         <translation>Saving settings file has failed.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>Your Tessaro was disconnected during the export. No settings file was saved.</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5388,6 +5396,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>All files (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>Your Tessaro was disconnected during the import. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</translation>
     </message>
 </context>
 <context>
@@ -7046,6 +7062,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>Let it wait</source>
         <translation>Let it wait</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</translation>
     </message>
 </context>
 <context>

@@ -4593,6 +4593,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Please choose a folder</source>
         <translation>Elige una carpeta</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>Tu Tessaro se ha desconectado durante la copia de seguridad. La copia de seguridad no se ha completado; vuelve a hacerla cuando tu Tessaro esté conectado y desbloqueado.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5187,6 +5191,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Saving settings file has failed.</source>
         <translation>No se ha podido guardar el archivo de ajustes.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>Tu Tessaro se ha desconectado durante la exportación. No se ha guardado ningún archivo de ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5388,6 +5396,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>Tu Tessaro se ha desconectado durante la importación. No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>Tu Tessaro se ha desconectado durante la importación. Aun así, la importación ha terminado: tus ajustes se han importado.</translation>
     </message>
 </context>
 <context>
@@ -7046,6 +7062,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>Let it wait</source>
         <translation>Dejar en espera</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>Tu Tessaro se ha desconectado durante la actualización del firmware, así que la actualización no ha terminado. Conecta y desbloquea tu Tessaro y vuelve a iniciar la actualización.</translation>
     </message>
 </context>
 <context>

@@ -4593,6 +4593,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Please choose a folder</source>
         <translation>Veuillez choisir un dossier</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>Votre Tessaro a été déconnecté pendant la sauvegarde. La sauvegarde n&apos;a pas été terminée&#xa0;; refaites-la une fois votre Tessaro connecté et déverrouillé.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5187,6 +5191,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Saving settings file has failed.</source>
         <translation>L&apos;enregistrement du fichier de paramètres a échoué.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>Votre Tessaro a été déconnecté pendant l&apos;exportation. Aucun fichier de paramètres n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5388,6 +5396,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>Votre Tessaro a été déconnecté pendant l&apos;importation. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>Votre Tessaro a été déconnecté pendant l&apos;importation. L&apos;importation s&apos;est tout de même terminée&#xa0;: vos paramètres ont été importés.</translation>
     </message>
 </context>
 <context>
@@ -7046,6 +7062,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>Let it wait</source>
         <translation>Laisser attendre</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>Votre Tessaro a été déconnecté pendant la mise à jour du firmware, la mise à jour ne s&apos;est donc pas terminée. Connectez et déverrouillez votre Tessaro, puis relancez la mise à jour.</translation>
     </message>
 </context>
 <context>

@@ -4600,6 +4600,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Please choose a folder</source>
         <translation>Odaberite mapu</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš je Tessaro odspojen tijekom izrade sigurnosne kopije. Sigurnosna kopija nije dovršena; izradite je ponovno kad Tessaro bude spojen i otključan.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5194,6 +5198,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Saving settings file has failed.</source>
         <translation>Spremanje datoteke postavki nije uspjelo.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>Vaš je Tessaro odspojen tijekom izvoza. Nijedna datoteka postavki nije spremljena.</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5395,6 +5403,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>Vaš je Tessaro odspojen tijekom uvoza. Ništa nije uvezeno.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>Vaš je Tessaro odspojen tijekom uvoza. Uvoz je ipak dovršen: vaše su postavke uvezene.</translation>
     </message>
 </context>
 <context>
@@ -7054,6 +7070,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>Let it wait</source>
         <translation>Neka pričeka</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>Vaš je Tessaro odspojen tijekom ažuriranja firmvera pa ažuriranje nije dovršeno. Spojite i otključajte Tessaro, a zatim ponovno pokrenite ažuriranje.</translation>
     </message>
 </context>
 <context>

@@ -4593,6 +4593,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Please choose a folder</source>
         <translation>Scegli una cartella</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante il backup. Il backup non è stato completato; ripetilo quando il tuo Tessaro sarà collegato e sbloccato.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5187,6 +5191,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Saving settings file has failed.</source>
         <translation>Salvataggio del file delle impostazioni non riuscito.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante l&apos;esportazione. Non è stato salvato alcun file delle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5388,6 +5396,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante l&apos;importazione. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante l&apos;importazione. L&apos;importazione è comunque terminata: le impostazioni sono state importate.</translation>
     </message>
 </context>
 <context>
@@ -7046,6 +7062,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>Let it wait</source>
         <translation>Lascia in attesa</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante l&apos;aggiornamento del firmware, quindi l&apos;aggiornamento non è terminato. Collega e sblocca il tuo Tessaro, poi avvia di nuovo l&apos;aggiornamento.</translation>
     </message>
 </context>
 <context>

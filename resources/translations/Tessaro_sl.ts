@@ -4607,6 +4607,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Please choose a folder</source>
         <translation>Izberite mapo</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš Tessaro je bil med varnostnim kopiranjem odklopljen. Varnostna kopija ni bila dokončana; ponovite jo, ko bo Tessaro priklopljen in odklenjen.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5201,6 +5205,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Saving settings file has failed.</source>
         <translation>Shranjevanje datoteke z nastavitvami ni uspelo.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>Vaš Tessaro je bil med izvozom odklopljen. Nobena datoteka z nastavitvami ni bila shranjena.</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5402,6 +5410,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>Vaš Tessaro je bil med uvozom odklopljen. Nič ni bilo uvoženo.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>Vaš Tessaro je bil med uvozom odklopljen. Uvoz se je kljub temu končal: vaše nastavitve so bile uvožene.</translation>
     </message>
 </context>
 <context>
@@ -7062,6 +7078,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>Let it wait</source>
         <translation>Naj počaka</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>Vaš Tessaro je bil med posodabljanjem vdelane programske opreme odklopljen, zato se posodobitev ni končala. Priklopite in odklenite Tessaro, nato znova zaženite posodobitev.</translation>
     </message>
 </context>
 <context>

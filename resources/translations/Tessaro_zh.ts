@@ -4586,6 +4586,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Please choose a folder</source>
         <translation>请选择文件夹</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
+        <translation>您的 Tessaro 在备份过程中断开连接。备份未完成；请在 Tessaro 连接并解锁后重新备份。</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5180,6 +5184,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Saving settings file has failed.</source>
         <translation>保存设置文件失败。</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the export. No settings file was saved.</source>
+        <translation>您的 Tessaro 在导出过程中断开连接。未保存任何设置文件。</translation>
+    </message>
 </context>
 <context>
     <name>TSFiatCurrencies</name>
@@ -5381,6 +5389,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. Nothing was imported.</source>
+        <translation>您的 Tessaro 在导入过程中断开连接。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
+        <translation>您的 Tessaro 在导入过程中断开连接。导入仍已完成：您的设置已导入。</translation>
     </message>
 </context>
 <context>
@@ -7038,6 +7054,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>Let it wait</source>
         <translation>让它等待</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again.</source>
+        <translation>您的 Tessaro 在固件更新过程中断开连接，因此更新未完成。请连接并解锁您的 Tessaro，然后重新开始更新。</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,11 @@ Rectangle {
 
         function onFirmwareUpdated(err, device) {
             Globals.logIfDebug("FWUPDATE RETURNED: " + err)
+            if (unlockedScreen._dropFirmwareAnswer) {
+                unlockedScreen._dropFirmwareAnswer = false
+                return
+            }
+            unlockedScreen._firmwareAsked = false
             const done = function () { unlockedScreen.firmwareUpdateDone(err) }
             if (unlockedScreen.unclosablePopup) {
                 const held = unlockedScreen.unclosablePopup
@@ -253,6 +258,7 @@ Rectangle {
                 sequenced: true,
                 confirmCallback: function () {
                     unlockedScreen._askBackup(function () {
+                        unlockedScreen._firmwareAsked = true
                         TSApplication.updateFirmware(Globals.selectedDevice)
                         unlockedScreen.unclosablePopup = Globals.popupAlert({
                             inverted: true,
@@ -309,6 +315,30 @@ Rectangle {
         })
     }
 
+    // The firmware update asked of the device and not answered yet; the
+    // answer of one the device's removal ended, still to come and to be
+    // dropped; its failure on screen.
+    property bool _firmwareAsked: false
+    property bool _dropFirmwareAnswer: false
+    property bool _firmwareFailureShown: false
+
+    // The device was pulled out. An update it was asked for ends here, told
+    // once, and the answer the vanished device still gives is dropped; a
+    // failure it answered before its removal was heard goes with the
+    // removal (which hides every popup) and is told the same way.
+    Connections {
+        target: TSDevices
+        function onCurrentRemoved() {
+            if (!unlockedScreen._firmwareAsked && !unlockedScreen._firmwareFailureShown)
+                return
+            unlockedScreen._dropFirmwareAnswer = unlockedScreen._firmwareAsked
+            unlockedScreen._firmwareAsked = false
+            unlockedScreen._firmwareFailureShown = false
+            unlockedScreen.unclosablePopup = null
+            Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect and unlock your Tessaro, then start the update again."))
+        }
+    }
+
     function firmwareUpdateDone(err) {
         if (err === TSInfo.EC_NO_ERROR) {
             Globals.popupAlert({
@@ -319,9 +349,11 @@ Rectangle {
             })
             return
         }
+        unlockedScreen._firmwareFailureShown = true
         Globals.popupAlert({
             titleText: qsTr("Update failed"),
-            bodyText: qsTr("Update status: %1").arg(Globals.parseError(err, "onFirmwareUpdated"))
+            bodyText: qsTr("Update status: %1").arg(Globals.parseError(err, "onFirmwareUpdated")),
+            anyCallback: function () { unlockedScreen._firmwareFailureShown = false }
         })
     }
 

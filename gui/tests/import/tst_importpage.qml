@@ -309,6 +309,47 @@ Item {
             compare(part(page, "page3Text").text, "Your settings were imported successfully!")
         }
 
+        // The device pulled out while the import runs, the lock taking the
+        // page away: the import goes on without the device and its end is
+        // told in one note over the lock screen, whatever it was; pulled
+        // out as Continue is pressed, nothing is imported and that is told.
+        function test_deviceRemoved_data() {
+            return [
+                {tag: "imported", err: TSInfo.EC_NO_ERROR, before: false,
+                 body: "Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported."},
+                {tag: "failed", err: TSInfo.EC_WRONG_DATA, before: false,
+                 body: "Your Tessaro was disconnected during the import. Nothing was imported."},
+                {tag: "pulled out as Continue is pressed", before: true,
+                 body: "Your Tessaro was disconnected during the import. Nothing was imported."}
+            ]
+        }
+
+        function test_deviceRemoved(data) {
+            chooseJson({preferences: {a: 1}})
+            if (data.before)
+                TSDevices.currentRemoved()
+            click(part(page, "toFile"))
+            if (data.before) {
+                compare(TSApplication.callsOf("importDeviceData").length, 0)
+            } else {
+                compare(TSApplication.callsOf("importDeviceData").length, 1)
+                TSDevices.currentRemoved()
+                page.destroy()
+                page = null
+                TSApplication.deviceDataImported(data.err)
+            }
+            waitUp(alert, "the note")
+            compare(alert.titleText, "Device disconnected")
+            compare(alert.bodyText, data.body)
+            compare(alert.surviveDisconnect, true)
+            click(part(alert, "confirmButton"))
+            waitGone(alert, "the note")
+            // Told once: a later import's answer is the page's own again.
+            TSApplication.deviceDataImported(TSInfo.EC_NO_ERROR)
+            wait(5 * delayMs)
+            verify(!alert.visible && !Globals.popupActive)
+        }
+
         // Success: the text, no button, and the preferences read again.
         function test_success() {
             chooseJson({preferences: {a: 1}})

@@ -72,16 +72,6 @@ def backup_wallets(data):
 
 
 class BackupWalk(Walk):
-    def name_prompt(self, name):
-        """The program's name prompt: the name typed, confirmed."""
-        h = self.wait_popup("PopupInputGeneric")
-        field = self.d.wait_find("inputArea", within=h)
-        self.d.click(field)
-        self.d.key("a", modifiers=["ctrl"])
-        self.d.type(name)
-        self.shot("backup-name")
-        self.press("confirmButton", within=h)
-
     def backup_succeeded(self, picture):
         h = self.wait_popup("PopupAlertGeneric", title="Backup Successful", timeout=60)
         self.shot(picture)

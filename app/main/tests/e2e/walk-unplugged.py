@@ -10,12 +10,21 @@ disconnected and what became of the work, over the lock screen and nothing
 of the unlocked program with it; the device plugged in again unlocks. A new
 wallet's creation: the device goes as it is asked to create the wallet, and
 the form does not come back, neither over the lock screen nor after the
-unlock, where a wallet is then created. Each screen is kept as a PNG in the
+unlock, where a wallet is then created. A microSD backup: the device goes as
+it is asked to back up, right after the name. A settings import and an
+export of the view-only device's data: the user's click lands as the
+program hears of the removal, the lock screen still sliding in; nothing is
+imported (the preference the file would bring back stays as it was) and no
+file saved. A firmware update: the device goes at the update's opening
+request, and receives no firmware. Each screen is kept as a PNG in the
 picture folder.
 """
 
 import importlib
+import json
+import os
 
+from simcontrol import post_script
 from walking import check, walk_main
 
 ProgramWalk = importlib.import_module("program-walk").ProgramWalk
@@ -23,6 +32,12 @@ ProgramWalk = importlib.import_module("program-walk").ProgramWalk
 DISCONNECTED = "Device disconnected"
 CREATE_TOLD = ("Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your "
                "wallet list shows whether the wallet was created.")
+BACKUP_TOLD = ("Your Tessaro was disconnected during the backup. The backup was not completed; back up again once "
+               "your Tessaro is connected and unlocked.")
+EXPORT_TOLD = "Your Tessaro was disconnected during the export. No settings file was saved."
+IMPORT_TOLD = "Your Tessaro was disconnected during the import. Nothing was imported."
+FIRMWARE_TOLD = ("Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect "
+                 "and unlock your Tessaro, then start the update again.")
 
 
 class UnpluggedWalk(ProgramWalk):
@@ -70,6 +85,21 @@ class UnpluggedWalk(ProgramWalk):
         self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
         self.unlock(profile, shots=False)
 
+    def click_as_removal_heard(self, button):
+        """The button's click arrives as the program hears of the device's
+        removal: once the device's row has gone, the lock screen still
+        sliding in over the page."""
+        self.ev("""(function () {
+            const button = target
+            const heard = function (change) {
+                if (change !== TSInfo.DCC_Removed)
+                    return
+                TSDevices.deviceConnectionChange.disconnect(heard)
+                button.forceClick()
+            }
+            TSDevices.deviceConnectionChange.connect(heard)
+            return true })()""", handle=button)
+
     # --- Roads ---
 
     def create_unplugged(self):
@@ -93,10 +123,95 @@ class UnpluggedWalk(ProgramWalk):
         self.d.wait(lambda: self.ev("TSWallets.rowCount()") == wallets + 1, timeout=60, what="the new wallet")
         self.wait_no_popup()
 
+    def backup_unplugged(self):
+        record = self.start_record()
+        self.open_settings("backupMenu", "entryBackupDevice")
+        self.click_shown("sdTile")
+        self.p.sim.unplugAtCommand(self.p.device, 0x21)
+        with self.fault("the device pulled out as it is asked to back up"):
+            self.name_prompt("Pulled", picture=None)
+            self.told(BACKUP_TOLD, "backup-unplugged")
+            self.plug_and_unlock("backup-again")
+        self.only_told(record, BACKUP_TOLD)
+        check(self.p.sim.card() == [], f"the card holds {self.p.sim.card()}")
+
+    def settings_file(self):
+        """A settings file of the preferences, made by the program; the
+        preference whether currencies without funds show is switched after
+        it, so that an import would bring it back."""
+        path = os.path.join(self.root, "unplugged.tsrSettings")
+        made = self.ev("""(function () {
+            const record = Qt.createQmlObject('import QtQml; QtObject { property bool done: false }',
+                                              Globals.mainWindow, "madeRecord")
+            const finished = function (err, data) {
+                TSApplication.deviceDataFinished.disconnect(finished)
+                record.done = err === TSInfo.EC_NO_ERROR && TSApplication.writeToFile(%s, data)
+            }
+            TSApplication.deviceDataFinished.connect(finished)
+            TSApplication.generateDeviceData(TSInfo.MDDT_PreferencesData)
+            return record })()""" % repr("file://" + path))
+        self.d.wait(lambda: self.d.get(made, "done"), timeout=60, what="the settings file")
+        self.preference = not self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")')
+        check(self.ev('TSSettings.writeSetting("AppSettings.ShowEmptyCurrencies", %s)'
+                      % json.dumps(self.preference)) is not False, "the preference could not be switched")
+        return path
+
+    def import_unplugged(self, path):
+        record = self.start_record()
+        self.open_settings("backupMenu", "entryImport")
+        self.d.click(self.d.wait_find("leftButton"))
+        dialog = self.d.find("fileDialogOpenFile", visibleOnly=False)
+        self.d.wait_find("fileDialogListView")
+        self.pick_in_dialog(dialog, path, "selectedFile")
+        self.d.call(dialog, "accept")
+        self.d.wait(lambda: self.d.find_all("pref"), what="the kinds the file holds")
+        self.click_as_removal_heard(self.d.wait_find("toFile"))
+        with self.fault("the device pulled out as the import starts"):
+            self.p.sim.unplug(self.p.device)
+            self.told(IMPORT_TOLD, "import-unplugged")
+            self.plug_and_unlock("import-again")
+        self.only_told(record, IMPORT_TOLD)
+        check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
+              "the file's preference was imported")
+
+    def export_unplugged(self):
+        record = self.start_record()
+        self.open_settings("backupMenu", "entryExport")
+        check(self.d.get(self.d.wait_find("wallets"), "checked"), "the view-only device is not chosen")
+        self.click_as_removal_heard(self.d.wait_find("toFile"))
+        with self.fault("the device pulled out as the export starts"):
+            self.p.sim.unplug(self.p.device)
+            self.told(EXPORT_TOLD, "export-unplugged")
+            check(not [h for h in self.d.find_all("fileDialogSaveToFile", visibleOnly=False) if self.d.get(h, "visible")],
+                  "the save dialog came up")
+            self.plug_and_unlock("export-again")
+        self.only_told(record, EXPORT_TOLD)
+
+    def firmware_unplugged(self):
+        record = self.start_record()
+        post_script(self.control, self.full_services)
+        self.open_settings("setingsMenu2", "entryUpdateFirmware")
+        self.d.click(self.d.wait_find("checkButton"))
+        h = self.wait_popup("PopupUpdateAvailable", timeout=60)
+        self.press("buttons", within=h)
+        h = self.wait_popup("PopupConfirmGeneric", title="Backed up?")
+        self.p.sim.unplugAtCommand(self.p.device, 0x20)
+        with self.fault("the device pulled out as the firmware update starts"):
+            self.press("confirmButton", within=h)
+            self.told(FIRMWARE_TOLD, "firmware-unplugged")
+            check(self.p.sim.firmwareReceived(self.p.device)["chunks"] == 0, "the device received firmware")
+            self.serve_first([])
+            self.plug_and_unlock("firmware-again")
+        self.only_told(record, FIRMWARE_TOLD)
+
     def run_roads(self):
         self.start("unplugged")
         self.unlock("unplugged")
         self.create_unplugged()
+        self.backup_unplugged()
+        self.import_unplugged(self.settings_file())
+        self.export_unplugged()
+        self.firmware_unplugged()
         self.p.end()
 
 

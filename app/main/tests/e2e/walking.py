@@ -855,6 +855,18 @@ class Walk:
         if shots:
             self.shot(profile + "-portfolio")
 
+    def name_prompt(self, name, picture="backup-name"):
+        """The program's name prompt: the name typed, confirmed; a picture
+        of it unless `picture` is None."""
+        h = self.wait_popup("PopupInputGeneric")
+        field = self.d.wait_find("inputArea", within=h)
+        self.d.click(field)
+        self.d.key("a", modifiers=["ctrl"])
+        self.d.type(name)
+        if picture:
+            self.shot(picture)
+        self.press("confirmButton", within=h)
+
     # --- Several devices ---
 
     def wallets_shown(self):

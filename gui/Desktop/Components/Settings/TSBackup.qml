@@ -30,7 +30,31 @@ Item {
 
     anchors.fill: parent
 
+    // A backup asked of the device and not answered yet; the answer of one
+    // that the device's removal ended, still to come and to be dropped; a
+    // failure on screen; whether the device went since the backup began.
+    property bool _asked: false
+    property bool _dropAnswer: false
+    property bool _failureShown: false
+    property bool _deviceLeft: false
+    // The device was pulled out and none is unlocked since.
+    property bool _deviceGone: false
+    readonly property string _disconnectedText:
+        qsTr("Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.")
+
+    // Whether a backup may be asked of the device: not when it was asked
+    // for as the device went, the lock screen still sliding in over the
+    // page, which is told instead.
+    function _deviceThere() {
+        if (root._deviceGone)
+            Globals.tellDeviceDisconnected(root._disconnectedText)
+        return !root._deviceGone
+    }
+
+    // Shown right before every backup is asked of the device.
     function _deviceActionAlert() {
+        root._asked = true
+        root._deviceLeft = false
         Handlers.internalUnclosablePopup = Globals.popupAlert({
             inverted: true,
             closable: false,
@@ -45,6 +69,8 @@ Item {
             titleText: qsTr("Backup name"),
             bodyText: qsTr("Please pick a name for your backup"),
             confirmCallback: function (name) {
+                if (!root._deviceThere())
+                    return
                 root._deviceActionAlert()
                 TSApplication.backup(Globals.selectedDevice, root.backupType, name)
             }
@@ -62,6 +88,8 @@ Item {
                     root.showFolderDialog(folderDialog)
                     return
                 }
+                if (!root._deviceThere())
+                    return
                 root._deviceActionAlert()
                 TSApplication.backup(Globals.selectedDevice, root.backupType)
             }
@@ -73,6 +101,8 @@ Item {
     function folderAccepted() {
         const picked = String(folderDialog.selectedFolder)
         root.saveToFolder = picked !== "" ? picked : String(folderDialog.currentFolder)
+        if (!root._deviceThere())
+            return
         root._deviceActionAlert()
         TSApplication.backup(Globals.selectedDevice, TSInfo.BT_host)
     }
@@ -91,10 +121,29 @@ Item {
     }
 
     function _failed(text) {
+        root._failureShown = true
         Globals.popupAlert({
             titleText: qsTr("Backup Failed"),
-            bodyText: text
+            bodyText: text,
+            anyCallback: function () { root._failureShown = false }
         })
+    }
+
+    // The device was pulled out. A backup it was asked for ends here, told
+    // once, and its answer, which the vanished device still gives, is
+    // dropped; a failure the vanished device answered before its removal
+    // was heard goes with the removal (which hides every popup) and is told
+    // the same way. A host backup whose data came goes on to its pages.
+    function deviceRemoved() {
+        root._deviceLeft = true
+        root._deviceGone = true
+        if (!root._asked && !root._failureShown)
+            return
+        root._dropAnswer = root._asked
+        root._asked = false
+        root._failureShown = false
+        Handlers.internalUnclosablePopup = null
+        Globals.tellDeviceDisconnected(root._disconnectedText)
     }
 
     function _failedWith(err) {
@@ -102,6 +151,11 @@ Item {
     }
 
     function backupFinished(err, numImages) {
+        if (root._dropAnswer) {
+            root._dropAnswer = false
+            return
+        }
+        root._asked = false
         root._closeHeldAlert(function () {
             if (err !== TSInfo.EC_NO_ERROR) {
                 root._failedWith(err)
@@ -188,7 +242,11 @@ Item {
         })
     }
 
+    // Not for a device that went since the backup began: the offer and its
+    // password prompt would come up over the lock screen.
     function _offerViewOnlyUpdate() {
+        if (root._deviceLeft)
+            return
         Globals.popupConfirm({
             sequenced: false,
             titleText: qsTr("Update View only device?"),
@@ -212,6 +270,19 @@ Item {
         target: TSApplication
         function onBackupDataFinished(err, device, type, numImages) {
             root.backupFinished(err, numImages)
+        }
+    }
+
+    Connections {
+        target: TSDevices
+        function onCurrentRemoved() { root.deviceRemoved() }
+    }
+
+    Connections {
+        target: Globals
+        function onIsLocakedChanged() {
+            if (!Globals.isLocaked)
+                root._deviceGone = false
         }
     }
 

@@ -14,6 +14,15 @@ Item {
     // The export of the last successful result, written when the dialog is
     // accepted.
     property var _byteData: undefined
+    // An export asked for and not answered yet; the answer of one that the
+    // device's removal ended, still to come and to be dropped; whether the
+    // device was pulled out and none is unlocked since.
+    property bool _asked: false
+    property bool _dropAnswer: false
+    property bool _deviceGone: false
+    readonly property string _disconnectedText:
+        qsTr("Your Tessaro was disconnected during the export. No settings file was saved.")
+
     // Opens the save dialog; a test answers in its place.
     property var showSaveDialog: function (dialog) { dialog.open() }
 
@@ -76,6 +85,14 @@ Item {
             btnDisabled: buttonBar.noneChosen
             busy: false
             onClicked: {
+                // Asked for as the device went, the lock screen still
+                // sliding in over the page: nothing of the unlocked program
+                // starts.
+                if (root._deviceGone) {
+                    Globals.tellDeviceDisconnected(root._disconnectedText)
+                    return
+                }
+                root._asked = true
                 TSApplication.generateDeviceData(buttonBar.returnDataType())
                 toFile.busy = true
             }
@@ -97,6 +114,11 @@ Item {
             target: TSApplication
             function onDeviceDataFinished(err, data) {
                 toFile.busy = false
+                if (root._dropAnswer) {
+                    root._dropAnswer = false
+                    return
+                }
+                root._asked = false
                 if (err === TSInfo.EC_NO_ERROR) {
                     root._byteData = data
                     fileDialogSaveToFile.selectedFile = ""
@@ -109,6 +131,30 @@ Item {
                         bodyText: qsTr("Error creating export data. (DD %1)").arg(Globals.toHex(err))
                     })
                 }
+            }
+        }
+
+        // The device was pulled out: an export under way ends here, told
+        // once, and its answer is dropped; no save dialog comes up over
+        // the lock screen.
+        Connections {
+            target: TSDevices
+            function onCurrentRemoved() {
+                root._deviceGone = true
+                if (!root._asked)
+                    return
+                root._asked = false
+                root._dropAnswer = true
+                toFile.busy = false
+                Globals.tellDeviceDisconnected(root._disconnectedText)
+            }
+        }
+
+        Connections {
+            target: Globals
+            function onIsLocakedChanged() {
+                if (!Globals.isLocaked)
+                    root._deviceGone = false
             }
         }
 

@@ -403,7 +403,24 @@ Item {
             return mask
         }
 
+        // An import under way; whether the device was pulled out meanwhile;
+        // whether it was pulled out and none is unlocked since.
+        property bool importing: false
+        property bool deviceLeft: false
+        property bool deviceGone: false
+        readonly property string nothingImportedText:
+            qsTr("Your Tessaro was disconnected during the import. Nothing was imported.")
+
         function startImport(password) {
+            // Asked for as the device went, the lock screen still sliding in
+            // over the page: nothing of the unlocked program starts.
+            if (buttonBar.deviceGone) {
+                Globals.tellDeviceDisconnected(buttonBar.nothingImportedText)
+                root.page = 0
+                return
+            }
+            buttonBar.importing = true
+            buttonBar.deviceLeft = false
             root.page3Text = qsTr("Importing data... please wait!")
             root.page = 3
             TSApplication.importDeviceData(root._data, buttonBar.checkedMask(), "deviceSnapShot", password)
@@ -439,10 +456,17 @@ Item {
         Connections {
             target: TSApplication
             function onDeviceDataImported(err) {
+                const left = buttonBar.importing && buttonBar.deviceLeft
+                buttonBar.importing = false
+                buttonBar.deviceLeft = false
                 if (err === TSInfo.EC_NO_ERROR) {
                     root.page3Text = qsTr("Your settings were imported successfully!")
                     root.page = 3
                     AppSettings.loadSettings()
+                    return
+                }
+                if (left) {
+                    root.page = 0
                     return
                 }
                 Globals.popupAlert({
@@ -452,6 +476,30 @@ Item {
                     bodyText: qsTr("Error importing settings data. (File %1)").arg(Globals.toHex(err)),
                     anyCallback: function () { root.page = 0 }
                 })
+            }
+        }
+
+        // The device was pulled out while the import runs: the import goes
+        // on without it, and its end is told over the lock screen, which
+        // takes this page away.
+        Connections {
+            target: TSDevices
+            function onCurrentRemoved() {
+                buttonBar.deviceGone = true
+                if (!buttonBar.importing || buttonBar.deviceLeft)
+                    return
+                buttonBar.deviceLeft = true
+                Globals.tellDeviceDisconnectedWhenDone(TSApplication.deviceDataImported,
+                    qsTr("Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported."),
+                    buttonBar.nothingImportedText)
+            }
+        }
+
+        Connections {
+            target: Globals
+            function onIsLocakedChanged() {
+                if (!Globals.isLocaked)
+                    buttonBar.deviceGone = false
             }
         }
 
