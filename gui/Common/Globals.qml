@@ -855,21 +855,9 @@ Item {
     // the middle would be taken for gone by a hide that comes after it. The
     // note survives the removal and shows over the lock screen.
     function tellDeviceDisconnected(body) {
-        disconnectedNotes.bodies = disconnectedNotes.bodies.concat([body])
-        disconnectedNotes.start()
-    }
-
-    Timer {
-        id: disconnectedNotes
-        objectName: "disconnectedNotes"
-        property var bodies: []
-        interval: 0
-        onTriggered: {
-            const told = bodies
-            bodies = []
-            for (const body of told)
-                popupAlert({titleText: qsTr("Device disconnected"), bodyText: body, surviveDisconnect: true})
-        }
+        Helpers.later(function () {
+            popupAlert({titleText: qsTr("Device disconnected"), bodyText: body, surviveDisconnect: true})
+        })
     }
 
     // The same, for work that goes on without the device and ends later

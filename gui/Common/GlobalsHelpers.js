@@ -352,3 +352,9 @@ function addressTypeName(typeInt, parentWalletType, codes) {
     }
     return qsTr("Unknown Type(%1)").arg(toHex(typeInt))
 }
+
+// Runs `work` once the event loop comes round again, after every handler
+// of the signal being handled now.
+function later(work) {
+    Qt.callLater(work)
+}
