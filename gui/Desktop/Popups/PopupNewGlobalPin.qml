@@ -272,12 +272,18 @@ TSPopup {
                 if (err !== TSInfo.EC_NO_ERROR) {
                     TSApplication.wipe(newPassword)
                     // Whichever way the alert goes, the request comes back
-                    // as it was, with empty fields, to retry or cancel.
+                    // as it was, with empty fields, to retry or cancel; not
+                    // for a device pulled out meanwhile, whose request would
+                    // come back over the lock screen.
+                    const changed = root.query.deviceId
                     followUp = function () {
                         Globals.popupAlert({
                             titleText: qsTr("Error"),
                             bodyText: Globals.parseError(err, "onPasswordChangedGLOBAL"),
-                            anyCallback: function () { root.show(false) }
+                            anyCallback: function () {
+                                if (TSDevices.findById(changed) >= 0)
+                                    root.show(false)
+                            }
                         })
                     }
                 } else {

@@ -65,6 +65,7 @@ Item {
             alert = frame.host.add(alertComponent, "alert")
             frame.made = [pin, alert]
             Globals.selectedDevice = device
+            TSDevices.setRows([{id: device}])
             TSSettings.writeSetting(modeKey, 0)
             Handlers.availabilityBio = false
             TSPassMan.stored = false
@@ -87,6 +88,7 @@ Item {
                         && !Globals.popupActive
             }, 90000)
             frame.clear()
+            TSDevices.setRows([])
             pin = null
             alert = null
             Globals.selectedDevice = -1
@@ -478,6 +480,25 @@ Item {
             TSDevices.currentRemoved()
             wait(3 * delayMs)
             compare(alert.state, "Shown")
+        }
+
+        // The device pulled out during the change, its failure on screen:
+        // closing it does not bring the request back for a device that is
+        // gone (it would stand over the lock screen).
+        function test_failureOfDeviceGone() {
+            openUp(changeConfig())
+            fill("old1", "new22")
+            clickConfirm()
+            awaitDeviceAlert()
+            answer(TSInfo.EC_UNKNOWN)
+            tryCompare(alert, "shownCount", 2, 90000)
+            TSDevices.setRows([])
+            click(part(alert, "confirmButton"))
+            tryCompare(alert, "hiddenCount", 2, 90000)
+            wait(5 * delayMs)
+            compare(pin.shownCount, 1)
+            verify(!pin.visible)
+            compare(events, [])
         }
 
         // The popup shown is hidden on removal without any callback.
