@@ -312,30 +312,22 @@ class PortfolioWalk(Walk):
                 time.sleep(0.3)
         raise WalkFailed(f"the entry {text} goes whenever it is clicked")
 
-    def fill(self, name, text, within=None):
-        """Types into a text field, scrolled into view first; the field
-        then holds the text."""
+    def fill(self, name, text, within=None, paste=False):
+        """Types into a text field, scrolled into view first, or with
+        `paste` pastes into it as a user does, Ctrl+V over what it held; the
+        field then holds the text."""
         field = self.d.wait_find(name, within=within)
         inner = self.d.find_all("searchField", within=field)
         target = inner[0] if inner else field
         self.into_view(target)
         self.wait_still(target)
         self.d.click(target)
-        self.d.type(text)
-        self.d.wait(lambda: self.d.get(field, "value") == text, what=f"{name} to hold {text!r}")
-
-    def paste(self, name, text, within=None):
-        """Pastes into a text field as a user does, Ctrl+V, over what it
-        held; the field then holds the text."""
-        field = self.d.wait_find(name, within=within)
-        inner = self.d.find_all("searchField", within=field)
-        target = inner[0] if inner else field
-        self.into_view(target)
-        self.wait_still(target)
-        self.d.click(target)
-        self.ev("TSApplication.clipboard = %s" % json.dumps(text))
-        self.d.key("a", modifiers=["ctrl"])
-        self.d.key("v", modifiers=["ctrl"])
+        if paste:
+            self.ev("TSApplication.clipboard = %s" % json.dumps(text))
+            self.d.key("a", modifiers=["ctrl"])
+            self.d.key("v", modifiers=["ctrl"])
+        else:
+            self.d.type(text)
         self.d.wait(lambda: self.d.get(field, "value") == text, what=f"{name} to hold {text!r}")
 
     def advanced_mode(self):
@@ -354,7 +346,7 @@ class PortfolioWalk(Walk):
         self.d.wait(lambda: self.d.get(self.d.wait_find("animatedDrawer", within=page), "opacity") == 1,
                     what="the network form")
         self.fill("chainID", str(CHAIN_ID), within=page)
-        self.paste("networkNameField", OVERRIDE_NAME, within=page)
+        self.fill("networkNameField", OVERRIDE_NAME, within=page, paste=True)
         self.fill("rpcUrlField", self.rpc_url(), within=page)
         self.fill("symbolField", NETWORK_TICKER, within=page)
         self.fill("explorerField", self.explorer_url(), within=page)
@@ -369,7 +361,7 @@ class PortfolioWalk(Walk):
         self.shot("network-name-refused")
         check(not [r for r in server_log(self.control)[before:] if r["path"] == RPC_PATH],
               "the RPC node was probed for a refused name")
-        self.paste("networkNameField", NETWORK_NAME, within=page)
+        self.fill("networkNameField", NETWORK_NAME, within=page, paste=True)
         self.shot("network-form")
         self.d.click(self.d.wait_find("saveToken", within=page))
         h = self.wait_popup("PopupAlertGeneric", timeout=60)
