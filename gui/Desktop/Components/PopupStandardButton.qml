@@ -42,6 +42,34 @@ Item {
 
     width: button.width
     height: button.height
+
+    // Where a popup puts the button in the round of Tab (activeFocusOnTab),
+    // Space and Return press it through the one gate clicks take, and a
+    // ring shows it has the keyboard.
+    Keys.onPressed: function (event) {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            button.forceClick()
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        // Around the pill, which the button's click area covers (the
+        // button stands higher than its pill).
+        x: button.x - 4
+        y: button.y - 4
+        width: button.mouseArea.width + 8
+        height: button.mouseArea.height + 8
+        // Beneath the button: only the ring around it shows.
+        z: -1
+        radius: button.radius + 4
+        color: "transparent"
+        border.width: 2
+        border.color: Colors.white
+        visible: root.activeFocus
+    }
     anchors.left: underlapTarget === undefined ? undefined : underlapTarget.right
     anchors.leftMargin: underlapTarget === undefined ? 0 : -2 * radius
 

@@ -236,7 +236,13 @@ Rectangle {
 
             Keys.onEnterPressed: root.enterDown()
             Keys.onReturnPressed: root.enterDown()
-            Keys.onEscapePressed: root.escapeDownFunc()
+            // An empty field has nothing to take back: the key goes on to
+            // what holds the field, a popup that closes on it.
+            Keys.onEscapePressed: function (event) {
+                const wasEmpty = searchField.text === ""
+                root.escapeDownFunc()
+                event.accepted = !wasEmpty
+            }
 
             // A text wider than the field shows from its start once the user
             // leaves it, where a link or a key checked by its start showed

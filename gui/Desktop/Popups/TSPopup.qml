@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as Controls
 import com.quennic.tessaro 1.0
 
 // The base of every popup: a modal layer as large as the main window, with
@@ -107,6 +108,14 @@ Item {
     readonly property int _backdropBlur: 3
     readonly property real _scale: Globals.mainWindowScaler ? Globals.mainWindowScaler.scale : 1
 
+    // Marks the popups, so that one yields the keyboard to another shown
+    // over it.
+    readonly property bool _isTSPopup: true
+    // The item inside that last had the keyboard: it takes it back when
+    // something behind the popup reaches for it.
+    property Item _focusKept: null
+    property bool _holdingFocus: false
+
     signal fullyShown()
     signal fullyHidden()
     signal clickedBackground()
@@ -175,6 +184,7 @@ Item {
         bgBlack.visible = true
         shader.source = ""
         popup._panelOffset = 0
+        popup._focusKept = null
         popup.forceActiveFocus()
         const completion = typeof callback === "function" ? callback : function () {
             Globals.allowAnyTSButtons = true
@@ -347,11 +357,94 @@ Item {
 
     function _focusInside() {
         const window = popup.Window.window
-        for (let item = window ? window.activeFocusItem : null; item; item = item.parent) {
+        return popup._contains(window ? window.activeFocusItem : null)
+    }
+
+    function _contains(item) {
+        for (; item; item = item.parent) {
             if (item === popup)
                 return true
         }
         return false
+    }
+
+    // The popup on screen, over which no other is shown: it holds the
+    // keyboard.
+    readonly property bool _holdsKeyboard: popup.visible && popup.state === "Shown" && !!Globals.currentPopup
+                                           && Globals.currentPopup.thisObj === popup
+
+    // Tab and Shift+Tab go round the popup's own items, the window's other
+    // items behind it never in the round. With nothing in the popup to go
+    // to, the popup itself keeps the keyboard.
+    function _moveFocus(forward) {
+        const window = popup.Window.window
+        const from = window && popup._contains(window.activeFocusItem) ? window.activeFocusItem : popup
+        let next = from.nextItemInFocusChain(forward)
+        if (!popup._contains(next) || next === popup) {
+            const first = popup.nextItemInFocusChain(true)
+            next = popup._contains(first) && first !== popup ? first : popup
+            if (!forward && next !== popup) {
+                // The last of the popup's items in the round.
+                for (let item = next.nextItemInFocusChain(true), n = 0;
+                     popup._contains(item) && item !== first && n < 1000;
+                     item = item.nextItemInFocusChain(true), ++n)
+                    next = item
+            }
+        }
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    // Something behind the popup took the keyboard (a screen giving a field
+    // the focus when a device comes or goes): the popup takes it back, or
+    // every key typed would go to a screen the user cannot see. A popup shown
+    // over this one, or a list the popup dropped down (the controls' own
+    // layer), keeps what it took.
+    function _keepFocus() {
+        const window = popup.Window.window
+        const item = window ? window.activeFocusItem : null
+        if (!item || popup._holdingFocus)
+            return
+        if (popup._contains(item)) {
+            popup._focusKept = item
+            return
+        }
+        for (let above = item; above; above = above.parent) {
+            if (above === popup.Controls.Overlay.overlay || (above._isTSPopup === true && above !== popup))
+                return
+        }
+        popup._holdingFocus = true
+        const back = popup._focusKept && popup._contains(popup._focusKept) && popup._focusKept.visible
+                     ? popup._focusKept : popup
+        back.forceActiveFocus(Qt.PopupFocusReason)
+        popup._holdingFocus = false
+    }
+
+    Connections {
+        target: popup.Window.window
+        enabled: popup._holdsKeyboard
+        function onActiveFocusItemChanged() { popup._keepFocus() }
+    }
+
+    on_HoldsKeyboardChanged: if (_holdsKeyboard) _keepFocus()
+
+    // Taken before any item of the window sees the key, so that an item
+    // that is in the round of Tab itself does not hand the focus on out of
+    // the popup.
+    Shortcut {
+        sequences: ["Tab"]
+        context: Qt.WindowShortcut
+        enabled: popup._holdsKeyboard
+        onActivated: popup._moveFocus(true)
+    }
+
+    Shortcut {
+        // A keyboard's Shift+Tab comes as Backtab with Shift, which both
+        // match.
+        sequences: ["Backtab", "Shift+Tab"]
+        context: Qt.WindowShortcut
+        enabled: popup._holdsKeyboard
+        onActivated: popup._moveFocus(false)
+        onActivatedAmbiguously: popup._moveFocus(false)
     }
 
     // The popup appears once the picture of the screens behind it is ready

@@ -180,8 +180,10 @@ Item {
 
         function test_escape_data() {
             return [
-                {tag: "with text: emptied, escDown at once, empty query later", text: "x", queries: [""]},
-                {tag: "empty field: escDown only", text: "", queries: []},
+                {tag: "with text: emptied, escDown at once, empty query later", text: "x", queries: [""], around: []},
+                // With nothing to take back, the key goes on to what holds
+                // the field (a popup that closes on it).
+                {tag: "empty field: escDown, and the key goes on", text: "", queries: [], around: [Qt.Key_Escape]},
             ]
         }
 
@@ -200,7 +202,7 @@ Item {
             compare(queriesOf(h), data.queries)
             if (data.queries.length)
                 verify(h.queries[0].t - before >= 190)
-            compare(h.keysAround, [])
+            compare(h.keysAround, data.around)
         }
 
         function test_keys_data() {

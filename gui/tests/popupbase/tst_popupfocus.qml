@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import com.quennic.tessaro 1.0
+import harness
+
+// A popup on screen holds the keyboard: Tab and Shift+Tab go round its own
+// items and never reach the window's items behind it, something behind it
+// that takes the focus gives it back at once, and Escape still cancels once
+// Tab has moved the focus onto a button or into an empty field. A popup shown over the one that
+// holds the keyboard takes it.
+Item {
+    width: 200
+    height: 100
+
+    PopupFrame {
+        id: frame
+    }
+
+    Component {
+        id: behindComponent
+        Rectangle {
+            width: 40
+            height: 40
+            activeFocusOnTab: true
+        }
+    }
+
+    HarnessCase {
+        id: testCase
+        name: "PopupFocus"
+        when: windowShown
+
+        property var behind: []
+
+        function initTestCase() {
+            frame.activate()
+            tryVerify(function () { return frame.active }, 90000)
+        }
+
+        function init() {
+            frame.reset()
+            frame.transitionDelayMs = 50
+            // Items of the screens, in the round of Tab before and after
+            // the popups.
+            behind = [behindComponent.createObject(frame.content), behindComponent.createObject(frame.content)]
+        }
+
+        function cleanup() {
+            for (const item of behind)
+                item.destroy()
+            behind = []
+            frame.clear()
+        }
+
+        function focused() {
+            return frame.activeFocusItem
+        }
+
+        function inside(popup, item) {
+            for (; item; item = item.parent) {
+                if (item === popup)
+                    return true
+            }
+            return false
+        }
+
+        function showUp(popup, config) {
+            const before = popup.shownCount
+            popup.show(config === undefined ? {} : config)
+            tryCompare(popup, "shownCount", before + 1, 90000)
+            verify(popup.activeFocus)
+        }
+
+        // A popup whose box and action button are in the round of Tab.
+        function tabbable(id) {
+            const popup = frame.make(id)
+            popup.box.activeFocusOnTab = true
+            popup.actionButton.activeFocusOnTab = true
+            return popup
+        }
+
+        function test_tabGoesRound_data() {
+            return [
+                {tag: "Tab", key: Qt.Key_Tab, modifiers: Qt.NoModifier, order: ["box", "actionButton"]},
+                {tag: "Shift+Tab", key: Qt.Key_Backtab, modifiers: Qt.ShiftModifier,
+                 order: ["actionButton", "box"]},
+            ]
+        }
+
+        function test_tabGoesRound(data) {
+            const popup = tabbable("focus")
+            showUp(popup)
+            const seen = []
+            for (let i = 0; i < 6; ++i) {
+                keyClick(data.key, data.modifiers)
+                verify(inside(popup, focused()), "Tab " + (i + 1) + " left the popup for " + focused())
+                seen.push(focused().objectName)
+            }
+            compare(seen, data.order.concat(data.order, data.order))
+            compare(frame.keysPassed.filter(function (key) { return key !== Qt.Key_Shift }), [])
+        }
+
+        function test_nothingToGoTo() {
+            const popup = frame.make("plain")
+            showUp(popup)
+            keyClick(Qt.Key_Tab)
+            verify(inside(popup, focused()), "Tab left a popup with nothing to go to")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(inside(popup, focused()), "Shift+Tab left a popup with nothing to go to")
+        }
+
+        function test_focusTakenBehind() {
+            const popup = tabbable("focus")
+            showUp(popup)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Tab)
+            compare(focused(), popup.actionButton)
+            behind[0].forceActiveFocus()
+            compare(focused(), popup.actionButton, "the screen behind took the keyboard from the popup")
+            // Gone, the popup holds nothing back.
+            popup.hide()
+            tryCompare(popup, "hiddenCount", 1, 90000)
+            behind[0].forceActiveFocus()
+            compare(focused(), behind[0])
+        }
+
+        function test_keysOnTheFocusedButton_data() {
+            return [
+                {tag: "Escape cancels", key: Qt.Key_Escape, clicks: 0, hidden: true},
+                {tag: "Space presses", key: Qt.Key_Space, clicks: 1, hidden: true},
+                {tag: "Return presses", key: Qt.Key_Return, clicks: 1, hidden: true},
+            ]
+        }
+
+        function test_keysOnTheFocusedButton(data) {
+            const popup = tabbable("focus")
+            showUp(popup)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Tab)
+            compare(focused(), popup.actionButton)
+            verify(findChild(popup.actionButton, "focusRing").visible, "the focused button shows no focus")
+            keyClick(data.key)
+            compare(popup.actionClicks, data.clicks)
+            tryCompare(popup, "hiddenCount", 1, 90000)
+            compare(frame.keysPassed, [])
+        }
+
+        // A field takes the first Escape back from its text; in the field
+        // emptied, the next closes the popup.
+        function test_escapeInAField() {
+            const popup = frame.make("field")
+            const field = Qt.createQmlObject("import com.quennic.tessaro 1.0; TSSearch { width: 200; height: 40 }",
+                                             popup.box)
+            showUp(popup)
+            field.forceFocus()
+            field.value = "abc"
+            keyClick(Qt.Key_Escape)
+            compare(field.value, "")
+            wait(3 * frame.transitionDelayMs)
+            compare(popup.state, "Shown")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "hiddenCount", 1, 90000)
+            compare(frame.keysPassed, [])
+        }
+
+        function test_popupOverTakesTheKeyboard() {
+            const under = tabbable("under")
+            const over = tabbable("over")
+            showUp(under, {surviveDisconnect: true})
+            // The hidden popups free the flag, so the next is shown at once,
+            // over the one that stays.
+            TSDevices.currentRemoved()
+            showUp(over)
+            keyClick(Qt.Key_Tab)
+            verify(inside(over, focused()), "the popup under took the keyboard back from the one over it")
+        }
+    }
+}
