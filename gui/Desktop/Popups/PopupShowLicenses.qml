@@ -80,6 +80,7 @@ TSPopup {
             iconText: ""
             bgColor: Colors.red
             visible: popup.acceptRequired
+            activeFocusOnTab: true
             onClicked: popup.closeCallback()
         }
 
@@ -89,6 +90,7 @@ TSPopup {
             btnText: qsTr("I ACCEPT")
             iconText: ""
             visible: popup.acceptRequired
+            activeFocusOnTab: true
             onClicked: popup.actionConfirm()
         }
     }
