@@ -56,6 +56,9 @@ Rectangle {
     // device it went to.
     property bool _pinPending: false
     property int _pinDevice: -1
+    // The request of the "Device action required" alert: shown, or waiting
+    // in the popup queue behind a popup on screen.
+    property var _pinAlertRequest: null
 
     signal unlock()
     signal totallyHidden()
@@ -90,8 +93,10 @@ Rectangle {
     // shows. Hidden behind the unlocked screen it kept the focus, or took it
     // back at every device change, so that what the user typed went into a
     // field nobody saw, and its cursor redrew the window twice a second.
+    // Nor while a popup is up: the popup holds the keyboard, and a password
+    // typed into it went to the field behind and unlocked the device.
     function focusPassword() {
-        if (mainWindow.visible)
+        if (mainWindow.visible && !Globals.currentPopup)
             passField.forceFocus()
     }
 
@@ -205,6 +210,13 @@ Rectangle {
             titleText: qsTr("Device action required"),
             bodyText: qsTr("Enter your global PIN on selected device")
         })
+        const queue = Globals.popupQueue || []
+        if (unclosablePopup && Globals.currentPopup && Globals.currentPopup.thisObj === unclosablePopup)
+            _pinAlertRequest = Globals.currentPopup.paramObject
+        else if (unclosablePopup && queue.length > 0 && queue[0].thisObj === unclosablePopup)
+            _pinAlertRequest = queue[0].paramObject
+        else
+            _pinAlertRequest = null
         // An earlier request's password that got no answer goes now.
         _wipeSent()
         _sentPassword = pass
@@ -339,12 +351,25 @@ Rectangle {
             if (!ours && mainWindow.inputArea.selectedDevice !== -1 && Number(device) !== mainWindow.inputArea.selectedDevice)
                 return
             const popup = mainWindow.unclosablePopup
+            const request = mainWindow._pinAlertRequest
             mainWindow.unclosablePopup = undefined
+            mainWindow._pinAlertRequest = null
             const answer = function () { mainWindow._pinAnswered(err, Number(device)) }
-            if (popup)
+            const shown = Globals.currentPopup
+            if (popup && shown && shown.thisObj === popup && (!request || shown.paramObject === request)) {
                 popup.hide(answer, true)
-            else
+            } else {
+                // Never shown yet (it waits behind a popup on screen), or
+                // gone already: hiding would only free the queue under the
+                // popup on screen, and the alert, shown later, would stand
+                // for ever with nothing to hide it.
+                const queue = Globals.popupQueue || []
+                for (let i = queue.length - 1; request && i >= 0; --i) {
+                    if (queue[i].thisObj === popup && queue[i].paramObject === request)
+                        queue.splice(i, 1)
+                }
                 answer()
+            }
             mainWindow.focusPassword()
         }
 
@@ -364,6 +389,16 @@ Rectangle {
                     mainWindow._tellDisconnected()
             }
             mainWindow.focusPassword()
+        }
+    }
+
+    // The popups gone, the field the keyboard came from takes it again.
+    Connections {
+        target: Globals
+
+        function onPopupActiveChanged() {
+            if (!Globals.popupActive)
+                mainWindow.focusPassword()
         }
     }
 

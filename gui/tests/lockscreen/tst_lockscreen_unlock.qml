@@ -116,6 +116,9 @@ LockCase {
         typePassword("secret")
         clickUnlock()
         compare(sent().length, 1)
+        // The device's alert holds the keyboard while it is up; once it has
+        // gone, the field has it again.
+        host.alert().hide()
         verify(fieldHasFocus())
         const field = part("passField")
         if (data.change === "type") {
@@ -236,6 +239,49 @@ LockCase {
         host.inactivity()
         verify(screen.visible)
         verify(fieldHasFocus(), "the field shown again has no keyboard")
+    }
+
+    // A popup over the screen (the licence at the first start) holds the
+    // keyboard: a device change gives the field nothing, and the field has
+    // it again once the popup has gone. An unlock whose device alert waited
+    // behind a popup takes its request back with the answer: shown after
+    // the popup, it stood for ever with nothing to hide it.
+    function test_popupOverTheScreen() {
+        start([device(3, "Alpha")])
+        watch()
+        const over = host.confirm()
+        over.show({titleText: "EULA", closable: false})
+        part("passField").deFocus()
+        host.forceActiveFocus()
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Added, 5)
+        verify(!fieldHasFocus(), "a device change gave the field behind the popup the keyboard")
+
+        typePassword("secret")
+        clickUnlock()
+        compare(sent(), [[3, "secret"]])
+        const alert = host.alert()
+        verify(!alert.shown)
+        compare(Globals.popupQueue.length, 1, "the device alert waits behind the popup")
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(Globals.popupQueue, [], "the answered unlock left its alert waiting")
+        compare(alert.callsOf("hide"), [], "a hide of the alert never shown freed the queue under the popup")
+        verify(Globals.popupActive)
+        compare(unlockSpy.count, 1)
+
+        userCloses(over)
+        verify(!alert.shown, "the device alert came after the popup")
+        compare(Globals.currentPopup, null)
+    }
+
+    function test_fieldAfterPopup() {
+        start([device(3, "Alpha")])
+        const over = host.confirm()
+        over.show({titleText: "EULA"})
+        part("passField").deFocus()
+        host.forceActiveFocus()
+        verify(!fieldHasFocus())
+        userCloses(over)
+        verify(fieldHasFocus(), "the field has not the keyboard back after the popup")
     }
 
     function test_locks_data() {

@@ -751,10 +751,11 @@ class Walk:
 
     # --- Steps every walk takes ---
 
-    def start(self, profile, wallets=None):
+    def start(self, profile, wallets=None, licence=None):
         """Starts the program on the profile and plugs the walk's device
         (with only the scene wallets named in `wallets`, when given), past
-        the licence."""
+        the licence: `licence`, given, answers it (with the handle of its I
+        ACCEPT), else a click on I ACCEPT."""
         # The scene's routes come from the device's library, and are served
         # before the program starts; the firmware offer waits for its own
         # road, or the first unlock would be asked to update.
@@ -775,7 +776,10 @@ class Walk:
         accept = self.d.wait_find("acceptButton", timeout=60)
         self.wait_settled()
         self.shot(profile + "-licence")
-        self.d.click(accept)
+        if licence:
+            licence(accept)
+        else:
+            self.d.click(accept)
         self.d.wait(lambda: not self.d.find_all("acceptButton"), what="the licence to close")
         check(self.ev('TSSettings.readSetting("AppSettings.IsEULAAccepted")') is True, "the licence is not stored")
 

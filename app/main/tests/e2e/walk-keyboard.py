@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Exists for the end-to-end tests only: the first start by keyboard, on the
+real tessaro under the virtual display (program-walk.sh starts this inside
+it, with the local services running), every key pressed at the X server as
+a person's keyboard sends it (xdotool), not handed to the window by the test
+driver.
+
+    walk-keyboard.py <tessaro> <libtse2edevice.so> <tswcsite> <picture folder>
+
+While the licence is up the global password is typed with Return, and Return
+pressed again, and a second device comes and goes: nothing reaches the lock
+screen behind the licence, the device is asked for no PIN, and the licence
+stays. Tab then reaches I DECLINE and I ACCEPT, each drawn with its focus,
+and Space accepts; no popup is left over the lock screen, and the password
+typed with Return there unlocks. In the unlocked program Select currency
+holds Tab among its own items, and Escape closes it.
+"""
+
+import subprocess
+
+from walking import GLOBAL_PASSWORD, Walk, check, walk_main
+
+
+class KeyboardWalk(Walk):
+    def window(self):
+        """The program's window, given the keyboard at the X server."""
+        def shown():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tessaro"],
+                                   capture_output=True, text=True).stdout.split()
+            return found[0] if found else None
+        window = self.d.wait(shown, what="the program's window")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        return window
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "40", *keys], check=True)
+
+    def typed(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+    def focused(self):
+        """The objectName of the item that has the keyboard, and whether it
+        lies in the popup on screen."""
+        return self.ev("""(function () {
+            const item = Globals.mainWindow.activeFocusItem
+            const popup = Globals.currentPopup ? Globals.currentPopup.thisObj : null
+            let inside = false
+            for (let up = item; up && popup; up = up.parent)
+                inside = inside || up === popup
+            return [item ? item.objectName : "", inside] })()""")
+
+    def settle_keys(self):
+        """Waits until the program has taken every key sent: a round trip
+        through the X server (xdotool returns once it sent them), then the
+        program's event loop."""
+        subprocess.run(["xdotool", "sync"], check=False, capture_output=True)
+        self.d.wait(lambda: self.ev("true"), what="the program")
+
+    def licence_by_keyboard(self, accept):
+        self.window()
+        # The licence holds the keyboard: the password and Return typed over
+        # it, a device that comes and goes meanwhile, reach nothing behind.
+        self.typed(GLOBAL_PASSWORD)
+        self.keys("Return")
+        second = self.p.sim.plug(name="Second", locked=True)
+        self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 2, what="the second device listed")
+        self.p.sim.unplug(second["path"])
+        self.d.wait(lambda: self.ev("TSDevices.rowCount()") == 1, what="the second device gone")
+        self.keys("Return")
+        self.settle_keys()
+        self.wait_settled()
+        shown = self.popup()
+        check(shown and shown["kind"] == "PopupShowLicenses", f"the licence went: {shown}")
+        check(self.ev("Globals.isLocaked") is True, "the device behind the licence unlocked")
+        check(self.ev("Globals.popupQueue.length") == 0,
+              "an unlock behind the licence left its alert waiting: %s" % self.ev(
+                  "Globals.popupQueue.map(function (r) { return r.paramObject.titleText })"))
+        check(self.ev("TSSettings.readSetting('AppSettings.IsEULAAccepted')") is not True, "the licence was taken")
+        field = self.d.find("passField", visibleOnly=False)
+        check(self.d.get(field, "value") == "", "the password typed over the licence went into the field behind")
+        # Tab goes round the licence's two answers.
+        order = []
+        for _ in range(4):
+            self.keys("Tab")
+            self.settle_keys()
+            order.append(self.focused())
+        check(order == [["rejectButton", True], ["acceptButton", True]] * 2, f"Tab went {order}")
+        self.keys("shift+Tab")
+        self.settle_keys()
+        check(self.focused() == ["rejectButton", True], f"Shift+Tab went to {self.focused()}")
+        self.shot("keyboard-licence-decline-focused", zooms=[])
+        self.keys("Tab")
+        self.settle_keys()
+        self.shot("keyboard-licence-accept-focused", zooms=[])
+        self.keys("space")
+
+    def run_roads(self):
+        self.start("keyboard", licence=self.licence_by_keyboard)
+        self.wait_no_popup()
+        check(self.ev("Globals.isLocaked") is True, "unlocked before the password was typed")
+        # The lock screen has the keyboard again: the password and Return.
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.d.wait(lambda: self.ev("""(function () {
+            for (let item = Globals.mainWindow.activeFocusItem; item; item = item.parent) {
+                if (item.objectName === "passField")
+                    return true
+            }
+            return false })()"""), what=lambda: f"the password field to have the keyboard ({self.focused()})")
+        self.window()
+        self.typed(GLOBAL_PASSWORD)
+        self.keys("Return")
+        self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock by keyboard")
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=60, what="the lock screen to go")
+        self.answer_notes()
+        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=60, what="the wallets")
+        # A modal popup holds Tab; Escape closes it.
+        self.wait_settled()
+        self.d.click(self.d.wait_find("second"))
+        self.wait_popup("PopupCurrencySelect")
+        self.window()
+        order = []
+        for _ in range(6):
+            self.keys("Tab")
+            self.settle_keys()
+            order.append(self.focused())
+        check(all(inside for _, inside in order), f"Tab left Select currency: {order}")
+        self.shot("keyboard-select-currency-tabbed", zooms=[])
+        self.keys("Escape")
+        self.wait_no_popup()
+        self.p.end()
+
+
+if __name__ == "__main__":
+    walk_main(KeyboardWalk)
