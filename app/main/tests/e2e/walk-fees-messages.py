@@ -389,7 +389,13 @@ class FeesMessagesWalk(Walk):
         """Sign message in the wallet's menu up to the result; answers the
         signature as the popup shows it and the device's request."""
         self.wallet_view(wallet_type)
-        self.d.click(self.d.find("backMa", within=self.d.wait_find("walletMenu")))
+
+        def back_in_menu():
+            menu = self.d.find("walletMenu")
+            return menu and self.d.find("backMa", within=menu)
+        # The wallets view fades in: on a busy machine its first frames
+        # still draw the menu fully transparent, which takes no click.
+        self.click_found(back_in_menu, "the wallet menu's way back")
         self.click_shown("signMessage")
         h = self.wait_popup("PopupSignMessage")
         self.d.click(self.d.wait_find("messageField", within=h))
