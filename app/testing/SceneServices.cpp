@@ -490,10 +490,11 @@ std::string ServicesScript(const QString& adaAddress, const std::vector<std::str
         Price(kSceneToken, 500));
     routes.insert(routes.end(), prices.begin(), prices.end());
     routes.insert(routes.end(), {
-        // Fee ranges of the two chains that have them.
+        // Fee ranges of the chains that have them (XRP's in drops).
         Route("/api-live/rates/feeRecommendation",
               Node(R"([{"tag":"BTC","fees":{"min":"2","avg":"5","max":"20"}},)"
-                   R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}}])")),
+                   R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}},)"
+                   R"({"tag":"XRP","fees":{"min":"10","avg":"12","max":"20"}}])")),
         // What the program asks beside, each answered in the service's own
         // shape with nothing to tell where the scene has nothing: each
         // chain's figures, the Cardano wallet's staking (its stake address
@@ -603,10 +604,11 @@ std::vector<std::string> TryOutRoutes(const std::string& serviceUrl, const std::
     routes.insert(routes.end(), bitcoin.begin(), bitcoin.end());
     routes.insert(routes.end(), {
         // The fee walk's Bitcoin range (per 1024 units), in which a send's
-        // fee shows in whole satoshis.
+        // fee shows in whole satoshis; XRP's in drops.
         Route("/api-live/rates/feeRecommendation",
               Node(R"([{"tag":"BTC","fees":{"min":"2048","avg":"5120","max":"20480"}},)"
-                   R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}}])")),
+                   R"({"tag":"ETH","fees":{"min":"1000000000","avg":"2000000000","max":"5000000000"}},)"
+                   R"({"tag":"XRP","fees":{"min":"10","avg":"12","max":"20"}}])")),
         // Cardano's stake pools and DReps.
         Route("/api-live/rates/StakePoolInfo",
               Node(List({pool("pool1alpha", "alpha", "aa01", "340000000", 2500, "50000000000000", 95000),
