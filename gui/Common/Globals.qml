@@ -575,6 +575,23 @@ Item {
         return "\u2068" + (input === undefined || input === null ? "" : String(input)) + "\u2069"
     }
 
+    // The first character of a typed address that no address has, as its
+    // code point ("U+0443"); "" when there is none. Every address is ASCII,
+    // so a look-alike (a Cyrillic у, full-width letters) is told here by
+    // name rather than read as a bad checksum. A name to look up (it holds a
+    // dot) may be written in any script, full-width forms aside.
+    function foreignAddressCharacter(input) {
+        const text = input === undefined || input === null ? "" : String(input)
+        const name = text.indexOf(".") >= 0
+        for (const character of text) {
+            const code = character.codePointAt(0)
+            if (code < 0x80 || (name && (code < 0xFF00 || code > 0xFFEF)))
+                continue
+            return "U+" + code.toString(16).toUpperCase().padStart(4, "0")
+        }
+        return ""
+    }
+
     // A text a site sends, shown so that what is read is what it holds:
     // the characters that draw nothing (invisibleCharacter) and the blanks
     // other than the plain space and line breaks (a no-break space pads a

@@ -6460,6 +6460,18 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>Diese Transaktion wird von der Börse zurückgehalten. Die Börse verlangt persönliche Angaben von Ihnen, um Ihre Identität zu prüfen.&lt;br&gt;&lt;br&gt;Bitte senden Sie eine E-Mail mit folgenden Angaben:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaktions-ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;An&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;Die Mitarbeiter der Börse werden sich dann bei Ihnen melden.</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>Diese Adresse enthält das Zeichen %1, das in keiner Adresse vorkommt.</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>Die Adresse trägt das Ziel-Tag %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>Die Adresse trägt kein Ziel-Tag, nicht %1.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6460,6 +6460,18 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>This address holds the character %1, which no address has.</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>The address carries the destination tag %1, not %2.</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>The address carries no destination tag, not %1.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

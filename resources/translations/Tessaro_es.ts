@@ -6460,6 +6460,18 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>El exchange ha retenido esta transacción. Te pide que envíes información personal para verificar tu identidad.&lt;br&gt;&lt;br&gt;Envía un correo electrónico con la siguiente información:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID de transacción&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;Para&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;y el personal del exchange se pondrá en contacto contigo.</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>Esta dirección contiene el carácter %1, que ninguna dirección tiene.</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>La dirección lleva la etiqueta de destino %1, no %2.</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>La dirección no lleva etiqueta de destino, no %1.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6460,6 +6460,18 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>Cette transaction est retenue par la plateforme d&apos;échange. Elle vous demande de fournir des informations personnelles pour vérifier votre identité.&lt;br&gt;&lt;br&gt;Veuillez envoyer un e-mail contenant les informations suivantes&#xa0;:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID de transaction&lt;/b&gt;&#xa0;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;À&lt;/b&gt;&#xa0;: %2&lt;br&gt;&lt;br&gt;et le personnel de la plateforme d&apos;échange vous contactera.</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>Cette adresse contient le caractère %1, qu’aucune adresse ne contient.</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>L’adresse porte le tag de destination %1, et non %2.</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>L’adresse ne porte aucun tag de destination, et non %1.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6468,6 +6468,18 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>Ovu transakciju zadržava mjenjačnica. Traži da dostavite osobne podatke radi provjere identiteta.&lt;br&gt;&lt;br&gt;Pošaljite e-poruku sa sljedećim podacima:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID transakcije&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;Za&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;i osoblje mjenjačnice kontaktirat će vas.</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>Ova adresa sadrži znak %1, koji nema nijedna adresa.</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>Adresa nosi odredišnu oznaku %1, a ne %2.</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>Adresa ne nosi odredišnu oznaku, a ne %1.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6460,6 +6460,18 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>Questa transazione è trattenuta dall&apos;exchange, che ti chiede di fornire informazioni personali per verificare la tua identità.&lt;br&gt;&lt;br&gt;Invia un&apos;e-mail con le seguenti informazioni:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID transazione&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;A&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;e lo staff dell&apos;exchange ti contatterà.</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>Questo indirizzo contiene il carattere %1, che nessun indirizzo ha.</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>L’indirizzo porta il tag di destinazione %1, non %2.</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>L’indirizzo non porta alcun tag di destinazione, non %1.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6476,6 +6476,18 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>Menjalnica je to transakcijo zadržala. Za preverjanje vaše identitete zahteva osebne podatke.&lt;br&gt;&lt;br&gt;Pošljite e-poštno sporočilo z naslednjimi podatki:&lt;br&gt;&lt;br&gt;&lt;b&gt;ID transakcije&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;Za&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;in osebje menjalnice vas bo kontaktiralo.</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>Ta naslov vsebuje znak %1, ki ga nima noben naslov.</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>Naslov nosi ciljno oznako %1, ne %2.</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>Naslov ne nosi ciljne oznake, ne %1.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6452,6 +6452,18 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>This transaction is held by the exchange. They require you to submit personal information to verify your identity.&lt;br&gt;&lt;br&gt;Please send an email with the following information:&lt;br&gt;&lt;br&gt;&lt;b&gt;Transaction ID&lt;/b&gt;: %1&lt;br&gt;&lt;br&gt;&lt;b&gt;To&lt;/b&gt;: %2&lt;br&gt;&lt;br&gt;and you will be contacted by the exchange staff.</source>
         <translation>此交易被交易所暂扣。交易所要求您提交个人信息以验证身份。&lt;br&gt;&lt;br&gt;请发送一封包含以下信息的电子邮件：&lt;br&gt;&lt;br&gt;&lt;b&gt;交易 ID&lt;/b&gt;：%1&lt;br&gt;&lt;br&gt;&lt;b&gt;收件人&lt;/b&gt;：%2&lt;br&gt;&lt;br&gt;交易所工作人员将与您联系。</translation>
     </message>
+    <message>
+        <source>This address holds the character %1, which no address has.</source>
+        <translation>此地址包含字符 %1，任何地址都不含此字符。</translation>
+    </message>
+    <message>
+        <source>The address carries the destination tag %1, not %2.</source>
+        <translation>该地址自带目标标签 %1，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>The address carries no destination tag, not %1.</source>
+        <translation>该地址不带目标标签，而不是 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

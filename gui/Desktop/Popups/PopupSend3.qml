@@ -614,7 +614,7 @@ TSPopup {
                 onOutput: {
                     const type = TSApplication.addressType(Globals.selectedDevice, root.selectedWalletType,
                                                            toField.value)
-                    vars.memoDisabledByAddressType = type === TSInfo.AT_XRipple
+                    Functions.settleAddressTag(type)
                     if (Globals.isSolana)
                         Functions.solanaCheck(type)
                 }

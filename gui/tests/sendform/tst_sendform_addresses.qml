@@ -41,6 +41,7 @@ Item {
         }
 
         function cleanup() {
+            AppSettings.addressDomainLookup = false
             fx.clear()
         }
 
@@ -128,6 +129,35 @@ Item {
             compare(fx.form.vars.memoDisabledByAddressType, true)
             tryCompare(fx.form.vars, "memoDisabledByAddressType", false, 90000)
             compare(part("destinationTagField").readOnly, false)
+        }
+
+        // An X-address decides the tag: the field shows the address's own
+        // (12345, or none) in place of one typed before, and a classic
+        // recipient after it gets an empty field, not the X-address's tag.
+        function test_xAddressDecidesTag_data() {
+            return [
+                {tag: "tag 12345 over 999", typed: "999", to: "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD",
+                 shown: "12345", after: ""},
+                {tag: "no tag over 777", typed: "777", to: "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKapbLXWPq6aPtgwVcS",
+                 shown: "", after: ""},
+                {tag: "tag 12345 alone", typed: "", to: "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD",
+                 shown: "12345", after: ""}
+            ]
+        }
+
+        function test_xAddressDecidesTag(data) {
+            fx.openShown(testCase, TSInfo.WT_ripple, {reason: "Send"})
+            TSApplication.setAddressType(data.to, TSInfo.AT_XRipple)
+            TSApplication.setAddressType("rPEPPER7kfTD9w2To4CQk6UCfuHM9c6GDY", TSInfo.AT_Ripple)
+            const tag = part("destinationTagField")
+            tag.changeValueTo(data.typed)
+            part("toField").changeValueTo(data.to)
+            tryCompare(fx.form.vars, "memoDisabledByAddressType", true, 90000)
+            compare(tag.value, data.shown)
+            compare(fx.form.scripts.functions().destinationTag(), data.shown)
+            part("toField").changeValueTo("rPEPPER7kfTD9w2To4CQk6UCfuHM9c6GDY")
+            tryCompare(fx.form.vars, "memoDisabledByAddressType", false, 90000)
+            compare(tag.value, data.after)
         }
 
         // A Solana recipient settles into the account the send checks.
@@ -220,6 +250,42 @@ Item {
             compare(field.showWarning, false)
             field.changeValueTo("1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
             compare(fx.errorOf(field), "")
+        }
+
+        // A look-alike of a letter is named by its code point, on the field
+        // as it is typed and at Send, before any name look-up; a name with
+        // a dot may be in any script and goes to the look-up.
+        function test_lookAlike_data() {
+            return [
+                {tag: "a Cyrillic u last", field: "toField", text: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq\u0443",
+                 code: "U+0443"},
+                {tag: "full-width letters", field: "toField",
+                 text: "\uff11\uff22\uff47\uff27\uff3a\uff19tcN4rm9KBzDn7KprQz87SZ26SAMH", code: "U+FF11"},
+                {tag: "return address, a Greek omicron", field: "returnField",
+                 text: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH\u03bf", code: "U+03BF"},
+                {tag: "a full-width letter in a name", field: "toField", text: "vit\uff41lik.eth", code: "U+FF41"},
+                {tag: "a name in Cyrillic", field: "toField", text: "\u043f\u0440\u0438\u043c\u0435\u0440.eth",
+                 code: ""}
+            ]
+        }
+
+        function test_lookAlike(data) {
+            onScreen()
+            openBitcoin()
+            part("changeReturnAddress").checked = true
+            const field = part(data.field)
+            field.changeValueTo(data.text)
+            compare(field.value, data.text)
+            const line = "This address holds the character " + data.code + ", which no address has."
+            compare(fx.errorOf(field), data.code === "" ? "" : "Error: " + line)
+            if (data.field !== "toField" || data.code === "")
+                return
+            part("amtField").changeValueTo("0.001")
+            AppSettings.addressDomainLookup = true
+            part("sendButton").forceClick()
+            compare(fx.errorOf(field), "Error: " + line)
+            compare(part("sendButton").btnDisabledTooltip, line)
+            compare(TSWallets.callsOf("resolveName").length, 0)
         }
 
         // A recipient typed out in full stays in view from its first

@@ -72,6 +72,19 @@ Item {
             TSTransactions.transactionGenerated(TSInfo.EC_NO_ERROR, 1, type, "signed", fx.form.queryAddress)
         }
 
+        // An X-address's own tag goes to the device and shows in the review
+        // as a typed one does, also when Send comes before the address
+        // settled.
+        function test_xAddressTagReviewed() {
+            const to = "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD"
+            TSApplication.setAddressType(to, TSInfo.AT_XRipple)
+            const review = toTheDevice(TSInfo.WT_ripple, {reason: "Send"}, to, "1")
+            compare(TSTransactionParameters.ripple.destinationTag, "12345")
+            compare(review.query.hasDestinationTag, true)
+            compare(review.query.destinationTag, "12345")
+            compare(fx.part("destinationTagField").value, "12345")
+        }
+
         // A plain send: one signature, one broadcast, the success ending;
         // the next Send starts anew.
         function test_sendToSuccess() {

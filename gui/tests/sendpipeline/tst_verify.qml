@@ -56,6 +56,15 @@ Item {
                 {tag: "XRP tag 4294967296 refused", wallet: TSInfo.WT_ripple, to: "rDest", amount: "1",
                  tag4: "4294967296", field: "destinationTagField",
                  text: "Destination tag cannot be larger than 4294967295!"},
+                {tag: "XRP tag 999 typed, an X-address of tag 12345 before it settled", wallet: TSInfo.WT_ripple,
+                 to: "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD", xAddress: true, amount: "1", tag4: "999",
+                 field: "destinationTagField", text: "The address carries the destination tag 12345, not 999.",
+                 shown: "12345"},
+                {tag: "XRP tag 777 typed, an X-address of no tag before it settled", wallet: TSInfo.WT_ripple,
+                 to: "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKapbLXWPq6aPtgwVcS", xAddress: true, amount: "1", tag4: "777",
+                 field: "destinationTagField", text: "The address carries no destination tag, not 777.", shown: ""},
+                {tag: "XRP tag 12345 with the X-address of tag 12345", wallet: TSInfo.WT_ripple,
+                 to: "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD", xAddress: true, amount: "1", tag4: "12345"},
                 {tag: "XRP to its own address", wallet: TSInfo.WT_ripple, to: fx.xrpAddress, amount: "1",
                  field: "toField", text: "Ripple doesn't allow sending to source address!"},
                 {tag: "Bitcoin Cash p below 1.5.0", wallet: TSInfo.WT_bitCoinCash, cash: true, firmware: [1, 4, 99],
@@ -99,6 +108,8 @@ Item {
                 Globals.selectedDeviceVersion = {major: data.firmware[0], minor: data.firmware[1],
                                                  revision: data.firmware[2]}
             AppSettings.addressDomainLookup = !!data.lookup
+            if (data.xAddress)
+                TSApplication.setAddressType(data.to, TSInfo.AT_XRipple)
             fx.fill(data.wallet, data.query || {reason: "Send"}, data.to, data.amount,
                     data.cash ? "qbch" : undefined)
             if (data.cash)
@@ -115,6 +126,8 @@ Item {
                 compare(shown, fields[i] === data.field ? "Error: " + data.text : "", fields[i])
             }
             const button = fx.part("sendButton")
+            if (data.shown !== undefined)
+                compare(fx.part("destinationTagField").value, data.shown)
             if (data.field) {
                 compare(button.checkingTX, false)
                 compare(button.btnDisabled, true)

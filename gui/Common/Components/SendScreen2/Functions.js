@@ -339,10 +339,11 @@ function gasLimitProblem() {
 }
 
 // What the destination tag's text lacks to be one; empty where it is one,
-// is left empty (no tag), or the form takes a memo or no tag.
+// is left empty (no tag), or the form takes a memo or no tag. An
+// X-address's own tag, shown in the field, is held to the same range.
 function destinationTagProblem() {
     const field = destinationTagField
-    if (!field.visible || field.isMemo || vars.destinationTagUnsupported || vars.memoDisabledByAddressType)
+    if (!field.visible || field.isMemo || vars.destinationTagUnsupported)
         return ""
     const tag = field.tag
     const text = String(field.value)
@@ -358,6 +359,66 @@ function destinationTagProblem() {
 // ASCII digits.
 function destinationTag() {
     return destinationTagField.tag.digitsOf(String(destinationTagField.value))
+}
+
+// The tag an X-address carries, in decimal digits; "" for one without a
+// tag, null for a text that is no X-address's shape. The library has checked
+// the address (its checksum and flag) before this reads it: bytes 22 (the
+// flag) and 23 to 30 (the tag, little-endian) of its base58 (XLS-5d).
+function xAddressTag(address) {
+    const alphabet = "rpshnaf39wBUDNEGHJKLM4PQRST7VWXYZ2bcdeCg65jkm8oFqi1tuvAxyz"
+    const text = String(address)
+    const bytes = []
+    for (let i = 0; i < text.length; ++i) {
+        let carry = alphabet.indexOf(text[i])
+        if (carry < 0)
+            return null
+        for (let j = 0; j < bytes.length; ++j) {
+            carry += bytes[j] * 58
+            bytes[j] = carry & 0xff
+            carry >>= 8
+        }
+        for (; carry > 0; carry >>= 8)
+            bytes.push(carry & 0xff)
+    }
+    for (let i = 0; i < text.length && text[i] === alphabet[0]; ++i)
+        bytes.push(0)
+    bytes.reverse()
+    if (bytes.length !== 35)
+        return null
+    if (bytes[22] === 0)
+        return ""
+    // The eight bytes as a decimal, by long division: past 2^53 a Number
+    // would round it.
+    const tag = bytes.slice(23, 31).reverse()
+    let digits = ""
+    while (tag.some(function (b) { return b !== 0 })) {
+        let rest = 0
+        for (let k = 0; k < tag.length; ++k) {
+            const value = rest * 256 + tag[k]
+            tag[k] = Math.floor(value / 10)
+            rest = value % 10
+        }
+        digits = String(rest) + digits
+    }
+    return digits === "" ? "0" : digits
+}
+
+// Once the recipient's kind settles: an X-address decides the tag, which
+// the field then shows (or none) in place of any typed before; the tag an
+// X-address put there leaves with it, never carried to another recipient.
+function settleAddressTag(type) {
+    const x = type === TSInfo.AT_XRipple
+    const own = x ? xAddressTag(toField.value) : null
+    if (x && own !== null) {
+        destinationTagField.changeValueTo(own)
+        vars.addressTag = own
+    } else if (vars.addressTag !== null) {
+        if (String(destinationTagField.value) === vars.addressTag)
+            destinationTagField.changeValueTo("")
+        vars.addressTag = null
+    }
+    vars.memoDisabledByAddressType = x
 }
 
 function gasLimitCheck() {

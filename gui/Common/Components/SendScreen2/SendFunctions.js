@@ -238,6 +238,11 @@ function _checkAddress(field, text, type, label) {
         _refuseOn(field, Titles.addressInvisibleTitle)
         return false
     }
+    const foreign = Globals.foreignAddressCharacter(text)
+    if (foreign !== "") {
+        _refuseOn(field, Titles.addressForeignTitle.arg(foreign))
+        return false
+    }
     if (TSApplication.isInputValid(type, TSInfo.IT_address, text))
         return true
     if (AppSettings.addressDomainLookup) {
@@ -330,6 +335,19 @@ function _fieldChecks() {
         return false
     }
     if (Globals.isRipple) {
+        // Send may come before the recipient's kind settled: an X-address
+        // settles here, and one whose tag is not the one typed is refused
+        // naming both.
+        const type = TSApplication.addressType(Globals.selectedDevice, root.selectedWalletType, toField.value)
+        const own = type === TSInfo.AT_XRipple ? Functions.xAddressTag(toField.value) : null
+        const typed = Functions.destinationTag()
+        if (own !== null && own !== typed)
+            Functions.settleAddressTag(type)
+        if (own !== null && own !== typed && typed !== "") {
+            _refuseOn(destinationTagField, own === "" ? Titles.xAddressNoTagTitle.arg(typed)
+                                                      : Titles.xAddressTagTitle.arg(own).arg(typed))
+            return false
+        }
         if (root.destinationAddress === root.queryAddress) {
             _refuseOn(toField, Titles.rippleErrorTitle)
             return false

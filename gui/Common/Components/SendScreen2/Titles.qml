@@ -59,6 +59,9 @@ Item {
     readonly property string gasLimitEmptyTitle: "Gas limit must not be empty, enter 21000 or more!"
     readonly property string addressNotVaildTitle: qsTr("That is not a valid %1 address.")
     readonly property string addressInvisibleTitle: qsTr("This address holds an invisible character.")
+    readonly property string addressForeignTitle: qsTr("This address holds the character %1, which no address has.")
+    readonly property string xAddressTagTitle: qsTr("The address carries the destination tag %1, not %2.")
+    readonly property string xAddressNoTagTitle: qsTr("The address carries no destination tag, not %1.")
     readonly property string feeUnknownTitle: qsTr("The network fee could not be determined, so no transaction can be made yet. Please try again in a moment.")
     readonly property string notEnoughForFeeTitle: qsTr("You do not have enough %3 on %1 to pay for the fee. You have: %2 %3")
     readonly property string notEnoughForTransactionTitle: qsTr("You do not have enough %1 to pay for this transaction.")

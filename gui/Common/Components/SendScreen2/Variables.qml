@@ -43,6 +43,9 @@ Item {
     property var currentFeeMultiplier: Globals.selectedWalletParentMultiplier
     property var destinationWalletType: Globals.selectedWalletType
     property bool memoDisabledByAddressType: false
+    // The tag the settled X-address put in the tag field; null while the
+    // field holds what the user typed.
+    property var addressTag: null
     property int refreshParam: 0
     property int currencyIndex: 0
     // Firmware older than 1.2.6 takes no destination tag, older than 1.5.0

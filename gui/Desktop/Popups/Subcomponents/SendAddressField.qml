@@ -41,6 +41,10 @@ MobileInput {
             field.showWarning = false
             field.warningToolTip = ""
             field.showBadInput(Titles.addressInvisibleTitle)
+        } else if (Globals.foreignAddressCharacter(field.value) !== "") {
+            field.showWarning = false
+            field.warningToolTip = ""
+            field.showBadInput(Titles.addressForeignTitle.arg(Globals.foreignAddressCharacter(field.value)))
         } else {
             field.hideBadInput()
             field.showWarning = false
