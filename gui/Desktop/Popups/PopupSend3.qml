@@ -1003,9 +1003,15 @@ TSPopup {
             }
         }
 
+        // Room for the fee's error line, which stands under the frame.
         Item {
             width: 1
-            height: 1
+            height: {
+                const slider = transactionFeeSliderElement
+                if (!feeSliderFrame.visible || slider.errorOverhang <= 0)
+                    return 1
+                return Math.max(1, slider.y + slider.height + slider.errorOverhang - feeSliderFrame.height + 6)
+            }
         }
 
         TotalAmountContainer {

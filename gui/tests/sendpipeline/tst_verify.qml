@@ -175,9 +175,9 @@ Item {
             }
         }
 
-        // A Bitcoin-family or Cardano fee of zero means the fee rates never
-        // came: nothing is checked or built on it, the fee says why and Send
-        // waits. Other chains keep their own fee rules.
+        // A Bitcoin-family, Cardano or XRP fee of zero means the fee rates
+        // never came: nothing is checked or built on it, the fee says why and
+        // Send waits. Other chains keep their own fee rules.
         function test_zeroFee_data() {
             const vote = {reason: "Delegating", delegatingAction: "dRep", delegatedRepresentative: "drep1x"}
             return [
@@ -187,6 +187,8 @@ Item {
                  price: "1", refused: false},
                 {tag: "Cardano vote, no fee", wallet: TSInfo.WT_cardano, query: vote, price: "0", refused: true},
                 {tag: "Cardano vote, a fee", wallet: TSInfo.WT_cardano, query: vote, price: "170000", refused: false},
+                {tag: "XRP, no fee", wallet: TSInfo.WT_ripple, to: "rDest", amount: "1", price: "0", refused: true},
+                {tag: "XRP, a fee", wallet: TSInfo.WT_ripple, to: "rDest", amount: "1", price: "12", refused: false},
                 {tag: "Ethereum, no gas price", wallet: TSInfo.WT_ethereum, to: "0xabc", amount: "0.1", gas: "21000",
                  price: "0", refused: false}
             ]

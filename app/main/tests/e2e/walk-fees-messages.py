@@ -11,9 +11,11 @@ scene's Ethereum key. While it is pending, its transaction details offer
 SPEED UP: the replacement keeps its nonce and its call and pays a higher gas
 price. A Bitcoin send, pending too, is sped up from its details as well:
 the replacement spends the inputs it spent, pays a higher fee and signals
-replaceability as the original did (BIP 125). XRP goes to a destination
-tag typed with a full-width digit: the review and the device are handed
-the tag meant. Then a message is signed
+replaceability as the original did (BIP 125). XRP without a fee from the
+service is refused on its fee, the device handed nothing; once the fee is
+served, XRP goes to a destination tag typed with a full-width digit, and to
+an X-address pasted after a tag was typed (the address's own tag takes the
+field): the review and the device are handed the tag meant. Then a message is signed
 with the Bitcoin wallet and one with the Ethereum wallet from the wallets'
 menu; each signature, read off the result popup, recovers to its wallet's
 address as a verifier outside the program recovers it: Bitcoin's signed
@@ -42,6 +44,11 @@ NODE = "/api-live/blockChain/"
 # (version byte 0, double SHA-256 check, the Ledger's base58 alphabet):
 # nobody's, as RECIPIENT.
 XRP_RECIPIENT = "rniLZfYLiGFCYN1McaW5bjTE57gxLVtups"
+# An X-address of the main network that carries destination tag 12345
+# (XLS-5d's own example account).
+XRP_X_RECIPIENT = "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD"
+FEE_UNKNOWN = ("The network fee could not be determined, so no transaction can be made yet. "
+               "Please try again in a moment.")
 
 
 def node_reply(body):
@@ -51,9 +58,12 @@ def node_reply(body):
 # Fee rates per 1024 bytes of the size the library estimates, as a node
 # recommends them for Bitcoin (2, 5 and 20 satoshi a byte); Ethereum's as
 # the scene has them.
-FEES = {"method": "*", "path": "/api-live/rates/feeRecommendation", "replies": [node_reply([
-    {"tag": "BTC", "fees": {"min": "2048", "avg": "5120", "max": "20480"}},
-    {"tag": "ETH", "fees": {"min": "1000000000", "avg": "2000000000", "max": "5000000000"}}])]}
+FEE_RATES = [{"tag": "BTC", "fees": {"min": "2048", "avg": "5120", "max": "20480"}},
+             {"tag": "ETH", "fees": {"min": "1000000000", "avg": "2000000000", "max": "5000000000"}}]
+FEES = {"method": "*", "path": "/api-live/rates/feeRecommendation", "replies": [node_reply(FEE_RATES)]}
+# XRP's, in drops, served once the walk has seen the send without them.
+XRP_FEES = {"method": "*", "path": "/api-live/rates/feeRecommendation", "replies": [node_reply(
+    FEE_RATES + [{"tag": "XRP", "fees": {"min": "10", "avg": "12", "max": "20"}}])]}
 
 
 # --- Bitcoin, read apart from the program ---
@@ -343,22 +353,57 @@ class FeesMessagesWalk(Walk):
         header byte 0x2E in the XRP Ledger's binary format) is 12345. The
         simulated device signs no XRP: released, it refuses it."""
         with self.fault("the XRP wallet's history: the scene serves no XRP Ledger server"):
-            self.ripple_send()
+            self.ripple_send(XRP_RECIPIENT, "12\uff1345", "xrp-tag")
+            # A tag typed before an X-address: the address decides it.
+            self.ripple_send(XRP_X_RECIPIENT, "999", "xrp-x-address", shown="12345")
 
-    def ripple_send(self):
+    def ripple_form(self, recipient, tag, shown=None):
         self.wallet_popup_for("second", "Ripple", "Ripple")
         form = self.wait_popup("PopupSend3")
-        self.d.click(self.d.wait_find("toField", within=form))
-        self.d.type(XRP_RECIPIENT)
         self.d.click(self.d.wait_find("destinationTagField", within=form))
-        self.d.type("12\uff1345")
-        self.d.wait(lambda: self.d.get(self.d.find("destinationTagField", within=form), "value") == "12\uff1345",
+        self.d.type(tag)
+        self.d.wait(lambda: self.d.get(self.d.find("destinationTagField", within=form), "value") == tag,
                     what="the tag typed whole")
+        self.d.click(self.d.wait_find("toField", within=form))
+        self.d.type(recipient)
+        if shown is not None:
+            self.d.wait(lambda: self.d.get(self.d.find("destinationTagField", within=form), "value") == shown,
+                        what=f"the tag field to show the address's own tag {shown}")
         self.d.click(self.d.wait_find("amtField", within=form))
         self.d.type("1.5")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
                     timeout=60, what="the send button to take the form")
-        self.shot("xrp-tag-form")
+        return form
+
+    def ripple_fee_unknown(self):
+        """No XRP fee from the service: Send says so on the fee and waits;
+        the device is handed nothing. Then the program starts again with
+        XRP's fee served, as it asks for the fees at a start."""
+        with self.fault("the XRP wallet's history: the scene serves no XRP Ledger server"):
+            self.ripple_fee_unknown_send()
+        self.serve_first([XRP_FEES])
+        self.p.end()
+        self.restart("walk")
+        self.unlock("walk")
+
+    def ripple_fee_unknown_send(self):
+        form = self.ripple_form(XRP_RECIPIENT, "7")
+        asked = len(self.p.sim.requests(self.p.device, 0x41))
+        self.press("sendButton", within=form)
+        text = self.tr(FEE_UNKNOWN)
+        self.d.wait(lambda: self.d.get(self.d.find("sendButton", within=form), "btnDisabledTooltip") == text,
+                    what="the fee told as unknown")
+        self.shot("xrp-fee-unknown")
+        check((self.popup() or {}).get("kind") == "PopupSend3", f"the send went on to {self.popup()}")
+        check(len(self.p.sim.requests(self.p.device, 0x41)) == asked, "the device was handed a payment")
+        self.d.click(self.d.wait_find("cancelButton", within=self.d.wait_find("sendButton", within=form)))
+        self.wait_no_popup()
+
+    def ripple_send(self, recipient, tag, shots, shown=None):
+        form = self.ripple_form(recipient, tag, shown)
+        check(self.ev("TSApplication.compare256(target.vars.totalTransactionFee.number, 0) > 0", handle=form),
+              "the form has no XRP fee once the service answered one")
+        self.shot(shots + "-form")
         asked = len(self.p.sim.requests(self.p.device, 0x41))
         self.p.sim.setSigningHeld(self.p.device, True)
         self.press("sendButton", within=form)
@@ -370,7 +415,7 @@ class FeesMessagesWalk(Walk):
         self.wait_settled()
         review = self.ev("Globals.currentPopup.thisObj.destinationTag")
         check(review == "12345", f"the review shows the tag {review!r}")
-        self.shot("xrp-tag-device")
+        self.shot(shots + "-device")
         handed = [r["hex"].lower() for r in self.p.sim.requests(self.p.device, 0x41)[asked:]]
         check(any("2e00003039" in h for h in handed), f"the device was handed no DestinationTag 12345: {handed}")
         self.p.sim.setSigningHeld(self.p.device, False)
@@ -378,8 +423,9 @@ class FeesMessagesWalk(Walk):
         self.press("confirmButton", within=h)
         # The form comes back as it was, the tag as typed.
         form = self.wait_popup("PopupSend3", timeout=60)
-        self.d.wait(lambda: self.d.get(self.d.find("destinationTagField", within=form), "value") == "12\uff1345",
-                    what="the form back with the tag as typed")
+        back = tag if shown is None else shown
+        self.d.wait(lambda: self.d.get(self.d.find("destinationTagField", within=form), "value") == back,
+                    what="the form back with the tag as it was")
         self.d.click(self.d.wait_find("cancelButton", within=self.d.wait_find("sendButton", within=form)))
         self.wait_no_popup()
 
@@ -447,6 +493,7 @@ class FeesMessagesWalk(Walk):
         self.first_routes = [FEES]
         self.start("walk")
         self.unlock("walk")
+        self.ripple_fee_unknown()
         self.switch_token_on()
         self.ethereum_speed_up(self.token_send())
         self.bitcoin_speed_up()

@@ -292,12 +292,13 @@ function trx_0_verifyInputs() {
     })
 }
 
-// A Bitcoin-family or Cardano fee is the fee rate times the size: a total
-// fee of zero means the rates never came, and the chain takes no such
-// transaction, so nothing may be built on it.
+// A Bitcoin-family, Cardano or XRP fee is the service's rate (times the
+// size): a total fee of zero means the rates never came, and the chain
+// takes no such transaction, so nothing may be built on it.
 function _feeKnown() {
     const base = Globals.selectedWallletBaseType
-    if (!Globals.selectedWalletHasFee || init.walletConnect || (base !== TSInfo.BT_bitcoin && base !== TSInfo.BT_cardano))
+    if (!Globals.selectedWalletHasFee || init.walletConnect
+            || [TSInfo.BT_bitcoin, TSInfo.BT_cardano, TSInfo.BT_ripple].indexOf(base) < 0)
         return true
     if (TSApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) === 1)
         return true

@@ -30,6 +30,10 @@ Item {
 
     signal valueChanged()
     signal manualModeDeploy()
+    // How far the error line under the slider reaches below the slider's
+    // own height: the form keeps that room free under it.
+    readonly property real errorOverhang: errorField.visible ? errorField.y + errorField.height - height : 0
+
     signal badInputShown()
     signal badInputHidden()
 
