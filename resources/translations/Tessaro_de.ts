@@ -6472,6 +6472,26 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>The address carries no destination tag, not %1.</source>
         <translation>Die Adresse trägt kein Ziel-Tag, nicht %1.</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>Die Adresse wurde aus dem Zahlungslink übernommen.</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>Die Adresse wurde aus dem Zahlungslink übernommen, seine übrigen Teile nicht: %1.</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>Dieser Zahlungslink ist nicht für %1: Er kann von hier aus nicht bezahlt werden.</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>Dieser Zahlungslink verlangt mehr als eine Zahlung an eine Adresse (%1): Er kann von hier aus nicht bezahlt werden.</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>Dieser Zahlungslink enthält keine lesbare Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

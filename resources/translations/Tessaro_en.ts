@@ -6472,6 +6472,26 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>The address carries no destination tag, not %1.</source>
         <translation>The address carries no destination tag, not %1.</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>The address was taken from the payment link.</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>The address was taken from the payment link; its other parts were not: %1.</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>This payment link is not for %1: it cannot be paid from here.</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>This payment link holds no address that can be read.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

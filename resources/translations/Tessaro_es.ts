@@ -6472,6 +6472,26 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>The address carries no destination tag, not %1.</source>
         <translation>La dirección no lleva etiqueta de destino, no %1.</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>Se ha tomado la dirección del enlace de pago.</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>Se ha tomado la dirección del enlace de pago; sus otras partes no: %1.</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>Este enlace de pago no es para %1: no se puede pagar desde aquí.</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>Este enlace de pago pide más que un pago a una dirección (%1): no se puede pagar desde aquí.</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>Este enlace de pago no contiene ninguna dirección legible.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6472,6 +6472,26 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>The address carries no destination tag, not %1.</source>
         <translation>L’adresse ne porte aucun tag de destination, et non %1.</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>L’adresse a été reprise du lien de paiement.</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>L’adresse a été reprise du lien de paiement, ses autres parties non : %1.</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>Ce lien de paiement n’est pas pour %1 : il ne peut pas être payé d’ici.</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>Ce lien de paiement demande plus qu’un paiement à une adresse (%1) : il ne peut pas être payé d’ici.</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>Ce lien de paiement ne contient aucune adresse lisible.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6480,6 +6480,26 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>The address carries no destination tag, not %1.</source>
         <translation>Adresa ne nosi odredišnu oznaku, a ne %1.</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>Adresa je preuzeta iz poveznice za plaćanje.</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>Adresa je preuzeta iz poveznice za plaćanje, njezini ostali dijelovi nisu: %1.</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>Ova poveznica za plaćanje nije za %1: ne može se platiti odavde.</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>Ova poveznica za plaćanje traži više od plaćanja na adresu (%1): ne može se platiti odavde.</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>Ova poveznica za plaćanje ne sadrži čitljivu adresu.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6472,6 +6472,26 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>The address carries no destination tag, not %1.</source>
         <translation>L’indirizzo non porta alcun tag di destinazione, non %1.</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>L’indirizzo è stato preso dal link di pagamento.</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>L’indirizzo è stato preso dal link di pagamento; le sue altre parti no: %1.</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>Questo link di pagamento non è per %1: non può essere pagato da qui.</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>Questo link di pagamento chiede più di un pagamento a un indirizzo (%1): non può essere pagato da qui.</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>Questo link di pagamento non contiene alcun indirizzo leggibile.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6488,6 +6488,26 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>The address carries no destination tag, not %1.</source>
         <translation>Naslov ne nosi ciljne oznake, ne %1.</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>Naslov je bil prevzet iz povezave za plačilo.</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>Naslov je bil prevzet iz povezave za plačilo, njeni drugi deli pa ne: %1.</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>Ta povezava za plačilo ni za %1: od tu je ni mogoče plačati.</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>Ta povezava za plačilo zahteva več kot plačilo na naslov (%1): od tu je ni mogoče plačati.</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>Ta povezava za plačilo ne vsebuje berljivega naslova.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -6464,6 +6464,26 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>The address carries no destination tag, not %1.</source>
         <translation>该地址不带目标标签，而不是 %1。</translation>
     </message>
+    <message>
+        <source>The address was taken from the payment link.</source>
+        <translation>已从付款链接中取出地址。</translation>
+    </message>
+    <message>
+        <source>The address was taken from the payment link; its other parts were not: %1.</source>
+        <translation>已从付款链接中取出地址；其其他部分未被采用：%1。</translation>
+    </message>
+    <message>
+        <source>This payment link is not for %1: it cannot be paid from here.</source>
+        <translation>此付款链接不适用于 %1：无法在此处支付。</translation>
+    </message>
+    <message>
+        <source>This payment link asks for more than a payment to an address (%1): it cannot be paid from here.</source>
+        <translation>此付款链接要求的不只是向某个地址付款（%1）：无法在此处支付。</translation>
+    </message>
+    <message>
+        <source>This payment link holds no address that can be read.</source>
+        <translation>此付款链接不含可读取的地址。</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>

@@ -630,7 +630,9 @@ TSPopup {
                 visible: !(root.init && root.init.delegating)
                 readOnly: sendButton.checkingTX || root.dialogType === PopupSend3.DialogType.Speedup
                           || !!(root.init && (root.init.delegating || root.init.walletConnect))
-                maxLength: 110
+                // Pasted whole: a payment link is longer than its address,
+                // and what no address is the checks say.
+                maxLength: 32767
                 pointSize: 12
                 hint: root.recipientHint()
                 next: returnField.visible && !returnField.readOnly ? returnField : returnField.next
@@ -670,7 +672,7 @@ TSPopup {
             readOnly: sendButton.checkingTX
             hint: qsTr("eg. %1").arg(Globals.decorateAddress(root.queryDisplayAddress))
             inputPrompt: qsTr("Return address")
-            maxLength: 110
+            maxLength: 32767
             pointSize: 12
             next: destinationTagField.visible && !destinationTagField.readOnly ? destinationTagField
                                                                                  : destinationTagField.next

@@ -94,7 +94,8 @@ Item {
             compare(fx.errorOf(field), "")
         }
 
-        // Typed or pasted, the fields take 110 characters.
+        // Typed or pasted, the fields keep the text whole: a cut would send
+        // what was not pasted; the checks say what is no address.
         function test_lengthLimit_data() {
             return [{tag: "recipient", field: "toField"}, {tag: "return address", field: "returnField"}]
         }
@@ -108,11 +109,84 @@ Item {
             field.forceFocus()
             for (let i = 0; i < 111; ++i)
                 keyClick(Qt.Key_A)
-            compare(field.value.length, 110)
+            compare(field.value.length, 111)
             field.changeValueTo("")
             TSApplication.clipboard = "b".repeat(200)
             click(findChild(field, "pasteMouse"))
-            compare(field.value, "b".repeat(110))
+            compare(field.value, "b".repeat(200))
+        }
+
+        // A payment link pasted: its address alone is taken, and the line
+        // under the field names what else it held (never taken); a link the
+        // form cannot pay is refused saying it is a payment link, at once
+        // and at Send, before any name look-up. BIP 21 and EIP-681 shapes.
+        function test_paymentLink_data() {
+            const bech = "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq"
+            const eth = "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+            const taken = "The address was taken from the payment link."
+            const left = "The address was taken from the payment link; its other parts were not: "
+            return [
+                {tag: "bitcoin, amount and label", text: "bitcoin:" + bech + "?amount=0.001&label=x", value: bech,
+                 note: left + "amount, label."},
+                {tag: "upper case", text: "BITCOIN:" + bech.toUpperCase() + "?AMOUNT=0.001",
+                 value: bech.toUpperCase(), note: left + "amount."},
+                {tag: "address alone", text: "bitcoin:1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                 value: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", note: taken},
+                {tag: "longer than 110, blanks around", text: " bitcoin:" + bech + "?label=" + "Rent%20".repeat(20)
+                 + "&message=Thanks\u200b ", value: bech, note: left + "label, message."},
+                {tag: "return address", field: "returnField", text: "bitcoin:" + bech + "?amount=1", value: bech,
+                 note: left + "amount."},
+                {tag: "ethereum, chain 1 and value", wallet: TSInfo.WT_ethereum, text: "ethereum:" + eth + "@1?value=1e15",
+                 value: eth, note: left + "value."},
+                {tag: "litecoin in the Bitcoin form", text: "litecoin:ltc1qg82tzd2nc4y4fwl0kj3s7rdvdpz7sgn8ccd6ug",
+                 problem: "This payment link is not for Bitcoin: it cannot be paid from here."},
+                {tag: "bitcoin in the Ethereum form", wallet: TSInfo.WT_ethereum, text: "bitcoin:" + bech,
+                 problem: "This payment link is not for Ethereum: it cannot be paid from here."},
+                {tag: "ethereum of chain 137", wallet: TSInfo.WT_ethereum, text: "ethereum:" + eth + "@137?value=1",
+                 problem: "This payment link is not for Ethereum: it cannot be paid from here."},
+                {tag: "a token transfer", wallet: TSInfo.WT_ethereum,
+                 text: "ethereum:" + eth + "/transfer?address=" + eth + "&uint256=1",
+                 problem: "This payment link asks for more than a payment to an address (transfer): it cannot be paid from here."},
+                {tag: "a req- parameter", text: "bitcoin:" + bech + "?req-somethingyoudontunderstand=50",
+                 problem: "This payment link asks for more than a payment to an address (req-somethingyoudontunderstand): it cannot be paid from here."},
+                {tag: "no address", text: "bitcoin:?amount=1",
+                 problem: "This payment link holds no address that can be read."},
+                {tag: "a cash address is no link", text: "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a",
+                 value: "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a", note: ""}
+            ]
+        }
+
+        function test_paymentLink(data) {
+            onScreen()
+            if (data.wallet)
+                fx.openShown(testCase, data.wallet, {reason: "Send"})
+            else
+                openBitcoin()
+            part("changeReturnAddress").checked = true
+            const field = part(data.field || "toField")
+            TSApplication.clipboard = data.text
+            click(findChild(field, "pasteMouse"))
+            const note = findChild(field, "linkNote")
+            if (data.problem === undefined) {
+                compare(field.value, data.value)
+                compare(fx.errorOf(field), "")
+                compare(note.visible, data.note !== "")
+                compare(note.text, data.note)
+                field.changeValueTo(data.value + "x")
+                compare(note.visible, false)
+                return
+            }
+            compare(field.value, data.text)
+            compare(note.visible, false)
+            compare(fx.errorOf(field), "Error: " + data.problem)
+            if (data.field)
+                return
+            part("amtField").changeValueTo("0.001")
+            AppSettings.addressDomainLookup = true
+            part("sendButton").forceClick()
+            compare(fx.errorOf(field), "Error: " + data.problem)
+            compare(part("sendButton").btnDisabledTooltip, data.problem)
+            compare(TSWallets.callsOf("resolveName").length, 0)
         }
 
         // The address kind settles 500 ms after the last change: an X-address

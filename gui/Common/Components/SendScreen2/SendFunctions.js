@@ -233,6 +233,10 @@ function _destinationType() {
 
 // Checks an address field; answers true when the step goes on here.
 function _checkAddress(field, text, type, label) {
+    if (field.linkProblem) {
+        _refuseOn(field, field.linkProblem)
+        return false
+    }
     // The library would call it not valid, and the user sees no reason.
     if (Globals.holdsInvisible(text)) {
         _refuseOn(field, Titles.addressInvisibleTitle)

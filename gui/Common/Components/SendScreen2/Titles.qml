@@ -59,6 +59,11 @@ Item {
     readonly property string gasLimitEmptyTitle: "Gas limit must not be empty, enter 21000 or more!"
     readonly property string addressNotVaildTitle: qsTr("That is not a valid %1 address.")
     readonly property string addressInvisibleTitle: qsTr("This address holds an invisible character.")
+    readonly property string paymentLinkTakenTitle: qsTr("The address was taken from the payment link.")
+    readonly property string paymentLinkLeftTitle: qsTr("The address was taken from the payment link; its other parts were not: %1.")
+    readonly property string paymentLinkNetworkTitle: qsTr("This payment link is not for %1: it cannot be paid from here.")
+    readonly property string paymentLinkCallTitle: qsTr("This payment link asks for more than a payment to an address (%1): it cannot be paid from here.")
+    readonly property string paymentLinkAddressTitle: qsTr("This payment link holds no address that can be read.")
     readonly property string addressForeignTitle: qsTr("This address holds the character %1, which no address has.")
     readonly property string xAddressTagTitle: qsTr("The address carries the destination tag %1, not %2.")
     readonly property string xAddressNoTagTitle: qsTr("The address carries no destination tag, not %1.")
