@@ -15,7 +15,9 @@ replaceability as the original did (BIP 125). XRP without a fee from the
 service is refused on its fee, the device handed nothing; once the fee is
 served, XRP goes to a destination tag typed with a full-width digit, and to
 an X-address pasted after a tag was typed (the address's own tag takes the
-field): the review and the device are handed the tag meant. Then a message is signed
+field): the review and the device are handed the tag meant. The Bitcoin send's recipient is first typed with a
+look-alike letter (named on the field) and then pasted as a payment link
+(its address alone taken). Then a message is signed
 with the Bitcoin wallet and one with the Ethereum wallet from the wallets'
 menu; each signature, read off the result popup, recovers to its wallet's
 address as a verifier outside the program recovers it: Bitcoin's signed
@@ -324,8 +326,32 @@ class FeesMessagesWalk(Walk):
         check(all((i[0], i[1]) in coins for i in tx["inputs"]), f"the transaction spends unknown coins: {tx}")
         return sum(coins[(i[0], i[1])] for i in tx["inputs"]) - sum(value for value, _ in tx["outputs"])
 
+    def pasted_recipient(self, form):
+        """DESTINATION with a Cyrillic а (U+0430) for its last letter, typed:
+        the field names the character; then a payment link for it pasted
+        over it (Ctrl+A, Ctrl+V), its amount and label beside: the field
+        takes the address alone and says what it left. The broadcast then
+        pays the amount typed to DESTINATION."""
+        field = self.d.wait_find("toField", within=form)
+        self.d.type(DESTINATION[:-1] + "\u0430")
+        line = self.tr("This address holds the character %1, which no address has.").replace("%1", "U+0430")
+        self.d.wait(lambda: line in self.d.get(self.d.find("errorField", within=field), "text"),
+                    what="the look-alike letter named")
+        self.shot("btc-look-alike")
+        link = "bitcoin:" + DESTINATION + "?amount=0.001&label=" + "Rent%20for%20the%20flat%20" * 4
+        check(len(link) > 110, "the link is no longer than the field's old room")
+        self.ev("TSApplication.clipboard = " + json.dumps(link))
+        self.d.key("A", ["ctrl"])
+        self.d.key("V", ["ctrl"])
+        self.d.wait(lambda: self.d.get(self.d.find("toField", within=form), "value") == DESTINATION,
+                    what="the link's address alone in the field")
+        note = self.tr("The address was taken from the payment link; its other parts were not: %1.")
+        shown = self.d.get(self.d.find("linkNote", within=field), "text")
+        check(shown == note.replace("%1", "amount, label"), f"the field says {shown!r}")
+        self.shot("btc-payment-link")
+
     def bitcoin_speed_up(self):
-        self.send()
+        self.send(enter_recipient=self.pasted_recipient)
         original = bitcoin_transaction(bytes.fromhex(json.loads(self.broadcasts()[-1]["body"])["hexStr"]))
         check(all(seq < 0xFFFFFFFE for _, _, seq in original["inputs"]), f"the send signals no replacement: {original}")
         self.wallet_view(BITCOIN_TYPE)

@@ -963,7 +963,7 @@ class Walk:
     def broadcasts(self):
         return [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
 
-    def sign_held(self, shots, grouped=False, amount="0.1", fee_warning=False):
+    def sign_held(self, shots, grouped=False, amount="0.1", fee_warning=False, enter_recipient=None):
         """Sends `amount` BTC from the savings wallet up to the review, while
         the device keeps the transaction on its screen (until released);
         with `grouped`, where the program groups thousands with a comma,
@@ -971,7 +971,9 @@ class Walk:
         amount, and the amount is typed with the Arabic
         decimal separator as "0\u066b1"; with
         `fee_warning`, the warning of a fee above the user's limit is
-        confirmed where it comes. Answers the review's handle."""
+        confirmed where it comes; `enter_recipient(form)`, when given, puts
+        DESTINATION in the recipient's field in place of typing it. Answers
+        the review's handle."""
         # The scene serves some currencies only: what failed before the form
         # opened is the scene's.
         failed = "TSApplication.failedCurrencies.map(function (f) { return f.walletType })"
@@ -986,7 +988,10 @@ class Walk:
         new = [t for t in self.ev(failed) if t not in before]
         check(not new, f"opening the form reported a network failure of {new}")
         self.d.click(self.d.wait_find("toField", within=form))
-        self.d.type(DESTINATION)
+        if enter_recipient is None:
+            self.d.type(DESTINATION)
+        else:
+            enter_recipient(form)
         self.d.click(self.d.wait_find("amtField", within=form))
         # A comma groups thousands where the program's locale groups with
         # it; elsewhere the amount is typed as its locale writes it.
@@ -1061,12 +1066,12 @@ class Walk:
         self.d.key("Backspace")
         self.d.wait(lambda: self.d.get(field, "value") == "", what="the field to empty")
 
-    def send(self, shots=True, grouped=False):
+    def send(self, shots=True, grouped=False, enter_recipient=None):
         signs = self.p.sim.signRequests(self.p.device)
         before = len(self.broadcasts())
         # The device keeps the transaction on its screen until released, so
         # that the review is seen while it asks.
-        self.sign_held(shots, grouped)
+        self.sign_held(shots, grouped, enter_recipient=enter_recipient)
         if shots:
             self.shot("send-review")
         self.p.sim.setSigningHeld(self.p.device, False)
