@@ -151,6 +151,8 @@ Item {
                  problem: "This payment link asks for more than a payment to an address (req-somethingyoudontunderstand): it cannot be paid from here."},
                 {tag: "no address", text: "bitcoin:?amount=1",
                  problem: "This payment link holds no address that can be read."},
+                {tag: "a value the form set stays as it came", readOnly: true, text: "bitcoin:" + bech,
+                 value: "bitcoin:" + bech, note: ""},
                 {tag: "a cash address is no link", text: "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a",
                  value: "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a", note: ""}
             ]
@@ -164,8 +166,13 @@ Item {
                 openBitcoin()
             part("changeReturnAddress").checked = true
             const field = part(data.field || "toField")
-            TSApplication.clipboard = data.text
-            click(findChild(field, "pasteMouse"))
+            if (data.readOnly) {
+                field.readOnly = true
+                field.changeValueTo(data.text)
+            } else {
+                TSApplication.clipboard = data.text
+                click(findChild(field, "pasteMouse"))
+            }
             const note = findChild(field, "linkNote")
             if (data.problem === undefined) {
                 compare(field.value, data.value)

@@ -100,7 +100,8 @@ MobileInput {
         }
         linkNote.text = ""
         field.linkProblem = ""
-        const link = paymentLink(field.value)
+        // A value the form set (a site's recipient) is shown as it came.
+        const link = field.readOnly ? null : paymentLink(field.value)
         if (link && link.problem === undefined) {
             // The change comes back here with the address alone.
             field.changeValueTo(link.address)
