@@ -298,6 +298,11 @@ void TSDevices::updateDevices()
         rows_.resize(newCount);
         endRemoveRows();
     }
+    // A device still listed keeps the types its row collected until its
+    // own answer replaces them: read meanwhile, they would be none, and a
+    // device chosen then would show no currency.
+    for (deviceInfoS& info : fresh)
+        keepCollected(info);
     for (int row = 0; row < std::min(oldCount, newCount); ++row)
         rows_[row] = fresh.at(row);
     if (newCount > oldCount) {
@@ -365,8 +370,7 @@ void TSDevices::addDevice(uchar id)
             // A notice of a device already read (the whole set read while
             // its notice was on its way): one row per device, with what the
             // device says now and the types its row has collected.
-            info.walletTypes = rows_.at(listed).walletTypes;
-            info.addressTypes = rows_.at(listed).addressTypes;
+            keepCollected(info);
             rows_[listed] = info;
             emitChanges({listed}, {});
         } else {
@@ -425,8 +429,7 @@ void TSDevices::onGlobalPinEntered(TSInfo::ErrorCodeE err, uchar device)
             const int row = rowOf(device);
             listed = row >= 0;
             if (listed && present) {
-                fresh.walletTypes = rows_.at(row).walletTypes;
-                fresh.addressTypes = rows_.at(row).addressTypes;
+                keepCollected(fresh);
                 rows_[row] = fresh;
             }
         }
@@ -483,6 +486,15 @@ void TSDevices::onAddressTypesFilled(TSInfo::ErrorCodeE err, uchar device, TSInf
     const int row = rowOf(device);
     if (row >= 0)
         rows_[row].addressTypes.insert(walletType, addressTypes);
+}
+
+void TSDevices::keepCollected(deviceInfoS& fresh) const
+{
+    const int row = rowOf(fresh.id);
+    if (row < 0)
+        return;
+    fresh.walletTypes = rows_.at(row).walletTypes;
+    fresh.addressTypes = rows_.at(row).addressTypes;
 }
 
 int TSDevices::rowOf(uchar id) const

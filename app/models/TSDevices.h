@@ -183,6 +183,9 @@ private:
 
     // The row of `id`, -1 when none; the caller holds the lock.
     int rowOf(uchar id) const;
+    // Carries over the wallet and address types a listed row collected,
+    // which a fresh read of the device does not ask; under the lock.
+    void keepCollected(deviceInfoS& fresh) const;
     void addDevice(uchar id);
     void removeDevice(uchar id);
     // Gives the row of `id` its new name and announces it; on the model's

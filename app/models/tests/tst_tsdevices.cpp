@@ -243,10 +243,15 @@ private slots:
         QCOMPARE(changes.at(0).at(0).value<TSInfo::DeviceConnectionChangeE>(), TSInfo::DCC_Changed);
         QCOMPARE(changes.at(0).at(1).value<uchar>(), uchar(255));
 
-        // The same devices again: still every role of every row.
+        // The same devices again: still every role of every row, and each
+        // keeps the types it collected while it is asked them again (a
+        // device chosen meanwhile found none and showed no currency).
+        const QList<TSInfo::WalletTypeE> types{TSInfo::WT_bitCoin, TSInfo::WT_ethereum};
+        QTRY_COMPARE_WITH_TIMEOUT(devices.knownWalletTypes(one.id), types, kNoticeWait);
         seen.clear();
         devices.onDeviceSignal(CM_DevicesChanged, QByteArray());
         QCOMPARE(seen, QStringList{"changed 0-2 roles 0"});
+        QCOMPARE(devices.knownWalletTypes(one.id), types);
 
         two.device->Unplug();
         three.device->Unplug();
