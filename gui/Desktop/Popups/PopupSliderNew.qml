@@ -152,6 +152,21 @@ Item {
                 slider.value = Math.round(slider.value)
         }
 
+        // An arrow key moves one whole position. The control's own key
+        // handling presses the slider first, which takes the step away, so
+        // it only nudged the value by a tenth and the release rounded it
+        // back to where it was.
+        function stepByKey(event, by) {
+            event.accepted = true
+            const next = Math.max(slider.from, Math.min(slider.to, Math.round(slider.value) + by))
+            if (next !== slider.value) {
+                slider.value = next
+                slider.moved()
+            }
+        }
+        Keys.onLeftPressed: function (event) { slider.stepByKey(event, slider.mirrored ? 1 : -1) }
+        Keys.onRightPressed: function (event) { slider.stepByKey(event, slider.mirrored ? -1 : 1) }
+
         // The fee slider acts on every reset, also one that finds the flag
         // already down.
         onVisibleChanged: {
@@ -179,6 +194,20 @@ Item {
         }
 
         background: Item {
+            Rectangle {
+                objectName: "focusRing"
+                // Around the frame, as around the standard buttons: the
+                // keyboard is here.
+                x: -4
+                y: -4
+                width: slider.width + 8
+                height: slider.height + 8
+                radius: root.radius + 4
+                color: Colors.transparent
+                border.width: 2
+                border.color: Colors.white
+                visible: slider.visualFocus
+            }
             Rectangle {
                 id: frame
                 objectName: "frame"

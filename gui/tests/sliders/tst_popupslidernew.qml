@@ -252,6 +252,29 @@ Item {
             compare(inner(slider).value, data.wanted)
         }
 
+        // By keyboard: Tab gives the slider a ring, each arrow moves one
+        // whole position with its amount, and the ends hold; frozen, keys
+        // move nothing either.
+        function test_arrowKeys() {
+            const slider = make({width: 300, lowest: amount(10), recommended: amount(20), highest: amount(30)})
+            const s = inner(slider)
+            verify(!part(slider, "focusRing").visible)
+            s.forceActiveFocus(Qt.TabFocusReason)
+            verify(part(slider, "focusRing").visible)
+            const steps = [[Qt.Key_Left, 0, "10"], [Qt.Key_Left, 0, "10"], [Qt.Key_Right, 1, "20"],
+                           [Qt.Key_Right, 2, "30"], [Qt.Key_Right, 2, "30"], [Qt.Key_Left, 1, "20"]]
+            for (const [key, position, wanted] of steps) {
+                keyClick(key)
+                compare(s.value, position, "after key " + key)
+                compare(slider.sliderPos, position)
+                compare(slider.value.stringMultiplied, wanted)
+            }
+            compare(updates(), [0, 1, 2, 1])
+            slider.frozen = true
+            keyClick(Qt.Key_Left)
+            compare(s.value, 1)
+        }
+
         function test_frozen() {
             const slider = make({width: 300, frozen: true, instanceName: "fixed"})
             compare(part(slider, "centerLabel").text, "Fixed fee")
