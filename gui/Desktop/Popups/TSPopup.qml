@@ -115,6 +115,10 @@ Item {
     // something behind the popup reaches for it.
     property Item _focusKept: null
     property bool _holdingFocus: false
+    // What had the keyboard behind the popups when this one came: it takes
+    // the keyboard back when the popup goes, or the keys would go on to a
+    // popup no longer on screen (parked popups stay visible).
+    property Item _focusBefore: null
 
     signal fullyShown()
     signal fullyHidden()
@@ -185,6 +189,7 @@ Item {
         shader.source = ""
         popup._panelOffset = 0
         popup._focusKept = null
+        popup._focusBefore = popup._openerOf(popup.Window.window ? popup.Window.window.activeFocusItem : null)
         popup.forceActiveFocus()
         const completion = typeof callback === "function" ? callback : function () {
             Globals.allowAnyTSButtons = true
@@ -242,6 +247,7 @@ Item {
                 popup.fullyHidden()
             } finally {
                 Globals.allowAnyTSButtons = true
+                popup._giveFocusBack()
                 if (!ignoreStackPop)
                     _serveQueue()
             }
@@ -353,6 +359,33 @@ Item {
             if (!popup._focusInside())
                 popup.forceActiveFocus(Qt.PopupFocusReason)
         }
+    }
+
+    // The item outside every popup that had the keyboard: a popup shown
+    // from another passes on the one the first came from.
+    function _openerOf(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above._isTSPopup === true)
+                return above === popup ? popup._focusBefore : above._focusBefore
+        }
+        return item
+    }
+
+    // Unless something else took the keyboard while the popup went, it goes
+    // back to where it came from, or to the window when that is gone.
+    function _giveFocusBack() {
+        const window = popup.Window.window
+        const back = popup._focusBefore
+        popup._focusBefore = null
+        if (!window || (window.activeFocusItem && !popup._contains(window.activeFocusItem)))
+            return
+        // Let go first: each item hands the keyboard to the scope around it,
+        // until the window's own holds it. A scope given the focus while
+        // the popup still held it would pass it straight back to the popup.
+        for (let n = 0; n < 100 && window.activeFocusItem && popup._contains(window.activeFocusItem); ++n)
+            window.activeFocusItem.focus = false
+        if (back && back.visible && back.enabled && !popup._contains(back))
+            back.forceActiveFocus(Qt.PopupFocusReason)
     }
 
     function _focusInside() {

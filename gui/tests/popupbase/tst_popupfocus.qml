@@ -163,6 +163,46 @@ Item {
             compare(frame.keysPassed, [])
         }
 
+        // Closed, a popup gives the keyboard back to what had it before it
+        // came, also after another popup that waited for it; with that item
+        // gone, to the window, never to a popup no longer on screen.
+        function test_focusGoesBack_data() {
+            return [
+                {tag: "one popup", queued: false, openerGone: false, opener: 1},
+                {tag: "a queued popup after it", queued: true, openerGone: false, opener: 1},
+                {tag: "the opener hidden meanwhile", queued: false, openerGone: true, opener: 1},
+                // A scope: given the focus while the popup still holds it, it
+                // would hand it back to the popup.
+                {tag: "the screens' own level had it", queued: false, openerGone: false, opener: -1},
+            ]
+        }
+
+        function test_focusGoesBack(data) {
+            const first = tabbable("first")
+            const second = tabbable("second")
+            const opener = data.opener < 0 ? frame.content : behind[data.opener]
+            opener.forceActiveFocus(Qt.TabFocusReason)
+            showUp(first)
+            if (data.queued)
+                second.show({})
+            keyClick(Qt.Key_Tab)
+            if (data.openerGone)
+                opener.visible = false
+            keyClick(Qt.Key_Escape)
+            tryCompare(first, "hiddenCount", 1, 90000)
+            if (data.queued) {
+                tryCompare(second, "shownCount", 1, 90000)
+                verify(inside(second, focused()), "the queued popup has not the keyboard")
+                keyClick(Qt.Key_Escape)
+                tryCompare(second, "hiddenCount", 1, 90000)
+            }
+            verify(focused() !== null)
+            verify(!inside(first, focused()) && !inside(second, focused()),
+                   "the keyboard stayed on a popup gone: " + focused())
+            if (!data.openerGone)
+                compare(focused(), opener)
+        }
+
         function test_popupOverTakesTheKeyboard() {
             const under = tabbable("under")
             const over = tabbable("over")
