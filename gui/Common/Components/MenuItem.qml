@@ -7,6 +7,7 @@ import com.quennic.tessaro 1.0
 // the centre. A click only reports itself; the highlight follows
 // Globals.activeView (through `uid`) and the settings menu's deselect
 // broadcast, so the panel never has to clear its other entries by hand.
+// Tab reaches it, and Space or Return press it as a click does.
 //
 // While `animated` is true the icon cycles through `animatedIcons` (the
 // network status entry's refresh signal); when it turns false the cycle in
@@ -49,6 +50,28 @@ Item {
     height: Math.max(51, showText && titleTextLabel.lineCount > 1 ? titleTextLabel.implicitHeight + 8 : 0)
 
     Component.onCompleted: randID = randomId(15)
+
+    // In the round of Tab, as every entry a pointer reaches; Space and
+    // Return press it, and a ring shows it has the keyboard.
+    activeFocusOnTab: true
+    Keys.onPressed: function (event) {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat && root.enabled)
+            root.clicked()
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: 10
+        color: Colors.transparent
+        border.width: 2
+        border.color: Colors.white
+        visible: root.activeFocus
+    }
 
     Rectangle {
         objectName: "highlight"

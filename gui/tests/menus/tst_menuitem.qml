@@ -264,6 +264,26 @@ Item {
             compare(deselectSpy.count, 0)
         }
 
+        // By keyboard: Tab goes from entry to entry in the panel's order,
+        // a ring on the one it is on; Space and Return press it, other keys
+        // nothing, and a disabled entry is not in the round.
+        function test_keyboard() {
+            const first = make({title: "Portfolio"}, 0)
+            const second = make({title: "Send"}, 60)
+            const third = make({title: "Receive", enabled: false}, 120)
+            first.forceActiveFocus(Qt.TabFocusReason)
+            verify(part(first, "focusRing").visible)
+            keyClick(Qt.Key_Tab)
+            verify(second.activeFocus, "Tab did not reach the next entry")
+            verify(!part(first, "focusRing").visible && part(second, "focusRing").visible)
+            for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter, Qt.Key_A])
+                keyClick(key)
+            compare(second.clicks, 3)
+            keyClick(Qt.Key_Tab)
+            verify(!third.activeFocus, "Tab stopped on a disabled entry")
+            compare(first.clicks + third.clicks, 0)
+        }
+
         function test_rightButtonIsNoClick() {
             const entry = make({title: "Portfolio"})
             click(entry, 100, 25, Qt.RightButton)

@@ -13,7 +13,9 @@ screen behind the licence, the device is asked for no PIN, and the licence
 stays. Tab then reaches I DECLINE and I ACCEPT, each drawn with its focus,
 and Space accepts; no popup is left over the lock screen, and the password
 typed with Return there unlocks. In the unlocked program Select currency
-holds Tab among its own items, and Escape closes it.
+holds Tab among its own items, and Escape closes it, the keyboard leaving
+it; Tab reaches the side menu's Send, Return opens it, and once it is closed
+the keyboard is back on Send.
 """
 
 import subprocess
@@ -129,7 +131,43 @@ class KeyboardWalk(Walk):
         self.shot("keyboard-select-currency-tabbed", zooms=[])
         self.keys("Escape")
         self.wait_no_popup()
+        self.settle_keys()
+        check(not self.in_a_popup(), f"the keyboard stayed on the popup gone: {self.focus_chain()}")
+        # Tab reaches the side menu's Send; Return opens it as a click does,
+        # and the keyboard comes back to it once the popup is closed.
+        seen = []
+        for _ in range(40):
+            self.keys("Tab")
+            self.settle_keys()
+            seen.append(self.focused()[0])
+            if seen[-1] == "second":
+                break
+        check(seen[-1] == "second", f"Tab never reached the side menu's Send: {seen}")
+        self.shot("keyboard-menu-send-focused", zooms=[])
+        self.keys("Return")
+        self.wait_popup("PopupCurrencySelect")
+        self.keys("Escape")
+        self.wait_no_popup()
+        self.settle_keys()
+        check(self.focused()[0] == "second", f"the keyboard did not come back to Send: {self.focused()}")
         self.p.end()
+
+    def focus_chain(self):
+        """The item with the keyboard and every item it lies in."""
+        return self.ev("""(function () {
+            const out = []
+            for (let up = Globals.mainWindow.activeFocusItem; up; up = up.parent)
+                out.push(String(up))
+            return out })()""")
+
+    def in_a_popup(self):
+        """Whether the item with the keyboard lies in any popup."""
+        return self.ev("""(function () {
+            for (let up = Globals.mainWindow.activeFocusItem; up; up = up.parent) {
+                if (up._isTSPopup === true)
+                    return true
+            }
+            return false })()""")
 
 
 if __name__ == "__main__":
