@@ -671,6 +671,16 @@ Item {
         })
     }
 
+    // Whether a key pressed on a control that has the keyboard presses it:
+    // Space, Return or Enter, each taken; a held key's repeats are taken
+    // too but press nothing more.
+    function takePressKey(event) {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return false
+        event.accepted = true
+        return !event.isAutoRepeat
+    }
+
     function logIfDebug(str) {
         if (!isRelease && str)
             console.log(str)

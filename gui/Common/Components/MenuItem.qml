@@ -55,21 +55,14 @@ Item {
     // Return press it, and a ring shows it has the keyboard.
     activeFocusOnTab: true
     Keys.onPressed: function (event) {
-        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
-            return
-        event.accepted = true
-        if (!event.isAutoRepeat && root.enabled)
+        if (Globals.takePressKey(event) && root.enabled)
             root.clicked()
     }
 
-    Rectangle {
-        objectName: "focusRing"
+    FocusRing {
         anchors.fill: parent
         anchors.margins: -2
         radius: 10
-        color: Colors.transparent
-        border.width: 2
-        border.color: Colors.white
         visible: root.activeFocus
     }
 

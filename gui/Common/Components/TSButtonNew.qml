@@ -4,8 +4,9 @@ import com.quennic.tessaro 1.0
 // The interface's main action button: a pill with a soft shadow holding an
 // optional tinted icon, a one-line label and an optional spinner, with a
 // hint above it. A click gives clicked and then buttonClicked; a press held
-// for 300 ms gives longPressed instead (also while disabled). It does not
-// consult the global click gate, and being busy does not stop clicks.
+// for 300 ms gives longPressed instead (also while disabled); Tab reaches
+// it and Space or Return click it. It does not consult the global click
+// gate, and being busy does not stop clicks.
 Item {
     id: root
 
@@ -45,6 +46,24 @@ Item {
     clip: false
     width: internalWidth
     height: 33 * Globals.pixelScaleFactor
+
+    // In the round of Tab, as every button a pointer reaches: Space and
+    // Return click it (not while disabled), and a ring shows it has the
+    // keyboard.
+    activeFocusOnTab: true
+    Keys.onPressed: function (event) {
+        if (Globals.takePressKey(event) && !ma.disabled) {
+            root.clicked()
+            root.buttonClicked()
+        }
+    }
+
+    FocusRing {
+        anchors.fill: bgRect
+        anchors.margins: -4
+        radius: bgRect.radius + 4
+        visible: root.activeFocus
+    }
 
     TSDropShadow {
         id: shadow

@@ -47,15 +47,11 @@ Item {
     // Space and Return press it through the one gate clicks take, and a
     // ring shows it has the keyboard.
     Keys.onPressed: function (event) {
-        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
-            return
-        event.accepted = true
-        if (!event.isAutoRepeat)
+        if (Globals.takePressKey(event))
             button.forceClick()
     }
 
-    Rectangle {
-        objectName: "focusRing"
+    FocusRing {
         // Around the pill, which the button's click area covers (the
         // button stands higher than its pill).
         x: button.x - 4
@@ -65,9 +61,6 @@ Item {
         // Beneath the button: only the ring around it shows.
         z: -1
         radius: button.radius + 4
-        color: "transparent"
-        border.width: 2
-        border.color: Colors.white
         visible: root.activeFocus
     }
     anchors.left: underlapTarget === undefined ? undefined : underlapTarget.right

@@ -194,18 +194,12 @@ Item {
         }
 
         background: Item {
-            Rectangle {
-                objectName: "focusRing"
-                // Around the frame, as around the standard buttons: the
-                // keyboard is here.
+            FocusRing {
                 x: -4
                 y: -4
                 width: slider.width + 8
                 height: slider.height + 8
                 radius: root.radius + 4
-                color: Colors.transparent
-                border.width: 2
-                border.color: Colors.white
                 visible: slider.visualFocus
             }
             Rectangle {

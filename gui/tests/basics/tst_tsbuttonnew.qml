@@ -203,6 +203,30 @@ Item {
             compare(beneath.clicks, 0)
         }
 
+        // By keyboard, the same table: Tab reaches the button with a ring,
+        // and Space, Return and Enter click it as the pointer does.
+        function test_keys(data) {
+            const button = make(data.props)
+            if (data.gateClosed)
+                Globals.allowAnyTSButtons = false
+            verify(!part(button, "focusRing").visible)
+            button.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(button.activeFocus, "Tab did not reach the button")
+            verify(part(button, "focusRing").visible)
+            let wanted = []
+            for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter, Qt.Key_A]) {
+                keyClick(key)
+                if (key !== Qt.Key_A)
+                    wanted = wanted.concat(data.events)
+            }
+            compare(button.events, wanted)
+        }
+
+        function test_keys_data() {
+            return test_click_data()
+        }
+
         function test_longPress_data() {
             return [
                 {tag: "enabled", disabled: false},

@@ -14,8 +14,8 @@ stays. Tab then reaches I DECLINE and I ACCEPT, each drawn with its focus,
 and Space accepts; no popup is left over the lock screen, and the password
 typed with Return there unlocks. In the unlocked program Select currency
 holds Tab among its own items, and Escape closes it, the keyboard leaving
-it; Tab reaches the side menu's Send, Return opens it, and once it is closed
-the keyboard is back on Send.
+it; Tab reaches the side menu's Send and Add New Wallet, Return opens each,
+and once it is closed the keyboard is back on it.
 """
 
 import subprocess
@@ -133,24 +133,31 @@ class KeyboardWalk(Walk):
         self.wait_no_popup()
         self.settle_keys()
         check(not self.in_a_popup(), f"the keyboard stayed on the popup gone: {self.focus_chain()}")
-        # Tab reaches the side menu's Send; Return opens it as a click does,
-        # and the keyboard comes back to it once the popup is closed.
+        # Tab reaches the side menu's Send and the portfolio's Add New
+        # Wallet; Return opens each as a click does, and the keyboard comes
+        # back to it once the popup is closed.
+        for name, what in (("second", "the side menu's Send"), ("addNewCurrencyButton", "Add New Wallet")):
+            self.tab_to(name, what)
+            self.shot(f"keyboard-{name}-focused", zooms=[])
+            self.keys("Return")
+            self.wait_popup("PopupCurrencySelect")
+            self.keys("Escape")
+            self.wait_no_popup()
+            self.settle_keys()
+            check(self.focused()[0] == name, f"the keyboard did not come back to {what}: {self.focused()}")
+        self.p.end()
+
+    def tab_to(self, name, what):
+        """Presses Tab until the item named `name` has the keyboard."""
         seen = []
         for _ in range(40):
             self.keys("Tab")
             self.settle_keys()
             seen.append(self.focused()[0])
-            if seen[-1] == "second":
-                break
-        check(seen[-1] == "second", f"Tab never reached the side menu's Send: {seen}")
-        self.shot("keyboard-menu-send-focused", zooms=[])
-        self.keys("Return")
-        self.wait_popup("PopupCurrencySelect")
-        self.keys("Escape")
-        self.wait_no_popup()
-        self.settle_keys()
-        check(self.focused()[0] == "second", f"the keyboard did not come back to Send: {self.focused()}")
-        self.p.end()
+            if seen[-1] == name:
+                print(f"Tab to {what}: {seen}")
+                return
+        check(False, f"Tab never reached {what}: {seen}")
 
     def focus_chain(self):
         """The item with the keyboard and every item it lies in."""
