@@ -52,7 +52,17 @@ TSQuickComboBox {
     readonly property int __textFormat: control.richText ? Text.RichText : Text.PlainText
     readonly property real __entryHeight: 33 * Globals.pixelScaleFactor
 
-    focusPolicy: Qt.NoFocus
+    // Tab reaches the box, a click does not take the keyboard from a field.
+    // Space or an arrow key opens the list, where the arrows go through the
+    // entries and Return chooses; a closed box's arrows would otherwise
+    // apply each entry they pass (a language, a currency) at once.
+    focusPolicy: Qt.TabFocus
+    Keys.onPressed: function (event) {
+        if (control.popup.visible || (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down))
+            return
+        event.accepted = true
+        control.popup.open()
+    }
     flat: true
     width: 200
     height: 33
@@ -318,6 +328,13 @@ TSQuickComboBox {
         color: control.lighter ? Colors.pikiceMenuBG : (control.darker ? Colors.darkInputBG : Colors.inputBG)
         border.width: control.darker ? 1 : 0
         border.color: Colors.searchBarBorder
+
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: backgroundRect.radius + 4
+            visible: control.visualFocus && !control.popup.visible
+        }
     }
 
     contentItem: Item {

@@ -3,7 +3,8 @@ import com.quennic.tessaro 1.0
 
 // The interface's scroll view for long pages and texts: its content gives up
 // a strip on the right to the vertical bar while that bar shows, the arrow
-// keys step it, and it starts at the top each time it is shown or hidden.
+// keys step it, it starts at the top each time it is shown or hidden, and a
+// control inside that takes the keyboard is scrolled into view.
 TSQuickScrollView {
     id: control
 
@@ -39,4 +40,42 @@ TSQuickScrollView {
     Keys.onUpPressed: control.ScrollBar.vertical.decrease()
     Keys.onDownPressed: control.ScrollBar.vertical.increase()
     onVisibleChanged: control.ScrollBar.vertical.position = 0
+
+    // A control inside that takes the keyboard (Tab going down a settings
+    // page) is scrolled into view, with a little room around it; keys typed
+    // into a control below the view's edge would go where no one sees.
+    readonly property int _revealMargin: 20
+
+    function _reveal(item) {
+        const flick = control.contentItem as Flickable
+        if (!item || !flick || !flick.contentItem)
+            return
+        let inside = false
+        for (let up = item; up && !inside; up = up.parent)
+            inside = up === flick.contentItem
+        if (!inside)
+            return
+        const top = item.mapToItem(flick.contentItem, 0, 0).y
+        const bottom = top + item.height
+        const lowest = Math.max(0, flick.contentHeight - flick.height)
+        // A text taller than the view is read by scrolling it: taking the
+        // keyboard moves it only when none of it shows.
+        if (bottom - top > flick.height) {
+            if (bottom <= flick.contentY || top >= flick.contentY + flick.height)
+                flick.contentY = Math.min(lowest, Math.max(0, top))
+            return
+        }
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top - control._revealMargin)
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(lowest, Math.max(0, bottom - flick.height + control._revealMargin))
+    }
+
+    // Held by a property: a child would join the content, and a view with
+    // more than one child no longer takes its content's size.
+    readonly property Connections _focusFollower: Connections {
+        target: control.Window.window
+        enabled: control.visible
+        function onActiveFocusItemChanged() { control._reveal(control.Window.window.activeFocusItem) }
+    }
 }

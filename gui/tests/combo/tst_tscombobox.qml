@@ -202,6 +202,30 @@ Item {
             compare(box.selectedValue, { name: "C" })
         }
 
+        // By keyboard: Tab reaches the box with a ring (a click does not
+        // take the keyboard); an arrow opens the list and applies nothing,
+        // the arrows then go through the entries and Return chooses one.
+        function test_keyboard() {
+            TSNFTs.setRows(rowsOf(["A", "B", "C"]))
+            const box = make({ inputModel: TSNFTs })
+            tryCompare(box, "itemCount", 3, 90000)
+            win.requestActivate()
+            tryCompare(win, "active", true, 90000)
+            compare(box.focusPolicy, Qt.TabFocus)
+            box.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(box, "focusRing").visible)
+            keyClick(Qt.Key_Down)
+            tryCompare(box.popup, "opened", true, 90000)
+            compare(appliedSpy.count, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(box.popup, "visible", false, 90000)
+            compare(appliedSpy.count, 1)
+            compare(appliedSpy.signalArguments[0][1], box.displayText)
+            compare(box.currentIndex >= 0, true)
+        }
+
         // Changes in a burst: one rebuild, and not before 100 ms after the
         // last change.
         function test_burstRebuildsOnce() {

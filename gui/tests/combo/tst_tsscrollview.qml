@@ -34,6 +34,29 @@ Item {
         }
     }
 
+    // A page of three controls far apart in a 200-high view.
+    Component {
+        id: pageComponent
+        TSScrollView {
+            x: 20
+            y: 20
+            width: 300
+            height: 200
+            property alias first: first
+            property alias second: second
+            property alias third: third
+            property alias tall: tall
+            Item {
+                implicitWidth: 100
+                implicitHeight: 1000
+                Rectangle { id: first; y: 0; width: 50; height: 40; activeFocusOnTab: true }
+                Rectangle { id: second; y: 500; width: 50; height: 40; activeFocusOnTab: true }
+                Rectangle { id: third; y: 940; width: 50; height: 40; activeFocusOnTab: true }
+                Rectangle { id: tall; y: 0; x: 60; width: 50; height: 1000; activeFocusOnTab: true }
+            }
+        }
+    }
+
     TestCase {
         name: "TSScrollView"
         when: windowShown
@@ -42,6 +65,34 @@ Item {
             const holder = createTemporaryObject(viewComponent, root)
             holder.block.implicitHeight = blockHeight
             return holder
+        }
+
+        // A control that takes the keyboard comes into view with 20 of room,
+        // no further than the content's end; one already in view moves
+        // nothing.
+        function test_focusScrollsIntoView() {
+            const page = createTemporaryObject(pageComponent, root)
+            const flick = page.contentItem
+            page.first.forceActiveFocus(Qt.TabFocusReason)
+            compare(flick.contentY, 0)
+            keyClick(Qt.Key_Tab)
+            verify(page.second.activeFocus)
+            compare(flick.contentY, 540 - 200 + 20)
+            keyClick(Qt.Key_Tab)
+            verify(page.third.activeFocus)
+            compare(flick.contentY, 800)
+            flick.contentY = 450
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(page.second.activeFocus)
+            compare(flick.contentY, 450)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(page.first.activeFocus)
+            compare(flick.contentY, 0)
+            // A text taller than the view, read part way down, stays where
+            // it was read.
+            flick.contentY = 300
+            page.tall.forceActiveFocus(Qt.TabFocusReason)
+            compare(flick.contentY, 300)
         }
 
         function test_defaults() {
