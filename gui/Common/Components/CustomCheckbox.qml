@@ -125,6 +125,18 @@ Item {
                 anchors.left: root.labelOnLeft ? spacer2.right : grid.left
                 anchors.leftMargin: !root.labelOnLeft || root.label === "" ? root.leftPadding : 0
 
+                // Space and Return, on the switch Tab reached, go the way a
+                // click goes: the switch's own toggling by key would flip it
+                // without the announcement its users act on.
+                Keys.onPressed: function (event) {
+                    if (Globals.takePressKey(event))
+                        root.chgChecked()
+                }
+                Keys.onReleased: function (event) {
+                    if (event.key === Qt.Key_Space)
+                        event.accepted = true
+                }
+
                 // Clicks on the switch come here, never to the switch's own
                 // toggling, so one click toggles once.
                 MakeClickable {
@@ -154,6 +166,13 @@ Item {
                             duration: Math.trunc(200 * AppSettings.animationSpeedMultiplier)
                             easing.type: Easing.Linear
                         }
+                    }
+
+                    FocusRing {
+                        anchors.fill: parent
+                        anchors.margins: -4
+                        radius: track.radius + 4
+                        visible: control.visualFocus
                     }
 
                     Rectangle {

@@ -79,6 +79,25 @@ Item {
             compare(box.events, ["click:false", "changed:true", "click:true", "changed:false"])
         }
 
+        // By keyboard: Tab gives the switch a ring, and Space or Return
+        // toggle it once each, announced as a click is; off, keys toggle
+        // nothing.
+        function test_keys() {
+            const box = make({label: "Never show again"})
+            const control = part(box, "control")
+            verify(!part(box, "focusRing").visible)
+            control.forceActiveFocus(Qt.TabFocusReason)
+            verify(part(box, "focusRing").visible)
+            keyClick(Qt.Key_Space)
+            compare(box.events, ["click:false", "changed:true"])
+            keyClick(Qt.Key_Return)
+            compare(box.events, ["click:false", "changed:true", "click:true", "changed:false"])
+            box.enabled = false
+            keyClick(Qt.Key_Space)
+            compare(box.checked, false)
+            compare(box.events.length, 4)
+        }
+
         function test_handlerSettingCheckedSeesItNegated() {
             const box = make({label: "x", forceOnClick: true})
             click(part(box, "control"))
