@@ -152,6 +152,37 @@ WcFixture {
             compare(replies(), [[22, "topic-22", "sig 22"], [23, "topic-23", "signed 23"]])
         }
 
+        // Two requests that come together while the popup is away, put
+        // aside as a form puts it (still visible, off the screen) or
+        // closed: the first brings it back and the second comes while that
+        // show is under way. They are prompted in the order they came.
+        function test_requestsInOrderWhileComingBack_data() {
+            return [
+                {tag: "put aside", parked: true},
+                {tag: "closed", parked: false},
+            ]
+        }
+
+        function test_requestsInOrderWhileComingBack(data) {
+            fx.popup.forceVisible = !data.parked
+            fx.popup.hide(null, true)
+            tryVerify(function () { return fx.popup.state === "Hidden" && Globals.allowAnyTSButtons }, 90000)
+            compare(fx.popup.visible, data.parked)
+            request("sign", 51)
+            compare(fx.popup.state, "Shown", "the first request brings the popup back")
+            verify(!Globals.allowAnyTSButtons, "the popup's show is under way")
+            request("sign", 52)
+            const first = formOf("sign", 1)
+            compare(first.query.msg, "message 51")
+            compare(fx.popup.waitingRequests.map(function (r) { return r.sessionId }), [52])
+            answer("sign", 51, first)
+            const second = formOf("sign", 2)
+            compare(second.query.msg, "message 52")
+            answer("sign", 52, second)
+            backOnScreen()
+            compare(replies(), [[51, "topic-51", "sig 51"], [52, "topic-52", "sig 52"]])
+        }
+
         // The previous request's result alert is up and the popup's show
         // waits behind it: a request then waits too (the popup is not asked
         // for twice), and is shown once the alert is closed.

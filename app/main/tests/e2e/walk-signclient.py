@@ -25,7 +25,9 @@ expired meanwhile never goes, the user told so; a request while the wallet
 is locked is refused with -32000 "The wallet is locked.", the user told at
 the unlock; a second site's link while the first is connected is told at
 once: declined, its site hears 5000; let wait, it waits, and the first
-site's next request is shown and signed; the site's disconnect() closes the request on screen, the
+site's next request is shown and signed; two requests sent back to back
+while the popup is put aside are prompted in the order they came; the
+site's disconnect() closes the request on screen, the
 device is not asked and nothing is sent; the waiting link then comes; the
 relay refuses the wallet's reconnections for a while (closed with 1013 at
 once while the user signs, then dropped once the wallet's requests came),
@@ -315,6 +317,22 @@ class SignClientWalk(ProgramWalk):
         check(relay.published_tags(topic).count(REPLY_TAG) == replies_before, "a reply was sent after the end")
         check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)}")
 
+    def requests_in_order(self, site):
+        """Two requests sent back to back while the connected popup is put
+        aside, as a form puts it (still visible, off the screen): the
+        first brings the popup back, the second comes while it is on its
+        way; they are prompted in the order they came."""
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        self.ev("(function () { target.forceVisible = false; target.hide(); return true })()", handle=popup)
+        self.wait_no_popup()
+        first, second = "First of two in a row", "Second of two in a row"
+        ids = [site.personal_sign(first), site.personal_sign(second)]
+        for message, rpc_id in zip((first, second), ids):
+            prompt = self.prompt_of(message)
+            self.press(self.d.wait_find("cancelButton", within=prompt))
+            self.refused_once(site, rpc_id, *USER_REJECTED)
+        self.wait_popup("PopupWalletConnect2", timeout=60)
+
     def exact_sends(self, site):
         """eth_sendTransaction with amounts of more places than the screens
         show: 16 digits of ether, one wei, one wei with call data, and an
@@ -582,6 +600,7 @@ class SignClientWalk(ProgramWalk):
             try:
                 self.refused_proposals(site, relay)
                 topic = self.pair(site, relay, "a")
+                self.requests_in_order(site)
                 self.exact_sends(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)

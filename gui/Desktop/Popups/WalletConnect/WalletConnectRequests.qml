@@ -137,17 +137,37 @@ Item {
 
     // --- Requests, one at a time ---
 
-    // A request arriving while the popup is on screen and free is taken at
-    // once; otherwise it waits, and the popup comes back for it unless
+    // Every request joins the end of the line, so that the site's requests
+    // are prompted in the order they came (a site's two transactions mean
+    // their nonces' order). The line is served at once when the popup is
+    // on screen and free; otherwise the popup comes back for it unless
     // another request holds it away.
     function takeRequest(request) {
-        if (!handlers.activeRequestOpen() && popupRoot.visible && popupRoot.state === "Shown") {
-            handlers.startRequest(request)
-            return
-        }
         popupRoot.waitingRequests = popupRoot.waitingRequests.concat([request])
-        if (!handlers.activeRequestOpen())
+        if (handlers.activeRequestOpen())
+            return
+        if (handlers.shownOnScreen())
+            handlers.serveWaiting()
+        else
             handlers.bringBack()
+    }
+
+    // Set once a show of the popup has completed, cleared as soon as it
+    // goes: its state reads "Shown" from the start of the show, while the
+    // requests that brought it back still wait for that show to complete.
+    property bool shownFully: false
+
+    function shownOnScreen() {
+        return handlers.shownFully && popupRoot.visible && popupRoot.state === "Shown"
+    }
+
+    Connections {
+        target: handlers.popupRoot
+
+        function onStateChanged() {
+            if (handlers.popupRoot.state !== "Shown")
+                handlers.shownFully = false
+        }
     }
 
     // Opens the popup again unless it is on screen or its show waits in the
@@ -198,6 +218,7 @@ Item {
     }
 
     function afterShown() {
+        handlers.shownFully = popupRoot.state === "Shown"
         const notice = popupRoot.broadcastDuringSigning
         if (notice && !popupRoot.unclosablePopup) {
             popupRoot.broadcastDuringSigning = null
@@ -213,7 +234,7 @@ Item {
 
     function serveWaiting() {
         while (popupRoot.activeRequest === null && popupRoot.waitingRequests.length > 0 && popupRoot.visible
-               && popupRoot.state === "Shown") {
+               && popupRoot.state === "Shown" && handlers.shownFully) {
             const next = popupRoot.waitingRequests[0]
             popupRoot.waitingRequests = popupRoot.waitingRequests.slice(1)
             // The back end answered it meanwhile (its session ended).
