@@ -82,6 +82,27 @@ TSPopup {
         return TSWalletConnect.addressValid(link)
     }
 
+    // This show answers every other request for the popup still in the
+    // queue: each prompt's and result's return asks for it, and a request
+    // that came while it was away (behind a question about another site's
+    // link, say) asks once more. Left there, they would bring it back after
+    // the user had closed it, or after its session had ended with that
+    // session's configuration, unclosable, over which a link let wait for
+    // that end would wait for good. A request that hands it a link keeps
+    // its place. With no session it holds nothing, whatever a
+    // configuration made during one said.
+    function beforeShow() {
+        const queue = Globals.popupQueue || []
+        for (let i = queue.length - 1; i >= 0; --i) {
+            const config = queue[i].paramObject
+            if (queue[i].thisObj === root && !(config && config.query && config.query.url))
+                queue.splice(i, 1)
+        }
+        if (root.connectionStatus === "Disconnected")
+            root.closable = true
+        return true
+    }
+
     function beforeHide() {
         root.cameraExists = false
         TSApplication.suspendInactiveTimeout(false)

@@ -183,6 +183,37 @@ WcFixture {
             compare(replies(), [[51, "topic-51", "sig 51"], [52, "topic-52", "sig 52"]])
         }
 
+        // A request that comes while a question is over the popup (the one
+        // about another site's link) asks for the popup again; the
+        // question's answer shows it itself. Once shown the popup leaves no
+        // request for itself queued, which would bring it back after it was
+        // closed; and once the session has ended, a return configured while
+        // it lasted does not make it unclosable.
+        function test_noRequestForThePopupLeftQueued() {
+            const queued = function () {
+                return Globals.popupQueue.filter(function (e) { return e.thisObj === fx.popup }).length
+            }
+            fx.popup.hide(function () { Globals.popupConfirm({titleText: "Info", bodyText: "Another site"}) }, true)
+            tryVerify(function () {
+                const question = fx.standIn("confirm")
+                return question && question.shown && fx.popup.state === "Hidden" && Globals.allowAnyTSButtons
+            }, 90000)
+            request("sign", 61)
+            compare(queued(), 1, "the request asks for the popup")
+            fx.standIn("confirm").hide(function () { fx.popup.showAgain() }, false)
+            const prompt = formOf("sign", 1)
+            compare(queued(), 0)
+            answer("sign", 61, prompt)
+            backOnScreen()
+            compare(queued(), 0)
+            TSWalletConnect.connectionStateChanged(TSInfo.WC_Disconnected)
+            fx.popup.hide(null, true)
+            tryVerify(function () { return fx.popup.state === "Hidden" && Globals.allowAnyTSButtons }, 90000)
+            fx.popup.reopen("")
+            backOnScreen()
+            verify(fx.popup.closable, "the ended session's popup can be closed")
+        }
+
         // The previous request's result alert is up and the popup's show
         // waits behind it: a request then waits too (the popup is not asked
         // for twice), and is shown once the alert is closed.

@@ -25,9 +25,11 @@ expired meanwhile never goes, the user told so; a request while the wallet
 is locked is refused with -32000 "The wallet is locked.", the user told at
 the unlock; a second site's link while the first is connected is told at
 once: declined, its site hears 5000; let wait, it waits, and the first
-site's next request is shown and signed; two requests sent back to back
-while the popup is put aside are prompted in the order they came; the
-site's disconnect() closes the request on screen, the
+site's next request is shown and signed, also one that came over the
+question, and once the first site leaves the waiting link is offered once,
+nothing left to bring the ended session's popup back; two requests sent
+back to back while the popup is put aside are prompted in the order they
+came; the site's disconnect() closes the request on screen, the
 device is not asked and nothing is sent; the waiting link then comes; the
 relay refuses the wallet's reconnections for a while (closed with 1013 at
 once while the user signs, then dropped once the wallet's requests came),
@@ -317,6 +319,50 @@ class SignClientWalk(ProgramWalk):
         check(relay.published_tags(topic).count(REPLY_TAG) == replies_before, "a reply was sent after the end")
         check(site.replies(rpc_id) == [], f"the site heard {site.replies(rpc_id)}")
 
+    def waiting_link_offered(self, site, relay):
+        """Site C connected, site D's link let wait while C's request came
+        over the question: C's request is shown and signed, and once C
+        ends its session D's proposal is offered, once, no request for the
+        popup left queued to bring the ended session's popup back; closed,
+        it stays closed, D told of the refusal."""
+        self.pair(site, relay, "c")
+        self.hand_link(site.call("connect", site="d"))
+        h = self.wait_popup("PopupConfirmGeneric", timeout=60)
+        asked = self.ev("Globals.currentPopup.thisObj.bodyText")
+        check(asked == self.tr(SECOND_SITE), f"asked {self.popup()}: {asked!r}")
+        message = "Sign in to Sign Client Site C"
+        self.script_data_signature(self.p.sim.personalSignature(message))
+        rpc_id = site.personal_sign(message, site="c")
+        self.d.wait(lambda: self.ev("Globals.popups.walletConnect.waitingRequests.length") == 1, timeout=60,
+                    what="C's request to wait behind the question")
+        self.press("cancelButton", within=h)
+        self.sign_at_prompt(self.prompt_of(message, site="c"), None)
+        outcome = site.outcome(rpc_id, 30)
+        check(isinstance(outcome.get("result"), str), f"C's signing settled as {outcome}")
+        h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        self.press("confirmButton", within=h)
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        check(self.d.get(popup, "connectionStatus") == "Connected", "C's session did not stay")
+        queued = lambda: self.ev("""Globals.popupQueue.filter(function (e) {
+            return e.thisObj === Globals.popups.walletConnect }).length""")
+        record = self.start_record()
+        site.call("disconnect", site="c")
+        h = self.wait_popup("PopupConfirmGeneric", timeout=60)
+        self.asked_for_link()
+        self.press("confirmButton", within=h)
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
+                    what="D's proposal")
+        self.shot("signclient-waiting-link-offered")
+        check(queued() == 0, f"{queued()} more requests for the WalletConnect popup wait in the queue")
+        self.press(self.d.wait_find("cancelButton", within=popup))
+        outcome = site.call("proposalOutcome", site="d", timeoutMs=60000, timeout=90)
+        check("error" in outcome and outcome["sessions"] == 0, f"D's refused proposal settled as {outcome}")
+        self.wait_no_popup()
+        check(queued() == 0, f"{queued()} requests for the closed WalletConnect popup wait in the queue")
+        kinds = self.end_record(record)["kinds"]
+        check(kinds == ["PopupConfirmGeneric", "PopupWalletConnect2"], f"after C's end the popups came {kinds}")
+
     def requests_in_order(self, site):
         """Two requests sent back to back while the connected popup is put
         aside, as a form puts it (still visible, off the screen): the
@@ -599,6 +645,7 @@ class SignClientWalk(ProgramWalk):
             site = SignClientSite(relay.relay_url, relay.project_id, self.services["caFile"])
             try:
                 self.refused_proposals(site, relay)
+                self.waiting_link_offered(site, relay)
                 topic = self.pair(site, relay, "a")
                 self.requests_in_order(site)
                 self.exact_sends(site)
