@@ -375,6 +375,8 @@ class SignClientWalk(ProgramWalk):
         ids = [site.personal_sign(first), site.personal_sign(second)]
         for message, rpc_id in zip((first, second), ids):
             prompt = self.prompt_of(message)
+            if message == first:
+                self.shot("signclient-first-of-two")
             self.press(self.d.wait_find("cancelButton", within=prompt))
             self.refused_once(site, rpc_id, *USER_REJECTED)
         self.wait_popup("PopupWalletConnect2", timeout=60)
