@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import com.quennic.tessaro 1.0
 import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Init.class.js" as TSSendPrepareTransaction
 import "qrc:/com/quennic/tessaro/gui/Common/Components/SendScreen2/Functions.js" as Functions
@@ -108,8 +109,8 @@ TSPopup {
         transactionFeeSliderElement: transactionFeeSliderElement, sendButton: sendButton, warning: warning,
         warningArea: warningArea, delegateRoot: delegateRoot, leftText: leftText, fixedLabel: fixedLabel,
         logo: logo, addressFrom: addressFrom, nftTokenAddress: nftTokenAddress, addressPool: addressPool,
-        title: title, titleNew: titleNew, mainGrid: mainGrid, manualMode: manualMode, changeAmt: changeAmt,
-        changeReturnAddress: changeReturnAddress, useRewards: useRewards, setTTLCheckBox: setTTLCheckBox,
+        title: title, titleNew: titleNew, fieldsArea: fieldsArea, mainGrid: mainGrid, manualMode: manualMode,
+        changeAmt: changeAmt, changeReturnAddress: changeReturnAddress, useRewards: useRewards, setTTLCheckBox: setTTLCheckBox,
         tokenIDValue: tokenIDValue, tokenIDValueWC: tokenIDValueWC, exchangeAmount: exchangeAmount,
         exchangeCrypto: exchangeCrypto, minExchangeValue: minExchangeValue, maxExchangeValue: maxExchangeValue,
         debounceTimer: debounceTimer, totalAmountContainer: totalAmountContainer,
@@ -334,15 +335,57 @@ TSPopup {
         titleBottomText: root.isWindowInitialized ? String(root.init.networkName || "") : ""
     }
 
-    Column {
-        id: mainGrid
-        objectName: "mainGrid"
+    // The room the window leaves the fields between the title and the
+    // buttons, in the card's own units. At a large text zoom on a small
+    // screen a form with more lines (a site's, with its lines about the site
+    // and a fee's error) is taller than that: its fields scroll there, the
+    // buttons staying in sight, where they were pushed past the window's
+    // edge.
+    readonly property real fieldsRoom: height / _scale - 50 - 20
+                                       - (title.visible ? title.height + 20 : titleNew.height - 20)
+                                       - formButtons.height
+
+    Item {
+        id: fieldsArea
+        objectName: "fieldsArea"
+        // What the scroll bar, which stands here, measures.
+        readonly property real contentHeight: mainGrid.height
         anchors.top: title.visible ? title.bottom : titleNew.bottom
         anchors.topMargin: title.visible ? 20 : -20
         anchors.left: title.left
         anchors.right: title.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
+        height: Math.min(mainGrid.height, Math.max(root.fieldsRoom, 150))
+
+        Flickable {
+            id: fieldsView
+            objectName: "fieldsView"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: mainGrid.height
+            interactive: contentHeight > height
+            // Only while it scrolls: the fields' own drawings reach past
+            // the column (the fee slider's marks, a field's ring).
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
+            // Beside the view rather than in it: a bar in the view is sized
+            // by the view too, against its own anchors, at each change of
+            // the form's height. It stands in the card's margin, clear of
+            // a line as wide as the form (a total with every place).
+            T.ScrollBar.vertical: TSScrollBar {
+                objectName: "fieldsScroll"
+                parent: fieldsArea
+                anchors.rightMargin: -15
+            }
+        }
+    }
+
+    Column {
+        id: mainGrid
+        objectName: "mainGrid"
+        // Declared here, drawn in the scrolling view.
+        parent: fieldsView.contentItem
+        x: 20
+        width: fieldsArea.width - 40
         spacing: 8
 
         // A description to read before the first opening, from the selected
@@ -1510,7 +1553,7 @@ TSPopup {
         property var unclosablePopup: null
 
         popupRoot: root
-        anchors.top: mainGrid.bottom
+        anchors.top: fieldsArea.bottom
         topOffset: speText.visible ? 0 : 25
 
         PopupStandardButtonWithCancel {

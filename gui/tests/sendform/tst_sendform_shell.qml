@@ -91,7 +91,7 @@ Item {
             const exchange = data.type === types.Exchange
             compare(part("title").visible, exchange)
             compare(part("titleNew").visible, !exchange)
-            const grid = part("mainGrid")
+            const grid = part("fieldsArea")
             if (exchange) {
                 compare(part("title").titleText, data.title)
                 compare(part("titleNew").height, 0)

@@ -438,10 +438,7 @@ class SignClientWalk(ProgramWalk):
                         what=f"the line under the fee {text!r}")
             check(self.d.get(button, "btnDisabled"), f"Send takes the fee {text!r}")
             if text == "abc":
-                # At the user's zoom only: at 1.5 the line pushes the form's
-                # buttons past a laptop screen's edge, which the form's own
-                # layout has yet to answer.
-                self.shot("signclient-send-unreadable-fee", zooms=[])
+                self.shot("signclient-send-unreadable-fee")
         self.empty(field)
         self.d.type("2")
         self.d.wait(lambda: not self.d.get(line, "visible"), what="the line under the fee to go")
