@@ -228,6 +228,20 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
     // A decoder that left out what the kind needs is never read past.
     if ((kind.moves && decoded.outputs.empty()) || (kind.secondInput && decoded.inputs.size() < 2))
         return refuse();
+    // A token call is built again from its recipient and amount, with no
+    // coin of its own, and the device signs no token call that carries the
+    // chain's coin as well: such a call would go out as another transaction
+    // than the site's, without its coin. It is refused at once instead, the
+    // user told which site asked and why.
+    if (kind.tokenContract && value && static_cast<bool>(Quantity(*value).value())) {
+        evmInOrder([eth] { eth->reset(); });
+        emit requestRefused(id, topic,
+                            tr("It asked to send a token call that also sends %1 of its own, which this wallet "
+                               "cannot sign. The site was told so.")
+                                .arg(chainTicker));
+        return refuseWith(RF_TransactionError,
+                          QStringLiteral("A token call that also sends the chain's coin is not supported."));
+    }
 
     // What the call moves, read now: the decoded record stays here.
     QString destination;

@@ -7217,6 +7217,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <translation>Die Website wollte typisierte Daten mit einer Liste (%1) signieren lassen, die dieses Wallet nicht signieren kann. Die Website wurde darüber informiert.</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>Die Website wollte einen Token-Aufruf senden, der zusätzlich eigene %1 sendet; diesen kann dieses Wallet nicht signieren. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>Von: %1</translation>
     </message>

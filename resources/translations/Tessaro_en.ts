@@ -7217,6 +7217,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <translation>It asked to sign typed data holding a list (%1), which this wallet cannot sign. The site was told so.</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>From: %1</translation>
     </message>

@@ -7217,6 +7217,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <translation>El sitio pidió firmar datos tipados que contienen una lista (%1), que este monedero no puede firmar. Se ha informado al sitio.</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>El sitio pidió enviar una llamada de token que además envía %1 propio, que este monedero no puede firmar. Se ha informado al sitio.</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>De: %1</translation>
     </message>

@@ -7217,6 +7217,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <translation>Le site a demandé de signer des données typées contenant une liste (%1), que ce portefeuille ne peut pas signer. Le site en a été informé.</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>Le site a demandé d'envoyer un appel de jeton qui envoie aussi ses propres %1, que ce portefeuille ne peut pas signer. Le site en a été informé.</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>De&#xa0;: %1</translation>
     </message>

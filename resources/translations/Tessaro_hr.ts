@@ -7225,6 +7225,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <translation>Stranica je zatražila potpisivanje tipiziranih podataka s popisom (%1), koje ovaj novčanik ne može potpisati. Stranica je o tome obaviještena.</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>Stranica je zatražila slanje poziva tokena koji usto šalje i vlastiti %1, koji ovaj novčanik ne može potpisati. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>Od: %1</translation>
     </message>

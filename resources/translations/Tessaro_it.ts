@@ -7217,6 +7217,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <translation>Il sito ha chiesto di firmare dati tipizzati contenenti un elenco (%1), che questo portafoglio non può firmare. Il sito ne è stato informato.</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>Il sito ha chiesto di inviare una chiamata di token che invia anche %1 propri, che questo portafoglio non può firmare. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>Da: %1</translation>
     </message>

@@ -7233,6 +7233,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <translation>Spletno mesto je zahtevalo podpis tipiziranih podatkov s seznamom (%1), ki ga ta denarnica ne more podpisati. Spletno mesto je bilo o tem obveščeno.</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>Spletno mesto je zahtevalo pošiljanje klica žetona, ki pošlje tudi lastni %1, ki ga ta denarnica ne more podpisati. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>Od: %1</translation>
     </message>

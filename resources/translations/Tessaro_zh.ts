@@ -7209,6 +7209,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <translation>该网站请求签名包含列表（%1）的类型化数据，此钱包无法签名。已告知该网站。</translation>
     </message>
     <message>
+        <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
+        <translation>该网站请求发送一个同时发送其自身 %1 的代币调用，此钱包无法签名。已告知该网站。</translation>
+    </message>
+    <message>
         <source>From: %1</source>
         <translation>发送方：%1</translation>
     </message>

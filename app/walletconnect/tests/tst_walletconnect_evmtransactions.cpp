@@ -85,9 +85,10 @@ std::vector<wstest::LoggedRequest> Searches(size_t atLeast)
     return found;
 }
 
-QJsonObject Request(const QString& data, const QString& to = QStringLiteral("0x") + kContract)
+QJsonObject Request(const QString& data, const QString& to = QStringLiteral("0x") + kContract,
+                    const QString& value = QStringLiteral("0x7"))
 {
-    QJsonObject request{{"from", QStringLiteral("0x") + kRefAddress}, {"to", to}, {"value", "0x7"}};
+    QJsonObject request{{"from", QStringLiteral("0x") + kRefAddress}, {"to", to}, {"value", value}};
     if (!data.isNull())
         request.insert(QStringLiteral("data"), data);
     return request;
@@ -147,9 +148,11 @@ private slots:
 
     // Every call kind the decoder names against every answer of the token
     // search (six decimals, a collection of kind 2, no token, a failure),
-    // and every value of the parameter set that follows.
+    // and every value of the parameter set that follows; a token call that
+    // carries ether of its own is the site's call with its value.
     void callKinds_data()
     {
+        QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QByteArray>("reply");  // empty: no search is made
         QTest::addColumn<int>("call");
@@ -161,17 +164,17 @@ private slots:
         QTest::addColumn<int>("currencyType");
 
         const QString recipient = kRecipient.toUpper();
-        QTest::newRow("no data: the coin") << QString() << QByteArray() << int(TSInfo::ETHC_None) << kContract << "7"
+        QTest::newRow("no data: the coin") << "0x7" << QString() << QByteArray() << int(TSInfo::ETHC_None) << kContract << "7"
                                            << QString() << kChain << kChain << int(TSInfo::CCT_None);
-        QTest::newRow("unknown call") << QStringLiteral("0xd46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f0724456")
+        QTest::newRow("unknown call") << "0x7" << QStringLiteral("0xd46e8dd67c5d32be8d46e8dd67c5d32be8058bb8eb970870f0724456")
                                       << QByteArray() << int(TSInfo::ETHC_Unknown) << kContract << "7" << QString()
                                       << kChain << kChain << int(TSInfo::CCT_None);
-        QTest::newRow("unreadable call") << QStringLiteral("0xa905") << QByteArray() << int(TSInfo::ETHC_errCall)
+        QTest::newRow("unreadable call") << "0x7" << QStringLiteral("0xa905") << QByteArray() << int(TSInfo::ETHC_errCall)
                                          << kContract << "7" << QString() << kChain << kChain << int(TSInfo::CCT_None);
         // A bridge's transfer-out: the token and amount from the call, no
         // token contract looked up.
         QTest::newRow("transfer out")
-            << QStringLiteral("0xaa7415f5") + Word(kHolder) + Word(kRecipient) + Word("1f4") + Word("10")
+            << "0x7" << QStringLiteral("0xaa7415f5") + Word(kHolder) + Word(kRecipient) + Word("1f4") + Word("10")
             << QByteArray() << int(TSInfo::ETHC_TransferOut) << QString() << "500" << kHolder.toUpper() << kChain
             << kChain << int(TSInfo::CCT_None);
 
@@ -205,15 +208,58 @@ private slots:
             {"78 decimals", Found("HUGE", 78, 1), kChain, kChain, TSInfo::CCT_Erc20},
             {"77 decimals", Found("BIG", 77, 1), "BIG", "1" + QString(77, QLatin1Char('0')), TSInfo::CCT_Erc20},
         };
-        for (const Kind& kind : kinds)
+        for (const Kind& kind : kinds) {
             for (const Outcome& outcome : outcomes)
                 QTest::addRow("%s, %s", kind.name, outcome.name)
-                    << kind.data << QByteArray::fromStdString(outcome.reply) << int(kind.call) << recipient
+                    << "0x0" << kind.data << QByteArray::fromStdString(outcome.reply) << int(kind.call) << recipient
                     << kind.amount << kContract << outcome.ticker << outcome.multiplier << int(outcome.type);
+        }
+    }
+
+    // A token call that carries ether of its own would be built again
+    // without it: it is refused at once, the site reading why and the user
+    // which site asked for what; nothing is announced or looked up.
+    void tokenCallsCarryingEther_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("value");
+        const QStringList calls{"0xa9059cbb" + Word(kRecipient) + Word("f4240"),
+                                "0x095ea7b3" + Word(kRecipient) + Word("ffffffff"),
+                                "0x23b872dd" + Word(kHolder) + Word(kRecipient) + Word("2a"),
+                                "0x42842e0e" + Word(kHolder) + Word(kRecipient) + Word("9")};
+        const char* names[] = {"transfer", "approve", "transferFrom", "safeTransferFrom"};
+        for (qsizetype i = 0; i < calls.size(); ++i)
+            for (const char* value : {"0x7", "7", "0x1"})
+                QTest::addRow("%s carrying %s wei", names[i], value) << calls.at(i) << QString::fromLatin1(value);
+    }
+
+    void tokenCallsCarryingEther()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, value);
+        QVERIFY(ScriptSearch(Found("USDC", 6, 1)));
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+        eth()->setCurrencyTicker(QStringLiteral("before"));
+        QVERIFY(!p->processSessionRequest(5, QStringLiteral("topic"), kEth, QStringLiteral("eth_sendTransaction"),
+                                          QJsonArray{Request(data, QStringLiteral("0x") + kContract, value)}));
+        QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_TransactionError);
+        QCOMPARE(p->lastRefusalDetail(), QStringLiteral("A token call that also sends the chain's coin is not supported."));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0), QVariant(5));
+        QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("topic"));
+        QCOMPARE(refused.at(0).at(2).toString(),
+                 QStringLiteral("It asked to send a token call that also sends ETH of its own, which this wallet "
+                                "cannot sign. The site was told so."));
+        QTRY_COMPARE(eth()->currencyTicker(), QString());
+        QCOMPARE(spies.total(), 0);
+        QCOMPARE(Searches(0).size(), size_t(0));
     }
 
     void callKinds()
     {
+        QFETCH(QString, value);
         QFETCH(QString, data);
         QFETCH(QByteArray, reply);
         QFETCH(int, call);
@@ -227,7 +273,7 @@ private slots:
         QVERIFY(ScriptSearch(reply.isEmpty() ? tokentest::NotFound() : reply.toStdString()));
         auto p = world.Protocol();
         RequestSpies spies(p.get());
-        QVERIFY(Send(p.get(), spies, QJsonArray{Request(data)}));
+        QVERIFY(Send(p.get(), spies, QJsonArray{Request(data, QStringLiteral("0x") + kContract, value)}));
         QCOMPARE(spies.transaction.count(), 1);
         QCOMPARE(spies.total(), 1);
         const QList<QVariant> announced = spies.transaction.at(0);
@@ -478,7 +524,7 @@ private slots:
         order.clear();
 
         const QString transfer = "0xa9059cbb" + Word(kRecipient) + Word("f4240");
-        QVERIFY(p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(transfer)}));
+        QVERIFY(p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(transfer, QStringLiteral("0x") + kContract, QStringLiteral("0x0"))}));
         QCOMPARE(spies.transaction.count(), 0);
         QCOMPARE(e->currencyAddress(), kContract);
         QVERIFY(!e->autoParameters());
@@ -513,7 +559,7 @@ private slots:
         {
             auto p = world.Protocol();
             const QString transfer = "0xa9059cbb" + Word(kRecipient) + Word("f4240");
-            QVERIFY(p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(transfer)}));
+            QVERIFY(p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(transfer, QStringLiteral("0x") + kContract, QStringLiteral("0x0"))}));
         }
         QCOMPARE(Searches(1).size(), size_t(1));
         const QString ticker = eth()->currencyTicker();

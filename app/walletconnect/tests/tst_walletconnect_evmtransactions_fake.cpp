@@ -136,7 +136,10 @@ private slots:
 
         auto p = Protocol();
         RequestSpies spies(p.get());
-        const QJsonObject request{{"from", "0x" + kFrom}, {"to", "0x" + kTo}, {"value", "0x7"}, {"data", "0xa9059cbb"}};
+        // The accepted token calls carry no ether: one that does is refused
+        // for that alone.
+        const QJsonObject request{{"from", "0x" + kFrom}, {"to", "0x" + kTo}, {"value", accepted ? "0x0" : "0x7"},
+                                  {"data", "0xa9059cbb"}};
         QCOMPARE(p->processSessionRequest(1, "t", TSInfo::WT_ethereum, "eth_sendTransaction", QJsonArray{request}),
                  accepted);
         if (accepted) {

@@ -420,6 +420,32 @@ class SignClientWalk(ProgramWalk):
             self.press("confirmButton", within=h)
             self.wait_popup("PopupWalletConnect2", timeout=60)
 
+    def token_calls_with_ether(self, site):
+        """An ERC-20 transfer and an approval on the 0X token that carry
+        ether of their own: the device signs no such call, and the call
+        the form would build goes without the ether, another transaction
+        than the site's. Each is refused at once, the site reading why and
+        the user which site asked for what; nothing is shown or signed."""
+        asked = self.device_asked()
+        record = self.start_record()
+        word = lambda n: n.to_bytes(32, "big").hex()
+        transfer = "a9059cbb" + "00" * 12 + "35" * 20 + word(1234567890123456789)
+        approve = "095ea7b3" + "00" * 12 + "1111111254eeb25477b68fb85ed929f73a960582" + word(1234567890123456789)
+        refused = self.tr("It asked to send a token call that also sends %1 of its own, which this wallet cannot "
+                          "sign. The site was told so.").replace("%1", "ETH")
+        for picture, data, value in (("signclient-token-call-with-ether", transfer, 0x462d53c8abac1),
+                                     (None, approve, 1)):
+            transaction = {"from": "0x" + ETHER, "to": "0x" + ZRX, "value": hex(value), "gas": "0xea60",
+                           "gasPrice": "0x77359400", "data": "0x" + data}
+            rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
+            self.refused_once(site, rpc_id, -32000, "A token call that also sends the chain's coin is not supported.")
+            popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+            self.reason_shown(popup, "Sign Client Site A (https://site-a.example): " + refused)
+            if picture:
+                self.shot(picture)
+        check(self.end_record(record)["kinds"] == [], "a token call with ether was shown")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
     def unreadable_gas_price(self):
         """The site's gas price in the manual fee field, replaced by texts
         the form cannot read: the line a plain send shows, and Send off;
@@ -648,6 +674,7 @@ class SignClientWalk(ProgramWalk):
                 topic = self.pair(site, relay, "a")
                 self.requests_in_order(site)
                 self.exact_sends(site)
+                self.token_calls_with_ether(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)
             finally:
