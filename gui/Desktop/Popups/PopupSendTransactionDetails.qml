@@ -437,7 +437,8 @@ TSPopup {
             objectName: "row25"
             inverted: root.inverted
             title: qsTr("Gas limit") + root.engStr("/Gas limit")
-            value: root._q.transactionFeeCountString ? root._esc(root._q.transactionFeeCountString) : "/"
+            value: root._q.gasLimitChanged ? root._esc(root._q.gasLimitChanged)
+                   : root._q.transactionFeeCountString ? root._esc(root._q.transactionFeeCountString) : "/"
             visible: root.isEthereum
         }
         // 26
@@ -445,7 +446,7 @@ TSPopup {
             objectName: "row26"
             inverted: root.inverted
             title: root.isToken || root.isEthereum ? qsTr("Gas price") : qsTr("Fee") + root.engStr("/Fee")
-            value: root._esc(root.gweiCostString) + " Gwei"
+            value: root._q.gasPriceChanged ? root._esc(root._q.gasPriceChanged) : root._esc(root.gweiCostString) + " Gwei"
             visible: !root.feeIsZero && Globals.selectedWallletBaseType !== TSInfo.BT_polkadot && root.hasGas
         }
 

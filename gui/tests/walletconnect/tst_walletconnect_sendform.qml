@@ -57,8 +57,8 @@ Item {
             const p = TSTransactionParameters.ethereum
             p.destination = request.to
             p.amount = fx.amount(request.value)
-            p.gasPrice = fx.amount("2000000000")
-            p.gasLimit = fx.amount("60000")
+            p.gasPrice = fx.amount(request.gasPrice || "2000000000")
+            p.gasLimit = fx.amount(request.gasLimit || "60000")
             p.multiplier = fx.amount(request.multiplier || ether)
             p.currencyTicker = request.ticker || "ETH"
             p.callFunction = request.call === undefined ? TSInfo.ETHC_None : request.call
@@ -142,6 +142,43 @@ Item {
             compare(fx.digits(p.gasPrice), "2000000000")
             const reviewed = data.reviewed === undefined ? shown : local(data.reviewed)
             compare(review.query.sendAmtSubtractedMinFormattted, reviewed)
+            signed()
+        }
+
+        // The site's gas goes out as the site gave it, a wei above 2 Gwei
+        // and an approval's limit too, and what the user changes of it as
+        // typed, the review naming each change beside the site's.
+        function test_siteGas_data() {
+            const zrx = "ZRX"
+            const changed = "%1 (changed from the site's %2)"
+            return [
+                {tag: "an approval's gas limit", to: "35".repeat(20), ticker: zrx, call: TSInfo.ETHC_Approve,
+                 approve: true, value: "1234567890123456789", gasLimit: "60001", limit: "60001",
+                 built: ["60001", "2000000000"]},
+                {tag: "a price a wei above 2 Gwei", to: "35".repeat(20), value: "1234567890123457",
+                 gasPrice: "2000000001", price: "2.000000001", built: ["60000", "2000000001"]},
+                {tag: "a price and limit the user changed", to: "35".repeat(20), value: "1", gasPrice: "2000000001",
+                 price: "2.000000001", typedLimit: "70000", typedPrice: "3", built: ["70000", "3000000000"],
+                 reviewedLimit: changed.arg("70000").arg("60000"),
+                 reviewedPrice: changed.arg("3 Gwei").arg(local("2.000000001") + " Gwei")}
+            ]
+        }
+
+        function test_siteGas(data) {
+            openRequest(data)
+            const limit = fx.part("feeCountField")
+            const price = fx.part("transactionCostField")
+            compare(limit.value, data.limit || "60000")
+            compare(price.value, local(data.price || "2"))
+            if (data.typedLimit !== undefined) {
+                limit.changeValueTo(data.typedLimit)
+                price.changeValueTo(local(data.typedPrice))
+            }
+            const review = sendToTheReview()
+            const p = TSTransactionParameters.ethereum
+            compare([fx.digits(p.gasLimit), fx.digits(p.gasPrice)], data.built)
+            compare(review.query.gasLimitChanged, data.reviewedLimit || "")
+            compare(review.query.gasPriceChanged, data.reviewedPrice || "")
             signed()
         }
 

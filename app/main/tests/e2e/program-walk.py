@@ -539,14 +539,18 @@ class ProgramWalk(Walk):
         check(answer.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {answer}, not {tx['hash']}")
         self.press("confirmButton", within=h)
 
-    def site_form_sent(self, picture, account, to, value, data, amount=None, every_screen=True):
+    def site_form_sent(self, picture, account, to, value, data, amount=None, every_screen=True, change=None,
+                       at_review=None):
         """The send form a site's eth_sendTransaction opened, sent as it
-        stands (its amount field showing `amount`, when given): the device
-        signs, the node's log holds one broadcast, which is the site's
-        transaction (`to`, `value`, `data`) from the approved account, and
-        the success alert shows. Returns the broadcast and the alert. The
-        form is pictured unless `picture` is None, the password prompt and
-        the alert as well with `every_screen`."""
+        stands (its amount field showing `amount`, when given), or once
+        `change(form)` has changed it: the
+        device signs, the node's log holds one broadcast, which is the
+        site's transaction (`to`, `value`, `data`) from the approved
+        account, and the success alert shows. With `at_review`, the device
+        holds the transaction on its screen while `at_review(review)` reads
+        the review. Returns the broadcast and the alert. The form is
+        pictured unless `picture` is None, the password prompt and the
+        alert as well with `every_screen`."""
         later = picture if every_screen else None
         path = "/api-live/blockChain/ETH/sendTransaction"
         sent_before = len([r for r in server_log(self.control) if r["path"] == path])
@@ -556,11 +560,18 @@ class ProgramWalk(Walk):
                     timeout=60, what="the fees")
         self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
                     timeout=60, what="the send button to take the form")
+        if change:
+            # The form sets its gas limit once it is fully shown: a change
+            # typed before that is the form's to replace.
+            self.d.wait(lambda: self.d.get(form, "isFullyShown"), timeout=60, what="the form to be shown")
+            change(form)
         if amount is not None:
             shown = self.d.get(self.d.wait_find("amtField", within=form), "value")
             check(shown == amount, f"the form shows {shown!r} of the site's {amount!r}")
         if picture:
             self.shot(picture)
+        if at_review:
+            self.p.sim.setSigningHeld(self.p.device, True)
         self.press("sendButton", within=form)
         # The site's gas price may lie outside the estimate's range.
         self.d.wait(lambda: (self.popup() or {}).get("kind") in ("PopupSendPasswordPrompt", "PopupConfirmGeneric"),
@@ -570,6 +581,11 @@ class ProgramWalk(Walk):
             self.press("confirmButton", within=self.popup_handle())
         prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
         self.sign_at_prompt(prompt, later and later.replace("-send", "-send-password", 1))
+        if at_review:
+            review = self.wait_popup("PopupSendTransactionDetails", timeout=60)
+            self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=60, what="the device to ask")
+            at_review(review)
+            self.p.sim.setSigningHeld(self.p.device, False)
         h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
         p = self.popup()
         check(p["title"] == self.tr("SUCCESS"), f"the site's transaction ended in {p}")

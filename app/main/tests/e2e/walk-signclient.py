@@ -446,6 +446,64 @@ class SignClientWalk(ProgramWalk):
         check(self.end_record(record)["kinds"] == [], "a token call with ether was shown")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 
+    def site_gas_as_sent(self, site):
+        """A site's gas goes out as the site gave it, and what the user
+        changes of it as the user typed it: an approval on the 0X token
+        with the site's gas limit, and a gas price of a wei above 2 Gwei to
+        the wei, also with 16 digits of ether and call data, the call's
+        data told, at each zoom on a laptop's screen; a gas price and limit
+        the user changes go out as typed, the review naming each beside the
+        site's."""
+        recipient = "35" * 20
+        word = lambda n: n.to_bytes(32, "big").hex()
+        approve = "095ea7b3" + "00" * 12 + "1111111254eeb25477b68fb85ed929f73a960582" + word(1234567890123456789)
+        point = self.ev("Globals.localizedDecimal")
+        ether = lambda wei: (str(wei // 10**18) + "." + ("%018d" % (wei % 10**18)).rstrip("0")).rstrip(".")
+        gas, price = 60001, 2000000001
+        value = 0x462d53c8abac1
+        for picture, to, value, data, shown in (
+                ("approval-gas-limit", ZRX, 0, approve, "1.234567890123456789"),
+                ("call-data", recipient, value, "d0e30db0", ether(value))):
+            transaction = {"from": "0x" + ETHER, "to": "0x" + to, "value": hex(value), "gas": hex(gas),
+                           "gasPrice": hex(price), "data": "0x" + data}
+            rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
+            tx, h = self.site_form_sent("signclient-send-" + picture, ETHER, to, value, data,
+                                        amount=shown.replace(".", point), every_screen=False)
+            check((tx["gas"], tx["gasPrice"]) == (gas, price), f"the broadcast's gas is not the site's: {tx}")
+            outcome = site.outcome(rpc_id, 60)
+            check(outcome.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {outcome}, not {tx['hash']}")
+            self.press("confirmButton", within=h)
+            self.wait_popup("PopupWalletConnect2", timeout=60)
+
+        def change(form):
+            for name, text in (("feeCountField", "70000"), ("transactionCostField", "3")):
+                field = self.d.wait_find(name, within=form)
+                self.d.click(self.d.wait_find("inputField", within=field))
+                self.empty(field)
+                self.d.type(text)
+                self.d.wait(lambda: self.d.get(field, "value") == text, what=f"the {name} to read {text}")
+            self.d.wait(lambda: not self.d.get(self.d.wait_find("sendButton", within=form), "btnDisabled"),
+                        timeout=60, what="the send button to take the user's gas")
+
+        def at_review(review):
+            changed = self.tr("%1 (changed from the site's %2)")
+            for row, told in (("row25", changed.replace("%1", "70000").replace("%2", "60001")),
+                              ("row26", changed.replace("%1", "3 Gwei").replace("%2", "2" + point + "000000001 Gwei"))):
+                shown = self.d.get(self.d.wait_find(row, within=review), "value")
+                check(shown == told, f"the review's {row} reads {shown!r}, not {told!r}")
+            self.shot("signclient-send-review-changed-gas")
+
+        transaction = {"from": "0x" + ETHER, "to": "0x" + recipient, "value": "0x1", "gas": hex(gas),
+                       "gasPrice": hex(price)}
+        rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
+        tx, h = self.site_form_sent(None, ETHER, recipient, 1, "", every_screen=False, change=change,
+                                    at_review=at_review)
+        check((tx["gas"], tx["gasPrice"]) == (70000, 3 * 10**9), f"the broadcast's gas is not the user's: {tx}")
+        outcome = site.outcome(rpc_id, 60)
+        check(outcome.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {outcome}, not {tx['hash']}")
+        self.press("confirmButton", within=h)
+        self.wait_popup("PopupWalletConnect2", timeout=60)
+
     def unreadable_gas_price(self):
         """The site's gas price in the manual fee field, replaced by texts
         the form cannot read: the line a plain send shows, and Send off;
@@ -675,6 +733,7 @@ class SignClientWalk(ProgramWalk):
                 self.requests_in_order(site)
                 self.exact_sends(site)
                 self.token_calls_with_ether(site)
+                self.site_gas_as_sent(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)
             finally:

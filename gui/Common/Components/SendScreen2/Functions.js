@@ -288,17 +288,18 @@ function setDefaultGasLimit() {
             put(Globals.isCardano ? "1" : "200000")
             return
         }
+        // A request's gas limit is a count: its hint shows the digits, not
+        // an amount of the coin. The site's approval comes with its own
+        // limit as well.
+        if (current.hasGas && current.walletConnect && !vars.wcGasLimit.isZero) {
+            put(String(vars.wcGasLimit.number64))
+            return
+        }
         if (current.transfering) {
             put("150000")
             return
         }
         if (current.hasGas) {
-            // A request's gas limit is a count: its hint shows the digits,
-            // not an amount of the coin.
-            if (current.walletConnect && !vars.wcGasLimit.isZero) {
-                put(String(vars.wcGasLimit.number64))
-                return
-            }
             if (current.walletConnect && current.isToken) {
                 put("200000")
                 return
@@ -641,6 +642,25 @@ function reviewAmount() {
             || TSApplication.compare256(vars.sendAmtSubtracted.number, vars.wcAmount.number) === 0)
         return shown
     return qsTr("%1 (changed from the site's %2)").arg(shown).arg(siteAmountText())
+}
+
+// The gas price and limit the review names where the user changed the
+// site's, with the site's beside them; empty where they are the site's or
+// the site named none.
+function reviewSiteGas() {
+    const current = currentInit()
+    const changed = {gasPrice: "", gasLimit: ""}
+    if (!current.walletConnect || !current.hasGas)
+        return changed
+    if (!vars.wcGasPrice.isZero
+            && TSApplication.compare256(vars.transactionCost.number, vars.wcGasPrice.number) !== 0)
+        changed.gasPrice = qsTr("%1 (changed from the site's %2)").arg(vars.gweiCost.string + " Gwei")
+                                                                   .arg(vars.wcGasPrice.string + " Gwei")
+    if (!vars.wcGasLimit.isZero
+            && TSApplication.compare256(vars.feeCount128.number, vars.wcGasLimit.number) !== 0)
+        changed.gasLimit = qsTr("%1 (changed from the site's %2)").arg(vars.transactionFeeCount.stringMultiplied)
+                                                                   .arg(String(vars.wcGasLimit.number64))
+    return changed
 }
 
 // What the amount field's text lacks to mean an amount; empty when it means

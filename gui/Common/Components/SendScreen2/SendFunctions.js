@@ -1015,6 +1015,7 @@ function trx_d11_showDetails(txData) {
         }
         const hasFee = Globals.selectedWalletHasFee
         const wc = init.walletConnect
+        const siteGas = Functions.reviewSiteGas()
         const review = Globals.popupGeneric("sendDetails", {
             inverted: true,
             closable: false,
@@ -1045,6 +1046,8 @@ function trx_d11_showDetails(txData) {
                 willCreateAccount: vars.willCreateAccount,
                 isCustomToken: init.isCustomToken,
                 transactionFeeCountString: vars.transactionFeeCount.stringMultiplied,
+                gasPriceChanged: siteGas.gasPrice,
+                gasLimitChanged: siteGas.gasLimit,
                 actionRequired: _isExchange(),
                 delegating: init.delegating,
                 poolInfo: _present(root.query.poolID) ? root.query.poolID : "",

@@ -401,9 +401,11 @@ Item {
         number: vars._amount(Globals.selectedWalletKeyDeposit)
     }
 
+    // Every place of a Gwei: the field takes the site's price from its text.
     TSValueCrypto {
         id: wcGasPrice
         multiplier: gweiMulConst.number
+        decimals: 9
         number: vars._amount(vars._queryValue("WC_gasPrice"))
     }
     TSValueCrypto {
