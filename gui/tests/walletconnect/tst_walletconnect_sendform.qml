@@ -147,18 +147,21 @@ Item {
 
         // The site's gas goes out as the site gave it, a wei above 2 Gwei
         // and an approval's limit too, and what the user changes of it as
-        // typed, the review naming each change beside the site's.
+        // typed, the review naming each change beside the site's; the
+        // total line has every place of the amount and the fee.
         function test_siteGas_data() {
             const zrx = "ZRX"
             const changed = "%1 (changed from the site's %2)"
             return [
                 {tag: "an approval's gas limit", to: "35".repeat(20), ticker: zrx, call: TSInfo.ETHC_Approve,
                  approve: true, value: "1234567890123456789", gasLimit: "60001", limit: "60001",
-                 built: ["60001", "2000000000"]},
+                 built: ["60001", "2000000000"], total: ""},
                 {tag: "a price a wei above 2 Gwei", to: "35".repeat(20), value: "1234567890123457",
-                 gasPrice: "2000000001", price: "2.000000001", built: ["60000", "2000000001"]},
+                 gasPrice: "2000000001", price: "2.000000001", built: ["60000", "2000000001"],
+                 total: "0.001354567890183457 ETH"},
                 {tag: "a price and limit the user changed", to: "35".repeat(20), value: "1", gasPrice: "2000000001",
                  price: "2.000000001", typedLimit: "70000", typedPrice: "3", built: ["70000", "3000000000"],
+                 total: "0.000210000000000001 ETH",
                  reviewedLimit: changed.arg("70000").arg("60000"),
                  reviewedPrice: changed.arg("3 Gwei").arg(local("2.000000001") + " Gwei")}
             ]
@@ -174,6 +177,7 @@ Item {
                 limit.changeValueTo(data.typedLimit)
                 price.changeValueTo(local(data.typedPrice))
             }
+            tryCompare(fx.part("totalAmountContainer"), "totalAmountCrypto", local(data.total), 90000)
             const review = sendToTheReview()
             const p = TSTransactionParameters.ethereum
             compare([fx.digits(p.gasLimit), fx.digits(p.gasPrice)], data.built)

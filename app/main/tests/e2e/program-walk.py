@@ -539,11 +539,11 @@ class ProgramWalk(Walk):
         check(answer.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {answer}, not {tx['hash']}")
         self.press("confirmButton", within=h)
 
-    def site_form_sent(self, picture, account, to, value, data, amount=None, every_screen=True, change=None,
-                       at_review=None):
+    def site_form_sent(self, picture, account, to, value, data, amount=None, every_screen=True, total=None,
+                       change=None, at_review=None):
         """The send form a site's eth_sendTransaction opened, sent as it
-        stands (its amount field showing `amount`, when given), or once
-        `change(form)` has changed it: the
+        stands (its amount field showing `amount`, and its total line
+        `total`, when given), or once `change(form)` has changed it: the
         device signs, the node's log holds one broadcast, which is the
         site's transaction (`to`, `value`, `data`) from the approved
         account, and the success alert shows. With `at_review`, the device
@@ -568,6 +568,9 @@ class ProgramWalk(Walk):
         if amount is not None:
             shown = self.d.get(self.d.wait_find("amtField", within=form), "value")
             check(shown == amount, f"the form shows {shown!r} of the site's {amount!r}")
+        if total is not None:
+            shown = self.d.get(self.d.wait_find("totalAmountContainer", within=form), "totalAmountCrypto")
+            check(shown == total, f"the form's total reads {shown!r}, not {total!r}")
         if picture:
             self.shot(picture)
         if at_review:

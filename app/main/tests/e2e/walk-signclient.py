@@ -450,9 +450,10 @@ class SignClientWalk(ProgramWalk):
         """A site's gas goes out as the site gave it, and what the user
         changes of it as the user typed it: an approval on the 0X token
         with the site's gas limit, and a gas price of a wei above 2 Gwei to
-        the wei, also with 16 digits of ether and call data, the call's
-        data told, at each zoom on a laptop's screen; a gas price and limit
-        the user changes go out as typed, the review naming each beside the
+        the wei; the total line of a send of 16 digits of ether and call
+        data shows the amount and the fee with every place, the call's data
+        told, at each zoom on a laptop's screen; a gas price and limit the
+        user changes go out as typed, the review naming each beside the
         site's."""
         recipient = "35" * 20
         word = lambda n: n.to_bytes(32, "big").hex()
@@ -461,14 +462,16 @@ class SignClientWalk(ProgramWalk):
         ether = lambda wei: (str(wei // 10**18) + "." + ("%018d" % (wei % 10**18)).rstrip("0")).rstrip(".")
         gas, price = 60001, 2000000001
         value = 0x462d53c8abac1
-        for picture, to, value, data, shown in (
-                ("approval-gas-limit", ZRX, 0, approve, "1.234567890123456789"),
-                ("call-data", recipient, value, "d0e30db0", ether(value))):
+        for picture, to, value, data, shown, total in (
+                ("approval-gas-limit", ZRX, 0, approve, "1.234567890123456789", None),
+                ("call-data-total", recipient, value, "d0e30db0", ether(value),
+                 ether(value + gas * price) + " ETH")):
             transaction = {"from": "0x" + ETHER, "to": "0x" + to, "value": hex(value), "gas": hex(gas),
                            "gasPrice": hex(price), "data": "0x" + data}
             rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
             tx, h = self.site_form_sent("signclient-send-" + picture, ETHER, to, value, data,
-                                        amount=shown.replace(".", point), every_screen=False)
+                                        amount=shown.replace(".", point), every_screen=False,
+                                        total=total and total.replace(".", point))
             check((tx["gas"], tx["gasPrice"]) == (gas, price), f"the broadcast's gas is not the site's: {tx}")
             outcome = site.outcome(rpc_id, 60)
             check(outcome.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {outcome}, not {tx['hash']}")

@@ -346,6 +346,9 @@ Item {
             return TSApplication.compare256(Globals.selectedWalletMimimumSendTSValue.number, sendAmtTSValue.number) > 0
         }
         multiplier: vars.currentMultiplier
+        // A site's amount is shown with every place, and so is what it
+        // comes to with the fee.
+        decimals: vars._flag("walletConnect") ? multPlaces : Math.min(8, multPlaces)
         number: reset()
         function reset() {
             if (!vars.initialInit)
