@@ -491,7 +491,7 @@ void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, Ref
         error = replyError(QStringLiteral("Unsupported chains."), 5100);
         break;
     case RF_UnsupportedMethod:
-        error = replyError(QStringLiteral("Unsupported methods."), 5101);
+        error = replyError(detail.isEmpty() ? QStringLiteral("Unsupported methods.") : detail, 5101);
         break;
     case RF_UnsupportedAccount:
         error = replyError(QStringLiteral("Unsupported accounts."), 5103);

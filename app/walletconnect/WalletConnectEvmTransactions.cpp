@@ -172,6 +172,18 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
     const std::optional<QString> value = text("value");
     const std::optional<QString> nonce = text("nonce");
 
+    // No recipient is a contract's creation: the form has no address to
+    // show or check for it, and the device none to confirm. The site hears
+    // it at once, as for a method not served, and the user which site
+    // asked, rather than a form whose recipient reads "0x".
+    if (!to || WithoutPrefix(*to).isEmpty()) {
+        evmInOrder([eth] { eth->reset(); });
+        emit requestRefused(id, topic,
+                            tr("It asked to create a contract (a transaction with no recipient), which this wallet "
+                               "does not do. The site was told so."));
+        return refuseWith(RF_UnsupportedMethod, QStringLiteral("Contract creation is not supported."));
+    }
+
     // Call data that is not whole bytes of hexadecimal digits has no exact
     // reading: any guess would have the device sign another call.
     QByteArray data;

@@ -7251,6 +7251,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>Die Website wollte typisierte Daten signieren lassen, die tiefer als %1 Ebenen verschachtelt sind, was dieses Wallet nicht signieren kann. Die Website wurde darüber informiert.</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>Die Website wollte einen Vertrag erstellen (eine Transaktion ohne Empfänger), was dieses Wallet nicht tut. Die Website wurde darüber informiert.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

@@ -7251,6 +7251,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

@@ -7251,6 +7251,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>El sitio pidió firmar datos tipados anidados en más de %1 niveles, que este monedero no puede firmar. Se ha informado al sitio.</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>Pidió crear un contrato (una transacción sin destinatario), algo que este monedero no hace. Se ha informado al sitio.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

@@ -7251,6 +7251,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>Le site a demandé de signer des données typées imbriquées sur plus de %1 niveaux, que ce portefeuille ne peut pas signer. Le site en a été informé.</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>Il a demandé de créer un contrat (une transaction sans destinataire), ce que ce portefeuille ne fait pas. Le site en a été informé.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

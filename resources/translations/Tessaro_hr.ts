@@ -7260,6 +7260,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>Stranica je zatražila potpisivanje tipiziranih podataka ugniježđenih dublje od %1 razina, koje ovaj novčanik ne može potpisati. Stranica je o tome obaviještena.</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>Zatražila je stvaranje ugovora (transakciju bez primatelja), što ovaj novčanik ne radi. Stranica je o tome obaviještena.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

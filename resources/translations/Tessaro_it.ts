@@ -7251,6 +7251,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>Il sito ha chiesto di firmare dati tipizzati annidati oltre %1 livelli, che questo portafoglio non può firmare. Il sito ne è stato informato.</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>Ha chiesto di creare un contratto (una transazione senza destinatario), cosa che questo wallet non fa. Il sito ne è stato informato.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

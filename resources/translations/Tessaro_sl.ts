@@ -7269,6 +7269,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>Spletno mesto je zahtevalo podpis tipiziranih podatkov, ugnezdenih globlje od %1 ravni, ki jih ta denarnica ne more podpisati. Spletno mesto je bilo o tem obveščeno.</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>Zahtevalo je ustvarjanje pogodbe (transakcijo brez prejemnika), česar ta denarnica ne počne. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

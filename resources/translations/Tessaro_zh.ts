@@ -7242,6 +7242,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>It asked to sign typed data nested deeper than %1 levels, which this wallet cannot sign. The site was told so.</source>
         <translation>该网站请求签名嵌套超过 %1 层的类型化数据，此钱包无法签名。已告知该网站。</translation>
     </message>
+    <message>
+        <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
+        <translation>该网站请求创建合约（没有收款方的交易），本钱包不支持此操作。已告知该网站。</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

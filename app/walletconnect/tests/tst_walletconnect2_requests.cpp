@@ -279,6 +279,19 @@ private slots:
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_signTypedData_v4"},
                                                              {"params", QJsonArray{permitted, withArray}}}))
             << -32000 << "Typed data with the array type uint256[] is not supported.";
+        // A contract's creation names no recipient: refused at once as a
+        // method not served, saying which, rather than a form that waits.
+        const QString creation = "0x6080604052348015600f57600080fd5b50";
+        for (const auto& [name, to] : {std::pair{"creation without a recipient", QJsonValue(QJsonValue::Undefined)},
+                                       std::pair{"creation with a null recipient", QJsonValue(QJsonValue::Null)},
+                                       std::pair{"creation with an empty recipient", QJsonValue("0x")}}) {
+            QJsonObject transaction{{"from", permitted}, {"data", creation}, {"value", "0x0"}};
+            if (!to.isUndefined())
+                transaction.insert("to", to);
+            QTest::newRow(name) << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sendTransaction"},
+                                                                                {"params", QJsonArray{transaction}}}))
+                                << methods << "Contract creation is not supported.";
+        }
         QTest::newRow("transaction not in a list")
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sendTransaction"},
                                                              {"params", QJsonObject{{"from", permitted}}}}))

@@ -470,6 +470,59 @@ private slots:
         QCOMPARE(spies.total(), 0);
     }
 
+    // A transaction with no recipient creates a contract: the form has no
+    // address to show for it. Refused at once, for a send and a signing
+    // alike, as a method not served with its reason, the user told which;
+    // nothing is announced and the parameter set is reset. Whose account
+    // it is still comes first.
+    void contractCreation_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QJsonValue>("to");
+        QTest::addColumn<QString>("data");
+        const QJsonValue none(QJsonValue::Undefined);
+        const QString code = QStringLiteral("0x6080604052348015600f57600080fd5b50");
+        QTest::newRow("send, no recipient") << "eth_sendTransaction" << none << code;
+        QTest::newRow("sign, no recipient") << "eth_signTransaction" << none << code;
+        QTest::newRow("null recipient") << "eth_sendTransaction" << QJsonValue(QJsonValue::Null) << code;
+        QTest::newRow("empty recipient") << "eth_sendTransaction" << QJsonValue("") << code;
+        QTest::newRow("0x recipient") << "eth_signTransaction" << QJsonValue("0x") << code;
+        QTest::newRow("no recipient, no data") << "eth_sendTransaction" << none << QString();
+    }
+
+    void contractCreation()
+    {
+        QFETCH(QString, method);
+        QFETCH(QJsonValue, to);
+        QFETCH(QString, data);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+        QJsonObject request = Request(data);
+        request.remove(QStringLiteral("to"));
+        if (!to.isUndefined())
+            request.insert(QStringLiteral("to"), to);
+        eth()->setDestination(QStringLiteral("left over"));
+        QVERIFY(!p->processSessionRequest(9, "topic", kEth, method, QJsonArray{request}));
+        QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_UnsupportedMethod);
+        QCOMPARE(p->lastRefusalDetail(), QStringLiteral("Contract creation is not supported."));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0).toInt(), 9);
+        QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("topic"));
+        QCOMPARE(refused.at(0).at(2).toString(),
+                 QStringLiteral("It asked to create a contract (a transaction with no recipient), which this wallet "
+                                "does not do. The site was told so."));
+        QTRY_COMPARE_WITH_TIMEOUT(eth()->destination(), QString(), kWait);
+        QCOMPARE(spies.total(), 0);
+        QVERIFY(!p->requestOpen(9, "topic"));
+
+        // Another account's creation is refused as that account's.
+        request.insert(QStringLiteral("from"), QStringLiteral("0x") + kHolder);
+        QVERIFY(!p->processSessionRequest(10, "topic", kEth, method, QJsonArray{request}));
+        QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_UnsupportedAccount);
+        QCOMPARE(refused.count(), 1);
+    }
+
     // Call data that is not whole bytes of hex digits has no exact reading:
     // refused with the decoding error rather than signed as a guess.
     void malformedCallData_data()

@@ -18,6 +18,8 @@ request delivered twice by the relay is shown and answered once; extend()
 resolves and update() is refused with 3003; the ids the site chose (its
 own payloadId, and the largest a JavaScript number holds) come back digit
 for digit; a method outside the session and one nobody knows are refused;
+a contract's creation (a transaction with no recipient) is refused at once
+with 5101 and its reason on screen;
 a transaction and typed data for another chain than the request's are
 refused with 5100, nothing shown or signed; a signature given while the
 relay is away reaches the site once it is back, and one whose request
@@ -68,6 +70,8 @@ LOCKED_REQUEST = ("While the wallet was locked it asked for %1, which was refuse
                   "wallet is locked.")
 LINK_QUESTION = ("You are trying to open WalletConnect link from a web page, but you have unfinished work open. "
                  "Do you want to close active windows and start WalletConnect?")
+CONTRACT_REFUSED = ("It asked to create a contract (a transaction with no recipient), which this wallet does not do. "
+                    "The site was told so.")
 # The answers a site reads: the user's refusal as the sign client's error
 # table has it, a failure here as JSON-RPC's server error.
 USER_REJECTED = (5000, "User rejected.")
@@ -507,6 +511,21 @@ class SignClientWalk(ProgramWalk):
         self.press("confirmButton", within=h)
         self.wait_popup("PopupWalletConnect2", timeout=60)
 
+    def contract_creation(self, site):
+        """A contract's creation (call data, no recipient) is refused at
+        once with 5101 and its reason, nothing shown or signed, the user
+        told which site asked for what."""
+        asked = self.device_asked()
+        record = self.start_record()
+        creation = {"from": "0x" + ETHER, "data": "0x6080604052348015600f57600080fd5b50", "value": "0x0"}
+        rpc_id = site.call("request", method="eth_sendTransaction", params=[creation])
+        self.refused_once(site, rpc_id, 5101, "Contract creation is not supported.")
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        self.reason_shown(popup, "Sign Client Site A (https://site-a.example): " + self.tr(CONTRACT_REFUSED))
+        self.shot("signclient-contract-creation")
+        check(self.end_record(record)["kinds"] == [], "a contract's creation was shown")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
     def unreadable_gas_price(self):
         """The site's gas price in the manual fee field, replaced by texts
         the form cannot read: the line a plain send shows, and Send off;
@@ -737,6 +756,7 @@ class SignClientWalk(ProgramWalk):
                 self.exact_sends(site)
                 self.token_calls_with_ether(site)
                 self.site_gas_as_sent(site)
+                self.contract_creation(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)
             finally:
