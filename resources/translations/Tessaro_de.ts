@@ -3138,6 +3138,14 @@ Wallet-Name: %2</translation>
         <source>Requested by %1</source>
         <translation>Angefordert von %1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Transaktion signieren</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>Die Website erhält die signierte Transaktion und sendet sie selbst, wann sie will. Von Tessaro wird nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6492,6 +6500,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>This payment link holds no address that can be read.</source>
         <translation>Dieser Zahlungslink enthält keine lesbare Adresse.</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Transaktion signieren</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; mit der URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; verlangt eine signierte Transaktion, die sie selbst sendet, wann sie will: Tessaro sendet nichts. Gas-Limit und Gas-Preis stammen von der Website.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7310,10 +7326,6 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <translation>ERFOLG</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>Transaktion erfolgreich signiert!</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Getrennt</translation>
     </message>
@@ -7392,6 +7404,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>Die signierte Transaktion der Website wurde gesendet:</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>Die Transaktion wurde signiert und der Website übergeben, die sie selbst sendet. Von Tessaro wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>

@@ -3138,6 +3138,14 @@ Wallet name: %2</translation>
         <source>Requested by %1</source>
         <translation>Requested by %1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Sign transaction</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6492,6 +6500,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>This payment link holds no address that can be read.</source>
         <translation>This payment link holds no address that can be read.</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Sign transaction</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7310,10 +7326,6 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <translation>SUCCESS</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>Transaction successfully signed!</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Disconnected</translation>
     </message>
@@ -7392,6 +7404,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>The site&apos;s signed transaction was broadcast:</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</translation>
     </message>
 </context>
 <context>

@@ -3138,6 +3138,14 @@ Nombre del monedero: %2</translation>
         <source>Requested by %1</source>
         <translation>Solicitado por %1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Firmar transacción</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>El sitio recibe la transacción firmada y la emite él mismo, cuando quiera. Tessaro no emite nada.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6492,6 +6500,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>This payment link holds no address that can be read.</source>
         <translation>Este enlace de pago no contiene ninguna dirección legible.</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Firmar transacción</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con la URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; pide una transacción firmada, que emite él mismo, cuando quiera: Tessaro no emite nada. El límite y el precio del gas son los del sitio.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7310,10 +7326,6 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <translation>ÉXITO</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>¡Transacción firmada correctamente!</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
@@ -7392,6 +7404,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>La transacción firmada del sitio se ha emitido:</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>La transacción se ha firmado y entregado al sitio, que la emite él mismo. Tessaro no ha emitido nada.</translation>
     </message>
 </context>
 <context>

@@ -3138,6 +3138,14 @@ Nom du portefeuille&#xa0;: %2</translation>
         <source>Requested by %1</source>
         <translation>Demandé par %1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Signer la transaction</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>Le site reçoit la transaction signée et la diffuse lui-même, quand il le souhaite. Tessaro ne diffuse rien.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6492,6 +6500,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>This payment link holds no address that can be read.</source>
         <translation>Ce lien de paiement ne contient aucune adresse lisible.</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Signer la transaction</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; avec l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; demande une transaction signée, qu&apos;il diffuse lui-même, quand il le souhaite&#xa0;: Tessaro ne diffuse rien. La limite et le prix du gas sont ceux du site.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7310,10 +7326,6 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <translation>SUCCÈS</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>Transaction signée&#xa0;!</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Déconnecté</translation>
     </message>
@@ -7392,6 +7404,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>La transaction signée du site a été diffusée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>La transaction a été signée et remise au site, qui la diffuse lui-même. Tessaro n&apos;a rien diffusé.</translation>
     </message>
 </context>
 <context>

@@ -3142,6 +3142,14 @@ Naziv novčanika: %2</translation>
         <source>Requested by %1</source>
         <translation>Zahtjev šalje %1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Potpiši transakciju</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>Stranica prima potpisanu transakciju i sama je emitira, kad god želi. Tessaro ništa ne emitira.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6500,6 +6508,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>This payment link holds no address that can be read.</source>
         <translation>Ova poveznica za plaćanje ne sadrži čitljivu adresu.</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Potpiši transakciju</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; s URL-om &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; traži potpisanu transakciju, koju sama emitira, kad god želi: Tessaro ništa ne emitira. Ograničenje i cijenu gasa dala je stranica.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7319,10 +7335,6 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <translation>USPJEH</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>Transakcija je uspješno potpisana!</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Odspojeno</translation>
     </message>
@@ -7401,6 +7413,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>Potpisana transakcija stranice je emitirana:</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>Transakcija je potpisana i predana stranici, koja je sama emitira. Tessaro ništa nije emitirao.</translation>
     </message>
 </context>
 <context>

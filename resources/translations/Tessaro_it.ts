@@ -3138,6 +3138,14 @@ Nome del portafoglio: %2</translation>
         <source>Requested by %1</source>
         <translation>Richiesto da %1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Firma transazione</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>Il sito riceve la transazione firmata e la trasmette da sé, quando vuole. Tessaro non trasmette nulla.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6492,6 +6500,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>This payment link holds no address that can be read.</source>
         <translation>Questo link di pagamento non contiene alcun indirizzo leggibile.</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Firma transazione</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; chiede una transazione firmata, che trasmette da sé, quando vuole: Tessaro non trasmette nulla. Limite e prezzo del gas sono quelli del sito.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7310,10 +7326,6 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <translation>OPERAZIONE RIUSCITA</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>Transazione firmata!</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Disconnesso</translation>
     </message>
@@ -7392,6 +7404,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>La transazione firmata dal sito è stata trasmessa:</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>La transazione è stata firmata e consegnata al sito, che la trasmette da sé. Tessaro non ha trasmesso nulla.</translation>
     </message>
 </context>
 <context>

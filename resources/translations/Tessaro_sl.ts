@@ -3146,6 +3146,14 @@ Ime denarnice: %2</translation>
         <source>Requested by %1</source>
         <translation>Zahteva: %1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Podpiši transakcijo</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>Spletno mesto prejme podpisano transakcijo in jo samo odda, kadar želi. Tessaro ne odda ničesar.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6508,6 +6516,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>This payment link holds no address that can be read.</source>
         <translation>Ta povezava za plačilo ne vsebuje berljivega naslova.</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>Podpiši transakcijo</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; z URL-jem &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; zahteva podpisano transakcijo, ki jo samo odda, kadar želi: Tessaro ne odda ničesar. Omejitev gas in cena gas sta od spletnega mesta.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7328,10 +7344,6 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <translation>USPEH</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>Transakcija je bila uspešno podpisana!</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Prekinjeno</translation>
     </message>
@@ -7410,6 +7422,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>Podpisana transakcija spletnega mesta je bila oddana:</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>Transakcija je bila podpisana in predana spletnemu mestu, ki jo samo odda. Tessaro ni oddal ničesar.</translation>
     </message>
 </context>
 <context>

@@ -3134,6 +3134,14 @@ Wallet name: %2</source>
         <source>Requested by %1</source>
         <translation>请求方：%1</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>签名交易</translation>
+    </message>
+    <message>
+        <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
+        <translation>该网站将收到已签名的交易，并自行决定何时广播。Tessaro 不会广播任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>
@@ -6484,6 +6492,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>This payment link holds no address that can be read.</source>
         <translation>此付款链接不含可读取的地址。</translation>
     </message>
+    <message>
+        <source>Sign transaction</source>
+        <translation>签名交易</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;（URL 为 &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;）请求一笔已签名的交易，由网站自行决定何时广播：Tessaro 不会广播任何内容。Gas 上限和 Gas 价格由网站提供。</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7301,10 +7317,6 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <translation>成功</translation>
     </message>
     <message>
-        <source>Transaction successfully signed!</source>
-        <translation>交易签名成功！</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>已断开</translation>
     </message>
@@ -7383,6 +7395,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>The site&apos;s signed transaction was broadcast:</source>
         <translation>该网站已签名的交易已广播：</translation>
+    </message>
+    <message>
+        <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
+        <translation>交易已签名并交给网站，由网站自行广播。Tessaro 未广播任何内容。</translation>
     </message>
 </context>
 <context>

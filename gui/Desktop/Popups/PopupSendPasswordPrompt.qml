@@ -23,6 +23,9 @@ TSPopup {
     property var transfering: root.query && root.query.transfering ? root.query.transfering : false
     property bool sendingAsNFT: !!(root.query && root.query.isNFT === true)
     property string publicAddress: root.query && root.query.publicAddress ? String(root.query.publicAddress) : ""
+    // A site's transaction that goes back to the site signed, for the site
+    // to broadcast: nothing is sent to the network from here.
+    property bool signOnly: !!(root.query && root.query.signOnly === true)
     // The password as typed, and the last one the biometric store gave this
     // prompt (kept across showings until it gives another).
     property string p: ""
@@ -58,6 +61,8 @@ TSPopup {
         case "withdraw": return qsTr("Withdraw")
         case "sign": return qsTr("Sign")
         }
+        if (root.signOnly)
+            return qsTr("Sign transaction")
         return qsTr("Send")
     }
 
@@ -165,6 +170,19 @@ TSPopup {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             textFormat: Text.PlainText
             text: qsTr("Requested by %1").arg(root.siteText)
+        }
+
+        MonteText {
+            id: signOnlyNote
+            objectName: "signOnlyNote"
+            width: parent.width
+            visible: root.signOnly
+            horizontalAlignment: Text.AlignHCenter
+            color: Colors.white
+            pixelSize: 14
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTr("The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.")
         }
 
         MonteText {

@@ -127,7 +127,10 @@ Item {
                 {tag: "noConfidenceVote", query: {delegatingAction: "noConfidenceVote"}, title: "Send"},
                 {tag: "dRep", query: {delegatingAction: "dRep"}, title: "Send"},
                 {tag: "fixByron", query: {delegatingAction: "fixByron"}, title: "Send"},
-                {tag: "transfering false", query: {transfering: false, delegatingAction: "Delegating"}, title: "Send"}
+                {tag: "transfering false", query: {transfering: false, delegatingAction: "Delegating"}, title: "Send"},
+                // A site's transaction handed back signed is no send.
+                {tag: "signed only", query: {signOnly: true}, title: "Sign transaction"},
+                {tag: "approval signed only", query: {signOnly: true, transfering: "APPROVE"}, title: "Approve"}
             ]
         }
 
@@ -250,13 +253,18 @@ Item {
                  note: false, data: true, view: true, shown: "hello", warning: true,
                  warningText: "Non standard login!"},
                 {tag: "binary", query: {delegatingAction: "sign", msg: "0102", warning: "BINARY"}, note: true,
-                 data: false, view: true, shown: "0x0102", warning: true, warningText: "BINARY"}
+                 data: false, view: true, shown: "0x0102", warning: true, warningText: "BINARY"},
+                // A site's transaction handed back signed: a line says who
+                // broadcasts it.
+                {tag: "signed only", query: {delegatingAction: "None", signOnly: true}, note: false, data: false,
+                 view: false, warning: true, warningText: "", signOnly: true}
             ]
         }
 
         function test_dataRows(data) {
             openUp(config(data.query))
             compare(part("binTextNote").visible, data.note)
+            compare(part("signOnlyNote").visible, data.signOnly === true)
             compare(part("dataLabel").visible, data.data)
             compare(part("sv").visible, data.view)
             compare(part("warning").visible, data.warning)

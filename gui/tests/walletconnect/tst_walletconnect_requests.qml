@@ -313,6 +313,8 @@ WcFixture {
             compare(fx.calls("generateTransactionReply"),
                     [[21, "topic-tx", fx.eth, "signed transaction", data.sendAfter]])
             const form = fx.lastShow("send2")
+            // Signed only, the form says that the site broadcasts it.
+            compare(form.query.wcSignOnly, !data.sendAfter)
             fx.standIn("send2").hide(null, true)
             form.confirmCallback()
             if (data.withheld) {
@@ -326,7 +328,7 @@ WcFixture {
                 compare(fx.lastShow("alert").bodyText, "Transaction generated successfully!")
             } else {
                 tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
-                compare(fx.lastShow("alert").bodyText, "Transaction successfully signed!")
+                compare(fx.lastShow("alert").bodyText, "The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.")
             }
             const alert = fx.lastShow("alert")
             fx.standIn("alert").hide(null, true)
@@ -532,7 +534,7 @@ WcFixture {
                 Globals.finnishWCTransaction(fx.eth, "signed " + id)
                 fx.standIn("send2").hide(null, true)
                 form.confirmCallback()
-                tryVerify(function () { return fx.shows("alert").some(function (a) { return a.bodyText === "Transaction successfully signed!" }) }, 90000)
+                tryVerify(function () { return fx.shows("alert").some(function (a) { return a.bodyText === "The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro." }) }, 90000)
                 const alert = fx.lastShow("alert")
                 fx.standIn("alert").hide(null, true)
                 alert.anyCallback()

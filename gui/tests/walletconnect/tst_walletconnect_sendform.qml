@@ -9,7 +9,8 @@ import "../sendfooter"
 // form's query): the amount is shown with every place, an approval without
 // limit as such, and what is built is the site's amount to the last unit,
 // its call kept; an amount the user changes is the one built. A manual gas
-// price the form cannot read is refused as a plain send refuses it.
+// price the form cannot read is refused as a plain send refuses it. A
+// site's eth_signTransaction reads as a signing the site broadcasts itself.
 Item {
     id: top
     width: 800
@@ -66,7 +67,7 @@ Item {
                 reason: "WalletConnect", walletConnect: true, sendToAddress: "0x" + request.to,
                 WC_amount: p.amount, currentMultiplier: p.multiplier, WC_gasPrice: p.gasPrice, WC_gasLimit: p.gasLimit,
                 transfering: request.approve ? "APPROVE" : false, sendToNwtworkName: "0x" + request.to,
-                wc_name: "Dapp", wc_url: "https://dapp.example"
+                wc_name: "Dapp", wc_url: "https://dapp.example", wcSignOnly: request.signOnly === true
             })
         }
 
@@ -222,6 +223,37 @@ Item {
             compare(fx.digits(TSTransactionParameters.ethereum.gasPrice), "3500000000")
             compare(fx.digits(TSTransactionParameters.ethereum.amount), "1000")
             signed()
+        }
+
+        // A site's eth_signTransaction goes back to the site signed, which
+        // broadcasts it itself: the form is titled and its line written as
+        // a signing, and the password prompt is told so; a send keeps its
+        // own title and line.
+        function test_signedOnly_data() {
+            const signing = "<b><font color=\"#3b98fc\">Dapp</font></b> with URL <font color=\"#3b98fc\">"
+                            + "https://dapp.example</font> asks for a signed transaction, which it broadcasts "
+                            + "itself, whenever it chooses: Tessaro broadcasts nothing."
+            return [
+                {tag: "signed only", signOnly: true, title: "Sign transaction", line: signing},
+                {tag: "an approval signed only", signOnly: true, approve: true, title: "Approve", line: signing},
+                {tag: "sent", signOnly: false, title: "Send", line: "You are transfering funds via"}
+            ]
+        }
+
+        function test_signedOnly(data) {
+            openRequest({to: "35".repeat(20), value: "1", signOnly: data.signOnly, approve: data.approve,
+                         call: data.approve ? TSInfo.ETHC_Approve : undefined, ticker: data.approve ? "ZRX" : undefined})
+            compare(fx.part("titleNew").titleText, data.title)
+            const line = fx.part("warning").message
+            verify(line.indexOf(data.line) === 0, line)
+            tryVerify(function () { return !fx.button().btnDisabled }, 90000,
+                      "Send on: " + fx.button().btnDisabledTooltip)
+            fx.button().clicked()
+            tryVerify(function () { return fx.shows("confirm").length + fx.shows("sendPassword").length > 0 }, 90000,
+                      "the fee's warning or the password")
+            if (fx.shows("confirm").length > 0)
+                fx.confirm("confirm")
+            compare(fx.waitShow("sendPassword").query.signOnly === true, data.signOnly)
         }
     }
 }

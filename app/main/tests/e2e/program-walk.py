@@ -540,7 +540,7 @@ class ProgramWalk(Walk):
         self.press("confirmButton", within=h)
 
     def site_form_sent(self, picture, account, to, value, data, amount=None, every_screen=True, total=None,
-                       change=None, at_review=None):
+                       change=None, at_review=None, signed_only=False):
         """The send form a site's eth_sendTransaction opened, sent as it
         stands (its amount field showing `amount`, and its total line
         `total`, when given), or once `change(form)` has changed it: the
@@ -550,7 +550,10 @@ class ProgramWalk(Walk):
         holds the transaction on its screen while `at_review(review)` reads
         the review. Returns the broadcast and the alert. The form is
         pictured unless `picture` is None, the password prompt and the
-        alert as well with `every_screen`."""
+        alert as well with `every_screen`. With `signed_only` (the form of
+        an eth_signTransaction) the prompt says that the site broadcasts
+        the transaction itself, and nothing is broadcast: the broadcast
+        returned is None."""
         later = picture if every_screen else None
         path = "/api-live/blockChain/ETH/sendTransaction"
         sent_before = len([r for r in server_log(self.control) if r["path"] == path])
@@ -583,6 +586,10 @@ class ProgramWalk(Walk):
             check(self.popup()["title"] == self.tr("Unusual fee"), f"Send asked {self.popup()}")
             self.press("confirmButton", within=self.popup_handle())
         prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+        if signed_only:
+            note = self.tr("The site receives the signed transaction and broadcasts it itself, whenever it chooses. "
+                           "Nothing is broadcast from Tessaro.")
+            check(self.text_of("signOnlyNote", within=prompt) == note, "the prompt does not say who broadcasts")
         self.sign_at_prompt(prompt, later and later.replace("-send", "-send-password", 1))
         if at_review:
             review = self.wait_popup("PopupSendTransactionDetails", timeout=60)
@@ -596,6 +603,9 @@ class ProgramWalk(Walk):
             self.shot(later.replace("-send", "-sent", 1))
         check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
         sent = [r for r in server_log(self.control) if r["path"] == path]
+        if signed_only:
+            check(len(sent) == sent_before, f"{len(sent) - sent_before} broadcasts of a transaction signed only")
+            return None, h
         check(len(sent) == sent_before + 1, f"{len(sent) - sent_before} broadcasts")
         raw = bytes.fromhex(json.loads(sent[-1]["body"])["hexStr"].removeprefix("0x"))
         tx = evmcheck.read_transaction(raw)

@@ -18,8 +18,10 @@ request delivered twice by the relay is shown and answered once; extend()
 resolves and update() is refused with 3003; the ids the site chose (its
 own payloadId, and the largest a JavaScript number holds) come back digit
 for digit; a method outside the session and one nobody knows are refused;
-a contract's creation (a transaction with no recipient) is refused at once
-with 5101 and its reason on screen;
+a transaction the site asks signed only (eth_signTransaction) is signed,
+handed back and not broadcast, its form, prompt and alert saying that the
+site broadcasts it; a contract's creation is refused at once with 5101 and
+its reason on screen;
 a transaction and typed data for another chain than the request's are
 refused with 5100, nothing shown or signed; a signature given while the
 relay is away reaches the site once it is back, and one whose request
@@ -511,6 +513,39 @@ class SignClientWalk(ProgramWalk):
         self.press("confirmButton", within=h)
         self.wait_popup("PopupWalletConnect2", timeout=60)
 
+    def signed_only(self, site):
+        """eth_signTransaction: the form is titled as a signing and its line
+        says that the site receives the signed transaction and broadcasts
+        it itself, as the password prompt does; the device signs, nothing is
+        broadcast, the alert says so, and the site reads the transaction it
+        built, signed by the approved account."""
+        recipient = "35" * 20
+        transaction = {"from": "0x" + ETHER, "to": "0x" + recipient, "value": "0x2386f26fc10000", "gas": "0x5208",
+                       "gasPrice": "0x77359400"}
+        rpc_id = site.call("request", method="eth_signTransaction", params=[transaction])
+        form = self.wait_popup("PopupSend3", timeout=60)
+        title = self.d.wait_find("titleNew", within=form)
+        self.d.wait(lambda: self.d.get(title, "titleText") != "", what="the form's title")
+        check(self.d.get(title, "titleText") == self.tr("Sign transaction"),
+              f"the form is titled {self.d.get(title, 'titleText')!r}")
+        line = self.tr('<b><font color="#3b98fc">%1</font></b> with URL <font color="#3b98fc">%2</font> asks for a '
+                       "signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts "
+                       "nothing. Gas limit and gas price are the site's.")
+        line = line.replace("%1", "Sign Client Site A").replace("%2", "https://site-a.example")
+        shown = self.d.get(self.d.wait_find("warning", within=form), "message")
+        check(shown.startswith(line), f"the form's line reads {shown!r}")
+        _, h = self.site_form_sent("signclient-send-signed-only", ETHER, recipient, 10**16, "",
+                                   amount="0.01".replace(".", self.ev("Globals.localizedDecimal")), signed_only=True)
+        told = self.tr("The transaction was signed and handed to the site, which broadcasts it itself. Nothing was "
+                       "broadcast from Tessaro.")
+        check(self.ev("Globals.currentPopup.thisObj.bodyText") == told, f"the alert reads {self.popup()}")
+        outcome = site.outcome(rpc_id, 60)
+        signed = evmcheck.read_transaction(bytes.fromhex(outcome.get("result", "").removeprefix("0x")))
+        check((signed["signer"], signed["to"], signed["value"], signed["data"], signed["chainId"])
+              == (ETHER, recipient, 10**16, "", 1), f"the site read {signed}")
+        self.press("confirmButton", within=h)
+        self.wait_popup("PopupWalletConnect2", timeout=60)
+
     def contract_creation(self, site):
         """A contract's creation (call data, no recipient) is refused at
         once with 5101 and its reason, nothing shown or signed, the user
@@ -756,6 +791,7 @@ class SignClientWalk(ProgramWalk):
                 self.exact_sends(site)
                 self.token_calls_with_ether(site)
                 self.site_gas_as_sent(site)
+                self.signed_only(site)
                 self.contract_creation(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)

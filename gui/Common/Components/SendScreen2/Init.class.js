@@ -38,6 +38,8 @@ function Init(currency, beforeOpening) {
     this.isExchange = false
     this.delegating = false
     this.walletConnect = query.walletConnect === true
+    // A site's transaction it takes back signed and broadcasts itself.
+    this.wcSignOnly = this.walletConnect && query.wcSignOnly === true
     this.isToken = Globals.isToken
     this.hasMemo = base === TSInfo.BT_stellar || base === TSInfo.BT_bnb || base === TSInfo.BT_eos || Globals.isCryptoOrg
     this.hasDestinationTag = base === TSInfo.BT_ripple
@@ -155,6 +157,8 @@ Init.prototype.showTitle = function () {
         return Titles.transferTitle
     case DialogType.Approve:
         return Titles.approveTitle
+    case DialogType.WalletConnect:
+        return this.wcSignOnly ? Titles.wcSignTransactionTitle : Titles.sendTitle
     default:
         return Titles.sendTitle
     }
@@ -178,7 +182,8 @@ Init.prototype.handleWarningWindow = function () {
         let extra = vars.extraWarning ? Titles.warningTitle + vars.extraWarning : ""
         if (name.held || Globals.revealedSiteText(url).held)
             extra = Titles.wcHiddenTextTitle + (extra !== "" ? "<br>" + extra : "")
-        text = fill(Titles.wcTransferTitle, [rich(name.text), rich(Globals.siteOrigin(url)), extra])
+        text = fill(this.wcSignOnly ? Titles.wcSignOnlyTitle : Titles.wcTransferTitle,
+                    [rich(name.text), rich(Globals.siteOrigin(url)), extra])
     } else if (this.isSpeedup) {
         text = "Tx ID: " + Globals.filterHTMLUserInput(Globals.decorateAddress(query.txHash))
     } else if (!this.delegating) {

@@ -652,7 +652,7 @@ function trx_a8_getPassword() {
         root.hide(function () {
             Globals.popupGeneric("sendPassword", {
                 query: {delegatingAction: init.delegatingAction, transfering: init.transfering, isNFT: init.isNFT,
-                        publicAddress: root.queryAddress},
+                        publicAddress: root.queryAddress, signOnly: init.wcSignOnly === true},
                 queryAddress: root.queryAddress,
                 queryDisplayAddress: root.queryDisplayAddress,
                 confirmCallback: function (password, bioPassword) {

@@ -22,6 +22,8 @@ Item {
     readonly property string sendNFTTitle: qsTr("Send NFT")
     readonly property string transferTitle: qsTr("Transfer")
     readonly property string approveTitle: qsTr("Approve")
+    // A site's transaction that is signed and handed back, not broadcast.
+    readonly property string wcSignTransactionTitle: qsTr("Sign transaction")
     readonly property string defaultWarning: qsTr("Please only send to %1 addresses!<br>")
     readonly property string unknownDataTitle: qsTr("Contains unknown data provided by 3rd party.")
     readonly property string customInstructions: qsTr("Contains custom instructions provided by 3rd party.")
@@ -45,6 +47,10 @@ Item {
     // %1: the requesting site's name, %2 its address, %3 an extra warning;
     // the callers escape all three for rich text.
     readonly property string wcTransferTitle: qsTr("You are transfering funds via <b><font color=\"#3b98fc\">%1</font></b> with URL <font color=\"#3b98fc\">%2</font>. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.")
+        + "<br><br><font color=\"#3b98fc\">%3</font>"
+    // The same for a transaction the site takes back signed: it alone
+    // broadcasts it, at a time of its choosing.
+    readonly property string wcSignOnlyTitle: qsTr("<b><font color=\"#3b98fc\">%1</font></b> with URL <font color=\"#3b98fc\">%2</font> asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site's.")
         + "<br><br><font color=\"#3b98fc\">%3</font>"
     readonly property string wcHiddenTextTitle: qsTr("The site's name or address held characters that hide or reorder text; they are shown as [U+...].")
 

@@ -310,6 +310,7 @@ Item {
                 userData: walletName,
                 walletName: walletName,
                 walletConnect: true,
+                wcSignOnly: !request.sendAfter,
                 WC_amount: amount,
                 wc_name: popupRoot.wc_name,
                 wc_url: popupRoot.url,
@@ -453,7 +454,7 @@ Item {
         onOutput: {
             const request = handlers.popupRoot.activeRequest
             const title = handlers.resultTitle !== "" ? handlers.resultTitle : qsTr("SUCCESS")
-            const body = handlers.resultBody !== "" ? handlers.resultBody : qsTr("Transaction successfully signed!")
+            const body = handlers.resultBody !== "" ? handlers.resultBody : qsTr("The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.")
             handlers.resultTitle = ""
             handlers.resultBody = ""
             handlers.popupRoot.hide(function () {

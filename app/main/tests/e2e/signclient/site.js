@@ -128,7 +128,8 @@ async function site(name, metadata) {
 
 const NAMESPACES = {
   eip155: { chains: ["eip155:1"],
-            methods: ["personal_sign", "eth_signTypedData_v4", "eth_sendTransaction", "eth_sendRawTransaction"],
+            methods: ["personal_sign", "eth_signTypedData_v4", "eth_sendTransaction", "eth_signTransaction",
+                      "eth_sendRawTransaction"],
             events: ["chainChanged", "accountsChanged"] },
 };
 
