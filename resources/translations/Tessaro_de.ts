@@ -3146,6 +3146,10 @@ Wallet-Name: %2</translation>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>Die Website erhält die signierte Transaktion und sendet sie selbst, wann sie will. Von Tessaro wird nichts gesendet.</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>Die Nachricht ist leer: Die Website verlangt eine Signatur über keine Daten.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

@@ -3146,6 +3146,10 @@ Wallet name: %2</translation>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>The message is empty: the site asks for a signature over no data.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

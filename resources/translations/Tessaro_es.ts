@@ -3146,6 +3146,10 @@ Nombre del monedero: %2</translation>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>El sitio recibe la transacción firmada y la emite él mismo, cuando quiera. Tessaro no emite nada.</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>El mensaje está vacío: el sitio pide una firma sobre ningún dato.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

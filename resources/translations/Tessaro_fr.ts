@@ -3146,6 +3146,10 @@ Nom du portefeuille&#xa0;: %2</translation>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>Le site reçoit la transaction signée et la diffuse lui-même, quand il le souhaite. Tessaro ne diffuse rien.</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>Le message est vide&#xa0;: le site demande une signature sur aucune donnée.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

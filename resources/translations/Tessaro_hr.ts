@@ -3150,6 +3150,10 @@ Naziv novčanika: %2</translation>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>Stranica prima potpisanu transakciju i sama je emitira, kad god želi. Tessaro ništa ne emitira.</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>Poruka je prazna: stranica traži potpis bez ikakvih podataka.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

@@ -3146,6 +3146,10 @@ Nome del portafoglio: %2</translation>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>Il sito riceve la transazione firmata e la trasmette da sé, quando vuole. Tessaro non trasmette nulla.</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>Il messaggio è vuoto: il sito chiede una firma su nessun dato.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

@@ -3154,6 +3154,10 @@ Ime denarnice: %2</translation>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>Spletno mesto prejme podpisano transakcijo in jo samo odda, kadar želi. Tessaro ne odda ničesar.</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>Sporočilo je prazno: spletno mesto zahteva podpis brez podatkov.</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

@@ -3142,6 +3142,10 @@ Wallet name: %2</source>
         <source>The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.</source>
         <translation>该网站将收到已签名的交易，并自行决定何时广播。Tessaro 不会广播任何内容。</translation>
     </message>
+    <message>
+        <source>The message is empty: the site asks for a signature over no data.</source>
+        <translation>消息为空：该网站请求对空数据签名。</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendTransactionDetails</name>

@@ -39,6 +39,10 @@ TSPopup {
     readonly property var warningText: root.query ? root.query.warning : undefined
     readonly property bool binaryData: dataText !== "" && warningText === "BINARY"
     readonly property bool textData: dataText !== "" && warningText !== "BINARY"
+    // A site's message that holds nothing: no data line would show, and
+    // the prompt would read as one that asks for no signature at all.
+    readonly property bool emptyData: root.siteText !== "" && root.query && root.query.msg !== undefined
+                                      && root.query.msg !== null && root.dataText === ""
     // The message as the site's text is shown: nothing of it can reorder or
     // hide what is read; the clipboard still gets it whole. Binary data
     // shows, and is copied, as the bytes the device signs.
@@ -183,6 +187,19 @@ TSPopup {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: qsTr("The site receives the signed transaction and broadcasts it itself, whenever it chooses. Nothing is broadcast from Tessaro.")
+        }
+
+        MonteText {
+            id: emptyNote
+            objectName: "emptyNote"
+            width: parent.width
+            visible: root.emptyData
+            horizontalAlignment: Text.AlignHCenter
+            color: Colors.yellow
+            pixelSize: 14
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTr("The message is empty: the site asks for a signature over no data.")
         }
 
         MonteText {

@@ -254,6 +254,11 @@ Item {
                  warningText: "Non standard login!"},
                 {tag: "binary", query: {delegatingAction: "sign", msg: "0102", warning: "BINARY"}, note: true,
                  data: false, view: true, shown: "0x0102", warning: true, warningText: "BINARY"},
+                // A site's empty message: a line says so where the data
+                // would be.
+                {tag: "empty message", query: {delegatingAction: "sign", site: "Example dapp (https://dapp.example)",
+                                               msg: "", warning: ""},
+                 note: false, data: false, view: false, warning: false, empty: true},
                 // A site's transaction handed back signed: a line says who
                 // broadcasts it.
                 {tag: "signed only", query: {delegatingAction: "None", signOnly: true}, note: false, data: false,
@@ -264,6 +269,7 @@ Item {
         function test_dataRows(data) {
             openUp(config(data.query))
             compare(part("binTextNote").visible, data.note)
+            compare(part("emptyNote").visible, data.empty === true)
             compare(part("signOnlyNote").visible, data.signOnly === true)
             compare(part("dataLabel").visible, data.data)
             compare(part("sv").visible, data.view)

@@ -21,7 +21,7 @@ for digit; a method outside the session and one nobody knows are refused;
 a transaction the site asks signed only (eth_signTransaction) is signed,
 handed back and not broadcast, its form, prompt and alert saying that the
 site broadcasts it; a contract's creation is refused at once with 5101 and
-its reason on screen;
+its reason on screen; an empty message is prompted as one;
 a transaction and typed data for another chain than the request's are
 refused with 5100, nothing shown or signed; a signature given while the
 relay is away reaches the site once it is back, and one whose request
@@ -561,6 +561,34 @@ class SignClientWalk(ProgramWalk):
         check(self.end_record(record)["kinds"] == [], "a contract's creation was shown")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
 
+    def empty_messages(self, site):
+        """An empty personal_sign message ("0x", then "") is prompted with a
+        line saying it is empty: signed, the signature is the empty
+        message's; refused, the site hears the user's refusal."""
+        for message in ("0x", ""):
+            rpc_id = site.call("request", method="personal_sign", params=[message, "0x" + ETHER])
+            prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+            check(self.text_of("emptyNote", within=prompt)
+                  == self.tr("The message is empty: the site asks for a signature over no data."),
+                  "the prompt does not say that the message is empty")
+            check(self.text_of("siteLine", within=prompt)
+                  == self.tr("Requested by %1").replace("%1", "Sign Client Site A (https://site-a.example)"),
+                  f"the prompt names {self.text_of('siteLine', within=prompt)!r}")
+            if message == "":
+                self.press(self.d.wait_find("cancelButton", within=prompt))
+                self.refused_once(site, rpc_id, *USER_REJECTED)
+                self.wait_popup("PopupWalletConnect2", timeout=60)
+                continue
+            self.script_data_signature(self.p.sim.personalSignature(""))
+            self.sign_at_prompt(prompt, "signclient-empty-message")
+            outcome = site.outcome(rpc_id, 30)
+            signature = outcome.get("result")
+            check(isinstance(signature, str), f"the signing settled as {outcome}")
+            check(evmcheck.personal_signer(b"", signature) == ETHER, "the signature's signer")
+            h = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+            self.press("confirmButton", within=h)
+            self.wait_popup("PopupWalletConnect2", timeout=60)
+
     def unreadable_gas_price(self):
         """The site's gas price in the manual fee field, replaced by texts
         the form cannot read: the line a plain send shows, and Send off;
@@ -793,6 +821,7 @@ class SignClientWalk(ProgramWalk):
                 self.site_gas_as_sent(site)
                 self.signed_only(site)
                 self.contract_creation(site)
+                self.empty_messages(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)
             finally:
