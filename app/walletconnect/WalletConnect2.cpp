@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <time.h>
+
 #include "app/models/TSCurrencies.h"
 #include "config/MakerConfig.h"
 #include "shared/appcrypto/X25519.h"
@@ -66,6 +68,15 @@ WalletConnect2::~WalletConnect2()
 qint64 WalletConnect2::currentMs() const
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+qint64 WalletConnect2::steadyMs() const
+{
+    // CLOCK_BOOTTIME runs on while the computer sleeps, as the site's time
+    // does; CLOCK_MONOTONIC would stand still then.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void WalletConnect2::fillRandom(uint8_t* buffer, size_t length) const

@@ -129,7 +129,11 @@ protected:
     // --- clock and random bytes (WalletConnect2.cpp); tests replace them ---
     // UTC milliseconds since the Unix epoch.
     virtual qint64 currentMs() const;
-    qint64 clockMs() const override { return currentMs(); }
+    // Milliseconds on a clock that only runs forward, through a suspend
+    // too, and that no setting of the wall clock moves: every deadline of a
+    // site's request or session is kept on it.
+    virtual qint64 steadyMs() const;
+    qint64 clockMs() const override { return steadyMs(); }
     // `length` bytes from the operating system's secure generator
     // (getrandom(2)); aborts the program rather than hand out fewer.
     virtual void fillRandom(uint8_t* buffer, size_t length) const;
@@ -201,6 +205,11 @@ protected:
     QString proposalRefusalText(int code) const;
     // The methods the user approved for a chain ("eip155:1") in the session.
     QStringList approvedMethods(const QString& chain) const;
+    // A site's "expiry" (seconds on the site's clock) as a deadline on the
+    // steady clock: what was left of it when the relay took the message,
+    // counted from its arrival here. This computer's clock, fast or slow,
+    // neither refuses nor shortens it.
+    qint64 siteDeadline(double expirySeconds) const;
     // Starts the timer for the earliest deadline of the open requests.
     void armExpiry();
     // refuseRequest with the site's text for a refusal of a failed kind;
@@ -253,8 +262,8 @@ protected:
     struct pendingRelayS {
         int kind = 0;  // 0 subscribe, 1 publish
         QString topic;
-        // A publication's last moment of use to the site, and whether it
-        // answers one of its requests.
+        // A publication's last moment of use to the site (steadyMs), and
+        // whether it answers one of its requests.
         qint64 deadlineMs = 0;
         bool answer = false;
     };
@@ -311,7 +320,11 @@ protected:
     RefusalE sessionRequestRefusal_ = RF_UnsupportedMethod;
     QString sessionRequestRefusalDetail_;
     QTimer expiryTimer_;
-    // The proposal waiting for the user: its site's deadline (0: none).
+    // When the relay took the message being dispatched, in UTC milliseconds
+    // on the relay's clock (its "publishedAt"); 0 when it gave none.
+    qint64 publishedAtMs_ = 0;
+    // The proposal waiting for the user: its site's deadline on the steady
+    // clock (0: none).
     qint64 proposalExpiresAtMs_ = 0;
     QTimer proposalTimer_;
     quint64 lastRelayId_ = 0;

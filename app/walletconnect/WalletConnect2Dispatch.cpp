@@ -115,7 +115,10 @@ void WalletConnect2::parseReceived(const QJsonDocument& doc)
     const int tag = tagValue.isDouble() && tagNumber == std::floor(tagNumber) && std::abs(tagNumber) < 2147483647.0
                         ? int(tagNumber)
                         : 0;
+    const QJsonValue published = data.value(QStringLiteral("publishedAt"));
+    publishedAtMs_ = published.isDouble() && published.toDouble() > 0 ? qint64(published.toDouble()) : 0;
     parseReceivedPayload(relayIdValue(rawId), topic, text, messageTagE(tag));
+    publishedAtMs_ = 0;
 }
 
 void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString& topic, const QString& text,
@@ -303,8 +306,8 @@ bool WalletConnect2::wc_sessionRequest(const QVariant& id, const QString& topic,
     // The site's deadline, in seconds: past it the site takes no answer,
     // and no prompt may ask the device for one.
     const QJsonValue expiry = request.value(QStringLiteral("expiryTimestamp"));
-    const qint64 expiresAtMs = expiry.isDouble() ? qint64(expiry.toDouble() * 1000.0) : 0;
-    if (expiry.isDouble() && expiresAtMs <= currentMs())
+    const qint64 expiresAtMs = expiry.isDouble() ? siteDeadline(expiry.toDouble()) : 0;
+    if (expiry.isDouble() && expiresAtMs <= steadyMs())
         return refuse(RF_Expired);
     if (!processSessionRequest(id, topic, walletType, method.toString(), request.value(QStringLiteral("params"))))
         return refuse(lastRefusal(), lastRefusalDetail());
@@ -330,6 +333,17 @@ void WalletConnect2::setLocked(bool locked)
                             .arg(refused.methods.join(QStringLiteral(", "))));
 }
 
+qint64 WalletConnect2::siteDeadline(double expirySeconds) const
+{
+    // Both ends of the span are the site's side of the clock: its expiry,
+    // and the relay's moment of taking the message. Without that moment the
+    // span starts at the arrival. The bound only keeps the sum in range.
+    const qint64 sentAtMs = publishedAtMs_ != 0 ? publishedAtMs_ : currentMs();
+    const double leftMs = expirySeconds * 1000.0 - double(sentAtMs);
+    const qint64 left = std::isfinite(leftMs) ? qint64(std::clamp<double>(leftMs, -1.0, 1e13)) : -1;
+    return steadyMs() + left;
+}
+
 void WalletConnect2::armExpiry()
 {
     const qint64 earliest = earliestExpiry();
@@ -337,7 +351,7 @@ void WalletConnect2::armExpiry()
         expiryTimer_.stop();
         return;
     }
-    expiryTimer_.start(int(std::clamp<qint64>(earliest - currentMs(), 0, 24 * 3600 * 1000)));
+    expiryTimer_.start(int(std::clamp<qint64>(earliest - steadyMs(), 0, 24 * 3600 * 1000)));
 }
 
 void WalletConnect2::onExpiryTimer()
@@ -498,6 +512,9 @@ void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, Ref
         break;
     case RF_Expired:
         error = replyError(QStringLiteral("Request expired"), 8000);
+        // Whether it expired on arrival or on screen, the user saw no
+        // answer of theirs go and reads why.
+        emit requestRefused(id, topic, tr("Its request expired before it was answered. The site was told so."));
         break;
     case RF_Locked:
         error = replyError(QStringLiteral("The wallet is locked."));

@@ -192,12 +192,12 @@ void WalletConnect2::armHeld()
         heldTimer_.stop();
         return;
     }
-    heldTimer_.start(int(std::clamp<qint64>(earliest - currentMs(), 0, 24 * 3600 * 1000)));
+    heldTimer_.start(int(std::clamp<qint64>(earliest - steadyMs(), 0, 24 * 3600 * 1000)));
 }
 
 void WalletConnect2::dropHeld(bool all)
 {
-    const qint64 now = currentMs();
+    const qint64 now = steadyMs();
     bool answerLost = false;
     for (qsizetype i = held_.size() - 1; i >= 0; --i) {
         const heldPublishS& held = held_.at(i);
@@ -271,7 +271,7 @@ QString WalletConnect2::crossBridgeRequest(const QVariant& id, const QString& to
                                                {QStringLiteral("method"), method},
                                                {QStringLiteral("params"), params}});
     const quint64 relayId = nextRelayId();
-    pendingRelay.insert(QString::number(relayId), pendingRelayS{1, topic, currentMs() + kPublishTtlS * 1000, false});
+    pendingRelay.insert(QString::number(relayId), pendingRelayS{1, topic, steadyMs() + kPublishTtlS * 1000, false});
     return makeMessage(relayId, QStringLiteral("irn_publish"),
                        QVariantMap{{QStringLiteral("message"), encryptedPayload(topic, request)},
                                    {QStringLiteral("prompt"), false},
@@ -291,7 +291,7 @@ QString WalletConnect2::crossBridgeReply(const QVariant& id, const QString& topi
     // anything else as long as the relay keeps it.
     const qint64 expiry = tag == MT_SessionRequestResponse ? requestExpiry(id, topic) : 0;
     pendingRelay.insert(QString::number(relayId),
-                        pendingRelayS{1, topic, expiry != 0 ? expiry : currentMs() + kPublishTtlS * 1000,
+                        pendingRelayS{1, topic, expiry != 0 ? expiry : steadyMs() + kPublishTtlS * 1000,
                                       tag == MT_SessionRequestResponse});
     return makeMessage(relayId, QStringLiteral("irn_publish"),
                        QVariantMap{{QStringLiteral("message"), encryptedPayload(topic, reply)},

@@ -67,8 +67,8 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
     // The site's deadline, in seconds: past it the site has given up the
     // proposal and holds no session a settlement could join.
     const QJsonValue expiry = params.value(QStringLiteral("expiryTimestamp"));
-    const qint64 expiresAtMs = expiry.isDouble() ? qint64(expiry.toDouble() * 1000.0) : 0;
-    if (expiry.isDouble() && expiresAtMs <= currentMs()) {
+    const qint64 expiresAtMs = expiry.isDouble() ? siteDeadline(expiry.toDouble()) : 0;
+    if (expiry.isDouble() && expiresAtMs <= steadyMs()) {
         emit sessionError(proposalExpiredText());
         return 8000;
     }
@@ -97,7 +97,7 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
     proposalExpiresAtMs_ = expiresAtMs;
     proposalTimer_.stop();
     if (expiresAtMs != 0)
-        proposalTimer_.start(int(std::clamp<qint64>(expiresAtMs - currentMs(), 0, 24 * 3600 * 1000)));
+        proposalTimer_.start(int(std::clamp<qint64>(expiresAtMs - steadyMs(), 0, 24 * 3600 * 1000)));
     setConnectionState(TSInfo::WC_ApproveConnecting);
     setConnectedDomain(url);
     QStringList icons;
@@ -130,7 +130,7 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
         return;
     }
     // The timer may not have run yet when the user's answer comes late.
-    if (proposalExpiresAtMs_ != 0 && proposalExpiresAtMs_ <= currentMs()) {
+    if (proposalExpiresAtMs_ != 0 && proposalExpiresAtMs_ <= steadyMs()) {
         onProposalExpired();
         return;
     }

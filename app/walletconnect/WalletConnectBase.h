@@ -271,7 +271,7 @@ protected:
         QString walletId;
         QByteArray toSign;
         TSInfo::SignDataTypeE dataType = TSInfo::SDT_Default;
-        // The site's deadline in UTC milliseconds; 0 for none.
+        // The site's deadline on clockMs; 0 for none.
         qint64 expiresAtMs = 0;
         // Its signed transaction is on its way to the chain: the outcome
         // is its answer.
@@ -288,7 +288,7 @@ protected:
     // Records that a request was answered without being open (refused at
     // once).
     void noteAnswered(const QVariant& id, const QString& topic);
-    // The site's deadline of an open request, in UTC milliseconds.
+    // The site's deadline of an open request, on clockMs.
     void setRequestExpiry(const QVariant& id, const QString& topic, qint64 expiresAtMs);
     // The earliest deadline among the open requests; 0 for none.
     qint64 earliestExpiry() const;
@@ -297,7 +297,8 @@ protected:
     // The open requests whose deadline has passed, closed and announced
     // closed; the caller tells the site.
     QList<openRequestS> takeExpired();
-    // UTC milliseconds since the Unix epoch; the protocol class's own clock.
+    // Milliseconds on the clock the protocol class keeps its requests'
+    // deadlines on; UTC since the Unix epoch unless it keeps another.
     virtual qint64 clockMs() const;
     // confirmedWallet for the handlers: no match marks the request's
     // refusal as one of an account not in the session.

@@ -7205,6 +7205,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>Die Website hat, während das Wallet gesperrt war, %1 angefordert. Dies wurde abgelehnt: Der Website wurde mitgeteilt, dass das Wallet gesperrt ist.</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>Die Anfrage der Website ist abgelaufen, bevor sie beantwortet wurde. Der Website wurde dies mitgeteilt.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7205,6 +7205,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>Its request expired before it was answered. The site was told so.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

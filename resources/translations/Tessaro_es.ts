@@ -7205,6 +7205,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>Mientras el monedero estaba bloqueado, el sitio pidió %1, y se rechazó: se ha informado al sitio de que el monedero está bloqueado.</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>Su solicitud caducó antes de ser respondida. Se informó al sitio.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

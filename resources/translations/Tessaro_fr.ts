@@ -7205,6 +7205,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>Pendant que le portefeuille était verrouillé, le site a demandé %1, ce qui a été refusé&#xa0;: le site a été informé que le portefeuille est verrouillé.</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>Sa demande a expiré avant d&apos;avoir reçu une réponse. Le site en a été informé.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7213,6 +7213,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>Dok je novčanik bio zaključan, stranica je zatražila %1, što je odbijeno: stranica je obaviještena da je novčanik zaključan.</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>Njezin je zahtjev istekao prije nego što je odgovoren. Stranica je o tome obaviještena.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7205,6 +7205,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>Mentre il portafoglio era bloccato, il sito ha chiesto %1, richiesta rifiutata: il sito è stato informato che il portafoglio è bloccato.</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>La sua richiesta è scaduta prima di ricevere risposta. Il sito ne è stato informato.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

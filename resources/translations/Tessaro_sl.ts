@@ -7221,6 +7221,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>Medtem ko je bila denarnica zaklenjena, je spletno mesto zahtevalo %1, kar je bilo zavrnjeno: spletno mesto je bilo obveščeno, da je denarnica zaklenjena.</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>Njena zahteva je potekla, preden je bila odgovorjena. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7197,6 +7197,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>While the wallet was locked it asked for %1, which was refused: the site was told that the wallet is locked.</source>
         <translation>钱包锁定期间，该网站请求了 %1，已被拒绝：已告知该网站钱包处于锁定状态。</translation>
     </message>
+    <message>
+        <source>Its request expired before it was answered. The site was told so.</source>
+        <translation>其请求在得到答复前已过期。已告知该网站。</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -5,6 +5,7 @@
 // by JSON lines. The relay also serves as a version 1 bridge, and the peer
 // as a version 1 site (peer/wc1_peer.py).
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -92,13 +93,24 @@ public:
     using WalletConnect2::keepConnected;
     using WalletConnect2::kMaxIncomingMessage;
 
-    // Milliseconds since the epoch; 0 reads the real clock.
+    // Milliseconds since the epoch; 0 reads the real clock. Setting it is
+    // time passing: the steady clock moves with it.
     qint64 nowMs = 0;
+    // How far this computer's wall clock runs ahead of the world's (behind
+    // when negative): the wall clock alone moves, time does not pass.
+    qint64 clockAheadMs = 0;
     // Blocks handed out first, each for a request of its own length; then
     // the operating system's bytes.
     QList<QByteArray> randomBlocks;
 
-    qint64 currentMs() const override { return nowMs != 0 ? nowMs : WalletConnect2::currentMs(); }
+    qint64 currentMs() const override
+    {
+        return (nowMs != 0 ? nowMs : WalletConnect2::currentMs()) + clockAheadMs;
+    }
+    qint64 steadyMs() const override
+    {
+        return WalletConnect2::steadyMs() + (nowMs != 0 ? nowMs - WalletConnect2::currentMs() : 0);
+    }
     void fillRandom(uint8_t* buffer, size_t length) const override
     {
         auto* self = const_cast<TestWallet2*>(this);
@@ -279,7 +291,10 @@ public:
     void Deliver(int client, const QString& idJson, const QString& subscription, const QString& topic,
                  const QString& message, int tag)
     {
-        const QJsonObject data{{"topic", topic}, {"message", message}, {"tag", tag}, {"publishedAt", 1}};
+        // Stamped with the moment the relay took the message, as the
+        // WalletConnect relay stamps it.
+        const QJsonObject data{{"topic", topic}, {"message", message}, {"tag", tag},
+                               {"publishedAt", QDateTime::currentMSecsSinceEpoch()}};
         const QJsonObject params{{"id", subscription}, {"data", data}};
         Send(client, QStringLiteral("{\"id\":%1,\"jsonrpc\":\"2.0\",\"method\":\"irn_subscription\",\"params\":%2}")
                          .arg(idJson, QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact))));

@@ -775,6 +775,7 @@ private slots:
         const qint64 id = freshId();
         QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
         QSignalSpy closed(w.get(), &WalletConnectBase::requestClosed);
+        QSignalSpy told(w.get(), &WalletConnectBase::requestRefused);
         const int delivered = int(peer.Delivered().size());
         const qint64 deadline = QDateTime::currentSecsSinceEpoch() + secondsLeft;
         site.Publish(sessionTopic,
@@ -791,10 +792,59 @@ private slots:
         QCOMPARE(relay.Acks(client).at(acks).json().value("result"), QJsonValue(true));
         QCOMPARE(asked.count(), secondsLeft > 0 ? 1 : 0);
         QCOMPARE(closed.count(), secondsLeft > 0 ? 1 : 0);
+        QCOMPARE(told.count(), 1);
         QVERIFY(!w->requestOpen(id, sessionTopic));
         QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, QByteArray(65, 'a')),
                  WalletConnectBase::RL_NotOpen);
         QVERIFY(nothingMoreAfter(delivered + 1));
+    }
+
+    // This computer's clock fast or slow (the site's and the relay's right):
+    // a request lasts the time the site gave it from when the relay took
+    // it, neither refused at once nor shortened; one that does expire is
+    // told to the user. Answered with the user's refusal, which goes as it
+    // is while the request is open.
+    void skewedClock_data()
+    {
+        QTest::addColumn<qint64>("aheadS");
+        QTest::addColumn<qint64>("passedS");
+        QTest::addColumn<bool>("inTime");
+        QTest::newRow("280 s fast, answered after 30 s") << qint64(280) << qint64(30) << true;
+        QTest::newRow("600 s fast, answered after 30 s") << qint64(600) << qint64(30) << true;
+        QTest::newRow("280 s fast, answered after 301 s") << qint64(280) << qint64(301) << false;
+        QTest::newRow("600 s slow, answered after 301 s") << qint64(-600) << qint64(301) << false;
+    }
+    void skewedClock()
+    {
+        QFETCH(qint64, aheadS);
+        QFETCH(qint64, passedS);
+        QFETCH(bool, inTime);
+        const qint64 id = freshId();
+        QSignalSpy asked(w.get(), &WalletConnectBase::signDataRequest);
+        QSignalSpy refused(w.get(), &WalletConnectBase::requestRefused);
+        const int delivered = int(peer.Delivered().size());
+        w->clockAheadMs = aheadS * 1000;
+        const qint64 deadline = QDateTime::currentSecsSinceEpoch() + 300;
+        site.Publish(sessionTopic,
+                     request(id, "wc_sessionRequest",
+                             sessionRequest(kChain, personalSign({{"expiryTimestamp", deadline}}))),
+                     1108);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, kWait);
+        QVERIFY(nothingMoreAfter(delivered));
+        w->nowMs = QDateTime::currentMSecsSinceEpoch() + passedS * 1000;
+        QCOMPARE(w->answerSignature(id, sessionTopic, apptest::wallets::kEth, {}),
+                 inTime ? WalletConnectBase::RL_Released : WalletConnectBase::RL_NotOpen);
+        const QJsonObject answer = nextAnswer(delivered + 1);
+        w->nowMs = 0;
+        w->clockAheadMs = 0;
+        QCOMPARE(answer.value("id").toInteger(), id);
+        QCOMPARE(answer.value("error"), inTime ? QJsonValue(userRejected())
+                                               : QJsonValue(QJsonObject{{"code", 8000}, {"message", "Request expired"}}));
+        QCOMPARE(refused.count(), inTime ? 0 : 1);
+        if (!inTime)
+            QCOMPARE(refused.at(0).at(2).toString(),
+                     QStringLiteral("Its request expired before it was answered. The site was told so."));
+        QVERIFY(!w->requestOpen(id, sessionTopic));
     }
 
     // The site ends the session while its request is on screen: the request
