@@ -27,6 +27,8 @@ WalletConnect2::WalletConnect2(TSLib* lib, TSCurrencies* currencies, TSWallets* 
     connect(&heldTimer_, &QTimer::timeout, this, [this] { dropHeld(false); });
     proposalTimer_.setSingleShot(true);
     connect(&proposalTimer_, &QTimer::timeout, this, &WalletConnect2::onProposalExpired);
+    sessionExpiryTimer_.setSingleShot(true);
+    connect(&sessionExpiryTimer_, &QTimer::timeout, this, &WalletConnect2::onSessionExpiryTimer);
     closeTimer_.setSingleShot(true);
     connect(&closeTimer_, &QTimer::timeout, this, [this] {
         if (closing_)
@@ -59,6 +61,7 @@ WalletConnect2::~WalletConnect2()
     closeTimer_.stop();
     expiryTimer_.stop();
     proposalTimer_.stop();
+    sessionExpiryTimer_.stop();
     heldTimer_.stop();
     keepConnected = false;
     clearTopicKeys();

@@ -200,6 +200,8 @@ protected:
     // is not served.
     bool wc_sessionRequest(const QVariant& id, const QString& topic, const QJsonValue& params);
     bool wc_sessionEvent(const QVariant& id, const QString& topic, const QJsonValue& params);
+    // Whether the user permitted the chain ("eip155:1") for the session.
+    bool sessionHasChain(const QString& chain) const;
     // What the user reads of a refused proposal's code; empty for the codes
     // whose checks told their own reason.
     QString proposalRefusalText(int code) const;
@@ -212,6 +214,9 @@ protected:
     qint64 siteDeadline(double expirySeconds) const;
     // Starts the timer for the earliest deadline of the open requests.
     void armExpiry();
+    // Starts the session's timer for its expiry, or ends the session at
+    // once when that is past.
+    void armSessionExpiry();
     // refuseRequest with the site's text for a refusal of a failed kind;
     // the kind's own text when it is empty.
     void refuseRequest(const QVariant& id, const QString& topic, RefusalE why, const QString& detail);
@@ -252,6 +257,8 @@ private slots:
     void onExpiryTimer();
     // The proposal on screen passed its expiry: it closes, nothing settled.
     void onProposalExpired();
+    // The session reached its expiry: the site holds it no more.
+    void onSessionExpiryTimer();
     void onDownloadDone(QNetworkReply::NetworkError error, const QString& address);
     void onCurrenciesInserted(const QModelIndex& parent, int first, int last);
     void onCurrenciesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -326,6 +333,14 @@ protected:
     // The proposal waiting for the user: its site's deadline on the steady
     // clock (0: none).
     qint64 proposalExpiresAtMs_ = 0;
+    // The settled session's expiry on the steady clock (0: no session), as
+    // agreed at the settlement or as the site extended it.
+    qint64 sessionExpiresAtMs_ = 0;
+    QTimer sessionExpiryTimer_;
+    // A session lasts a week from its settlement or from its last
+    // extension, and no extension takes it further.
+    static constexpr qint64 kSessionLifeMs = 604800LL * 1000;
+    static constexpr qint64 kExtendSlackMs = 300LL * 1000;
     QTimer proposalTimer_;
     quint64 lastRelayId_ = 0;
     // A new pairing's connection waits for the old one's disconnection, so

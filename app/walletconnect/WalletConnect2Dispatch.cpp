@@ -187,16 +187,34 @@ void WalletConnect2::parseReceivedPayload(const QVariant& relayId, const QString
             sessionTopics.removeAll(topic);
             endSession();
         } else if (method == QStringLiteral("wc_sessionEvent") && onSession) {
-            ackRequest(relayId, wc_sessionEvent(id, topic, params));
-            sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionEventResponse));
-        } else if (method == QStringLiteral("wc_sessionExtend") && onSession) {
-            // Nothing but the user or the site ends a session here, so it
-            // lasts to any expiry the site asks for: its extend() settles.
-            // The sign client sends no expiry (it takes a week from now
-            // itself); one that is sent is a number.
-            const QJsonValue expiry = params.toObject().value(QStringLiteral("expiry"));
-            const bool valid = params.isObject() && (expiry.isUndefined() || expiry.isDouble());
+            const bool valid = wc_sessionEvent(id, topic, params);
             ackRequest(relayId, valid);
+            // An event belongs to a chain of the session; one for another
+            // chain is the site's mistake, and it hears so. A locked
+            // wallet's currencies are not at hand to tell.
+            const QString chain = params.toObject().value(QStringLiteral("chainId")).toString();
+            if (valid && !isLocked() && !sessionHasChain(chain))
+                sendMessage(crossBridgeReply(id, topic, replyError(QStringLiteral("Unsupported chains."), 5100), true,
+                                             MT_SessionEventResponse));
+            else
+                sendMessage(crossBridgeReply(id, topic, true, false, MT_SessionEventResponse));
+        } else if (method == QStringLiteral("wc_sessionExtend") && onSession) {
+            // The sign client sends no expiry (it takes a week from now
+            // itself); one that is sent is a number, on the site's clock. An
+            // extension reaches a week from now at most and never shortens
+            // the session; the site's clock may run a few minutes ahead of
+            // the relay's.
+            const QJsonValue expiry = params.toObject().value(QStringLiteral("expiry"));
+            const bool wellFormed = params.isObject() && (expiry.isUndefined() || expiry.isDouble());
+            const qint64 now = steadyMs();
+            const qint64 until = expiry.isDouble() ? siteDeadline(expiry.toDouble()) : now + kSessionLifeMs;
+            const bool valid =
+                wellFormed && until <= now + kSessionLifeMs + kExtendSlackMs && until >= sessionExpiresAtMs_;
+            ackRequest(relayId, wellFormed);
+            if (valid) {
+                sessionExpiresAtMs_ = until;
+                armSessionExpiry();
+            }
             sendMessage(crossBridgeReply(
                 id, topic, valid ? QVariant(true) : QVariant(replyError(QStringLiteral("Invalid extend request."), 1004)),
                 !valid, MT_SessionExtendResponse));
@@ -352,6 +370,12 @@ void WalletConnect2::armExpiry()
         return;
     }
     expiryTimer_.start(int(std::clamp<qint64>(earliest - steadyMs(), 0, 24 * 3600 * 1000)));
+}
+
+bool WalletConnect2::sessionHasChain(const QString& chain) const
+{
+    const int type = typeFromChain(chain);
+    return type != -1 && confirmedWallets.contains(TSInfo::WalletTypeE(type));
 }
 
 void WalletConnect2::onExpiryTimer()

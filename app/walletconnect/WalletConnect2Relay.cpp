@@ -328,6 +328,12 @@ void WalletConnect2::onSocketConnected()
     // connection subscribes is what the wallet holds.
     subscriptions.clear();
     setConnectionState(TSInfo::WC_ConnectionHadshake);
+    // A session that outlived its expiry while the relay was away (the
+    // computer asleep) ends here rather than be subscribed again.
+    if (sessionExpiresAtMs_ != 0 && sessionExpiresAtMs_ <= steadyMs()) {
+        armSessionExpiry();
+        return;
+    }
     for (const QString& topic : heldTopics())
         subscribe(topic);
     publishHeld();

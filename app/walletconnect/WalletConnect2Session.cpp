@@ -209,6 +209,10 @@ void WalletConnect2::sessionProposeReply(const QVariant& id, const QString& topi
     proposalExpiresAtMs_ = 0;
     sendMessage(crossBridgeRequest(settleId, sessionTopic, QStringLiteral("wc_sessionSettle"), settle,
                                    MT_SessionSettle));
+    // The settlement's expiry is a week on this wallet's clock, which the
+    // site reads as a week from now on its own.
+    sessionExpiresAtMs_ = steadyMs() + kSessionLifeMs;
+    armSessionExpiry();
     setConnectionState(TSInfo::WC_Connected);
 }
 
@@ -233,11 +237,39 @@ void WalletConnect2::onProposalExpired()
     endSession();
 }
 
+void WalletConnect2::armSessionExpiry()
+{
+    if (sessionExpiresAtMs_ == 0) {
+        sessionExpiryTimer_.stop();
+        return;
+    }
+    const qint64 left = sessionExpiresAtMs_ - steadyMs();
+    if (left > 0) {
+        // A timer's wait stands still while the computer sleeps, the
+        // session's time does not: the timer looks again every hour.
+        sessionExpiryTimer_.start(int(std::min<qint64>(left, 3600 * 1000)));
+        return;
+    }
+    // The site's client dropped the session at the same moment, without a
+    // word: a delete from here would be one it cannot match.
+    sessionExpiresAtMs_ = 0;
+    sessionTopics.clear();
+    emit sessionError(tr("The session with the site has expired. Open a new link from the site to connect again."));
+    endSession();
+}
+
+void WalletConnect2::onSessionExpiryTimer()
+{
+    armSessionExpiry();
+}
+
 void WalletConnect2::endSession()
 {
     setConnectedDomain(QString());
     proposalTimer_.stop();
     proposalExpiresAtMs_ = 0;
+    sessionExpiryTimer_.stop();
+    sessionExpiresAtMs_ = 0;
     // A session that was to stay while the relay is away: its end is held
     // for the relay, which is tried again for it a bounded time, so that
     // the site does not keep a session the user ended.

@@ -7209,6 +7209,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>Die Anfrage der Website ist abgelaufen, bevor sie beantwortet wurde. Der Website wurde dies mitgeteilt.</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>Die Sitzung mit der Website ist abgelaufen. Öffnen Sie einen neuen Link von der Website, um sich erneut zu verbinden.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7209,6 +7209,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>Its request expired before it was answered. The site was told so.</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>The session with the site has expired. Open a new link from the site to connect again.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

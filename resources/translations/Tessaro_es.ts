@@ -7209,6 +7209,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>Su solicitud caducó antes de ser respondida. Se informó al sitio.</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>La sesión con el sitio ha caducado. Abra un nuevo enlace del sitio para volver a conectarse.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7209,6 +7209,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>Sa demande a expiré avant d&apos;avoir reçu une réponse. Le site en a été informé.</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>La session avec le site a expiré. Ouvrez un nouveau lien du site pour vous reconnecter.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7217,6 +7217,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>Njezin je zahtjev istekao prije nego što je odgovoren. Stranica je o tome obaviještena.</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>Sesija sa stranicom je istekla. Otvorite novu poveznicu sa stranice da biste se ponovno povezali.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7209,6 +7209,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>La sua richiesta è scaduta prima di ricevere risposta. Il sito ne è stato informato.</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>La sessione con il sito è scaduta. Apri un nuovo link dal sito per connetterti di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

@@ -7225,6 +7225,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>Njena zahteva je potekla, preden je bila odgovorjena. Spletno mesto je bilo o tem obveščeno.</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>Seja s spletnim mestom je potekla. Odprite novo povezavo s spletnega mesta, da se znova povežete.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

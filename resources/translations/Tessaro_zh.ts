@@ -7201,6 +7201,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Its request expired before it was answered. The site was told so.</source>
         <translation>其请求在得到答复前已过期。已告知该网站。</translation>
     </message>
+    <message>
+        <source>The session with the site has expired. Open a new link from the site to connect again.</source>
+        <translation>与该网站的会话已过期。请从网站打开新链接以重新连接。</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectBase</name>

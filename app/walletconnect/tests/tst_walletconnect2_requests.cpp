@@ -706,10 +706,10 @@ private slots:
         QVERIFY(nothingMoreAfter(delivered));
     }
 
-    // The site's extend() and update() settle: a session here lasts until
-    // the user or the site ends it, so any expiry is taken; its accounts
-    // and methods are the user's, so an update is refused in the
-    // protocol's words.
+    // The site's extend() and update() settle: an extension reaches a week
+    // from now at most and never shortens the session; its accounts and
+    // methods are the user's, so an update is refused in the protocol's
+    // words; an event names a chain of the session.
     void sessionExtendAndUpdate_data()
     {
         QTest::addColumn<QString>("method");
@@ -728,6 +728,24 @@ private slots:
         QTest::newRow("extend with an expiry that is no number")
             << "wc_sessionExtend" << QJsonValue(QJsonObject{{"expiry", "next week"}}) << false << 1107 << none
             << QJsonValue(QJsonObject{{"code", 1004}, {"message", "Invalid extend request."}});
+        const QJsonValue invalidExtend(QJsonObject{{"code", 1004}, {"message", "Invalid extend request."}});
+        QTest::newRow("extend to 30 days ahead")
+            << "wc_sessionExtend" << QJsonValue(QJsonObject{{"expiry", inAWeek + 23 * 86400}}) << true << 1107
+            << none << invalidExtend;
+        QTest::newRow("extend to a time past")
+            << "wc_sessionExtend" << QJsonValue(QJsonObject{{"expiry", inAWeek - 2 * 604800}}) << true << 1107
+            << none << invalidExtend;
+        QTest::newRow("extend to a day from now, shorter than the session's week")
+            << "wc_sessionExtend" << QJsonValue(QJsonObject{{"expiry", inAWeek - 6 * 86400}}) << true << 1107
+            << none << invalidExtend;
+        const QJsonObject chainChanged{{"name", "chainChanged"}, {"data", 1}};
+        QTest::newRow("event for the session's chain")
+            << "wc_sessionEvent" << QJsonValue(QJsonObject{{"event", chainChanged}, {"chainId", kChain}}) << true
+            << 1111 << QJsonValue(true) << none;
+        QTest::newRow("event for a chain not in the session")
+            << "wc_sessionEvent" << QJsonValue(QJsonObject{{"event", chainChanged}, {"chainId", "eip155:137"}})
+            << true << 1111 << none
+            << QJsonValue(QJsonObject{{"code", 5100}, {"message", "Unsupported chains."}});
         QTest::newRow("update")
             << "wc_sessionUpdate"
             << QJsonValue(QJsonObject{{"namespaces", QJsonObject{{"eip155", QJsonObject{{"accounts", QJsonArray{}}}}}}})

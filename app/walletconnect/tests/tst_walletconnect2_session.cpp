@@ -784,6 +784,67 @@ private slots:
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join("; ")));
     }
 
+    // The session's own expiry, a week after the settlement or after the
+    // site's last extension, ends it here too, told as a close is: the
+    // site's client dropped it at that moment without a word, so no delete
+    // of it goes and no extension is asked. A session the relay brings back
+    // past its expiry (the computer slept) ends at once.
+    void sessionExpires_data()
+    {
+        QTest::addColumn<qint64>("extendedAtS");
+        QTest::addColumn<bool>("onReconnect");
+        QTest::newRow("a week after the settlement") << qint64(-1) << false;
+        QTest::newRow("a week after the site's extension") << qint64(6 * 86400) << false;
+        QTest::newRow("back from the relay past its expiry") << qint64(-1) << true;
+    }
+    void sessionExpires()
+    {
+        QFETCH(qint64, extendedAtS);
+        QFETCH(bool, onReconnect);
+        QVERIFY(pair());
+        QVERIFY(settle());
+        const qint64 settledMs = w->nowMs;
+        const int client = site.WalletClient();
+        QSignalSpy errors(w.get(), &WalletConnectBase::sessionError);
+        const auto expiryCheck = [&](qint64 afterS) {
+            w->nowMs = settledMs + afterS * 1000;
+            QMetaObject::invokeMethod(w.get(), "onSessionExpiryTimer");
+        };
+        qint64 endsAtS = 604800;
+        if (extendedAtS >= 0) {
+            w->nowMs = settledMs + extendedAtS * 1000;
+            const int delivered = int(peer.Delivered().size());
+            site.Publish(sessionTopic, request(41, "wc_sessionExtend", QJsonObject{}), 1106);
+            const QList<QJsonObject> got = peer.Deliveries(delivered + 1);
+            QCOMPARE(got.size(), delivered + 1);
+            QCOMPARE(got.last().value("message").toString(), "{\"id\":41,\"jsonrpc\":\"2.0\",\"result\":true}");
+            endsAtS = extendedAtS + 604800;
+            expiryCheck(604801);
+        }
+        expiryCheck(endsAtS - 60);
+        QCOMPARE(w->getConnectionState(), TSInfo::WC_Connected);
+        QCOMPARE(errors.count(), 0);
+
+        int ended = client;
+        if (onReconnect) {
+            w->nowMs = settledMs + (endsAtS + 1) * 1000;
+            relay.Drop(client);
+            QTRY_VERIFY_WITH_TIMEOUT(site.WalletClient() > client, kWait);
+            ended = site.WalletClient();
+        } else {
+            expiryCheck(endsAtS + 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closeCodes.at(ended), 1000, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getConnectionState(), TSInfo::WC_Disconnected, kWait);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 "The session with the site has expired. Open a new link from the site to connect again.");
+        QCOMPARE(relay.PublishedTags(ended, sessionTopic).count(1112), 0);
+        if (onReconnect)
+            QCOMPARE(relay.Requests(ended, "irn_subscribe").size(), 0);
+        w->nowMs = 0;
+    }
+
     // The site refuses the settlement: the session ends unacknowledged.
     void refusedSettlement()
     {
