@@ -237,7 +237,8 @@ QVariantMap TSWalletConnect::nsInfoToMap(const WalletConnectBase::NameSpaces& na
                                       {QStringLiteral("wallets"), QStringList()}});
         out.insert(it.key(), QVariantMap{{QStringLiteral("wallets"), chains},
                                          {QStringLiteral("methods"), it->methods},
-                                         {QStringLiteral("events"), it->events}});
+                                         {QStringLiteral("events"), it->events},
+                                         {QStringLiteral("unserved"), it->unservedChains}});
     }
     return out;
 }

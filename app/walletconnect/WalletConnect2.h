@@ -233,6 +233,8 @@ protected:
     int parseNamespaces(const QJsonObject& object, NameSpaces& set, bool optional);
     // Whether a chain of the set is one of an enabled currency with wallets.
     bool grantsAnyWallet(const NameSpaces& set) const;
+    // Whether the currency is enabled and has wallets.
+    bool servesType(TSInfo::WalletTypeE type) const;
 
     // --- site verification (WalletConnect2Verify.cpp) ---
     void startVerification(const QString& url, const QString& message);

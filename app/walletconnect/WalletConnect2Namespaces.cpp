@@ -101,6 +101,11 @@ int WalletConnect2::parseNamespaces(const QJsonObject& object, NameSpaces& set, 
             const int type = typeFromChain(chain);
             if (type >= 0)
                 record.wallets.insert(TSInfo::WalletTypeE(type), {});
+            // What the session will leave out is named on the proposal's
+            // screen; a required chain not served refuses the proposal.
+            if (optional && !record.unservedChains.contains(chain) &&
+                (type < 0 || !servesType(TSInfo::WalletTypeE(type))))
+                record.unservedChains.append(chain);
             return type >= 0 || optional;
         };
         if (key.contains(QLatin1Char(':')) && !addChain(key))
@@ -155,12 +160,16 @@ int WalletConnect2::parseNamespaces(const QJsonObject& object, NameSpaces& set, 
     return 0;
 }
 
+bool WalletConnect2::servesType(TSInfo::WalletTypeE type) const
+{
+    return currencies->isEnabled(type, false) && walletModel != nullptr && !walletModel->AddressesOfType(type).isEmpty();
+}
+
 bool WalletConnect2::grantsAnyWallet(const NameSpaces& set) const
 {
     for (const nameSpaceInfoS& record : set)
         for (auto wallet = record.wallets.cbegin(); wallet != record.wallets.cend(); ++wallet)
-            if (currencies->isEnabled(wallet.key(), false) && walletModel != nullptr &&
-                !walletModel->AddressesOfType(wallet.key()).isEmpty())
+            if (servesType(wallet.key()))
                 return true;
     return false;
 }

@@ -58,6 +58,9 @@ public:
         QHash<TSInfo::WalletTypeE, QStringList> wallets;
         QStringList methods;
         QStringList events;
+        // The chains of an optional namespace that the session leaves out:
+        // unknown here, or of a currency not enabled or without wallets.
+        QStringList unservedChains;
     };
     using NameSpaces = QMap<QString, nameSpaceInfoS>;
 

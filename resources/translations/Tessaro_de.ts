@@ -3768,6 +3768,10 @@ Wallet-Name: %2</translation>
         <source>Disconnect first!</source>
         <translation>Zuerst trennen!</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>Von diesem Wallet nicht unterstützt, ausgelassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

@@ -3768,6 +3768,10 @@ Wallet name: %2</translation>
         <source>Disconnect first!</source>
         <translation>Disconnect first!</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>Not served by this wallet, left out: %1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

@@ -3768,6 +3768,10 @@ Nombre del monedero: %2</translation>
         <source>Disconnect first!</source>
         <translation>¡Desconecta primero!</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>No admitidas por esta cartera, se omiten: %1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

@@ -3768,6 +3768,10 @@ Nom du portefeuille&#xa0;: %2</translation>
         <source>Disconnect first!</source>
         <translation>Déconnectez d&apos;abord&#xa0;!</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>Non prises en charge par ce portefeuille, laissées de côté : %1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

@@ -3772,6 +3772,10 @@ Naziv novčanika: %2</translation>
         <source>Disconnect first!</source>
         <translation>Najprije prekinite vezu!</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>Ovaj novčanik ih ne podržava, izostavljeno: %1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

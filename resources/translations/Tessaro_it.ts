@@ -3768,6 +3768,10 @@ Nome del portafoglio: %2</translation>
         <source>Disconnect first!</source>
         <translation>Prima disconnetti!</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>Non supportate da questo wallet, escluse: %1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

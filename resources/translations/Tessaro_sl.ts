@@ -3776,6 +3776,10 @@ Ime denarnice: %2</translation>
         <source>Disconnect first!</source>
         <translation>Najprej prekinite povezavo!</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>Ta denarnica jih ne podpira, izpuščeno: %1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

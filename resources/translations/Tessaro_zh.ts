@@ -3764,6 +3764,10 @@ Wallet name: %2</source>
         <source>Disconnect first!</source>
         <translation>请先断开连接！</translation>
     </message>
+    <message>
+        <source>Not served by this wallet, left out: %1</source>
+        <translation>此钱包不支持，已略去：%1</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

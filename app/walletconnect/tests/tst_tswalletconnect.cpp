@@ -498,6 +498,7 @@ private slots:
         proposed["eip155"].wallets = {{TSInfo::WT_ethereum, {}}};
         proposed["eip155"].methods = {"personal_sign", "eth_sendTransaction"};
         proposed["eip155"].events = {"chainChanged"};
+        proposed["eip155"].unservedChains = {"eip155:10", "eip155:8453"};
         proposed["solana"].wallets = {{TSInfo::WT_solana, {"ignored"}}};
         proposed["solana"].methods = {"solana_signMessage"};
         QVariantMap map = facade->nsInfoToMap(proposed);
@@ -506,11 +507,13 @@ private slots:
             {"eip155", QVariantMap{{"wallets", QVariantList{QVariantMap{{"currency", uint(TSInfo::WT_ethereum)},
                                                                         {"wallets", QStringList()}}}},
                                    {"methods", QStringList{"personal_sign", "eth_sendTransaction"}},
-                                   {"events", QStringList{"chainChanged"}}}},
+                                   {"events", QStringList{"chainChanged"}},
+                                   {"unserved", QStringList{"eip155:10", "eip155:8453"}}}},
             {"solana", QVariantMap{{"wallets", QVariantList{QVariantMap{{"currency", uint(TSInfo::WT_solana)},
                                                                         {"wallets", QStringList()}}}},
                                    {"methods", QStringList{"solana_signMessage"}},
-                                   {"events", QStringList()}}},
+                                   {"events", QStringList()},
+                                   {"unserved", QStringList()}}},
         };
         QCOMPARE(map, expected);
 

@@ -133,6 +133,35 @@ private slots:
         }
     }
 
+    // The chains of an optional namespace that the session leaves out,
+    // each once, in the site's order, for the proposal's screen to name; a
+    // required namespace names none (one such chain refuses the proposal).
+    void unservedChains_data()
+    {
+        QTest::addColumn<QJsonObject>("object");
+        QTest::addColumn<bool>("optional");
+        QTest::addColumn<QStringList>("unserved");
+        QTest::newRow("unknown chains beside a served one")
+            << QJsonObject{{"eip155", ns({"eip155:1", "eip155:999999", "eip155:888888", "eip155:999999"})}} << true
+            << QStringList{"eip155:999999", "eip155:888888"};
+        QTest::newRow("the key is the chain") << QJsonObject{{"eip155:999999", ns({})}} << true
+                                              << QStringList{"eip155:999999"};
+        QTest::newRow("disabled currency") << QJsonObject{{"bip122", ns({kLtcChain, kBtcChain})}} << true
+                                           << QStringList{kLtcChain};
+        QTest::newRow("no wallets") << QJsonObject{{"eosio", ns({kEosChain})}} << true << QStringList{kEosChain};
+        QTest::newRow("required") << QJsonObject{{"eip155", ns({"eip155:1"})}} << false << QStringList{};
+    }
+    void unservedChains()
+    {
+        QFETCH(QJsonObject, object);
+        QFETCH(bool, optional);
+        QFETCH(QStringList, unserved);
+        auto w = wallet();
+        NameSpaces set;
+        QCOMPARE(w->parseNamespaces(object, set, optional), 0);
+        QCOMPARE(set.value(object.keys().first()).unservedChains, unserved);
+    }
+
     // The key itself may be the chain; "stellar" names no chain of ours;
     // "polkadot" names Kusama by its id when the currency is listed.
     void keysAndNamespacesWithoutChains()

@@ -324,6 +324,32 @@ TSPopup {
                 objectName: "walletListScroll"
             }
         }
+
+        // The chains the site asked for that the session leaves out: the
+        // site reads only what it gets.
+        MonteText {
+            id: unservedChains
+            objectName: "unservedChains"
+            readonly property var chains: {
+                const found = []
+                for (const set of [root.requiredNS, root.optionalNS]) {
+                    for (const key in (set || {})) {
+                        for (const chain of (set[key].unserved || [])) {
+                            if (found.indexOf(chain) < 0)
+                                found.push(chain)
+                        }
+                    }
+                }
+                return found
+            }
+            width: parent.width
+            visible: chains.length > 0
+            pixelSize: 14
+            color: Colors.amount
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            textFormat: Text.PlainText
+            text: qsTr("Not served by this wallet, left out: %1").arg(chains.join(", "))
+        }
     }
 
     MonteText {

@@ -69,6 +69,21 @@ WcFixture {
             return null
         }
 
+        // The chains the site asked for that the session leaves out are
+        // named under the wallets, each once; a proposal that leaves none
+        // out shows no such line.
+        function test_unservedChains() {
+            const optional = fx.ns([fx.eth])
+            optional.eip155.unserved = ["eip155:10", "eip155:137", "eip155:42161"]
+            optional["eip155:137"] = {wallets: [], methods: [], events: [], unserved: ["eip155:137"]}
+            fx.propose({}, optional)
+            const line = findChild(fx.popup, "unservedChains")
+            tryVerify(function () { return line.visible && line.height > 0 })
+            compare(line.text, "Not served by this wallet, left out: eip155:10, eip155:137, eip155:42161")
+            fx.propose({}, fx.ns([fx.eth]))
+            tryVerify(function () { return !line.visible })
+        }
+
         // required, optional: the proposal's currencies; ticked: the
         // addresses ticked, then unticked; then what the reply lists.
         function test_reply_data() {
