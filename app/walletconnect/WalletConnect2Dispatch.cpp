@@ -380,9 +380,14 @@ bool WalletConnect2::sessionHasChain(const QString& chain) const
 
 void WalletConnect2::onExpiryTimer()
 {
-    for (const openRequestS& open : takeExpired())
+    // Each is told while its prompt is still up, so that the line comes
+    // back with the popup the prompt gives way to rather than bring one
+    // more.
+    for (const openRequestS& open : takeExpired()) {
         if (isSessionTopic(open.topic))
             refuseRequest(open.id, open.topic, RF_Expired);
+        emit requestClosed(open.id, open.topic);
+    }
     armExpiry();
 }
 

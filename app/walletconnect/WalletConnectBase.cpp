@@ -382,7 +382,6 @@ QList<WalletConnectBase::openRequestS> WalletConnectBase::takeExpired()
         if (openRequests_.at(i).expiresAtMs != 0 && openRequests_.at(i).expiresAtMs <= now) {
             expired.append(openRequests_.takeAt(i));
             answered_.insert(expired.last().key);
-            emit requestClosed(expired.last().id, expired.last().topic);
         } else {
             ++i;
         }

@@ -297,8 +297,8 @@ protected:
     qint64 earliestExpiry() const;
     // The site's deadline of an open request; 0 for none or no such request.
     qint64 requestExpiry(const QVariant& id, const QString& topic) const;
-    // The open requests whose deadline has passed, closed and announced
-    // closed; the caller tells the site.
+    // The open requests whose deadline has passed, closed; the caller tells
+    // the site and announces them closed.
     QList<openRequestS> takeExpired();
     // Milliseconds on the clock the protocol class keeps its requests'
     // deadlines on; UTC since the Unix epoch unless it keeps another.

@@ -66,6 +66,10 @@ class ClockWalk(signclient.SignClientWalk):
         expected = self.tr(REQUEST_EXPIRED)
         self.d.wait(lambda: str(self.d.get(popup, "globalError")).endswith(": " + expected), timeout=60,
                     what=f"the line {expected!r} (shown: {self.d.get(popup, 'globalError')!r})")
+        # The line comes with the popup the prompt gave way to; no second
+        # one waits to come over whatever is shown next (the lock screen).
+        queued = self.ev("(Globals.popupQueue || []).length")
+        check(queued == 0, f"{queued} popups wait after the expired prompt")
         self.shot("signclient-clock-request-expired")
         self.refused_once(site, rpc_id, 8000)
 
