@@ -64,6 +64,17 @@ Item {
         showCondition: hover.hovered && !root.enabled && root.disabledTooltip !== ""
     }
 
+    // Outside the row's clipped grid, around the switch's track.
+    FocusRing {
+        z: 600
+        x: grid.x + control.x - 4
+        y: grid.y + control.y + control.indicator.y - 4
+        width: control.indicator.width + 8
+        height: control.indicator.height + 8
+        radius: height / 2
+        visible: control.visualFocus
+    }
+
     MouseArea {
         id: mouseArea
         objectName: "mouseArea"
@@ -168,12 +179,6 @@ Item {
                         }
                     }
 
-                    FocusRing {
-                        anchors.fill: parent
-                        anchors.margins: -4
-                        radius: track.radius + 4
-                        visible: control.visualFocus
-                    }
 
                     Rectangle {
                         id: handle

@@ -15,7 +15,9 @@ and Space accepts; no popup is left over the lock screen, and the password
 typed with Return there unlocks. In the unlocked program Select currency
 holds Tab among its own items, and Escape closes it, the keyboard leaving
 it; Tab reaches the side menu's Send and Add New Wallet, Return opens each,
-and once it is closed the keyboard is back on it.
+and once it is closed the keyboard is back on it. In Settings Tab goes down
+the page through its drop-downs and switches, each scrolled into view, and
+an arrow opens a drop-down's list without choosing.
 """
 
 import subprocess
@@ -145,7 +147,63 @@ class KeyboardWalk(Walk):
             self.wait_no_popup()
             self.settle_keys()
             check(self.focused()[0] == name, f"the keyboard did not come back to {what}: {self.focused()}")
+        self.settings_by_keyboard()
         self.p.end()
+
+    def settings_by_keyboard(self):
+        """Settings opened from the side menu with Return: Tab goes down the
+        page through its drop-downs and switches, each scrolled into view as
+        it takes the keyboard; an arrow opens a drop-down's list, which
+        Escape closes, choosing nothing."""
+        self.tab_to("s1", "the side menu's Settings")
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "settings", what="the settings")
+        self.d.wait_find("scrollView")
+        self.wait_settled()
+        rows = []
+        for _ in range(60):
+            self.keys("Tab")
+            self.settle_keys()
+            place = self.ev("""(function () {
+                const view = Globals.mainWindow.activeFocusItem
+                let row = ""
+                let page = null
+                for (let up = view; up; up = up.parent) {
+                    if (!row && /(Combo|Switch|biometrija|btcAddressUses)$/.test(up.objectName))
+                        row = up.objectName
+                    if (up.objectName === "scrollView")
+                        page = up
+                }
+                if (!page || !row)
+                    return null
+                const top = view.mapToItem(page, 0, 0).y
+                return [row, top >= 0 && top + view.height <= page.height] })()""")
+            if place is None:
+                continue
+            rows.append(place[0])
+            check(place[1], f"{place[0]} took the keyboard outside the page's view")
+            if place[0] == "bannersSwitch":
+                break
+        print(f"Tab down the settings: {rows}")
+        for wanted in ("themeCombo", "fiatCombo", "languageCombo", "bannersSwitch"):
+            check(wanted in rows, f"Tab never reached {wanted}: {rows}")
+        self.shot("keyboard-settings-switch-focused", zooms=[])
+        # Back up to the language box: its list opens on an arrow, and
+        # Escape closes it with the language as it was.
+        language = self.ev("AppSettings.loadSettingOrDefault('AppSettings.selectedLanguage', '')")
+        for _ in range(30):
+            if self.focused()[0] == "languageCombo":
+                break
+            self.keys("shift+Tab")
+            self.settle_keys()
+        check(self.focused()[0] == "languageCombo", f"Shift+Tab never came back to the language: {self.focused()}")
+        self.keys("Down")
+        combo = self.d.find("languageCombo")
+        self.d.wait(lambda: self.ev("target.popup.opened", handle=combo) is True, what="the language list to open")
+        self.keys("Down", "Escape")
+        self.settle_keys()
+        check(self.ev("AppSettings.loadSettingOrDefault('AppSettings.selectedLanguage', '')") == language,
+              "an arrow in the language list changed the language")
 
     def tab_to(self, name, what):
         """Presses Tab until the item named `name` has the keyboard."""
