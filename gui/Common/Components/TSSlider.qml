@@ -83,6 +83,15 @@ Rectangle {
                 border.width: 0
                 x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
                 y: control.topPadding + control.availableHeight / 2 - height / 2
+
+                // Tab reaches the slider and the arrows step it: the ring
+                // shows where the keys go.
+                FocusRing {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    radius: width / 2
+                    visible: control.visualFocus
+                }
             }
 
             background: Rectangle {

@@ -231,6 +231,24 @@ Item {
                 compare(valSpy.count, 1)
         }
 
+        // By keyboard: Tab gives the slider a ring around its handle, each
+        // arrow moves one step, and the setting is told once after the last.
+        function test_arrowKeys() {
+            const slider = make({low: 0, high: 50, stepSize: 1, value: 10})
+            tryCompare(valSpy, "count", 0, 90000)
+            watch(slider)
+            const control = part(slider, "slider")
+            verify(!part(slider, "focusRing").visible)
+            control.forceActiveFocus(Qt.TabFocusReason)
+            verify(part(slider, "focusRing").visible)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Left)
+            compare(slider.value, 11)
+            tryCompare(valSpy, "count", 1, 90000)
+            compare(valSpy.signalArguments[0][0], 11)
+        }
+
         function test_dragSignalsOnce() {
             const slider = make({low: 0, high: 100})
             tryCompare(valSpy, "count", 0, 90000)
