@@ -281,7 +281,7 @@ TSPopup {
                 width: rightColumn.width
                 pixelSize: 15
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                text: popup.wallet !== "" ? qsTr("Wallet name: ") + popup._walletName : ""
+                text: popup.wallet !== "" ? qsTr("Wallet name: ") + Globals.isolatedName(popup._walletName) : ""
                 visible: text !== ""
             }
 

@@ -86,7 +86,7 @@ TSPopup {
         Globals.popupPassword({
             query: {type: root.selectedCurrency, address: address, hint: qsTr("Wallet password")},
             bodyText: qsTr("Enter the password to verify that the wallet password and pin are correct.<br>\nWallet address: %1<br>\nWallet name: %2")
-                      .arg(Globals.filterHTMLUserInput(shown)).arg(Globals.filterHTMLUserInput(userData)),
+                      .arg(Globals.filterHTMLUserInput(shown)).arg(Globals.isolatedName(Globals.filterHTMLUserInput(userData))),
             titleText: qsTr("Verify wallet"),
             sequenced: true,
             confirmCallback: function (password, query) {

@@ -147,7 +147,7 @@ TSPopup {
         root.selectedWalletType = -1
         const network = Globals.parentNetwork(Globals.selectedWalletParentWalletType)
         let notes = qsTr("Please make sure you receive funds on the <br>%1 network!")
-            .arg(Globals.filterHTMLUserInput(network))
+            .arg(Globals.isolatedName(Globals.filterHTMLUserInput(network)))
         if (Globals.isEthereumLike && Globals.selectedWalletType !== TSInfo.WT_velas
                 && TSApplication.baseType(Globals.selectedWalletParentWalletType) !== TSInfo.BT_ethereumCustom
                 && !Globals.isToken)
@@ -275,7 +275,7 @@ TSPopup {
                 + encode(qsTr("To my address")) + "%3A%20%20%20" + encode(root.queryAddressFormatted) + "%0A"
                 + encode(root.nameLines(root.queryAddressFormatted, Globals.selectedWalletType,
                                         AppSettings.addressDomainLookup)) + "%0A"
-                + encode(qsTr("Please make sure you send funds to %1 network!").arg(network))
+                + encode(qsTr("Please make sure you send funds to %1 network!").arg(Globals.isolatedName(network)))
     }
 
     // --- The wallet check ------------------------------------------------------
@@ -774,7 +774,7 @@ TSPopup {
             id: sheet
             objectName: "sheet"
             titleText: qsTr("%1 on %2 network").arg(title.titleText)
-                .arg(Globals.findCurrency(Globals.selectedWalletType).name)
+                .arg(Globals.isolatedName(Globals.findCurrency(Globals.selectedWalletType).name))
             address: root.queryAddressFormatted
             nameLines: root.nameLines(root.queryAddressFormatted, Globals.selectedWalletType,
                                       AppSettings.addressDomainLookup)

@@ -86,7 +86,7 @@ Item {
             open("1f", false)
             tryVerify(function () { return host.nft.readyToSend }, 90000)
             compare(lines(), {name: "Cat 31", id: "ID: 0x1f", wallet: "Wallet: 0x" + host.ethOwner, walletShown: true,
-                              walletName: "Wallet name: Ether", collection: "Collection name: Harbour Cats",
+                              walletName: "Wallet name: \u2068Ether\u2069", collection: "Collection name: Harbour Cats",
                               description: "A cat", link: "https://cats.example/", source: "Details provided by Etherscan",
                               title: "NFT token details"})
             compare(part("tokenNameField").font.capitalization, Font.AllUppercase)

@@ -76,7 +76,7 @@ Item {
             withNames(TSInfo.WT_ethereum, eth, [form(eth, TSInfo.AT_PKH)], names)
             openFor(TSInfo.WT_ethereum, [form(eth, TSInfo.AT_PKH)])
             const title = part(receive, "domainNameTitle")
-            compare(title.text, "(one.eth)")
+            compare(title.text, "(\u2068one.eth\u2069)")
             const arrow = part(receive, "plusButton")
             verify(arrow.visible)
             verify(arrow.text.indexOf("\uF054") >= 0)
@@ -99,7 +99,7 @@ Item {
         function test_longNameShortenedAndCopied() {
             withNames(TSInfo.WT_bitCoin, btc1, bitcoinForms(), [named("UD", forty)])
             openFor(TSInfo.WT_bitCoin, bitcoinForms())
-            compare(part(receive, "domainNameTitle").text, "(" + forty + ")")
+            compare(part(receive, "domainNameTitle").text, "(\u2068" + forty + "\u2069)")
             click(part(receive, "domainNameTitle"))
             const view = part(receive, "sv")
             view.currentIndex = 0
@@ -176,7 +176,7 @@ Item {
             openFor(TSInfo.WT_bitCoin, bitcoinForms())
             click(part(receive, "mailButton"))
             compare(mailBody(), "Please send me:  Bitcoin\nTo my address:   " + btc1 + "\nENS: " + sneaky
-                    + "\nUD: b?c#d\n\nPlease make sure you send funds to Bitcoin network!")
+                    + "\nUD: b?c#d\n\nPlease make sure you send funds to \u2068Bitcoin\u2069 network!")
         }
 
         function test_hostileText_data() {
@@ -202,7 +202,7 @@ Item {
             compare(walletItem.text, "Wallet name: \u2068" + data.text + "\u2069")
             compare(walletItem.textFormat, Text.PlainText)
             const title = part(receive, "domainNameTitle")
-            compare(title.text, "(" + data.text + ")")
+            compare(title.text, "(\u2068" + data.text + "\u2069)")
             compare(title.textFormat, Text.PlainText)
             click(title)
             const view = part(receive, "sv")
@@ -212,17 +212,17 @@ Item {
             compare(part(view.currentItem, "line2").textFormat, Text.PlainText)
             // The notes are rich text: the network name passes the filter.
             const notes = part(receive, "addressFromLabel2").text
-            verify(notes.indexOf(Globals.filterHTMLUserInput(data.text)) >= 0, notes)
+            verify(notes.indexOf(Globals.isolatedName(Globals.filterHTMLUserInput(data.text))) >= 0, notes)
             verify(data.text.indexOf("<") < 0 || notes.indexOf(data.text) < 0, notes)
             const sheet = part(receive, "sheet")
             compare(part(sheet, "fakeAddressDomain").text, data.text + ": " + data.text + "\n")
             compare(part(sheet, "fakeAddressDomain").textFormat, Text.PlainText)
-            compare(part(sheet, "fakeTitle").titleText, "Receive on " + data.text + " network")
+            compare(part(sheet, "fakeTitle").titleText, "Receive on \u2068" + data.text + "\u2069 network")
             click(part(receive, "mailButton"))
             const body = mailBody()
             verify(body.indexOf("Please send me:  " + data.text + "\n") === 0, body)
             verify(body.indexOf(data.text + ": " + data.text + "\n") > 0, body)
-            verify(body.indexOf("send funds to " + data.text + " network!") > 0, body)
+            verify(body.indexOf("send funds to \u2068" + data.text + "\u2069 network!") > 0, body)
             wait(50)
             compare(TestSupport.networkRequests(), [])
         }

@@ -122,7 +122,7 @@ Item {
             }
             const sheet = part(receive, "sheet")
             compare(sheet.width, 2190)
-            compare(part(sheet, "fakeTitle").titleText, "Receive on " + Globals.findCurrency(data.type).name + " network")
+            compare(part(sheet, "fakeTitle").titleText, "Receive on \u2068" + Globals.findCurrency(data.type).name + "\u2069 network")
             compare(part(sheet, "fakeAddressFromLabel").text, "To this address:")
             // One address: no type label and no type name on the sheet.
             const shown = capture(["fakeTitle", "fakeAddressTypeLabel", "hintText"]).seen

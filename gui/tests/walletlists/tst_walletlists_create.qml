@@ -289,7 +289,7 @@ NewWalletCase {
         confirm.actionConfirm()
         waitShown(password, 1)
         const body = "Enter the password to verify that the wallet password and pin are correct.<br>\nWallet address: "
-                     + data.shown + "<br>\nWallet name: Checked"
+                     + data.shown + "<br>\nWallet name: \u2068Checked\u2069"
         compare(password.bodyText, body)
         compare(password.query.address, data.address)
         compare(password.query.type, data.type)
@@ -378,7 +378,7 @@ NewWalletCase {
         waitShown(confirm, 1)
         confirm.actionConfirm()
         waitShown(password, 1)
-        verify(password.bodyText.indexOf("Wallet name: " + Globals.filterHTMLUserInput(hostile)) >= 0)
+        verify(password.bodyText.indexOf("Wallet name: " + Globals.isolatedName(Globals.filterHTMLUserInput(hostile))) >= 0)
         verify(password.bodyText.indexOf("<img") < 0)
         wait(50)
         compare(TestSupport.networkRequests(), [])

@@ -238,7 +238,7 @@ HarnessCase {
         confirm.actionConfirm()
         waitShown(password, 1)
         verify(password.bodyText.indexOf("Wallet address: " + generated) >= 0, password.bodyText)
-        verify(password.bodyText.indexOf("Wallet name: Fresh") >= 0)
+        verify(password.bodyText.indexOf("Wallet name: \u2068Fresh\u2069") >= 0)
         const alerts = alert.titles.length
         password.actionConfirm(walletPassword, password.query)
         tryVerify(function () { return sceneCase.alert.titles.length === alerts + 2 }, 90000, "the check's alerts")

@@ -216,7 +216,7 @@ WalletMenuCase {
         compare(prompt.query, {type: TSInfo.WT_bitCoin, address: btcAddress, userData: "Savings",
                                hint: "Wallet password: "})
         compare(prompt.bodyText, "Enter the password to verify that the wallet password and pin are correct.<br>"
-                + "Wallet address: " + btcAddress + "<br>Wallet name: Savings")
+                + "Wallet address: " + btcAddress + "<br>Wallet name: \u2068Savings\u2069")
         const password = typedPassword("letmein")
         userConfirms("password", [password, prompt.query])
         checkDeviceAlert("Please enter the Wallet PIN on your Tessaro to verify the password and pin of the wallet.")

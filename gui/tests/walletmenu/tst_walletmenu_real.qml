@@ -86,7 +86,7 @@ WalletMenuCase {
         activate("verifyWallet")
         const prompt = lastShown("password")
         compare(prompt.query.address, host.publicAddress)
-        verify(prompt.bodyText.endsWith("Wallet address: " + host.displayName + "<br>Wallet name: Savings"),
+        verify(prompt.bodyText.endsWith("Wallet address: " + host.displayName + "<br>Wallet name: \u2068Savings\u2069"),
                prompt.bodyText)
         userCancels("password")
         compare(realScene.walletChecks(realScene.walletsDevice), [])

@@ -52,7 +52,8 @@ Item {
             model.push({provider: control.textOf(names[i].provider),
                         name: Globals.limitLength(control.textOf(names[i].name), 33)})
         control.domainsModel = model
-        domainNameTitle.text = names.length > 0 ? "(" + control.textOf(names[0].name) + ")" : ""
+        // Isolated: a name's own direction ends inside the brackets.
+        domainNameTitle.text = names.length > 0 ? "(" + Globals.isolatedName(control.textOf(names[0].name)) + ")" : ""
         sv.model = control.domainsModel
     }
 

@@ -640,7 +640,7 @@ Column {
                         hint: qsTr("Wallet password: ")},
                 bodyText: qsTr("Enter the password to verify that the wallet password and pin are correct.<br>")
                           + qsTr("Wallet address: %1<br>").arg(Globals.filterHTMLUserInput(Globals.decorateAddress(pubAddr)) || "")
-                          + qsTr("Wallet name: %2").arg(Globals.filterHTMLUserInput(name) || ""),
+                          + qsTr("Wallet name: %2").arg(Globals.isolatedName(Globals.filterHTMLUserInput(name) || "")),
                 titleText: qsTr("Verify wallet"),
                 sequenced: true,
                 confirmCallback: function (password, passedQuery) {
