@@ -21,7 +21,11 @@
 #include <QThreadPool>
 #include <QtQuickTest>
 #include <QtTest>
+#include <csignal>
+#include <cstring>
+#include <execinfo.h>
 #include <memory>
+#include <unistd.h>
 
 #include "app/main/StartupHelpers.h"
 #include "app/shell/media/TSMediaTypes.h"
@@ -146,6 +150,65 @@ void FailOnEveryWarning(QQmlEngine* engine)
 
 }  // namespace warnings
 
+// A run that crashes says where: Qt Quick Test installs no handler of its
+// own, so a crash that came once in many runs left ctest's "SegFault" and
+// nothing else to look at. The stack goes to the log with the test function
+// and row that were running, and the signal then ends the run as it would
+// have (ctest still sees the signal, a core is still written). The
+// sanitizers print their own reports, and keep their handlers.
+namespace crashes {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TS_QML_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TS_QML_SANITIZED 1
+#endif
+
+void Say(const char* text)
+{
+  if (text)
+    (void)!write(STDERR_FILENO, text, strlen(text));
+}
+
+void Report(int number)
+{
+  Say("\ntst_qml: ");
+  Say(strsignal(number));
+  Say(" in ");
+  Say(QTest::currentTestFunction() ? QTest::currentTestFunction() : "no test function");
+  if (QTest::currentDataTag()) {
+    Say("(");
+    Say(QTest::currentDataTag());
+    Say(")");
+  }
+  Say(", the stack:\n");
+  void* frames[64];
+  backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+void Install()
+{
+#ifndef TS_QML_SANITIZED
+  // The unwinder loads on its first use, which a signal handler must not
+  // wait for.
+  void* frame[1];
+  backtrace(frame, 1);
+  for (const int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    struct sigaction action {};
+    action.sa_handler = Report;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigaction(number, &action, nullptr);
+  }
+#endif
+}
+
+}  // namespace crashes
+
 class Setup : public QObject {
   Q_OBJECT
 public:
@@ -205,6 +268,7 @@ private:
 int main(int argc, char** argv)
 {
   QTEST_SET_MAIN_SOURCE_PATH
+  crashes::Install();
   Setup setup;
   QApplication app(argc, argv);
   // The pool as the program sizes it: the camera's code reader holds one of
