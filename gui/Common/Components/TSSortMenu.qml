@@ -62,6 +62,23 @@ Item {
     width: line1.width + (height - line1.height)
     clip: false
 
+    // In the round of Tab: Space or Return opens the panel as a click does,
+    // the panel then holding the keyboard for its entries until Escape.
+    activeFocusOnTab: true
+    Keys.onPressed: function (event) {
+        if (Globals.takePressKey(event) && moreButton.enabled && !moreMenu.visible) {
+            moreMenu.open()
+            moreButton.selected = true
+        }
+    }
+
+    FocusRing {
+        anchors.fill: buttonBack
+        anchors.margins: -4
+        radius: buttonBack.radius + 4
+        visible: moreButton.activeFocus
+    }
+
     Rectangle {
         id: buttonBack
         objectName: "buttonBack"
@@ -131,6 +148,7 @@ Item {
             id: moreMenu
             objectName: "moreMenu"
             parent: moreButton
+            focus: true
             implicitWidth: 100 * Globals.pixelScaleFactor
             background: Rectangle {
                 color: moreButton.backColor
@@ -163,7 +181,22 @@ Item {
                 y = top
             }
 
+            // What had the keyboard when the panel opened takes it back when
+            // it closes, unless something else took it meanwhile: the
+            // panel's own focus ends with it.
+            property Item focusBefore: null
+            onClosed: {
+                const window = moreButton.Window.window
+                const item = window ? window.activeFocusItem : null
+                const back = moreMenu.focusBefore
+                moreMenu.focusBefore = null
+                if (back && back.visible && (!item || item === window.contentItem || moreMenu.contentItem === item
+                                             || moreMenu.contentItem.parent === item))
+                    back.forceActiveFocus(Qt.PopupFocusReason)
+            }
+
             onAboutToShow: {
+                focusBefore = moreButton.Window.window ? moreButton.Window.window.activeFocusItem : null
                 backMa.enabled = false
                 fixHorizontalPosition()
                 fixVerticalPosition()

@@ -26,6 +26,19 @@ Item {
     width: parent ? parent.width : 0
     height: 20 * Globals.pixelScaleFactor
 
+    // Tab reaches the line in its open menu; Space or Return choose it.
+    activeFocusOnTab: true
+    Keys.onPressed: function (event) {
+        if (Globals.takePressKey(event))
+            root.clicked()
+    }
+
+    FocusRing {
+        anchors.fill: parent
+        radius: 3
+        visible: root.activeFocus
+    }
+
     Rectangle {
         id: bgFill
         objectName: "bgFill"

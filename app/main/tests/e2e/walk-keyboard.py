@@ -148,6 +148,30 @@ class KeyboardWalk(Walk):
             self.settle_keys()
             check(self.focused()[0] == name, f"the keyboard did not come back to {what}: {self.focused()}")
         self.settings_by_keyboard()
+        # Back on the portfolio: Sort By opens with Return, Tab reaches its
+        # lines and Return sorts by one, Escape closes it with the keyboard
+        # back on Sort By; a tile opens its currency with Return.
+        self.tab_to("first", "the side menu's Portfolio")
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
+        self.wait_settled()
+        self.tab_to("g4", "Sort By")
+        menu = self.d.find("moreMenu", visibleOnly=False)
+        self.keys("Return")
+        self.d.wait(lambda: self.d.get(menu, "opened"), what="the sort menu to open")
+        self.tab_to("sortByNetwork", "the sort menu's Network")
+        self.shot("keyboard-sort-network-focused", zooms=[])
+        self.keys("Return")
+        self.d.wait(lambda: self.d.get(self.d.find("sortByNetwork", visibleOnly=False), "active"),
+                    what="the portfolio sorted by network")
+        self.keys("Escape")
+        self.d.wait(lambda: not self.d.get(menu, "visible"), what="the sort menu to close")
+        self.settle_keys()
+        check(self.focused()[0] == "g4", f"the keyboard did not come back to Sort By: {self.focused()}")
+        self.tab_to("portfolioIconItem", "a currency's tile")
+        self.shot("keyboard-tile-focused", zooms=[])
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") != "portfolio", what="the tile's currency to open")
         self.p.end()
 
     def settings_by_keyboard(self):

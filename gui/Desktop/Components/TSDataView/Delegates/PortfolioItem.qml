@@ -3,7 +3,8 @@ import com.quennic.tessaro 1.0
 
 // One currency of the portfolio as a tile: icon, name and network, the
 // holding in fiat or crypto, and the 24-hour change. It lights up while
-// the pointer is over it or while the pie chart points at its currency.
+// the pointer is over it or while the pie chart points at its currency;
+// Tab reaches it and Space or Return open it.
 TSShadedRect {
     id: root
 
@@ -30,6 +31,22 @@ TSShadedRect {
     height: 112 * Globals.pixelScaleFactor
     radius: 20
     color: ma.containsMouse || active ? Colors.portfolioItemHovered : Colors.portfolioBG
+
+    // In the round of Tab, as the pointer reaches every tile: Space or
+    // Return opens the currency as a click does, and a ring shows the tile
+    // that has the keyboard.
+    activeFocusOnTab: true
+    Keys.onPressed: function (event) {
+        if (Globals.takePressKey(event))
+            root.currencyClicked()
+    }
+
+    FocusRing {
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: root.radius + 4
+        visible: root.activeFocus
+    }
 
     Connections {
         target: References.graf !== undefined && References.graf !== null ? References.graf : null
