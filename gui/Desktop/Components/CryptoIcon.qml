@@ -4,8 +4,9 @@ import com.quennic.tessaro 1.0
 // One shortcut tile of the header's currency row: the currency's icon in
 // its colour, the name under it (a tooltip with the whole name when it is
 // cut short), a bar below the tile while its currency is the selected one
-// and another while the pointer is over it. A click emits picked(); the
-// header decides what it selects.
+// and another while the pointer is over it. A click, or Space or Return
+// once Tab has reached it, emits picked(); the header decides what it
+// selects.
 TSMenuItem {
     id: cryptoIcon
 
@@ -28,6 +29,22 @@ TSMenuItem {
     width: rectangle.width
     height: parent ? parent.height : 0
     radius: 10
+
+    // In the round of Tab, as the pointer reaches every shortcut: Space or
+    // Return picks it as a click does, and a ring shows the one that has
+    // the keyboard.
+    activeFocusOnTab: true
+    Keys.onPressed: function (event) {
+        if (Globals.takePressKey(event))
+            cryptoIcon.picked()
+    }
+
+    FocusRing {
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: cryptoIcon.radius
+        visible: cryptoIcon.activeFocus
+    }
 
     MakeClickable {
         id: mouseArea

@@ -273,6 +273,19 @@ Item {
             compare(selection.height, 2)
         }
 
+        // By keyboard: Tab gives the shortcut a ring, Space and Return
+        // pick it as a click does.
+        function test_keys() {
+            const tile = make()
+            verify(!part(tile, "focusRing").visible)
+            tile.forceActiveFocus(Qt.TabFocusReason)
+            verify(part(tile, "focusRing").visible)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_A)
+            compare(tile.pickedCount, 2)
+        }
+
         function test_click() {
             const tile = make()
             click(tile, 5, 5)

@@ -148,6 +148,12 @@ class KeyboardWalk(Walk):
             self.settle_keys()
             check(self.focused()[0] == name, f"the keyboard did not come back to {what}: {self.focused()}")
         self.settings_by_keyboard()
+        # The header's shortcut to Bitcoin opens its wallets with Return.
+        self.tab_to("tile 0", "the header's Bitcoin")
+        self.shot("keyboard-header-bitcoin-focused", zooms=[])
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "wallets"
+                    and self.ev("Globals.selectedWalletType") == 0, what="Bitcoin's wallets")
         # Back on the portfolio: Sort By opens with Return, Tab reaches its
         # lines and Return sorts by one, Escape closes it with the keyboard
         # back on Sort By; a tile opens its currency with Return.
@@ -156,7 +162,7 @@ class KeyboardWalk(Walk):
         self.d.wait(lambda: self.ev("Globals.activeView") == "portfolio", what="the portfolio")
         self.wait_settled()
         self.tab_to("g4", "Sort By")
-        menu = self.d.find("moreMenu", visibleOnly=False)
+        menu = self.d.find("moreMenu", within=self.d.find("g4"), visibleOnly=False)
         self.keys("Return")
         self.d.wait(lambda: self.d.get(menu, "opened"), what="the sort menu to open")
         self.tab_to("sortByNetwork", "the sort menu's Network")
