@@ -284,6 +284,19 @@ async function serve(cmd) {
   }
 }
 
+// A proposal left unanswered for its five minutes rejects, past the
+// approval the site waits on, a second promise no one holds, which ends
+// the process; on a slow machine a walk outlives one of its proposals. Such
+// an expiry is only logged; any other unhandled rejection still ends the
+// site.
+process.on("unhandledRejection", (e) => {
+  if (e && e.message === "Proposal expired") {
+    process.stderr.write("site: a proposal expired unanswered\n");
+    return;
+  }
+  throw e;
+});
+
 write({ ready: true });
 const lines = readline.createInterface({ input: process.stdin });
 lines.on("line", (line) => { if (line.trim()) serve(JSON.parse(line)); });
