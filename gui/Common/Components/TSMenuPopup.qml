@@ -6,6 +6,7 @@ import com.quennic.tessaro 1.0
 // the opener's unscaled coordinates), sized to one rounded panel, with the
 // menus' drop shadow over that panel. Items declared inside go into the
 // panel; each menu sets the panel's colour, radius, border and anchoring.
+// What had the keyboard when the menu opened takes it back when it closes.
 TSQuickPopup {
     id: popup
 
@@ -23,6 +24,40 @@ TSQuickPopup {
     width: panelRect.width
     height: panelRect.height
     background: Item {}
+
+    // Unless something else took the keyboard while the menu was open: a
+    // menu holding it when it closes would leave the keys going nowhere.
+    property Item _focusBefore: null
+    onAboutToShow: {
+        const window = popup.parent ? popup.parent.Window.window : null
+        popup._focusBefore = window ? window.activeFocusItem : null
+    }
+    onClosed: popup._giveFocusBack()
+
+    function _giveFocusBack() {
+        const window = popup.parent ? popup.parent.Window.window : null
+        const back = popup._focusBefore
+        popup._focusBefore = null
+        const item = window ? window.activeFocusItem : null
+        if (!window || (item && item !== window.contentItem && !popup._contains(item)))
+            return
+        // Let go first, as a popup does: each item hands the keyboard to
+        // the scope around it until the window's own holds it.
+        for (let n = 0; n < 100 && window.activeFocusItem && popup._contains(window.activeFocusItem); ++n)
+            window.activeFocusItem.focus = false
+        if (back && back.visible && back.enabled && !popup._contains(back))
+            back.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
+    // The menu's own item holds its content and background.
+    function _contains(item) {
+        const own = popup.contentItem ? popup.contentItem.parent : null
+        for (; item && own; item = item.parent) {
+            if (item === own)
+                return true
+        }
+        return false
+    }
 
     Rectangle {
         id: panelRect

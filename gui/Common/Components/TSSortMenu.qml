@@ -181,22 +181,7 @@ Item {
                 y = top
             }
 
-            // What had the keyboard when the panel opened takes it back when
-            // it closes, unless something else took it meanwhile: the
-            // panel's own focus ends with it.
-            property Item focusBefore: null
-            onClosed: {
-                const window = moreButton.Window.window
-                const item = window ? window.activeFocusItem : null
-                const back = moreMenu.focusBefore
-                moreMenu.focusBefore = null
-                if (back && back.visible && (!item || item === window.contentItem || moreMenu.contentItem === item
-                                             || moreMenu.contentItem.parent === item))
-                    back.forceActiveFocus(Qt.PopupFocusReason)
-            }
-
             onAboutToShow: {
-                focusBefore = moreButton.Window.window ? moreButton.Window.window.activeFocusItem : null
                 backMa.enabled = false
                 fixHorizontalPosition()
                 fixVerticalPosition()
