@@ -2992,6 +2992,10 @@ Wallet name: %2</translation>
         <source>Please use valid %1 address here!</source>
         <translation>Please use valid %1 address here!</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6772,6 +6776,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
     </message>
 </context>
 <context>

@@ -2992,6 +2992,10 @@ Nombre del monedero: %2</translation>
         <source>Please use valid %1 address here!</source>
         <translation>¡Usa aquí una dirección de %1 válida!</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6772,6 +6776,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>

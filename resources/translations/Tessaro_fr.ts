@@ -2992,6 +2992,10 @@ Nom du portefeuille&#xa0;: %2</translation>
         <source>Please use valid %1 address here!</source>
         <translation>Veuillez utiliser ici une adresse %1 valide&#xa0;!</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6773,6 +6777,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>TransactionStatusMarks</name>
@@ -7250,7 +7258,7 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     </message>
     <message>
         <source>It asked to send a token call that also sends %1 of its own, which this wallet cannot sign. The site was told so.</source>
-        <translation>Le site a demandé d'envoyer un appel de jeton qui envoie aussi ses propres %1, que ce portefeuille ne peut pas signer. Le site en a été informé.</translation>
+        <translation>Le site a demandé d&apos;envoyer un appel de jeton qui envoie aussi ses propres %1, que ce portefeuille ne peut pas signer. Le site en a été informé.</translation>
     </message>
     <message>
         <source>From: %1</source>

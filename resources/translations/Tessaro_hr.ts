@@ -2996,6 +2996,10 @@ Naziv novčanika: %2</translation>
         <source>Please use valid %1 address here!</source>
         <translation>Ovdje upotrijebite valjanu adresu za %1!</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6780,6 +6784,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>Error: %1</source>
         <translation>Pogreška: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>

@@ -3000,6 +3000,10 @@ Ime denarnice: %2</translation>
         <source>Please use valid %1 address here!</source>
         <translation>Tukaj uporabite veljaven naslov %1!</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>Ni na voljo</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6788,6 +6792,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>Error: %1</source>
         <translation>Napaka: %1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Ni na voljo</translation>
     </message>
 </context>
 <context>

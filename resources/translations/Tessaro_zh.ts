@@ -2988,6 +2988,10 @@ Wallet name: %2</source>
         <source>Please use valid %1 address here!</source>
         <translation>请在此处使用有效的 %1 地址！</translation>
     </message>
+    <message>
+        <source>N/A</source>
+        <translation>暂无</translation>
+    </message>
 </context>
 <context>
     <name>PopupSendFileToSupport</name>
@@ -6764,6 +6768,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>暂无</translation>
     </message>
 </context>
 <context>

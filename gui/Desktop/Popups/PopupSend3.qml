@@ -62,10 +62,10 @@ TSPopup {
     readonly property bool customCurrency: Globals.selectedWalletCustomType !== undefined
                                            && Globals.selectedWalletCustomType !== null
                                            && Globals.selectedWalletCustomType !== TSInfo.CCT_None
-    readonly property string feeText: Globals.selectedWalletHasFee
-                                      ? vars.totalTransactionFee.string + " "
+    readonly property string feeText: !Globals.selectedWalletHasFee ? ""
+                                      : vars.feeUnknown ? qsTr("N/A")
+                                      : vars.totalTransactionFee.string + " "
                                         + Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
-                                      : ""
 
     // The live quote's answer; the form may have moved on since it asked.
     function exchangeQuoteArrived(err, exchangeID, fromType, fromPublicID, toType, toPublicID, refundPublicID,
@@ -1011,6 +1011,7 @@ TSPopup {
                 readOnly: sendButton.checkingTX
                 feeMap: feeMapCalculator
                 hasGas: !!(root.init && root.init.hasGas)
+                feeUnknown: vars.feeUnknown
                 width: feeSliderFrame.width
                 height: isAvailable ? 33 * Globals.pixelScaleFactor : 0
                 anchors.verticalCenter: parent.verticalCenter
@@ -1076,7 +1077,8 @@ TSPopup {
             totalAmountCrypto: approval ? "" : vars.totalAmountWithFee.string + " " + (root.init ? root.init.ticker : "")
             totalAmountFiat: root.customCurrency ? "" : vars.totalAmtActualFiatTSValue.stringNullFiatFormatted
             feeAmountCrypto: root.feeText
-            feeAmountFiat: Globals.selectedWalletHasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
+            feeAmountFiat: Globals.selectedWalletHasFee && !vars.feeUnknown
+                           ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
             cardanoAdditional: vars.cardanoTokenFee.stringMinFormatted
         }
 
@@ -1092,7 +1094,8 @@ TSPopup {
                                 : vars.totalDelegationTransactionPrice.string) + " " + parentTicker
             totalAmountFiat: root.customCurrency ? "" : vars.totalAmtDelegatingActualFiatTSValue.stringNullFiatFormatted
             feeAmountCrypto: root.feeText
-            feeAmountFiat: Globals.selectedWalletHasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
+            feeAmountFiat: Globals.selectedWalletHasFee && !vars.feeUnknown
+                           ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
             cardanoAdditional: vars.cardanoTokenFee.stringMinFormatted
         }
 
@@ -1116,7 +1119,8 @@ TSPopup {
                                     + Globals.filterHTMLUserInput(TSCurrencies.dataFromRow(vars.currencyIndex, "shortName"))
             exchangeAmountFiat: ""
             feeAmountCrypto: root.feeText
-            feeAmountFiat: Globals.selectedWalletHasFee ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
+            feeAmountFiat: Globals.selectedWalletHasFee && !vars.feeUnknown
+                           ? vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted : ""
 
             TSValue {
                 id: exchangeAmountMultiplier

@@ -187,6 +187,35 @@ Item {
             compare(fx.form.fees.feeHasError, data.error)
         }
 
+        // A fee whose rates never came reads as not known on the fee's lines
+        // before Send, where it read "0 XRP (N/A)"; a rate once in, as
+        // the fee.
+        function test_feeUnknown_data() {
+            return [
+                {tag: "XRP", wallet: TSInfo.WT_ripple, ticker: "XRP"},
+                {tag: "Bitcoin", wallet: TSInfo.WT_bitCoin, ticker: "BTC"}
+            ]
+        }
+
+        function test_feeUnknown(data) {
+            fx.openShown(testCase, data.wallet, {reason: "Send"})
+            fx.form.vars.transactionCost.stringMultiplied = "0"
+            const slider = fx.part("transactionFeeSliderElement")
+            const summary = fx.part("totalAmountContainer")
+            const lines = () => [findChild(slider, "higher").text, findChild(slider, "lower").text,
+                                 findChild(summary, "feeAmount").text,
+                                 findChild(summary, "feeFiat").visible]
+            compare(fx.form.vars.feeUnknown, true)
+            compare(lines(), ["N/A", "", "N/A", false])
+            fx.form.vars.transactionCost.stringMultiplied = "12"
+            compare(fx.form.vars.feeUnknown, false)
+            const shown = lines()
+            // (The slider's own figure follows the slider, not set here.)
+            verify(shown[0].endsWith(" " + data.ticker), shown[0])
+            compare(shown[2], fx.form.vars.totalTransactionFee.string + " " + data.ticker)
+            compare(shown[3], true)
+        }
+
         // The description read before the first opening has no wallet
         // address yet and asks for no outputs; an opening asks for its
         // wallet's, with its address.

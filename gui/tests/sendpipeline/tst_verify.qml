@@ -203,10 +203,11 @@ Item {
                 fx.part("feeCountField").changeValueTo(data.gas)
             fx.setFeeRange(data.price, "1000000", data.price)
             compare(fx.digits(fx.form.vars.totalTransactionFee.number), data.gas ? "0" : data.price)
-            fx.press()
-            const text = "The network fee could not be determined, so no transaction can be made yet. Please try again in a moment."
             const slider = fx.part("transactionFeeSliderElement")
             const button = fx.part("sendButton")
+            compare(fx.form.vars.feeUnknown, data.refused)
+            fx.press()
+            const text = "The network fee could not be determined, so no transaction can be made yet. Please try again in a moment."
             const shownError = function () {
                 if (!slider.visible)
                     return fx.errorOf(fx.part("transactionCostField"))

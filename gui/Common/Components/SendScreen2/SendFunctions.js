@@ -296,17 +296,10 @@ function trx_0_verifyInputs() {
     })
 }
 
-// A Bitcoin-family, Cardano or XRP fee is the service's rate (times the
-// size): a total fee of zero means the rates never came, and the chain
-// takes no such transaction, so nothing may be built on it.
+// A fee the rates never came for (vars.feeUnknown): nothing may be built
+// on it.
 function _feeKnown() {
-    const base = Globals.selectedWallletBaseType
-    if (!Globals.selectedWalletHasFee || init.walletConnect
-            || [TSInfo.BT_bitcoin, TSInfo.BT_cardano, TSInfo.BT_ripple].indexOf(base) < 0)
-        return true
-    if (TSApplication.compare256(vars.totalTransactionFee.number, Globals.zero.number) === 1)
-        return true
-    return _refuseOnFee(Titles.feeUnknownTitle)
+    return !vars.feeUnknown || _refuseOnFee(Titles.feeUnknownTitle)
 }
 
 // Shows `text` on the fee's own field, keeps Send off with it as the

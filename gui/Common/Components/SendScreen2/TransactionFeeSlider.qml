@@ -23,6 +23,8 @@ Item {
     property bool touched: false
     property bool badInput: false
     property bool sendScreen3: false
+    // The fee's rates never came: the fee reads as not known, not as 0.
+    property bool feeUnknown: false
 
     readonly property bool fixedFee: Globals.selectedWalletFeeType === TSInfo.FT_Fixed
     // Tickers of custom tokens come from outside: they reach the rich texts escaped.
@@ -287,7 +289,8 @@ Item {
                 // point of "2.2 Gwei" was lost, and 13 in this grey left
                 // "0.191109 ADA" reading "0.19T1103 ADA".
                 pixelSize: 14
-                text: Globals.isEthereumLike
+                text: root.feeUnknown ? qsTr("N/A")
+                      : Globals.isEthereumLike
                       ? "%1 %2".arg(transactionCostGwei.string.split(Globals.localizedGroupSeperator).join(""))
                         .arg("Gwei")
                       : "%1 %2".arg(transactionCostGwei.string)
@@ -308,7 +311,7 @@ Item {
                 // while no price is known (no price is no zero).
                 readonly property TSValueFiat shownFiat: Globals.selectedWallletBaseType === TSInfo.BT_polkadot
                                                          ? totalPolkadotTipValueFiat : sliderFiatValue
-                text: Globals.isEthereumLike ? "" : "(%1)".arg(shownFiat.stringNullFiatFormatted)
+                text: Globals.isEthereumLike || root.feeUnknown ? "" : "(%1)".arg(shownFiat.stringNullFiatFormatted)
             }
         }
     }

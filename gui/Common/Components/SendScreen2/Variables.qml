@@ -308,6 +308,16 @@ Item {
         multiplier: vars.currentFeeMultiplier
         number: vars.jsFunctions ? vars.jsFunctions.getTotalFee() : Globals.zero.number
     }
+    // A Bitcoin-family, Cardano or XRP fee is the service's rate (times the
+    // size): a total fee of zero means the rates never came. Such a fee is
+    // told as not known, never as 0, and nothing may be built on it.
+    readonly property bool feeUnknown: {
+        const base = Globals.selectedWallletBaseType
+        if (!Globals.selectedWalletHasFee || vars._flag("walletConnect")
+                || (base !== TSInfo.BT_bitcoin && base !== TSInfo.BT_cardano && base !== TSInfo.BT_ripple))
+            return false
+        return TSApplication.compare256(totalTransactionFee.number, Globals.zero.number) !== 1
+    }
     TSValue {
         id: totalFeesWithExtras
         multiplier: maxAmountTSValue.multiplier
