@@ -2,11 +2,19 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/shell/TSNativeEventFilter.h"
 
-DesktopActivation::DesktopActivation(TSNativeEventFilter* filter, QObject* parent) : QObject(parent), filter_(filter)
+DesktopActivation::DesktopActivation(TSNativeEventFilter* filter, QObject* parent)
+    : DesktopActivation([filter](const QString& link) { filter->openUrl(link); }, parent)
+{
+}
+
+DesktopActivation::DesktopActivation(std::function<void(const QString&)> open, QObject* parent)
+    : QObject(parent), open_(std::move(open))
 {
 }
 
@@ -41,9 +49,9 @@ void DesktopActivation::Open(const QStringList& uris, const QVariantMap&)
         // A pairing link alone is what the program's own pairing link
         // carries in its "uri" parameter.
         if (uri.startsWith(QLatin1String("wc:"), Qt::CaseInsensitive))
-            filter_->openUrl(QStringLiteral("tessaro:wc?uri=") + QString::fromLatin1(QUrl::toPercentEncoding(uri)));
+            open_(QStringLiteral("tessaro:wc?uri=") + QString::fromLatin1(QUrl::toPercentEncoding(uri)));
         else
-            filter_->openUrl(uri);
+            open_(uri);
     }
 }
 
@@ -51,4 +59,34 @@ void DesktopActivation::ActivateAction(const QString&, const QVariantList&, cons
 {
     if (calledFromDBus())
         sendErrorReply(QDBusError::NotSupported, QStringLiteral("Tessaro has no actions"));
+}
+
+std::optional<QString> relayToOlder(QDBusConnection bus, int waitMs,
+                                    const std::function<QString(const QString&)>& handOver)
+{
+    QStringList links;
+    QEventLoop loop;
+    DesktopActivation desktop([&links, &loop](const QString& link) {
+        // The rest of the call's links come before the loop sees this.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // What the platform layer would not open is not handed on either.
+        if (link.startsWith(QLatin1String("tessaro:"), Qt::CaseInsensitive))
+            links.append(link);
+    });
+    QObject::connect(&desktop, &DesktopActivation::activated, &loop, &QEventLoop::quit);
+    if (!desktop.offer(bus).isEmpty())
+        return std::nullopt;
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    bus.unregisterService(QString::fromLatin1(DesktopActivation::kApplicationId));
+    bus.unregisterObject(QString::fromLatin1(DesktopActivation::kObjectPath));
+    if (links.isEmpty())
+        return std::nullopt;
+    QString problem;
+    for (const QString& link : links) {
+        const QString failed = handOver(link);
+        if (problem.isEmpty())
+            problem = failed;
+    }
+    return problem;
 }

@@ -6,7 +6,8 @@
 // Open, and starts the program for it through the bus's service file with no
 // link on its command line, which every local account can read while the
 // program starts. Links go to the platform layer (TSNativeEventFilter),
-// which holds them until the window has loaded.
+// which holds them until the window has loaded; beside an older version,
+// which has no bus name, they go on to that version (relayToOlder).
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -15,6 +16,8 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
 
 class TSNativeEventFilter;
 
@@ -30,6 +33,8 @@ public:
 
     // `filter` is handed the links; it must outlive this object.
     explicit DesktopActivation(TSNativeEventFilter* filter, QObject* parent = nullptr);
+    // `open` is handed each link as the platform layer takes it.
+    explicit DesktopActivation(std::function<void(const QString&)> open, QObject* parent = nullptr);
 
     // Offers the interface on `bus` and takes the application id there.
     // Returns "" when the desktop can reach this run so, else why not.
@@ -51,5 +56,16 @@ signals:
     void activated();
 
 private:
-    TSNativeEventFilter* filter_;
+    std::function<void(const QString&)> open_;
 };
+
+// A start beside an older version still running, with no link on its
+// command line: the bus may have started it for a link the desktop opens
+// (the desktop entry is D-Bus activatable), and holds that Open for the
+// name, which the older version never takes. The name is taken on `bus` for
+// up to `waitMs`; the links of an Open are handed to `handOver`, which
+// answers why one could not be ("" when it was). The result is empty when
+// no Open came (an Activate, a start of the user's own), else what
+// `handOver` answered, the first failure first.
+std::optional<QString> relayToOlder(QDBusConnection bus, int waitMs,
+                                    const std::function<QString(const QString&)>& handOver);

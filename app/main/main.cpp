@@ -180,10 +180,10 @@ int main(int argc, char* argv[])
     if (!commandLine.unknownNames.isEmpty())
         qInfo() << "Unknown parameters" << commandLine.unknownNames.join(QStringLiteral(", "));
 
-    // Another copy runs: the link given goes to it (`handedOver` says why it
+    // Another copy runs: a link given goes to it (`handedOver` says why it
     // could not), or the user is told.
-    const auto anotherCopyRuns = [&protocolUrl](const QString& handedOver) {
-        if (!protocolUrl.isEmpty()) {
+    const auto anotherCopyRuns = [](bool withLink, const QString& handedOver) {
+        if (withLink) {
             // The desktop that started this run shows nothing of it: what
             // went wrong goes to its log.
             if (handedOver.isEmpty())
@@ -198,14 +198,27 @@ int main(int argc, char* argv[])
     const startup::RuntimeFolder& runtimeFolder = startup::runFolder();
     startup::InstanceMarker instanceMarker(runtimeFolder);
     if (!instanceMarker.claim())
-        return anotherCopyRuns(protocolUrl.isEmpty() ? QString()
+        return anotherCopyRuns(!protocolUrl.isEmpty(),
+                               protocolUrl.isEmpty() ? QString()
                                                      : startup::handOverLink(startup::eventSocketName(),
                                                                              protocolUrl.toUtf8(), 5000));
     // An older version still running beside this one would otherwise go
     // unnoticed, both windows writing one settings file.
     const startup::OlderRun older = startup::findOlderRun(protocolUrl.toUtf8(), 5000);
-    if (older.running)
-        return anotherCopyRuns(older.problem);
+    if (older.running) {
+        // Started by the bus for a link the desktop opens, which the older
+        // version cannot take there: it goes to that version as a second
+        // start's link does.
+        if (protocolUrl.isEmpty()) {
+            const std::optional<QString> relayed =
+                relayToOlder(QDBusConnection::sessionBus(), 3000, [](const QString& link) {
+                    return startup::findOlderRun(link.toUtf8(), 5000).problem;
+                });
+            if (relayed)
+                return anotherCopyRuns(true, *relayed);
+        }
+        return anotherCopyRuns(!protocolUrl.isEmpty(), older.problem);
+    }
     if (!instanceMarker.held())
         qWarning().noquote() << "Running without the one-instance guard:"
                              << (runtimeFolder.isOpen() ? instanceMarker.problem() : runtimeFolder.problem());

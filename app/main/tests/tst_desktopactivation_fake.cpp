@@ -3,7 +3,9 @@
 // (gdbus): Open's links reach the platform layer once it listens, a
 // WalletConnect pairing link as the program's own pairing link carries it;
 // Activate asks for the window; ActivateAction is refused; the application
-// id is taken once per bus. (Linked with the fake library only because the
+// id is taken once per bus. Beside an older version, a start takes the
+// name for the call the bus holds for it and hands an Open's links on.
+// (Linked with the fake library only because the
 // program's objects need its exports; nothing here calls it.)
 
 #include <QDBusConnection>
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/main/DesktopActivation.h"
 #include "app/shell/TSNativeEventFilter.h"
@@ -145,6 +148,57 @@ private slots:
         QCOMPARE(activated.size(), 1);
         QCOMPARE(links.size(), 3);
         QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+    }
+
+    // What reaches the older version: an Open's links of the program's
+    // scheme, as the platform layer would take them, and the first failure
+    // of handing them over; an Activate or no call within the wait is a
+    // start of the user's own. The name is free again after.
+    void relayedToOlder_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("handed");
+        QTest::addColumn<bool>("relayed");
+        QTest::newRow("a link of the program's, one of another scheme")
+            << "Open" << QStringList{"['tessaro://wc?uri=x', 'https://example.com/']", "{}"} << QString()
+            << QStringList{"tessaro://wc?uri=x"} << true;
+        QTest::newRow("a pairing link, not taken")
+            << "Open" << QStringList{"['wc:ab@2', 'tessaro:y']", "{}"} << "refused"
+            << QStringList{"tessaro:wc?uri=wc%3Aab%402", "tessaro:y"} << true;
+        QTest::newRow("another scheme alone") << "Open" << QStringList{"['https://example.com/']", "{}"} << QString()
+                                              << QStringList{} << false;
+        QTest::newRow("Activate") << "Activate" << QStringList{"{}"} << QString() << QStringList{} << false;
+        QTest::newRow("no call") << QString() << QStringList{} << QString() << QStringList{} << false;
+    }
+
+    void relayedToOlder()
+    {
+        QFETCH(QString, method);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, failure);
+        QFETCH(QStringList, handed);
+        QFETCH(bool, relayed);
+        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("relay"));
+        QVERIFY(bus.isConnected());
+        Call answered;
+        if (!method.isEmpty())
+            QTimer::singleShot(0, this, [&] { answered = call(method, arguments); });
+        QStringList links;
+        const std::optional<QString> result =
+            relayToOlder(bus, method.isEmpty() ? 300 : 60000, [&](const QString& link) {
+                links.append(link);
+                return failure;
+            });
+        QCOMPARE(result.has_value(), relayed);
+        if (relayed)
+            QCOMPARE(*result, failure);
+        QCOMPARE(links, handed);
+        if (!method.isEmpty())
+            QCOMPARE(answered.code, 0);
+        QVERIFY(!bus.interface()->isServiceRegistered(DesktopActivation::kApplicationId).value());
+        QDBusConnection::disconnectFromBus(QStringLiteral("relay"));
     }
 };
 

@@ -97,6 +97,38 @@ ts_e2e_profile() {
   export HOME=$base/home XDG_DATA_HOME=$base/data XDG_CONFIG_HOME=$base/config XDG_CACHE_HOME=$base/cache
 }
 
+#   ts_e2e_bus <folder> <command>
+# Inside: a session bus of the test's own, listening in <folder>, that starts
+# <command> (a service file's Exec line) for the program's bus name, as a
+# desktop's bus starts the program through its service file, and holds the
+# call meanwhile (for as long as a slow start may take). Exports
+# DBUS_SESSION_BUS_ADDRESS; the daemon's id is in $ts_e2e_bus_pid, its
+# errors in <folder>/bus.err.
+ts_e2e_bus() {
+  local bus=$1
+  mkdir -p "$bus/services"
+  cat >"$bus/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$bus/socket</listen>
+  <servicedir>$bus/services</servicedir>
+  <limit name="service_start_timeout">120000</limit>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  printf '[D-BUS Service]\nName=com.quennic.Tessaro\nExec=%s\n' "$2" >"$bus/services/com.quennic.Tessaro.service"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$bus/socket
+  dbus-daemon --config-file="$bus/session.conf" --nofork --nopidfile >/dev/null 2>"$bus/bus.err" &
+  ts_e2e_bus_pid=$!
+  until_true 300 test -S "$bus/socket"
+}
+
 # ts_main_window: prints the id of the program's visible main window (the
 # splash, 460 x 180 and unnamed at first, is not it); fails while there is
 # none.

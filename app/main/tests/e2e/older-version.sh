@@ -5,7 +5,9 @@
 # - the older version runs (tsoldertessaro, named by TS_OLDER_TESSARO, holds
 #   its marker and serves its socket as it did): a start given a
 #   WalletConnect pairing link hands it over whole and ends with 0, and one
-#   without a link shows "Error!" and ends with 1; neither opens a window;
+#   without a link shows "Error!" and ends with 1; a start by the session
+#   bus for the desktop's Open hands the link over as well; none opens a
+#   window;
 # - the older version was killed (its marker and its socket stay, nobody
 #   attached, nobody listening): the program starts, with the link it was
 #   given;
@@ -89,6 +91,31 @@ code=$?
 [[ $code == 1 ]] || fail "the start without a link ended with $code"
 quiet refused
 [[ $(wc -l <"$root/older-links.txt") == 1 ]] || fail "the older version was handed more: $(cat "$root/older-links.txt")"
+
+# The desktop's way: it calls Open on the session bus (the test's own), which
+# starts the program through its service file with no link and holds the
+# call for the program's name, which the older version never takes. The
+# link goes on to the older version; no window, and the start ends.
+outer_bus=${DBUS_SESSION_BUS_ADDRESS:-}
+ts_e2e_bus "$root/bus" "/usr/bin/env TS_STARTED_BY=$root/bus TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice $program" ||
+  fail "the session bus did not start: $(cat "$root/bus/bus.err")"
+pids+=($ts_e2e_bus_pid)
+by_bus() {
+  local p
+  for p in $(pgrep -x -f ".*$program"); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "TS_STARTED_BY=$root/bus" && return 0
+  done
+  return 1
+}
+bus_link="tessaro://wc?uri=wc%3Ad4e5f6%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey"
+said=$(gdbus call --session --timeout 120 --dest com.quennic.Tessaro --object-path /com/quennic/Tessaro \
+  --method org.freedesktop.Application.Open "['$bus_link']" "{}" 2>&1) || fail "the desktop's Open: $said"
+until_true 300 grep -qxF "$bus_link" "$root/older-links.txt" || fail "the link opened over the bus did not reach the older version"
+until_true 600 eval '! by_bus' || fail "the start by the bus runs on"
+ts_main_window >/dev/null && fail "the start by the bus opened a window beside the older version"
+[[ $(wc -l <"$root/older-links.txt") == 2 ]] || fail "the older version was handed more: $(cat "$root/older-links.txt")"
+kill "$ts_e2e_bus_pid"
+export DBUS_SESSION_BUS_ADDRESS=$outer_bus
 
 # A run of the older version that crashed leaves its marker and its socket.
 kill -9 "$older_pid"

@@ -307,33 +307,10 @@ wait "$started" 2>/dev/null
 # test's own), which starts the program through its service file. The other
 # account reads every command line from before the call until the link is
 # in, and finds the key in none; it finds it where one holds it.
-bus=$root/bus
-mkdir -p "$bus/services"
-cat >"$bus/session.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$bus/socket</listen>
-  <servicedir>$bus/services</servicedir>
-  <limit name="service_start_timeout">120000</limit>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
 driver=$root/driver-bus.sock
-cat >"$bus/services/com.quennic.Tessaro.service" <<EOF
-[D-BUS Service]
-Name=com.quennic.Tessaro
-Exec=/usr/bin/env TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice TESSARO_TEST_DRIVER=$driver $program -debugLevel=5
-EOF
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$bus/socket
-dbus-daemon --config-file="$bus/session.conf" --nofork --nopidfile >>"$root/program.log" 2>"$root/bus.err" &
-others+=($!)
-until_true 300 test -S "$bus/socket" || fail "the session bus did not start: $(cat "$root/bus.err")"
+ts_e2e_bus "$root/bus" "/usr/bin/env TESSARO_SIM_DEVICES=1 LD_PRELOAD=$simdevice TESSARO_TEST_DRIVER=$driver $program -debugLevel=5" ||
+  fail "the session bus did not start: $(cat "$root/bus/bus.err")"
+others+=($ts_e2e_bus_pid)
 
 printf '%s' "$symkey" >"$shared/needle"
 other watch watch "$shared/needle" "$shared/seen.log" "$shared/stop"
