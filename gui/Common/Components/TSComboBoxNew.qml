@@ -58,10 +58,23 @@ TSQuickComboBox {
     // apply each entry they pass (a language, a currency) at once.
     focusPolicy: Qt.TabFocus
     Keys.onPressed: function (event) {
-        if (control.popup.visible || (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down))
+        const arrow = event.key === Qt.Key_Up || event.key === Qt.Key_Down
+        if (arrow || (event.key === Qt.Key_Space && !control.popup.visible))
+            control.__byKeys = true
+        if (control.popup.visible || !arrow)
             return
         event.accepted = true
         control.popup.open()
+    }
+    // The list is gone through by keys: the entry they highlight shows the
+    // whole of a text cut short, as the one under the pointer does, which a
+    // keyboard alone would never show. The pointer over an entry ends it.
+    property bool __byKeys: false
+    Connections {
+        target: control.popup
+        function onClosed() {
+            control.__byKeys = false
+        }
     }
     flat: true
     width: 200
@@ -431,6 +444,11 @@ TSQuickComboBox {
             readonly property bool scrolls: control.count * control.__entryHeight > control.maxHeight
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
+            // For the entries, which reach the box through the list.
+            readonly property bool keysLead: control.__byKeys
+            function pointerCame() {
+                control.__byKeys = false
+            }
             boundsBehavior: Flickable.StopAtBounds
             // Scaled down with the window, the entries are drawn through a
             // smoothed texture: the system's text, scaled as it stands, is
@@ -466,6 +484,8 @@ TSQuickComboBox {
         id: entry
         required property int index
         readonly property ListView view: ListView.view
+        // The same list, for what the box's list adds to a ListView.
+        readonly property var boxList: ListView.view
         readonly property bool sticky: control.__isSticky(entry.index)
         readonly property var element: {
             control.__revision
@@ -511,7 +531,9 @@ TSQuickComboBox {
                     objectName: "entryTooltip"
                     anchorTo: mainText
                     direction: topDirection
-                    showCondition: entryPointer.containsMouse && mainText.truncated
+                    showCondition: (entryPointer.containsMouse
+                                    || (entry.highlighted && !!entry.boxList && entry.boxList.keysLead))
+                                   && mainText.truncated
                     context: control.__tooltipText(mainText.text)
                 }
             }
@@ -550,6 +572,10 @@ TSQuickComboBox {
                 objectName: "entryPointer"
                 propagateComposedEvents: true
                 acceptedButtons: Qt.NoButton
+                onContainsMouseChanged: {
+                    if (containsMouse && entry.boxList)
+                        entry.boxList.pointerCame()
+                }
             }
         }
     }

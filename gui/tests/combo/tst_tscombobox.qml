@@ -226,6 +226,44 @@ Item {
             compare(box.currentIndex >= 0, true)
         }
 
+        // An entry cut short shows its whole text while the keys highlight
+        // it, as under the pointer ("español de Esp…" in the language list
+        // was read whole only by a mouse); the pointer over an entry takes
+        // the lead back.
+        function test_keyboardShowsCutEntry() {
+            const longName = "español de España " + "(castellano) ".repeat(4)
+            TSNFTs.setRows(rowsOf(["A", longName, "C"]))
+            const box = make({ inputModel: TSNFTs })
+            tryCompare(box, "itemCount", 3, 90000)
+            win.requestActivate()
+            tryCompare(win, "active", true, 90000)
+            box.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Down)
+            tryCompare(box.popup, "opened", true, 90000)
+            const list = box.popup.contentItem
+            const tipOf = function (index) {
+                const entry = list.itemAtIndex(index)
+                return entry ? findChild(entry, "entryTooltip") : null
+            }
+            for (let n = 0; n < 3 && box.highlightedIndex !== 1; ++n)
+                keyClick(Qt.Key_Down)
+            compare(box.highlightedIndex, 1)
+            tryVerify(() => tipOf(1) !== null && tipOf(1).visible, 90000)
+            compare(tipOf(1).context, box.__tooltipText(longName))
+            verify(!tipOf(0).visible)
+            keyClick(Qt.Key_Down)
+            tryCompare(tipOf(1), "visible", false, 90000)
+            // "C" is not cut: nothing to show.
+            verify(!tipOf(2).visible)
+            keyClick(Qt.Key_Up)
+            tryCompare(tipOf(1), "visible", true, 90000)
+            mouseMove(list.itemAtIndex(2), 5, 5)
+            tryCompare(tipOf(1), "visible", false, 90000)
+            keyClick(Qt.Key_Escape)
+            tryCompare(box.popup, "visible", false, 90000)
+            compare(appliedSpy.count, 0)
+        }
+
         // Changes in a burst: one rebuild, and not before 100 ms after the
         // last change.
         function test_burstRebuildsOnce() {

@@ -20,6 +20,7 @@ the page through its drop-downs and switches, each scrolled into view, and
 an arrow opens a drop-down's list without choosing.
 """
 
+import os
 import subprocess
 
 from walking import GLOBAL_PASSWORD, Walk, check, walk_main
@@ -230,7 +231,22 @@ class KeyboardWalk(Walk):
         self.keys("Down")
         combo = self.d.find("languageCombo")
         self.d.wait(lambda: self.ev("target.popup.opened", handle=combo) is True, what="the language list to open")
-        self.keys("Down", "Escape")
+        # A language cut short in the list's width is read whole as the keys
+        # highlight it, as under the pointer.
+        tips = []
+        for _ in range(12):
+            self.keys("Down")
+            self.settle_keys()
+            tips = [self.d.get(t, "context") for t in self.d.findAll("entryTooltip")]
+            if tips:
+                break
+        check(len(tips) == 1 and tips[0].startswith("español de Espa"),
+              f"no whole name shown for a language cut short in the list: {tips}")
+        # The whole name stands over the entry above it, as under the
+        # pointer: kept as a picture, not held to the texts' check.
+        if self.shots:
+            self.d.grab(os.path.join(self.shots, "keyboard-language-cut-entry.png"))
+        self.keys("Escape")
         self.settle_keys()
         check(self.ev("AppSettings.loadSettingOrDefault('AppSettings.selectedLanguage', '')") == language,
               "an arrow in the language list changed the language")
