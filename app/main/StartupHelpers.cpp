@@ -710,9 +710,7 @@ QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int wa
         return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
     // Checked before the link (and a WalletConnect key with it) is written,
     // whoever may make the name.
-    ucred peer{};
-    socklen_t size = sizeof(peer);
-    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) {
+    if (!takesPeer(socket.socketDescriptor())) {
         socket.abort();
         return QStringLiteral("%1 is served by another user").arg(socketName);
     }
@@ -741,18 +739,25 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
     return failed.isEmpty() ? writeLink(socket, socketName, link, waitMs) : failed;
 }
 
-namespace {
-
-QString olderMarkerKey()
-{
-    return QStringLiteral("TESSARO.event.%1").arg(getuid());
-}
-
 QString olderEventSocketName()
 {
     // The older server listened on the bare name, which Qt puts in the
     // temporary folder.
     return QDir::tempPath() + QStringLiteral("/tsrevent.%1").arg(getuid());
+}
+
+bool takesPeer(qintptr descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
+}
+
+namespace {
+
+QString olderMarkerKey()
+{
+    return QStringLiteral("TESSARO.event.%1").arg(getuid());
 }
 
 // Read only: attaching and detaching, as the older version does, would
@@ -780,6 +785,31 @@ bool olderMarkerHeld()
 }
 
 }  // namespace
+
+OlderVersionMark::OlderVersionMark() = default;
+
+OlderVersionMark::~OlderVersionMark() = default;
+
+QString OlderVersionMark::hold()
+{
+    auto marker = std::make_unique<QSharedMemory>(olderMarkerKey());
+    // The key file in the temporary folder is the segment's name: one of
+    // another account's is not ours to take.
+    const QByteArray keyFile = QFile::encodeName(marker->nativeKey());
+    struct stat status {};
+    if (lstat(keyFile.constData(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_uid != getuid()))
+        return QStringLiteral("%1 is not this user's").arg(marker->nativeKey());
+    if (!marker->create(16)) {
+        // As the older version clears one: a segment nobody is attached
+        // to goes with the last detach.
+        if (marker->attach())
+            marker->detach();
+        if (!marker->create(16))
+            return marker->errorString();
+    }
+    marker_ = std::move(marker);
+    return {};
+}
 
 OlderRun findOlderRun(const QByteArray& link, int waitMs)
 {

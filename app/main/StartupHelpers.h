@@ -20,6 +20,7 @@
 class QPixmap;
 class QQmlEngine;
 class QQuickWindow;
+class QSharedMemory;
 class QSocketNotifier;
 class QSplashScreen;
 class QThreadPool;
@@ -218,6 +219,32 @@ struct OlderRun {
     QString problem;
 };
 OlderRun findOlderRun(const QByteArray& link, int waitMs);
+
+// The other way round: an older version started while this one runs looks
+// for its own segment and socket alone. This run holds that segment as the
+// older version does (one a crashed run left is cleared first), so that the
+// older start hands its link to this run, or says another copy runs, and
+// the socket it hands links to (olderEventSocketName) is served beside this
+// run's own: only a client of this same user is heard there (takesPeer).
+// A segment or a socket another account made under the names is left
+// alone, and this run is then not seen by an older start.
+class OlderVersionMark {
+public:
+    OlderVersionMark();
+    ~OlderVersionMark();
+    OlderVersionMark(const OlderVersionMark&) = delete;
+    OlderVersionMark& operator=(const OlderVersionMark&) = delete;
+
+    // Answers "" when the segment is held, else why not.
+    QString hold();
+
+private:
+    std::unique_ptr<QSharedMemory> marker_;
+};
+QString olderEventSocketName();
+// Whether the client on `descriptor` (a connected local socket) runs as
+// this user.
+bool takesPeer(qintptr descriptor);
 
 // Steps after the composition root exists: a library that did not start
 // hides the splash, shows `showLibraryError` and ends with -2 (Main never

@@ -381,11 +381,28 @@ void TarvoLibData::listen()
     onLogData(TSInfo::DL_Error, line);
 }
 
+void TarvoLibData::serveLinks(QLocalServer* server, std::function<bool(qintptr)> takes)
+{
+    connect(server, &QLocalServer::newConnection, this, [this, server, takes = std::move(takes)] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            if (takes(socket->socketDescriptor())) {
+                takeLinkFrom(socket);
+            } else {
+                socket->abort();
+                socket->deleteLater();
+            }
+        }
+    });
+}
+
 void TarvoLibData::onNewEventConnection()
 {
-    QLocalSocket* socket = eventServer->nextPendingConnection();
-    if (socket == nullptr)
-        return;
+    if (QLocalSocket* socket = eventServer->nextPendingConnection())
+        takeLinkFrom(socket);
+}
+
+void TarvoLibData::takeLinkFrom(QLocalSocket* socket)
+{
     // Read as the bytes come, never waiting on the GUI thread; the link is
     // complete when the other side closes.
     socket->setParent(nullptr);

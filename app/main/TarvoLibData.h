@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include "app/core/TSInfo.h"
 #include "devicelib/api/tarvolib.h"
@@ -70,6 +71,10 @@ public:
 
     // The name the second start connects to (per user).
     QString eventServerName(QString* problem = nullptr) const;
+    // Links handed over on `server` as well, from the clients `takes`
+    // admits (given the connection's descriptor); `server` must outlive
+    // this object or be closed first.
+    void serveLinks(QLocalServer* server, std::function<bool(qintptr)> takes);
     // The back end, for the program's start and its tests.
     TSApplication* application() const { return tsApplication; }
     TSDevices* devices() const { return tsDevices; }
@@ -97,6 +102,7 @@ private:
     void buildBackEnd(QApplication* application, QQmlEngine* engine);
     void registerSingletons();
     void listen();
+    void takeLinkFrom(QLocalSocket* socket);
     void finishLink(QLocalSocket* socket);
 
     CallbackLink* link = nullptr;  // never freed: the library may call it for the process's life

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLocalServer>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -222,6 +223,21 @@ int main(int argc, char* argv[])
     if (!instanceMarker.held())
         qWarning().noquote() << "Running without the one-instance guard:"
                              << (runtimeFolder.isOpen() ? instanceMarker.problem() : runtimeFolder.problem());
+    // And an older version started after this one sees this run by its own
+    // marks: it hands its link here, or says another copy runs, rather than
+    // opening a second window on the same settings.
+    startup::OlderVersionMark olderMark;
+    QLocalServer olderLinks;
+    QString olderUnseen = instanceMarker.held() ? olderMark.hold() : QStringLiteral("no guard");
+    if (olderUnseen.isEmpty()) {
+        const QString name = startup::olderEventSocketName();
+        // What is left under the name is a crashed older run's: a running
+        // one was found above. Another account's is not removed.
+        QLocalServer::removeServer(name);
+        olderLinks.setSocketOptions(QLocalServer::UserAccessOption);
+        if (!olderLinks.listen(name))
+            olderUnseen = QStringLiteral("%1: %2").arg(name, olderLinks.errorString());
+    }
 
     // Runs that were killed leave their temporary folders behind; the first
     // instance clears them before it makes its own.
@@ -277,6 +293,11 @@ int main(int argc, char* argv[])
 
     auto* engine = new QQmlApplicationEngine;
     auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel));
+    if (olderUnseen.isEmpty())
+        root->serveLinks(&olderLinks, &startup::takesPeer);
+    else if (instanceMarker.held())
+        root->onLogData(TSInfo::DL_Info, QStringLiteral("An older version started now would not see this run: ")
+                                             + olderUnseen);
 
     // Where the desktop opens links with this run, and starts it for one.
     // A session without a bus (a container, a login without a session

@@ -16,7 +16,10 @@
 #   debug log 0644): once the window shows, they are the user's alone; a
 #   link there to a file elsewhere is not followed; run as root, a themes
 #   folder of another account's ("nobody") is told on stderr and left as it
-#   is.
+#   is;
+# - the older version started while that start runs (tsoldertessaro
+#   --start): it hands its link to the program, and without one says another
+#   copy runs; once the program has ended, it would run.
 #
 #   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
 # Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
@@ -159,10 +162,24 @@ if [[ -n $others_themes ]]; then
   grep -v "Themes belongs to another user" "$root/after.err" >"$root/after-rest.err"
   mv "$root/after-rest.err" "$root/after.err"
 fi
+# The other way round: the older version started while this one runs sees
+# it by its own marks, and hands its link over, or says another copy runs.
+said=$("$older" --start "tessaro://y")
+code=$?
+[[ $code == 0 && $said == "handed over" ]] || fail "the older start beside the program: $said ($code)"
+until_true 300 grep -q "Link opened: y\$" "$log" || fail "the older start's link did not reach the program"
+said=$("$older" --start)
+code=$?
+[[ $code == 1 && $said == "only one copy" ]] || fail "the older start without a link beside the program: $said ($code)"
 python3 "$here/close-window.py" "$(ts_main_window)"
 until_true 600 eval "! kill -0 $pid 2>/dev/null" || fail "the program runs on after its window was closed"
 wait "$pid"
 code=$?
 [[ $code == 0 ]] || fail "closing the window ended with $code"
+# Ended, it holds nothing an older start would take for a run.
+said=$("$older" --start)
+code=$?
+[[ $code == 3 ]] || fail "the older start after the program ended: $said ($code)"
+[[ ! -e "$TMPDIR/tsrevent.$(id -u)" ]] || fail "the program left the older version's socket behind"
 quiet after
 echo "PASS"

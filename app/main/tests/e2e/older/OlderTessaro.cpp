@@ -11,6 +11,13 @@
 // once the segment and the socket are in place, and runs until it is killed,
 // two minutes at most. Killed with -9, it leaves both behind as a crashed
 // run of that version did.
+//
+//   tsoldertessaro --start [link]
+// That version's start while another run holds the segment: it clears a
+// segment nobody holds and tries once more; the segment held, it writes the
+// link to the socket and ends with 0 ("handed over"), or without a link ends
+// with 1 ("only one copy", where that version showed its box); the segment
+// its own, it would have run: it ends with 3 ("would run").
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,15 +27,56 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
+
+namespace {
+
+int startBeside(const QByteArray& link)
+{
+    QSharedMemory marker(QStringLiteral("TESSARO.event.%1").arg(getuid()));
+    if (!marker.create(16, QSharedMemory::ReadWrite)) {
+        if (marker.attach())
+            marker.detach();
+        if (!marker.create(16, QSharedMemory::ReadWrite)) {
+            if (marker.error() != QSharedMemory::AlreadyExists) {
+                std::fprintf(stderr, "the marker: %s\n", qPrintable(marker.errorString()));
+                return 2;
+            }
+            if (link.isEmpty()) {
+                std::puts("only one copy");
+                return 1;
+            }
+            QLocalSocket socket;
+            socket.connectToServer(QStringLiteral("tsrevent.%1").arg(getuid()), QIODevice::WriteOnly);
+            if (socket.waitForConnected(5000)) {
+                socket.write(link);
+                socket.waitForBytesWritten(5000);
+                socket.disconnectFromServer();
+                if (socket.state() != QLocalSocket::UnconnectedState)
+                    socket.waitForDisconnected(5000);
+                std::puts("handed over");
+            } else {
+                std::printf("not handed over: %s\n", qPrintable(socket.errorString()));
+            }
+            return 0;
+        }
+    }
+    std::puts("would run");
+    return 3;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: tsoldertessaro <log>\n", stderr);
+    if (argc < 2 || (argc != 2 && std::strcmp(argv[1], "--start") != 0) || argc > 3) {
+        std::fputs("usage: tsoldertessaro <log> | --start [link]\n", stderr);
         return 2;
     }
+    if (std::strcmp(argv[1], "--start") == 0)
+        return startBeside(argc > 2 ? QByteArray(argv[2]) : QByteArray());
     const QString logPath = QFile::decodeName(argv[1]);
 
     QSharedMemory marker(QStringLiteral("TESSARO.event.%1").arg(getuid()));
