@@ -46,6 +46,9 @@ packages=(
   # the whole-program test: finds the program's windows, closes them and
   # takes the screenshots it looks at
   xdotool imagemagick
+  # the keyboard walk on Wayland: a compositor drawn in the virtual display,
+  # and Qt's wayland platform
+  weston qt6-wayland
   # the caps-lock indicator of the X server
   libx11-dev
   # independent QR encoder and decoder that the QR tests compare against

@@ -230,10 +230,21 @@ bool TSNativeEventFilter::eventFilter(QObject* watched, QEvent* event)
                 // A key from the keyboard itself carries the xkb modifier
                 // state (Wayland hands the compositor's over with every
                 // key, the first one after the start included): its Lock
-                // bit is the state, whichever key it was. On the Caps Lock
-                // key's own press it is still the state before the press;
-                // its release carries the new one.
-                const bool locked = (key->nativeModifiers() & kXkbLockMask) != 0;
+                // bit is the state, whichever key it was. The Caps Lock
+                // key's own events carry the state from before the
+                // compositor's word on it, which comes after the key: xkb
+                // locks on the press that finds Caps Lock off, and unlocks
+                // on the release of the press that found it on, so that the
+                // release which turns it off still carries the bit.
+                bool locked = (key->nativeModifiers() & kXkbLockMask) != 0;
+                if (key->key() == Qt::Key_CapsLock && !key->isAutoRepeat()) {
+                    if (event->type() == QEvent::KeyPress) {
+                        capsPressFoundLock_ = locked;
+                    } else if (capsPressFoundLock_) {
+                        locked = !*capsPressFoundLock_;
+                        capsPressFoundLock_.reset();
+                    }
+                }
                 if (locked != capsFromKeys_) {
                     capsFromKeys_ = locked;
                     emit capsPressed(locked);

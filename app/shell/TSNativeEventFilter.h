@@ -25,6 +25,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 #include "app/core/TSInfo.h"
 
@@ -107,4 +108,7 @@ private:
     // The state the last key event carried, or the Caps Lock presses left,
     // where the X server cannot be asked.
     bool capsFromKeys_ = false;
+    // Whether the Lock bit was set on the Caps Lock key's last press, until
+    // its release.
+    std::optional<bool> capsPressFoundLock_;
 };

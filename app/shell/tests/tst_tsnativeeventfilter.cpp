@@ -178,9 +178,11 @@ private slots:
     // Keys from the keyboard (a scan code of their own) carry the xkb
     // modifiers, as Wayland gives them: the Lock bit (0x2) is the state,
     // the first key after the start included, whichever key it is. The
-    // Caps Lock key's press still carries the state before it, its release
-    // the new one. Only a change is reported; keys a program made up (no
-    // scan code) leave the state alone unless they are Caps Lock.
+    // Caps Lock key's own press and release carry the state from before the
+    // compositor tells the change (Weston's order): the release that turns
+    // it off still has the bit, the one that turns it on has it already;
+    // the press says which it is. Only a change is reported; keys a program
+    // made up (no scan code) leave the state alone unless they are Caps Lock.
     void capsLockFromKeyboardModifiers()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
@@ -204,7 +206,14 @@ private slots:
             {"another key with shift and num lock", QEvent::KeyPress, Qt::Key_B, 56, lock | shift | numLock, false, {}, true},
             {"a made-up key without modifiers", QEvent::KeyPress, Qt::Key_C, 0, 0, false, {}, true},
             {"caps lock pressed: still the state before", QEvent::KeyPress, Qt::Key_CapsLock, 66, lock, false, {}, true},
-            {"caps lock released: off", QEvent::KeyRelease, Qt::Key_CapsLock, 66, 0, false, {false}, false},
+            {"caps lock released: off, the bit not yet cleared", QEvent::KeyRelease, Qt::Key_CapsLock, 66, lock, false,
+             {false}, false},
+            {"the next key, the bit cleared", QEvent::KeyPress, Qt::Key_A, 38, 0, false, {}, false},
+            {"caps lock pressed again", QEvent::KeyPress, Qt::Key_CapsLock, 66, 0, false, {}, false},
+            {"released: on, the bit set already", QEvent::KeyRelease, Qt::Key_CapsLock, 66, lock, false, {true}, true},
+            {"and pressed", QEvent::KeyPress, Qt::Key_CapsLock, 66, lock, false, {}, true},
+            {"released: off, the bit cleared already", QEvent::KeyRelease, Qt::Key_CapsLock, 66, 0, false, {false},
+             false},
             {"a key, off", QEvent::KeyPress, Qt::Key_A, 38, numLock, false, {}, false},
             {"caps lock pressed", QEvent::KeyPress, Qt::Key_CapsLock, 66, 0, false, {}, false},
             {"held, repeating", QEvent::KeyPress, Qt::Key_CapsLock, 66, 0, true, {}, false},

@@ -18,6 +18,11 @@ it; Tab reaches the side menu's Send and Add New Wallet, Return opens each,
 and once it is closed the keyboard is back on it. In Settings Tab goes down
 the page through its drop-downs and switches, each scrolled into view, and
 an arrow opens a drop-down's list without choosing.
+
+On Wayland (program-walk.sh with TS_E2E_WAYLAND=1) the same keys reach the
+program through the compositor, whose window takes them at the X server;
+there Caps Lock, pressed before the password is typed, shows its warning
+by the password field, and pressed again takes it away.
 """
 
 import os
@@ -28,9 +33,13 @@ from walking import GLOBAL_PASSWORD, Walk, check, walk_main
 
 class KeyboardWalk(Walk):
     def window(self):
-        """The program's window, given the keyboard at the X server."""
+        """The program's window, given the keyboard at the X server: on
+        Wayland the compositor's, which hands the keys to the program's
+        surface."""
+        owner = "Weston Compositor" if os.environ.get("WAYLAND_DISPLAY") else "tessaro"
+
         def shown():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tessaro"],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", owner],
                                    capture_output=True, text=True).stdout.split()
             return found[0] if found else None
         window = self.d.wait(shown, what="the program's window")
@@ -99,6 +108,20 @@ class KeyboardWalk(Walk):
         self.shot("keyboard-licence-accept-focused", zooms=[])
         self.keys("space")
 
+    def caps_lock_read(self):
+        """Caps Lock as the compositor tells it with each key: the warning by
+        the password field comes and goes with it."""
+        check(self.ev("Qt.platform.pluginName") == "wayland", "the program does not run on Wayland")
+        check(self.ev("TSApplication.capsEnabled") is False, "Caps Lock read as on before it was pressed")
+        self.keys("Caps_Lock")
+        self.settle_keys()
+        self.d.wait(lambda: self.ev("TSApplication.capsEnabled") is True, what="Caps Lock read as on")
+        self.d.wait_find("capsLockIndicator")
+        self.shot("keyboard-wayland-caps-lock", zooms=[])
+        self.keys("Caps_Lock")
+        self.settle_keys()
+        self.d.wait(lambda: self.ev("TSApplication.capsEnabled") is False, what="Caps Lock read as off")
+
     def run_roads(self):
         self.start("keyboard", licence=self.licence_by_keyboard)
         self.wait_no_popup()
@@ -113,6 +136,8 @@ class KeyboardWalk(Walk):
             }
             return false })()"""), what=lambda: f"the password field to have the keyboard ({self.focused()})")
         self.window()
+        if os.environ.get("WAYLAND_DISPLAY"):
+            self.caps_lock_read()
         self.typed(GLOBAL_PASSWORD)
         self.keys("Return")
         self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock by keyboard")
