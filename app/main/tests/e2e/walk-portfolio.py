@@ -173,9 +173,10 @@ class PortfolioWalk(Walk):
 
     def history(self):
         self.open_portfolio_currency("Bitcoin")
-        # The side panel's header leads to the full list.
+        # The side panel's header leads to the full list; the panel may
+        # still be sliding in.
         self.d.wait(lambda: self.ev("TSTransactions.rowCount()") > 0, timeout=60, what="the history")
-        self.d.click(self.d.wait_find("headerArea"))
+        self.click_found(lambda: self.d.find("headerArea"), "the side panel's header to take the click")
         self.d.wait(lambda: self.ev("Globals.activeView") == "transactions", what="the full transaction list")
         self.screen = self.d.wait_find("bigtrxList")
         self.proxy = self.d.find("filteredTransactions", within=self.screen, visibleOnly=False)

@@ -343,8 +343,9 @@ class Walk:
 
     def click_found(self, find, what):
         """Clicks what `find` answers once it takes the click: a list made
-        anew (a model that changed, a view fading in) may answer an item
-        that goes, or one not drawn yet, and is asked again."""
+        anew (a model that changed, a view fading or sliding in) may answer
+        an item that goes, one not drawn yet, or one still outside the
+        window, and is asked again."""
         def clicked():
             item = find()
             if item is None:
@@ -352,7 +353,8 @@ class Walk:
             try:
                 self.d.click(item)
             except DriverError as error:
-                if str(error) in ("gone", "the item is not visible", "the item is fully transparent"):
+                if str(error) in ("gone", "the item is not visible", "the item is fully transparent") \
+                        or str(error).endswith("lies outside the window"):
                     return False
                 raise
             return True
