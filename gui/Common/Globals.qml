@@ -335,6 +335,18 @@ Item {
 
     onSelectedDeviceChanged: TSDevices.selectDevice(selectedDevice)
 
+    // Counts the changes of the fiat prices (prices that came, another fiat
+    // chosen): a figure TSFiatCurrencies.fiatValue() computes reads it to
+    // follow them, as the call itself tells of no change.
+    property int fiatRevision: 0
+    Connections {
+        target: TSFiatCurrencies
+        ignoreUnknownSignals: true
+        function onFiatChanged() {
+            globals.fiatRevision++
+        }
+    }
+
     Connections {
         target: TSDevices
         function onViewOnlyDeviceCreated(err, fileName, newId) {

@@ -97,6 +97,9 @@ Item {
             frame.host.realPasswordPrompt = true
             frame.host.realPasswordPromptProperties = {transitionDelayMs: 20}
             AppSettings.addressDomainLookup = false
+            // The scene's fees warn of nothing: the sends go straight to
+            // the password.
+            AppSettings.feeWarningAmt.stringMultiplied = "1000000000000"
         }
 
         function cleanupTestCase() {

@@ -31,6 +31,10 @@ Item {
         id: scratch
     }
 
+    TSValueFiat {
+        id: fiatScratch
+    }
+
     SignalSpy {
         id: resolved
         target: TSWallets
@@ -125,17 +129,28 @@ Item {
             compare(form.fees.feeHasError, false)
             // The fee's fiat value, at the scene's price (in dollars), is
             // one figure in one format in the fee box and in the summary
-            // under it.
-            const fiatRow = TSFiatCurrencies.indexOf("shortName", "USD")
-            verify(fiatRow >= 0)
-            TSFiatCurrencies.selectFiat(TSFiatCurrencies.dataFromRow(fiatRow, "type"))
-            AppSettings.selectedFiatMultiplier = TSFiatCurrencies.dataFromRow(fiatRow, "multiplier")
-            AppSettings.selectedFiatSymbol = TSFiatCurrencies.dataFromRow(fiatRow, "symbol")
-            AppSettings.selectedFiatTicker = "USD"
-            form.parts.amtField.changeValueTo("0.25")
+            // under it. It follows the prices while the form is open: a
+            // currency the scene has no price for reads "N/A", and the
+            // dollars chosen again their figure. Before, the fee's figure
+            // kept what it read first, so "N/A" stayed when the price came
+            // after the fee.
             const summary = findChild(form, "totalAmountContainer")
-            tryVerify(() => summary.feeAmountFiat !== "" && summary.feeAmountFiat !== "N/A", 90000,
-                      "the fee's fiat value in")
+            const choose = function (code) {
+                const fiatRow = TSFiatCurrencies.indexOf("shortName", code)
+                verify(fiatRow >= 0, code)
+                TSFiatCurrencies.selectFiat(TSFiatCurrencies.dataFromRow(fiatRow, "type"))
+                AppSettings.selectedFiatMultiplier = TSFiatCurrencies.dataFromRow(fiatRow, "multiplier")
+                AppSettings.selectedFiatSymbol = TSFiatCurrencies.dataFromRow(fiatRow, "symbol")
+                AppSettings.selectedFiatTicker = code
+            }
+            choose("GBP")
+            tryCompare(summary, "feeAmountFiat", "N/A", 90000)
+            choose("USD")
+            tryVerify(function () {
+                fiatScratch.number = TSFiatCurrencies.fiatValue(TSInfo.WT_bitCoin, form.vars.totalTransactionFee.number)
+                return fiatScratch.stringNullFiatFormatted !== "N/A"
+            }, 90000, "the dollar price of bitcoin")
+            tryCompare(summary, "feeAmountFiat", fiatScratch.stringNullFiatFormatted, 90000)
             compare(findChild(form, "lower").text, "(" + summary.feeAmountFiat + ")")
             close()
         }

@@ -163,9 +163,13 @@ Column {
 
         TSValueFiat {
             id: relayFeeFiat
-            number: TSFiatCurrencies.fiatValue(Globals.isToken ? Globals.selectedWalletParentWalletType
-                                                               : Globals.selectedWalletType,
-                                               Globals.transferRelayFee)
+            // Follows the prices as they come (Globals.fiatRevision).
+            number: {
+                Globals.fiatRevision
+                return TSFiatCurrencies.fiatValue(Globals.isToken ? Globals.selectedWalletParentWalletType
+                                                                  : Globals.selectedWalletType,
+                                                  Globals.transferRelayFee)
+            }
         }
 
         Item { Layout.fillWidth: true; height: 1 }

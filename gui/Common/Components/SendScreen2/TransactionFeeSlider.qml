@@ -146,9 +146,13 @@ Item {
 
         TSValueFiat {
             id: sliderFiatValue
-            number: TSFiatCurrencies.fiatValue(root.isToken ? Globals.selectedWalletParentWalletType
-                                                            : Globals.selectedWalletType,
-                                               vars.totalTransactionFee.number)
+            // Follows the prices as they come (Globals.fiatRevision).
+            number: {
+                Globals.fiatRevision
+                return TSFiatCurrencies.fiatValue(root.isToken ? Globals.selectedWalletParentWalletType
+                                                               : Globals.selectedWalletType,
+                                                  vars.totalTransactionFee.number)
+            }
         }
 
         TSValueCrypto {
@@ -271,7 +275,10 @@ Item {
 
             TSValueFiat {
                 id: totalPolkadotTipValueFiat
-                number: TSFiatCurrencies.fiatValue(Globals.selectedWalletType, trxSliderValue.number)
+                number: {
+                    Globals.fiatRevision
+                    return TSFiatCurrencies.fiatValue(Globals.selectedWalletType, trxSliderValue.number)
+                }
             }
 
             MonteText {

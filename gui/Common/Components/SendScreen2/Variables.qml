@@ -434,13 +434,21 @@ Item {
 
     TSValueFiat {
         id: totalFeeAmountActualFiatTSValue
-        number: TSFiatCurrencies.fiatValue(vars._flag("isToken") ? Globals.selectedWalletParentWalletType
-                                                                 : Globals.selectedWalletType,
-                                           totalTransactionFee.number)
+        // Each fiat figure follows the prices (Globals.fiatRevision): one
+        // computed before the price came stayed "N/A" while the form was open.
+        number: {
+            Globals.fiatRevision
+            return TSFiatCurrencies.fiatValue(vars._flag("isToken") ? Globals.selectedWalletParentWalletType
+                                                                    : Globals.selectedWalletType,
+                                              totalTransactionFee.number)
+        }
     }
     TSValueFiat {
         id: totalAmtActualFiatTSValue
-        number: TSFiatCurrencies.fiatValue(Globals.selectedWalletType, totalAmountWithFee.number)
+        number: {
+            Globals.fiatRevision
+            return TSFiatCurrencies.fiatValue(Globals.selectedWalletType, totalAmountWithFee.number)
+        }
         function update() {
             if (Globals.selectedWalletType === -1)
                 return
@@ -451,6 +459,9 @@ Item {
     }
     TSValueFiat {
         id: totalAmtDelegatingActualFiatTSValue
-        number: TSFiatCurrencies.fiatValue(Globals.selectedWalletType, totalDelegationTransactionPrice.number)
+        number: {
+            Globals.fiatRevision
+            return TSFiatCurrencies.fiatValue(Globals.selectedWalletType, totalDelegationTransactionPrice.number)
+        }
     }
 }
