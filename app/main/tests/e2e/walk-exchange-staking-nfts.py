@@ -468,8 +468,13 @@ class ExchangeStakingNftWalk(Walk):
         """Opens the wallet tile's menu, the sub-menus of `path` and clicks
         `entry` once it takes clicks."""
         self.wait_settled()
-        menu = self.d.wait_find("walletMenu")
-        self.d.click(self.d.wait_find("backMa", within=menu))
+
+        def back_in_menu():
+            menu = self.d.find("walletMenu")
+            return menu and self.d.find("backMa", within=menu)
+        # The wallets view fades in: on a busy machine its first frames
+        # still draw the menu fully transparent, which takes no click.
+        self.click_found(back_in_menu, "the wallet menu's way back")
         for name in path:
             self.d.click(self.menu_entry(name))
         item = self.menu_entry(entry)
