@@ -7433,6 +7433,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>Die Transaktion wurde signiert und der Website übergeben, die sie selbst sendet. Von Tessaro wurde nichts gesendet.</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>Die Sitzung der Website endete, bevor ihre Anfrage beantwortet wurde. Es wurde nichts signiert.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

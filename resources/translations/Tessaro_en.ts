@@ -7433,6 +7433,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>Its session ended before its request was answered. Nothing was signed.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

@@ -7433,6 +7433,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>La transacción se ha firmado y entregado al sitio, que la emite él mismo. Tessaro no ha emitido nada.</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>Su sesión terminó antes de que se respondiera su solicitud. No se firmó nada.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

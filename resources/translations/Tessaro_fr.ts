@@ -7433,6 +7433,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>La transaction a été signée et remise au site, qui la diffuse lui-même. Tessaro n&apos;a rien diffusé.</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>Sa session a pris fin avant que sa demande ne reçoive une réponse. Rien n'a été signé.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

@@ -7442,6 +7442,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>Transakcija je potpisana i predana stranici, koja je sama emitira. Tessaro ništa nije emitirao.</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>Njezina je sesija završila prije nego što je na zahtjev odgovoreno. Ništa nije potpisano.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

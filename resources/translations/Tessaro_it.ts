@@ -7433,6 +7433,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>La transazione è stata firmata e consegnata al sito, che la trasmette da sé. Tessaro non ha trasmesso nulla.</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>La sua sessione è terminata prima che la sua richiesta ricevesse risposta. Non è stato firmato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

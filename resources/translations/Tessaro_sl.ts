@@ -7451,6 +7451,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>Transakcija je bila podpisana in predana spletnemu mestu, ki jo samo odda. Tessaro ni oddal ničesar.</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>Njena seja se je končala, preden je bila njena zahteva odgovorjena. Nič ni bilo podpisano.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

@@ -7424,6 +7424,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>The transaction was signed and handed to the site, which broadcasts it itself. Nothing was broadcast from Tessaro.</source>
         <translation>交易已签名并交给网站，由网站自行广播。Tessaro 未广播任何内容。</translation>
     </message>
+    <message>
+        <source>Its session ended before its request was answered. Nothing was signed.</source>
+        <translation>其会话在请求得到答复之前已结束。未签署任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>

@@ -163,6 +163,13 @@ TSPopup {
         return false
     }
 
+    // Its WalletConnect request closed without its answer: true while the
+    // device holds the transaction, else what the attempt shows goes and
+    // `then` runs (Send.siteRequestClosed).
+    function siteRequestClosed(then) {
+        return Send.siteRequestClosed(then)
+    }
+
     // Hides the form without serving the queue, and runs `then` once it is
     // gone; a WalletConnect request gets its window back after that.
     function closeAndThen(then, walletConnect) {

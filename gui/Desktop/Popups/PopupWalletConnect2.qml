@@ -100,6 +100,11 @@ TSPopup {
         }
         if (root.connectionStatus === "Disconnected")
             root.closable = true
+        // Parked off the screen (behind a form), the popup is visible
+        // already: the link this show brings is read now, as a show that
+        // makes it visible reads it.
+        if (root.visible && root.query && root.query.url)
+            signalHandlerContainer.openExistingURL.input()
         return true
     }
 

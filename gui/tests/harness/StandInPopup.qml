@@ -21,6 +21,18 @@ Item {
     // {name, args} of each call, oldest first.
     property var calls: []
 
+    // Plays the send form's answer to its WalletConnect request closing:
+    // held by the device (`deviceHolds`) it stays, else it goes.
+    property bool deviceHolds: false
+
+    function siteRequestClosed(then) {
+        record("siteRequestClosed", [then])
+        if (deviceHolds)
+            return true
+        hide(then, true)
+        return false
+    }
+
     function callsOf(name) {
         return calls.filter(function (call) { return call.name === name })
     }

@@ -293,6 +293,53 @@ WcFixture {
             compare(replies(), [])
         }
 
+        // A request the back end closed is told once the popup is back: the
+        // session's end, or the expiry its refusal told already. Held by the
+        // device, a transaction stays for the device's answer, which the
+        // back end holds back, and the user reads that nothing was sent.
+        function test_closedRequestTold_data() {
+            const ended = "Its session ended before its request was answered. Nothing was signed."
+            return [
+                {tag: "transaction at its form, session ended", kind: "tx", line: ended},
+                {tag: "message at its prompt, session ended", kind: "sign", line: ended},
+                {tag: "transaction at its form, expired", kind: "tx", expired: true,
+                 line: "Its request expired before it was answered. The site was told so."},
+                {tag: "transaction held by the device", kind: "tx", device: true}
+            ]
+        }
+
+        function test_closedRequestTold(data) {
+            request(data.kind, 61)
+            formOf(data.kind, 1)
+            const form = fx.standIn(data.kind === "tx" ? "send2" : "sendPassword")
+            form.deviceHolds = !!data.device
+            try {
+                TSWalletConnect.closedRequests = ["61 topic-61"]
+                if (data.expired)
+                    TSWalletConnect.requestRefused(61, "topic-61", data.line)
+                TSWalletConnect.requestClosed(61, "topic-61")
+                if (data.device) {
+                    compare(fx.popup.activeRequest.sessionId, 61)
+                    verify(form.shown, "the form waits for the device")
+                    const withheld = "The site no longer waits for this answer. Nothing was sent."
+                    TSWalletConnect.withheldReason = withheld
+                    Globals.finnishWCTransaction(fx.eth, "signed 61")
+                    tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
+                    compare(fx.lastShow("alert").titleText, "ERROR")
+                    compare(fx.lastShow("alert").bodyText, withheld)
+                    return
+                }
+                backOnScreen()
+                compare(fx.popup.globalError, fx.popup.signalHandlerContainer.siteLine() + ": " + data.line)
+                verify(!form.shown, "the closed request's prompt goes")
+                compare(fx.popup.activeRequest, null)
+                compare(replies(), [])
+                compare(TSWallets.callsOf("signData"), [])
+            } finally {
+                form.deviceHolds = false
+            }
+        }
+
         // The device signed: the reply goes to the request, with its own
         // sendAfter; signed only, the success alert follows.
         function test_transactionSigned_data() {

@@ -255,5 +255,74 @@ Item {
                 fx.confirm("confirm")
             compare(fx.waitShow("sendPassword").query.signOnly === true, data.signOnly)
         }
+
+        // The site's request closes (its session ended, or its time ran out)
+        // at each stage of the send: before the device has it, what the form
+        // shows goes without its answers, a password given just before and a
+        // build under way go nowhere, and nothing reaches the device; while
+        // the device holds it, the form stays for the device's answer.
+        function test_requestClosed_data() {
+            return [
+                {tag: "at the form", stage: "form"},
+                {tag: "at the password", stage: "password"},
+                {tag: "at the password, confirmed just before", stage: "password", lateConfirm: true},
+                {tag: "during the build", stage: "build"},
+                {tag: "at the device", stage: "device"}
+            ]
+        }
+
+        function test_requestClosed(data) {
+            openRequest({to: "35".repeat(20), value: "777"})
+            let prompt = null
+            if (data.stage !== "form") {
+                tryVerify(function () { return !fx.button().btnDisabled }, 90000,
+                          "Send on: " + fx.button().btnDisabledTooltip)
+                fx.button().clicked()
+                tryVerify(function () { return fx.shows("confirm").length + fx.shows("sendPassword").length > 0 },
+                          90000, "the fee's warning or the password")
+                if (fx.shows("confirm").length > 0)
+                    fx.confirm("confirm")
+                prompt = fx.waitShow("sendPassword")
+                if (data.stage === "build")
+                    fx.confirm("sendPassword", ["pw", ""])
+            }
+            if (data.stage === "device") {
+                fx.confirm("sendPassword", ["pw", ""])
+                TSTransactions.unsignedTransactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_ethereum, "unsigned",
+                                                            fx.form.queryAddress)
+                fx.waitShow("sendDetails")
+                let gone = false
+                verify(fx.form.siteRequestClosed(function () { gone = true }), "the device holds it")
+                verify(!gone)
+                verify(Globals.popups["sendDetails"].shown, "the review goes before the device answers")
+                const finished = []
+                const record = function (cur, signedData) { finished.push(signedData) }
+                Globals.finnishWCTransaction.connect(record)
+                try {
+                    signed()
+                } finally {
+                    Globals.finnishWCTransaction.disconnect(record)
+                }
+                compare(finished, ["signed"])
+                return
+            }
+            let done = 0
+            verify(!fx.form.siteRequestClosed(function () { ++done }))
+            tryVerify(function () { return done === 1 }, 90000, "the withdrawal's end")
+            tryVerify(function () { return !fx.form.visible }, 90000, "the form goes")
+            if (prompt !== null)
+                verify(!Globals.popups["sendPassword"].shown, "the password prompt goes")
+            verify(!fx.send().attemptHeld())
+            compare(Globals.popupQueue.length, 0)
+            if (data.lateConfirm)
+                prompt.confirmCallback("pw", "")
+            if (data.stage === "build")
+                TSTransactions.unsignedTransactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_ethereum, "unsigned",
+                                                            fx.form.queryAddress)
+            compare(fx.calls("generateUnsignedTransaction").length, data.stage === "build" ? 1 : 0)
+            compare(fx.shows("sendDetails").length, 0)
+            compare(fx.calls("signTransactionData").length, 0)
+            compare(fx.button().trx_a8_password, "")
+        }
     }
 }

@@ -112,6 +112,60 @@ function deviceRemoved() {
     Qt.callLater(_tellDeviceRemoved)
 }
 
+// The WalletConnect request this form serves was closed without the
+// form's answer (its session ended, or its time ran out). Answers true
+// while the device holds the transaction: the device's answer, still to
+// come, ends the attempt there, and the WalletConnect layer keeps it from
+// the site. Before that, the attempt ends where it stands: what it shows
+// (the form, a question about the fee, the password prompt) goes without
+// its answers, a build under way is dropped, and `then` runs once that is
+// off the screen. A confirm given just before cannot carry the attempt on:
+// every later step of it is an answer of an ended attempt.
+function siteRequestClosed(then) {
+    const done = typeof then === "function" ? then : function () {}
+    if (!init.walletConnect) {
+        done()
+        return false
+    }
+    if (_attemptHeld && !_signed && formButtons.unclosablePopup !== null)
+        return true
+    releaseAttempt()
+    Functions.forgetPassword()
+    sendButton.checkingTX = false
+    sendButton.preparingTransaction = false
+    const shown = Globals.currentPopup ? Globals.currentPopup.thisObj : null
+    const asking = shown !== null
+                   && (shown === Globals.popups["sendPassword"] || shown === Globals.popups["confirm"])
+    // A show of the form that waits in the queue belongs to the request
+    // too.
+    const queue = Globals.popupQueue || []
+    for (let i = queue.length - 1; i >= 0; --i) {
+        if (queue[i].thisObj === root)
+            queue.splice(i, 1)
+    }
+    const park = function () {
+        root.inTheMidleOfTransaction = false
+        root.forceVisible = true
+        root.visible = false
+    }
+    if (shown === root && root.state === "Shown") {
+        root.forceVisible = true
+        root.hide(function () {
+            park()
+            done()
+        }, true)
+    } else if (asking && root.inTheMidleOfTransaction) {
+        shown.hide(function () {
+            park()
+            done()
+        }, true)
+    } else {
+        park()
+        done()
+    }
+    return false
+}
+
 function _tellDeviceRemoved() {
     Globals.popupAlert({titleText: Titles.deviceDisconnectedTitle, bodyText: Titles.deviceDisconnectedBody,
                         surviveDisconnect: true})
@@ -649,6 +703,12 @@ function trx_a8_getPassword() {
                 queryAddress: root.queryAddress,
                 queryDisplayAddress: root.queryDisplayAddress,
                 confirmCallback: function (password, bioPassword) {
+                    // Ended while the prompt went (its site's request closed):
+                    // nothing is built with the password.
+                    if (!_attemptHeld) {
+                        Globals.logIfDebug("A password for an ended attempt is dropped.")
+                        return
+                    }
                     const typed = password === undefined || password === null ? "" : String(password)
                     const stored = bioPassword === undefined || bioPassword === null ? "" : String(bioPassword)
                     sendButton.updateBiometryStoredPass = false

@@ -152,6 +152,15 @@ Item {
             handlers.bringBack()
     }
 
+    // The request whose refusal was told last, and set while the device's
+    // removal answers the requests: each is told once.
+    property string toldRefusal: ""
+    property bool deviceLeaving: false
+
+    function requestKey(request) {
+        return String(request.sessionId) + "/" + request.topic
+    }
+
     // Set once a show of the popup has completed, cleared as soon as it
     // goes: its state reads "Shown" from the start of the show, while the
     // requests that brought it back still wait for that show to complete.
@@ -295,6 +304,9 @@ Item {
         popupRoot.activeRequest = request
         popupRoot.forceVisible = false
         popupRoot.hide(function () {
+            if (handlers.closedMeanwhile(request))
+                return
+            request.opened = true
             const wallet = Globals.findWallet(currency, request.walletId)
             if (wallet && wallet.availableAmount !== undefined && wallet.availableAmount !== null) {
                 queryAmount.number = wallet.availableAmount
@@ -362,9 +374,23 @@ Item {
         return index >= 0 && index < signWarnings.length && index === Math.floor(index) ? signWarnings[index] : ""
     }
 
+    // A request closed while the popup went for its prompt: the popup comes
+    // back instead (with the line its closing set), and the show of it that
+    // the closing asked for, queued behind the hide, goes with this one.
+    function closedMeanwhile(request) {
+        if (TSWalletConnect.requestOpen(request.sessionId, request.topic))
+            return false
+        handlers.finishRequest(request)
+        popupRoot.showAgain()
+        return true
+    }
+
     function openPasswordPrompt(request) {
         popupRoot.activeRequest = request
         popupRoot.hide(function () {
+            if (handlers.closedMeanwhile(request))
+                return
+            request.opened = true
             Globals.popupGeneric("sendPassword", {
                 query: {
                     delegatingAction: "sign",
@@ -501,6 +527,13 @@ Item {
                 root.siteStatus = ""
                 root.siteStatusEnum = -1
                 handlers.camLoader.active = true
+                // Parked behind a form or prompt of the session that ended,
+                // the popup is not left visible off the screen, where no
+                // show of it would be seen to begin.
+                if (root.state === "Hidden" && root.visible) {
+                    root.forceVisible = true
+                    root.visible = false
+                }
                 break
             case TSInfo.WC_StartConnecting:
             case TSInfo.WC_ConnectionHadshake:
@@ -566,24 +599,50 @@ Item {
         }
 
         // The back end closed a request without the popup's answer (its
-        // session ended, or the site's deadline passed): its prompt goes,
-        // and a waiting one is not shown. One the device already works on
-        // keeps the device's alert; its answer stays in the back end.
+        // session ended, or the site's deadline passed): whatever of it is
+        // on screen goes (the form, a question about its fee, the password
+        // prompt), the user reads why, and a waiting one is not shown. One
+        // the device already works on keeps the device's alert; its answer
+        // stays in the back end, and the user reads that nothing was sent.
         function onRequestClosed(sessionId, topic) {
             const root = handlers.popupRoot
+            // The device's removal answers and tells what became of each.
+            if (handlers.deviceLeaving)
+                return
             const same = function (r) { return r && String(r.sessionId) === String(sessionId) && r.topic === topic }
             root.waitingRequests = root.waitingRequests.filter(function (r) { return !same(r) })
             const request = root.activeRequest
             if (!same(request) || request.replied || root.unclosablePopup !== null)
                 return
-            const prompt = Globals.popups[request.kind === "tx" ? "send2" : "sendPassword"]
+            // An expiry told its own line as it refused the request.
+            const line = handlers.toldRefusal === handlers.requestKey(request) ? root.globalError
+                       : handlers.siteLine() + ": "
+                         + qsTr("Its session ended before its request was answered. Nothing was signed.")
+            const back = function () {
+                root.globalError = line
+                handlers.bringBack(line)
+            }
+            // Not opened yet, it is not: the popup's hide that would open it
+            // finds it closed.
+            if (request.kind === "tx") {
+                const closed = function () {
+                    handlers.finishRequest(request)
+                    TSTransactionParameters.resetAll()
+                    back()
+                }
+                const form = Globals.popups["send2"]
+                if (request.opened && form)
+                    form.siteRequestClosed(closed)
+                else
+                    closed()
+                return
+            }
+            const prompt = Globals.popups["sendPassword"]
             handlers.finishRequest(request)
-            if (request.kind === "tx")
-                TSTransactionParameters.resetAll()
-            if (prompt && prompt.visible)
-                prompt.hide(function () { root.showAgain() }, true)
+            if (request.opened && prompt && prompt.visible)
+                prompt.hide(back, true)
             else
-                handlers.bringBack()
+                back()
         }
 
         function onSessionError(reason) {
@@ -594,6 +653,7 @@ Item {
         // no prompt for it, and reads which site asked and why.
         function onRequestRefused(sessionId, topic, reason) {
             const line = handlers.siteLine() + ": " + reason
+            handlers.toldRefusal = handlers.requestKey({sessionId: sessionId, topic: topic})
             handlers.popupRoot.globalError = line
             Globals.showTrayMessage(qsTr("WalletConnect request refused."), qsTr("Please continue in the application."))
             if (!handlers.activeRequestOpen())
@@ -806,7 +866,12 @@ Item {
             // The device's end answers the requests of the device that
             // went, and a transaction it signed that is on its way with
             // its outcome, before the session ends.
-            TSWalletConnect.deviceRemoved()
+            handlers.deviceLeaving = true
+            try {
+                TSWalletConnect.deviceRemoved()
+            } finally {
+                handlers.deviceLeaving = false
+            }
             root.closable = true
             root.activeRequest = null
             root.waitingRequests = []
