@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -300,8 +301,15 @@ bool putEvm(TSInfo::WalletTypeE walletType, const TPEthereum::Values& v, generat
     if (!putOutput(form.destination, v.destination, v.amount) || !putWord(form.gasLimit, v.gasLimit)
         || !putWord(form.gasPrice, v.gasPrice) || !putWord(form.nonce, v.nonce))
         return false;
-    // A legacy transaction with its single gas price.
-    form.maxPriorityFee = UINT64_MAX;
+    // All ones builds a legacy transaction with its single gas price; any
+    // other priority fee an EIP-1559 one whose max fee is the gas price. A
+    // priority fee above the max fee (the user lowered the site's max fee)
+    // is no transaction a node takes: it is held to the max fee, which is
+    // then the whole price per gas.
+    if (!putWord(form.maxPriorityFee, v.maxPriorityFee))
+        return false;
+    if (form.maxPriorityFee != UINT64_MAX)
+        form.maxPriorityFee = std::min(form.maxPriorityFee, form.gasPrice);
     form.chainId = static_cast<uint64_t>(v.chainId);
     AmountToWords(v.multiplier.value(), form.multiplier);
     putCall(form, walletType, v.callFunction, v.currencyAddress, v.customData, v.currencyTicker, 8, b.callData);

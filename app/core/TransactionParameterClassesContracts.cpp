@@ -16,6 +16,7 @@ TP_SETTER(TPEthereum, QString, destination, Destination)
 TP_SETTER(TPEthereum, TSAmount, amount, Amount)
 TP_SETTER(TPEthereum, TSAmount, gasPrice, GasPrice)
 TP_SETTER(TPEthereum, TSAmount, gasLimit, GasLimit)
+TP_SETTER(TPEthereum, TSAmount, maxPriorityFee, MaxPriorityFee)
 TP_SETTER(TPEthereum, TSAmount, nonce, Nonce)
 TP_SETTER(TPEthereum, QByteArray, customData, CustomData)
 TP_SETTER(TPEthereum, qint64, chainId, ChainId)
@@ -36,6 +37,7 @@ void TPEthereum::reset()
     setAmount(kZero);
     setGasPrice(kZero);
     setGasLimit(kZero);
+    setMaxPriorityFee(kAllOnes);
     setNonce(kAllOnes);
     setCustomData(QByteArray());
     setChainId(2147483647);

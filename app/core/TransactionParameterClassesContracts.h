@@ -28,6 +28,7 @@ class TPEthereum : public QObject {
     Q_PROPERTY(TSAmount amount READ amount WRITE setAmount NOTIFY amountChanged FINAL)
     Q_PROPERTY(TSAmount gasPrice READ gasPrice WRITE setGasPrice NOTIFY gasPriceChanged FINAL)
     Q_PROPERTY(TSAmount gasLimit READ gasLimit WRITE setGasLimit NOTIFY gasLimitChanged FINAL)
+    Q_PROPERTY(TSAmount maxPriorityFee READ maxPriorityFee WRITE setMaxPriorityFee NOTIFY maxPriorityFeeChanged FINAL)
     Q_PROPERTY(TSAmount nonce READ nonce WRITE setNonce NOTIFY nonceChanged FINAL)
     Q_PROPERTY(QByteArray* customData READ customData WRITE setCustomData NOTIFY customDataChanged FINAL)
     Q_PROPERTY(qint64 chainId READ chainId WRITE setChainId NOTIFY chainIdChanged FINAL)
@@ -43,6 +44,9 @@ public:
         TSAmount amount{0ULL};
         TSAmount gasPrice{0ULL};
         TSAmount gasLimit{0ULL};
+        // The priority fee per gas of an EIP-1559 transaction, whose max fee
+        // per gas is gasPrice; all ones for a legacy transaction.
+        TSAmount maxPriorityFee{UINT64_MAX};
         TSAmount nonce{UINT64_MAX};
         QByteArray customData;   // raw call data of ETHC_Unknown
         qint64 chainId = 2147483647; // the library's mark for the network's own chain id
@@ -64,6 +68,9 @@ public:
     TSAmount amount() const { return m_.amount; }
     TSAmount gasPrice() const { return m_.gasPrice; }
     TSAmount gasLimit() const { return m_.gasLimit; }
+    TSAmount maxPriorityFee() const { return m_.maxPriorityFee; }
+    // Whether it is an EIP-1559 transaction: a priority fee is set.
+    Q_INVOKABLE bool feeMarket() const { return m_.maxPriorityFee.value() != uint256_t(UINT64_MAX); }
     TSAmount nonce() const { return m_.nonce; }
     // The object's own bytes, for QML; the back end reads values().customData.
     QByteArray* customData() { return &m_.customData; }
@@ -77,6 +84,7 @@ public:
     void setAmount(const TSAmount& value);
     void setGasPrice(const TSAmount& value);
     void setGasLimit(const TSAmount& value);
+    void setMaxPriorityFee(const TSAmount& value);
     void setNonce(const TSAmount& value);
     void setCustomData(const QByteArray& value);
     // Copies the bytes `value` points to; none for a null pointer.
@@ -98,6 +106,7 @@ signals:
     void amountChanged();
     void gasPriceChanged();
     void gasLimitChanged();
+    void maxPriorityFeeChanged();
     void nonceChanged();
     void customDataChanged();
     void chainIdChanged();

@@ -19,6 +19,8 @@ constexpr qsizetype kIvSize = AES_BLOCKLEN;
 constexpr qsizetype kMacSize = SHA256HashSize;
 
 const QString kFailed = QStringLiteral("Failed or rejected request");
+// JSON-RPC's code for params the method cannot take.
+constexpr int kInvalidParams = -32602;
 
 QString bridgeOf(const QHash<QString, QString>& parameters)
 {
@@ -312,6 +314,15 @@ void WalletConnect1::parseReceivedPayload(const QString& frameTopic, const QStri
                 ok = processSessionRequest(replyId, frameTopic, confirmedWallets.constBegin().key(), method, params);
                 if (!ok)
                     noteAnswered(replyId, frameTopic);
+                // A member the wallet cannot read is named to the site, in
+                // JSON-RPC's own code for it.
+                if (!ok && lastRefusal() == RF_InvalidParams) {
+                    sendMessage(crossPeerReply(replyId,
+                                               QVariantMap{{QStringLiteral("code"), kInvalidParams},
+                                                           {QStringLiteral("message"), lastRefusalDetail()}},
+                                               true));
+                    return;
+                }
             }
         }
     }

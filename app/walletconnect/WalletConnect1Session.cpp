@@ -197,6 +197,12 @@ void WalletConnect1::sendTransactionReply(const QVariant& id, const QString&, TS
 
 void WalletConnect1::refuseRequest(const QVariant& id, const QString&, RefusalE why)
 {
+    if (why == RF_InvalidParams) {
+        sendMessage(crossPeerReply(
+            id, QVariantMap{{QStringLiteral("code"), -32602}, {QStringLiteral("message"), QStringLiteral("Invalid params")}},
+            true));
+        return;
+    }
     const QString message =
         why == RF_Rejected ? QStringLiteral("Signing cancelled") : QStringLiteral("Failed or rejected request");
     sendMessage(crossPeerReply(id, errorValue(message), true));

@@ -37,6 +37,8 @@ QString relayIdText(const QJsonValue& id)
 // never the user's code: sites tell the user that they declined.
 constexpr int kUserRejected = 5000;
 constexpr int kServerError = -32000;
+// JSON-RPC's own code for a request whose params its method cannot take.
+constexpr int kInvalidParams = -32602;
 
 QVariantMap replyError(const QString& message, int code = kServerError)
 {
@@ -547,6 +549,9 @@ void WalletConnect2::refuseRequest(const QVariant& id, const QString& topic, Ref
         break;
     case RF_Locked:
         error = replyError(QStringLiteral("The wallet is locked."));
+        break;
+    case RF_InvalidParams:
+        error = replyError(detail.isEmpty() ? QStringLiteral("Invalid params") : detail, kInvalidParams);
         break;
     }
     sendMessage(crossBridgeReply(id, topic, error, true, MT_SessionRequestResponse));

@@ -105,6 +105,10 @@ public:
         // The wallet is locked: nothing is shown or signed until the user
         // unlocks it.
         RF_Locked,
+        // A member of the request that is not in the form its method
+        // writes it (a transaction's quantity that is no hexadecimal
+        // number, a message that is no text): the detail names it.
+        RF_InvalidParams,
     };
 
     // What became of an answer of the user interface.

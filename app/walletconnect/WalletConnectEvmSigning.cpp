@@ -81,11 +81,21 @@ bool WalletConnectBase::eth_sign(const QVariant& id, const QString& topic, TSInf
     const QJsonArray list = params.toArray();
     if (list.size() < 2)
         return false;
-    const QString message = list.at(addressFirst ? 1 : 0).toString();
+    const QJsonValue messageValue = list.at(addressFirst ? 1 : 0);
     const QString address = list.at(addressFirst ? 0 : 1).toString();
     const QString walletId = permittedWallet(walletType, address);
     if (walletId.isEmpty())
         return false;
+    // A message is a text (its bytes in hexadecimal, or UTF-8 text): a
+    // number, null or an object read as a text would be empty, and the
+    // device would sign empty bytes as the site's message.
+    if (!messageValue.isString()) {
+        emit requestRefused(id, topic,
+                            tr("It asked to sign a message that is not text, which this wallet cannot read. The "
+                               "site was told so."));
+        return refuseWith(RF_InvalidParams, QStringLiteral("Invalid params: message"));
+    }
+    const QString message = messageValue.toString();
     const QByteArray bytes = MessageBytes(message);
     const TSInfo::WalletConnectMessageStatusE status = checkMessage(bytes);
     emit signDataRequest(id, topic, walletType, walletId, bytes, TSInfo::SDT_Default, status,

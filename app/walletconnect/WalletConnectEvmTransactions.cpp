@@ -54,26 +54,51 @@ QString WithoutPrefix(const QString& text)
     return text.startsWith(QLatin1StringView("0x")) ? text.mid(2) : text;
 }
 
-// A JSON-RPC quantity: hexadecimal after a lower-case "0x", else decimal.
-// Any other character, or a number that 256 bits cannot hold, reads as 0
-// (the user sees it in the send form) rather than as the wrapped remainder,
-// which would be another amount than the site asked for.
-TSAmount Quantity(const QString& text)
+// A member of the site's transaction as it was read: absent (or null, as
+// some libraries write an unset member), a value, or something the wallet
+// cannot read, which refuses the request rather than be signed as a guess.
+struct Member {
+    bool present = false;
+    bool valid = true;
+    uint256_t value;
+};
+
+// A JSON-RPC quantity: a text of a lower-case "0x" and hexadecimal digits
+// (of either case), no larger than `max`. Leading zeros, which the strict
+// form leaves out, are taken: some sites' libraries write them, and they
+// change no value. A JSON number is not read (a double holds no wei amount
+// exactly), nor a sign, a fraction, decimal digits without "0x" (is "10"
+// ten or sixteen?), "0x" alone or an empty text.
+Member Quantity(const QJsonObject& request, QLatin1StringView key, const uint256_t& max)
 {
-    const bool hex = text.startsWith(QLatin1StringView("0x"));
-    QStringView digits = QStringView(text).mid(hex ? 2 : 0);
-    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
-        digits = digits.mid(1);
-    const uint256_t value(text.toStdString());
-    if (hex ? digits.size() > 64 : digits.size() > 78)
-        return TSAmount(uint256_t());
-    if (!hex && digits.size() == 78) {
-        // 2^256 - 1 has 78 decimal digits: a longer-or-equal text that reads
-        // back differently wrapped.
-        if (QString::fromStdString(value.str(10)) != digits.toString())
-            return TSAmount(uint256_t());
-    }
-    return TSAmount(value);
+    const QJsonValue value = request.value(key);
+    Member read;
+    if (value.isUndefined() || value.isNull())
+        return read;
+    read.present = true;
+    const QString text = value.toString();
+    read.valid = value.isString() && text.startsWith(QLatin1StringView("0x")) && text.size() > 2
+                 && ReadNumberText(text.toStdString(), max, &read.value) == NumberTextE::ok;
+    return read;
+}
+
+// The most a 64-bit field of the library holds: gas and fees.
+const uint256_t kMax64(UINT64_MAX);
+// Below the library's mark of all ones: for a nonce (EIP-2681 keeps it
+// below 2^64 - 1 too) the mark is one the program looks up itself, for a
+// priority fee a legacy transaction.
+const uint256_t kBelowMark(UINT64_MAX - 1);
+
+// JSON-RPC data: a lower-case "0x" and whole bytes of hexadecimal digits.
+std::optional<QByteArray> Bytes(const QJsonValue& value)
+{
+    const QString text = value.toString();
+    if (!value.isString() || !text.startsWith(QLatin1StringView("0x")))
+        return std::nullopt;
+    const QStringView digits = QStringView(text).mid(2);
+    if (digits.size() % 2 != 0 || !std::all_of(digits.begin(), digits.end(), IsHexDigit))
+        return std::nullopt;
+    return QByteArray::fromHex(digits.toLatin1());
 }
 
 // The call kind's value and what it needs of the decoded lists.
@@ -151,72 +176,139 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
 
     // A refused request still leaves a reset parameter set behind.
     const QString walletId = permittedWallet(walletType, request.value(QLatin1StringView("from")).toString());
-    // A transaction names its chain itself: signed for the request's chain
-    // instead, it would be another transaction than the site built.
-    if (walletId.isEmpty()
-        || (request.contains(QLatin1StringView("chainId"))
-            && !onRequestChain(walletType, request.value(QLatin1StringView("chainId"))))) {
+    if (walletId.isEmpty()) {
         evmInOrder([eth] { eth->reset(); });
         return false;
     }
 
-    // Only JSON texts are read; numbers and other types are ignored.
-    const auto text = [&request](const char* key) -> std::optional<QString> {
-        const QJsonValue value = request.value(QLatin1StringView(key));
-        return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+    // A member the wallet cannot read is refused at once, before any
+    // prompt, and named to the site: a guess at it (a 0, the program's own
+    // fee) would have the device sign another transaction than the site's.
+    // The user reads which site sent it and which member.
+    const auto unreadable = [this, &id, &topic, eth](const char* member) {
+        evmInOrder([eth] { eth->reset(); });
+        const QString name = QString::fromLatin1(member);
+        emit requestRefused(id, topic,
+                            tr("It sent a transaction whose \"%1\" this wallet cannot read, so nothing was signed. "
+                               "The site was told so.")
+                                .arg(name));
+        return refuseWith(RF_InvalidParams, QStringLiteral("Invalid params: %1").arg(name));
     };
-    const std::optional<QString> to = text("to");
-    const std::optional<QString> dataText = text("data");
-    const std::optional<QString> gas = text("gas");
-    const std::optional<QString> gasPrice = text("gasPrice");
-    const std::optional<QString> value = text("value");
-    const std::optional<QString> nonce = text("nonce");
+
+    // A transaction names its chain itself: signed for the request's chain
+    // instead, it would be another transaction than the site built. A whole
+    // JSON number names it exactly too, as some sites write it.
+    const QJsonValue chainValue = request.value(QLatin1StringView("chainId"));
+    const bool chainNamed = !chainValue.isUndefined() && !chainValue.isNull();
+    const double chainNumber = chainValue.toDouble(-1);
+    const bool wholeNumber = chainValue.isDouble() && chainNumber >= 0 && chainNumber <= 9007199254740991.0
+                             && std::trunc(chainNumber) == chainNumber;
+    if (chainNamed && !wholeNumber && !Quantity(request, QLatin1StringView("chainId"), kMax64).valid)
+        return unreadable("chainId");
+    if (chainNamed && !onRequestChain(walletType, chainValue)) {
+        evmInOrder([eth] { eth->reset(); });
+        return false;
+    }
 
     // No recipient is a contract's creation: the form has no address to
     // show or check for it, and the device none to confirm. The site hears
     // it at once, as for a method not served, and the user which site
     // asked, rather than a form whose recipient reads "0x".
-    if (!to || WithoutPrefix(*to).isEmpty()) {
+    const QJsonValue toValue = request.value(QLatin1StringView("to"));
+    if (toValue.isUndefined() || toValue.isNull() || toValue == QJsonValue(QString())
+        || toValue == QJsonValue(QStringLiteral("0x"))) {
         evmInOrder([eth] { eth->reset(); });
         emit requestRefused(id, topic,
                             tr("It asked to create a contract (a transaction with no recipient), which this wallet "
                                "does not do. The site was told so."));
         return refuseWith(RF_UnsupportedMethod, QStringLiteral("Contract creation is not supported."));
     }
+    // An address: 20 bytes of JSON-RPC data.
+    const std::optional<QByteArray> toBytes = Bytes(toValue);
+    if (!toBytes || toBytes->size() != 20)
+        return unreadable("to");
+    const QString to = toValue.toString().mid(2);
 
     // Call data that is not whole bytes of hexadecimal digits has no exact
     // reading: any guess would have the device sign another call.
-    QByteArray data;
-    bool dataValid = true;
-    if (dataText) {
-        const QString digits = WithoutPrefix(*dataText);
-        dataValid = digits.size() % 2 == 0 && std::all_of(digits.begin(), digits.end(), IsHexDigit);
-        if (dataValid)
-            data = QByteArray::fromHex(digits.toLatin1());
+    const QJsonValue dataValue = request.value(QLatin1StringView("data"));
+    const bool hasData = !dataValue.isUndefined() && !dataValue.isNull();
+    const std::optional<QByteArray> readData = hasData ? Bytes(dataValue) : std::optional<QByteArray>(QByteArray());
+    if (!readData)
+        return unreadable("data");
+    const QByteArray data = *readData;
+
+    const Member value = Quantity(request, QLatin1StringView("value"), ~uint256_t());
+    if (!value.valid)
+        return unreadable("value");
+    const Member gas = Quantity(request, QLatin1StringView("gas"), kMax64);
+    if (!gas.valid)
+        return unreadable("gas");
+    const Member gasPrice = Quantity(request, QLatin1StringView("gasPrice"), kMax64);
+    if (!gasPrice.valid)
+        return unreadable("gasPrice");
+    const Member maxFee = Quantity(request, QLatin1StringView("maxFeePerGas"), kMax64);
+    if (!maxFee.valid)
+        return unreadable("maxFeePerGas");
+    const Member priorityFee = Quantity(request, QLatin1StringView("maxPriorityFeePerGas"), kBelowMark);
+    if (!priorityFee.valid)
+        return unreadable("maxPriorityFeePerGas");
+    const Member nonce = Quantity(request, QLatin1StringView("nonce"), kBelowMark);
+    if (!nonce.valid)
+        return unreadable("nonce");
+    const Member type = Quantity(request, QLatin1StringView("type"), kMax64);
+    if (!type.valid)
+        return unreadable("type");
+
+    // The fees of one kind of transaction: a legacy one's gas price, or an
+    // EIP-1559 one's max fee and priority fee, both (the wallet does not
+    // make up the other), the priority fee within the max fee. Fees of both
+    // kinds, or of the other kind than the type the site named, have no one
+    // reading.
+    const bool feeMarket = maxFee.present || priorityFee.present;
+    if (type.present && type.value != uint256_t(0u) && type.value != uint256_t(2u)) {
+        // Within 64 bits, as it was read.
+        const QString typeText =
+            QStringLiteral("0x") + QString::number(QString::fromStdString(type.value.str(10)).toULongLong(), 16);
+        evmInOrder([eth] { eth->reset(); });
+        emit requestRefused(id, topic,
+                            tr("It sent a transaction of type %1, which this wallet does not sign. The site was "
+                               "told so.")
+                                .arg(typeText));
+        return refuseWith(RF_TransactionError,
+                          QStringLiteral("Transaction type %1 is not supported.").arg(typeText));
     }
+    if (gasPrice.present && feeMarket)
+        return unreadable("gasPrice");
+    if (type.present && (type.value == uint256_t(2u) ? gasPrice.present : feeMarket))
+        return unreadable("type");
+    if (maxFee.present != priorityFee.present)
+        return unreadable(maxFee.present ? "maxPriorityFeePerGas" : "maxFeePerGas");
+    if (feeMarket && priorityFee.value > maxFee.value)
+        return unreadable("maxPriorityFeePerGas");
 
     const qint64 chainId = currencies->chainId(walletType);
     const QString chainTicker = currencies->customTicker(walletType);
     const TSAmount chainMultiplier(currencies->walletMultiplier(walletType));
-    // Steps 3 to 6: reset, the request's members in their order, the chain's
-    // values.
-    const auto fill = [eth, to, dataText, data, dataValid, gas, gasPrice, value, nonce, chainId, chainTicker,
-                       chainMultiplier] {
+    // Reset, the request's members in their order, the chain's values.
+    const auto fill = [eth, to, hasData, data, gas, gasPrice, maxFee, priorityFee, value, nonce, chainId,
+                       chainTicker, chainMultiplier] {
         eth->reset();
-        if (to)
-            eth->setDestination(WithoutPrefix(*to));
-        if (!dataValid)
-            return;
-        if (dataText)
+        eth->setDestination(to);
+        if (hasData)
             eth->setCustomData(data);
-        if (gas)
-            eth->setGasLimit(Quantity(*gas));
-        if (gasPrice)
-            eth->setGasPrice(Quantity(*gasPrice));
-        if (value)
-            eth->setAmount(Quantity(*value));
-        if (nonce)
-            eth->setNonce(Quantity(*nonce));
+        if (gas.present)
+            eth->setGasLimit(TSAmount(gas.value));
+        if (gasPrice.present)
+            eth->setGasPrice(TSAmount(gasPrice.value));
+        if (maxFee.present) {
+            eth->setGasPrice(TSAmount(maxFee.value));
+            eth->setMaxPriorityFee(TSAmount(priorityFee.value));
+        }
+        if (value.present)
+            eth->setAmount(TSAmount(value.value));
+        if (nonce.present)
+            eth->setNonce(TSAmount(nonce.value));
         eth->setChainId(chainId);
         eth->setCallFunction(TSInfo::ETHC_None);
         eth->setMultiplier(chainMultiplier);
@@ -229,8 +321,6 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
         });
         return false;
     };
-    if (!dataValid)
-        return refuse();
 
     transactionDataS decoded;
     if (lib->DecodeTransaction(lib->currentDevice(), walletType, kBareCallData + data, false, &decoded)
@@ -245,7 +335,7 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
     // chain's coin as well: such a call would go out as another transaction
     // than the site's, without its coin. It is refused at once instead, the
     // user told which site asked and why.
-    if (kind.tokenContract && value && static_cast<bool>(Quantity(*value).value())) {
+    if (kind.tokenContract && static_cast<bool>(value.value)) {
         evmInOrder([eth] { eth->reset(); });
         emit requestRefused(id, topic,
                             tr("It asked to send a token call that also sends %1 of its own, which this wallet "
@@ -268,7 +358,7 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
         secondAddress = QString::fromStdString(decoded.inputs.at(1).address);
     // The token contract is the request's recipient; a call without one
     // names no contract to look up.
-    const QString contract = kind.tokenContract && to ? WithoutPrefix(*to) : QString();
+    const QString contract = kind.tokenContract ? to : QString();
 
     const auto announce = [this, id, topic, walletType, walletId, sendAfter,
                            eth](TSInfo::CustomizableCurrencyTypeE type) {

@@ -6245,10 +6245,6 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <translation>&lt;br&gt;Eine Genehmigung gewährt Dritten Zugriff auf Ihre Mittel! </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>Sie übertragen Mittel über &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; mit der URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas-Limit und Gas-Preis stammen von %1; wir empfehlen, die Voreinstellung beizubehalten.</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>Name oder Adresse der Website enthielt Zeichen, die Text verbergen oder umordnen; sie werden als [U+...] angezeigt.</translation>
     </message>
@@ -6517,8 +6513,40 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <translation>Transaktion signieren</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; mit der URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; verlangt eine signierte Transaktion, die sie selbst sendet, wann sie will: Tessaro sendet nichts. Gas-Limit und Gas-Preis stammen von der Website.</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>Sie übertragen Mittel über &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; mit der URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; mit der URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; verlangt eine signierte Transaktion, die sie selbst sendet, wann sie will: Tessaro sendet nichts.</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>Gas-Limit und Gas-Preis stammen von %1; wir empfehlen, die Voreinstellung beizubehalten.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>Das Gas-Limit stammt von %1; wir empfehlen, es beizubehalten. %1 hat keinen Gas-Preis angegeben: Tessaros Gas-Preis wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>Der Gas-Preis stammt von %1; wir empfehlen, ihn beizubehalten. %1 hat kein Gas-Limit angegeben: Tessaros Gas-Limit wird verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 hat weder Gas-Limit noch Gas-Preis angegeben: Tessaros Werte werden verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 hat eine Höchstgebühr von %2 Gwei und eine Prioritätsgebühr von %3 Gwei pro Gas angegeben (eine EIP-1559-Transaktion); beide werden so signiert, wie angegeben. Der Gas-Preis ist diese Höchstgebühr.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>Auch das Gas-Limit stammt von %1.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 hat kein Gas-Limit angegeben: Tessaros Gas-Limit wird verwendet.</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +7322,18 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>Die Website wollte einen Vertrag erstellen (eine Transaktion ohne Empfänger), was dieses Wallet nicht tut. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>Die Website wollte eine Nachricht signieren lassen, die kein Text ist und die dieses Wallet nicht lesen kann. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>Die Website hat eine Transaktion gesendet, deren „%1“ dieses Wallet nicht lesen kann; es wurde nichts signiert. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>Die Website hat eine Transaktion vom Typ %1 gesendet, die dieses Wallet nicht signiert. Die Website wurde darüber informiert.</translation>
     </message>
 </context>
 <context>

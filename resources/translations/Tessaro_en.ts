@@ -6245,10 +6245,6 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <translation>&lt;br&gt;Approval grants 3rd party access to your funds! </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</translation>
     </message>
@@ -6517,8 +6513,40 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <translation>Sign transaction</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 set no gas limit or gas price: Tessaro&apos;s are used.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>Gas limit was obtained from %1 as well.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 set no gas limit: Tessaro&apos;s is used.</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +7322,18 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</translation>
     </message>
 </context>
 <context>

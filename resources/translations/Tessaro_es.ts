@@ -6245,10 +6245,6 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <translation>&lt;br&gt;¡La aprobación da a un tercero acceso a tus fondos! </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>Estás transfiriendo fondos a través de &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con la URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. El límite y el precio del gas se han obtenido de %1; te sugerimos dejarlos como están.</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>El nombre o la dirección del sitio contenía caracteres que ocultan o reordenan el texto; se muestran como [U+...].</translation>
     </message>
@@ -6517,8 +6513,40 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <translation>Firmar transacción</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con la URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; pide una transacción firmada, que emite él mismo, cuando quiera: Tessaro no emite nada. El límite y el precio del gas son los del sitio.</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>Estás transfiriendo fondos a través de &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con la URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con la URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; pide una transacción firmada, que emite él mismo, cuando quiera: Tessaro no emite nada.</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>El límite y el precio del gas se han obtenido de %1; te sugerimos dejarlos como están.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>El límite del gas se ha obtenido de %1; te sugerimos dejarlo como está. %1 no fijó el precio del gas: se usa el de Tessaro.</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>El precio del gas se ha obtenido de %1; te sugerimos dejarlo como está. %1 no fijó el límite del gas: se usa el de Tessaro.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 no fijó ni el límite ni el precio del gas: se usan los de Tessaro.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 fijó una tarifa máxima de %2 Gwei y una tarifa de prioridad de %3 Gwei por unidad de gas (una transacción EIP-1559), que se firman tal como las fijó; el precio del gas es esa tarifa máxima.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>El límite del gas también se ha obtenido de %1.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 no fijó el límite del gas: se usa el de Tessaro.</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +7322,18 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>Pidió crear un contrato (una transacción sin destinatario), algo que este monedero no hace. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>Pidió firmar un mensaje que no es texto, que este monedero no puede leer. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>Envió una transacción cuyo «%1» este monedero no puede leer, así que no se firmó nada. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>Envió una transacción de tipo %1, que este monedero no firma. Se ha informado al sitio.</translation>
     </message>
 </context>
 <context>

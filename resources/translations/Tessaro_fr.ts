@@ -6245,10 +6245,6 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <translation>&lt;br&gt;L&apos;approbation donne à un tiers l&apos;accès à vos fonds&#xa0;! </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>Vous transférez des fonds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; avec l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. La limite et le prix du gas ont été fournis par %1&#xa0;; nous vous suggérons de les laisser tels quels.</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>Le nom ou l&apos;adresse du site contenait des caractères qui masquent ou réordonnent le texte&#xa0;; ils sont affichés sous la forme [U+...].</translation>
     </message>
@@ -6517,8 +6513,40 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <translation>Signer la transaction</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; avec l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; demande une transaction signée, qu&apos;il diffuse lui-même, quand il le souhaite&#xa0;: Tessaro ne diffuse rien. La limite et le prix du gas sont ceux du site.</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>Vous transférez des fonds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; avec l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; avec l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; demande une transaction signée, qu&apos;il diffuse lui-même, quand il le souhaite&#xa0;: Tessaro ne diffuse rien.</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>La limite et le prix du gas ont été fournis par %1&#xa0;; nous vous suggérons de les laisser tels quels.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>La limite de gas a été fournie par %1&#xa0;; nous vous suggérons de la laisser telle quelle. %1 n&apos;a fixé aucun prix du gas&#xa0;: celui de Tessaro est utilisé.</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>Le prix du gas a été fourni par %1&#xa0;; nous vous suggérons de le laisser tel quel. %1 n&apos;a fixé aucune limite de gas&#xa0;: celle de Tessaro est utilisée.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 n&apos;a fixé ni limite ni prix du gas&#xa0;: ceux de Tessaro sont utilisés.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 a fixé des frais maximaux de %2 Gwei et des frais de priorité de %3 Gwei par unité de gas (une transaction EIP-1559), signés tels qu&apos;il les a fixés&#xa0;; le prix du gas est ces frais maximaux.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>La limite de gas a aussi été fournie par %1.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 n&apos;a fixé aucune limite de gas&#xa0;: celle de Tessaro est utilisée.</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +7322,18 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>Il a demandé de créer un contrat (une transaction sans destinataire), ce que ce portefeuille ne fait pas. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>Il a demandé de signer un message qui n&apos;est pas du texte, que ce portefeuille ne peut pas lire. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>Il a envoyé une transaction dont le champ «&#xa0;%1&#xa0;» est illisible pour ce portefeuille, si bien que rien n&apos;a été signé. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>Il a envoyé une transaction de type %1, que ce portefeuille ne signe pas. Le site en a été informé.</translation>
     </message>
 </context>
 <context>

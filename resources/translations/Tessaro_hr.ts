@@ -6253,10 +6253,6 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <translation>&lt;br&gt;Odobrenje trećoj strani daje pristup vašim sredstvima! </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>Prenosite sredstva putem &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; s URL-om &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Ograničenje i cijenu gasa dao je %1; predlažemo da ih ostavite kako su postavljeni.</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>Naziv ili adresa web-mjesta sadržavali su znakove koji skrivaju ili preslaguju tekst; prikazani su kao [U+...].</translation>
     </message>
@@ -6525,8 +6521,40 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <translation>Potpiši transakciju</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; s URL-om &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; traži potpisanu transakciju, koju sama emitira, kad god želi: Tessaro ništa ne emitira. Ograničenje i cijenu gasa dala je stranica.</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>Prenosite sredstva putem &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; s URL-om &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; s URL-om &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; traži potpisanu transakciju, koju sama emitira, kad god želi: Tessaro ništa ne emitira.</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>Ograničenje i cijenu gasa dao je %1; predlažemo da ih ostavite kako su postavljeni.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>Ograničenje gasa dao je %1; predlažemo da ga ostavite kako je postavljeno. %1 nije zadao cijenu gasa: koristi se Tessarova.</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>Cijenu gasa dao je %1; predlažemo da je ostavite kako je postavljena. %1 nije zadao ograničenje gasa: koristi se Tessarovo.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 nije zadao ni ograničenje ni cijenu gasa: koriste se Tessarovi.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 je zadao najveću naknadu od %2 Gwei i naknadu prioriteta od %3 Gwei po jedinici gasa (transakcija EIP-1559), koje se potpisuju kako ih je zadao; cijena gasa je ta najveća naknada.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>Ograničenje gasa također je dao %1.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 nije zadao ograničenje gasa: koristi se Tessarovo.</translation>
     </message>
 </context>
 <context>
@@ -7303,6 +7331,18 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>Zatražila je stvaranje ugovora (transakciju bez primatelja), što ovaj novčanik ne radi. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>Zatražila je potpisivanje poruke koja nije tekst, koju ovaj novčanik ne može pročitati. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>Poslala je transakciju čije polje „%1” ovaj novčanik ne može pročitati, pa ništa nije potpisano. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>Poslala je transakciju vrste %1, koju ovaj novčanik ne potpisuje. Stranica je o tome obaviještena.</translation>
     </message>
 </context>
 <context>

@@ -6245,10 +6245,6 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <translation>&lt;br&gt;L&apos;approvazione concede a terzi l&apos;accesso ai tuoi fondi! </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>Stai trasferendo fondi tramite &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Limite e prezzo del gas sono stati forniti da %1: ti consigliamo di lasciarli come sono.</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>Il nome o l&apos;indirizzo del sito conteneva caratteri che nascondono o riordinano il testo; sono mostrati come [U+...].</translation>
     </message>
@@ -6517,8 +6513,40 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <translation>Firma transazione</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; chiede una transazione firmata, che trasmette da sé, quando vuole: Tessaro non trasmette nulla. Limite e prezzo del gas sono quelli del sito.</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>Stai trasferendo fondi tramite &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; chiede una transazione firmata, che trasmette da sé, quando vuole: Tessaro non trasmette nulla.</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>Limite e prezzo del gas sono stati forniti da %1: ti consigliamo di lasciarli come sono.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>Il limite del gas è stato fornito da %1: ti consigliamo di lasciarlo com&apos;è. %1 non ha indicato un prezzo del gas: si usa quello di Tessaro.</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>Il prezzo del gas è stato fornito da %1: ti consigliamo di lasciarlo com&apos;è. %1 non ha indicato un limite del gas: si usa quello di Tessaro.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 non ha indicato né limite né prezzo del gas: si usano quelli di Tessaro.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 ha indicato una commissione massima di %2 Gwei e una commissione di priorità di %3 Gwei per unità di gas (una transazione EIP-1559), firmate come le ha indicate; il prezzo del gas è quella commissione massima.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>Anche il limite del gas è stato fornito da %1.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 non ha indicato un limite del gas: si usa quello di Tessaro.</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +7322,18 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>Ha chiesto di creare un contratto (una transazione senza destinatario), cosa che questo wallet non fa. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>Ha chiesto di firmare un messaggio che non è testo, che questo wallet non può leggere. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>Ha inviato una transazione il cui «%1» questo wallet non può leggere, quindi non è stato firmato nulla. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>Ha inviato una transazione di tipo %1, che questo wallet non firma. Il sito ne è stato informato.</translation>
     </message>
 </context>
 <context>

@@ -6261,10 +6261,6 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <translation>&lt;br&gt;Odobritev tretji osebi omogoči dostop do vaših sredstev! </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>Sredstva prenašate prek &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; z URL-jem &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Omejitev gas in cena gas sta bili pridobljeni od %1, priporočamo, da ju pustite, kot sta nastavljeni.</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>Ime ali naslov spletnega mesta je vseboval znake, ki skrivajo ali prerazporejajo besedilo; prikazani so kot [U+...].</translation>
     </message>
@@ -6533,8 +6529,40 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <translation>Podpiši transakcijo</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; z URL-jem &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; zahteva podpisano transakcijo, ki jo samo odda, kadar želi: Tessaro ne odda ničesar. Omejitev gas in cena gas sta od spletnega mesta.</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>Sredstva prenašate prek &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; z URL-jem &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; z URL-jem &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; zahteva podpisano transakcijo, ki jo samo odda, kadar želi: Tessaro ne odda ničesar.</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>Omejitev gas in cena gas sta bili pridobljeni od %1, priporočamo, da ju pustite, kot sta nastavljeni.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>Omejitev gas je bila pridobljena od %1, priporočamo, da jo pustite, kot je nastavljena. %1 ni določil cene gas: uporabljena je Tessarova.</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>Cena gas je bila pridobljena od %1, priporočamo, da jo pustite, kot je nastavljena. %1 ni določil omejitve gas: uporabljena je Tessarova.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 ni določil ne omejitve ne cene gas: uporabljeni sta Tessarovi.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 je določil največjo provizijo %2 Gwei in prednostno provizijo %3 Gwei na enoto gas (transakcija EIP-1559), ki sta podpisani, kot ju je določil; cena gas je ta največja provizija.</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>Tudi omejitev gas je bila pridobljena od %1.</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 ni določil omejitve gas: uporabljena je Tessarova.</translation>
     </message>
 </context>
 <context>
@@ -7312,6 +7340,18 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>Zahtevalo je ustvarjanje pogodbe (transakcijo brez prejemnika), česar ta denarnica ne počne. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>Zahtevalo je podpis sporočila, ki ni besedilo, ki ga ta denarnica ne more prebrati. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>Poslalo je transakcijo, katere polja »%1« ta denarnica ne more prebrati, zato ni bilo nič podpisano. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>Poslalo je transakcijo vrste %1, ki je ta denarnica ne podpisuje. Spletno mesto je bilo o tem obveščeno.</translation>
     </message>
 </context>
 <context>

@@ -6237,10 +6237,6 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <translation>&lt;br&gt;批准会授予第三方访问您资金的权限！ </translation>
     </message>
     <message>
-        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
-        <translation>您正在通过 &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; 转账资金，URL 为 &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;。Gas 上限和 Gas 价格来自 %1，建议您保留预设值。</translation>
-    </message>
-    <message>
         <source>The site&apos;s name or address held characters that hide or reorder text; they are shown as [U+...].</source>
         <translation>网站名称或地址包含会隐藏或重排文本的字符；这些字符以 [U+...] 形式显示。</translation>
     </message>
@@ -6509,8 +6505,40 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <translation>签名交易</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
-        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;（URL 为 &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;）请求一笔已签名的交易，由网站自行决定何时广播：Tessaro 不会广播任何内容。Gas 上限和 Gas 价格由网站提供。</translation>
+        <source>You are transfering funds via &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;.</source>
+        <translation>您正在通过 &lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; 转账资金，URL 为 &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.</source>
+        <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;（URL 为 &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt;）请求一笔已签名的交易，由网站自行决定何时广播：Tessaro 不会广播任何内容。</translation>
+    </message>
+    <message>
+        <source>Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.</source>
+        <translation>Gas 上限和 Gas 价格来自 %1，建议您保留预设值。</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro&apos;s is used.</source>
+        <translation>Gas 上限来自 %1，建议您保留预设值。%1 未设置 Gas 价格：使用 Tessaro 的 Gas 价格。</translation>
+    </message>
+    <message>
+        <source>Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>Gas 价格来自 %1，建议您保留预设值。%1 未设置 Gas 上限：使用 Tessaro 的 Gas 上限。</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit or gas price: Tessaro&apos;s are used.</source>
+        <translation>%1 未设置 Gas 上限和 Gas 价格：使用 Tessaro 的设置。</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.</source>
+        <translation>%1 设置了每单位 Gas %2 Gwei 的最高费用和 %3 Gwei 的优先费用（EIP-1559 交易），将按其设置签名；Gas 价格即该最高费用。</translation>
+    </message>
+    <message>
+        <source>Gas limit was obtained from %1 as well.</source>
+        <translation>Gas 上限同样来自 %1。</translation>
+    </message>
+    <message>
+        <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
+        <translation>%1 未设置 Gas 上限：使用 Tessaro 的 Gas 上限。</translation>
     </message>
 </context>
 <context>
@@ -7285,6 +7313,18 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>该网站请求创建合约（没有收款方的交易），本钱包不支持此操作。已告知该网站。</translation>
+    </message>
+    <message>
+        <source>It asked to sign a message that is not text, which this wallet cannot read. The site was told so.</source>
+        <translation>该网站请求签名一条不是文本的消息，本钱包无法读取。已告知该网站。</translation>
+    </message>
+    <message>
+        <source>It sent a transaction whose &quot;%1&quot; this wallet cannot read, so nothing was signed. The site was told so.</source>
+        <translation>该网站发送的交易中“%1”本钱包无法读取，因此未签名任何内容。已告知该网站。</translation>
+    </message>
+    <message>
+        <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
+        <translation>该网站发送了类型为 %1 的交易，本钱包不签名此类交易。已告知该网站。</translation>
     </message>
 </context>
 <context>

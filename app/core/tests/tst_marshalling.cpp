@@ -352,6 +352,40 @@ private slots:
         }
     }
 
+    // An EIP-1559 transaction's priority fee goes with the gas price, which
+    // is then its max fee; one above the max fee (the user lowered the
+    // site's max fee) is held to it, as no node takes a larger one.
+    void evmFeeMarket_data()
+    {
+        QTest::addColumn<quint64>("maxFee");
+        QTest::addColumn<quint64>("priorityFee");
+        QTest::addColumn<quint64>("built");
+        QTest::newRow("within the max fee") << quint64(30000000000) << quint64(1000000000) << quint64(1000000000);
+        QTest::newRow("no tip") << quint64(30000000000) << quint64(0) << quint64(0);
+        QTest::newRow("the whole max fee") << quint64(2000000000) << quint64(2000000000) << quint64(2000000000);
+        QTest::newRow("above the max fee") << quint64(500000000) << quint64(1000000000) << quint64(500000000);
+    }
+    void evmFeeMarket()
+    {
+        QFETCH(quint64, maxFee);
+        QFETCH(quint64, priorityFee);
+        QFETCH(quint64, built);
+        TSTransactionParameters parameters;
+        TPEthereum& e = *parameters.ethereum();
+        e.setDestination(QStringLiteral("0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"));
+        e.setAmount(TSAmount(1ULL));
+        e.setGasPrice(TSAmount(maxFee));
+        e.setGasLimit(TSAmount(21000ULL));
+        e.setMaxPriorityFee(TSAmount(priorityFee));
+        const auto p = prepare(TSInfo::WT_ethereum, parameters);
+        QVERIFY(p->ok);
+        QCOMPARE(p->record.evm.gasPrice, uint64_t(maxFee));
+        QCOMPARE(p->record.evm.maxPriorityFee, uint64_t(built));
+        // A reset is a legacy transaction again.
+        e.reset();
+        QCOMPARE(e.maxPriorityFee().value(), uint256_t(UINT64_MAX));
+    }
+
     // Which call, what `data` holds and whether the ticker goes with it.
     void evmAndTronCalls_data()
     {

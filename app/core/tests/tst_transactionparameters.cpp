@@ -58,6 +58,7 @@ const std::vector<PropertyRow> kProperties = {
     {"TPEthereum", "amount", "TSAmount", "0", "0"},
     {"TPEthereum", "gasPrice", "TSAmount", "0", "0"},
     {"TPEthereum", "gasLimit", "TSAmount", "0", "0"},
+    {"TPEthereum", "maxPriorityFee", "TSAmount", kAllOnes, kAllOnes},
     {"TPEthereum", "nonce", "TSAmount", kAllOnes, kAllOnes},
     {"TPEthereum", "customData", "QByteArray*", "bytes:", "bytes:"},
     {"TPEthereum", "chainId", "qlonglong", "2147483647", "2147483647"},

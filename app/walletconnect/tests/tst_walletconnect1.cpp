@@ -892,6 +892,39 @@ private slots:
         QCOMPARE(parsed(got.last().value("message").toString()), expected);
     }
 
+    // A member the wallet cannot read is named to the site in JSON-RPC's
+    // code for params the method cannot take, rather than the plain
+    // failure, and nothing is shown.
+    void unreadableMemberNamed()
+    {
+        QVERIFY(approve());
+        RequestSpies spies(w.get());
+        const QString permitted = "0x" + apptest::walletconnect::kRefAddress;
+        const struct {
+            qint64 id;
+            const char* method;
+            QJsonArray params;
+            const char* named;
+        } requests[] = {
+            {kFirstId + 61, "eth_sendTransaction",
+             QJsonArray{QJsonObject{{"from", permitted}, {"to", permitted}, {"value", "-1"}}}, "value"},
+            {kFirstId + 62, "personal_sign", QJsonArray{QJsonValue(QJsonValue::Null), permitted}, "message"},
+        };
+        for (const auto& r : requests) {
+            const int peerFrames = int(peer.Events("frame").size());
+            site({{"op", "publish"}, {"topic", w->getClientId()}, {"message", compact(rpc(r.id, r.method, r.params))}});
+            const QList<QJsonObject> got = peer.Await("frame", peerFrames + 1);
+            QCOMPARE(got.size(), peerFrames + 1);
+            QCOMPARE(parsed(got.last().value("message").toString()),
+                     (QJsonObject{{"id", r.id},
+                                  {"jsonrpc", "2.0"},
+                                  {"error", QJsonObject{{"code", -32602},
+                                                        {"message", QStringLiteral("Invalid params: %1")
+                                                                        .arg(QLatin1StringView(r.named))}}}}));
+        }
+        QCOMPARE(spies.total(), 0);
+    }
+
     // The bridge hands the same request again (to a wallet that came back,
     // say): while it is on screen, after the user's answer, or after a
     // refusal it is acknowledged, and neither shown nor answered again.

@@ -292,6 +292,23 @@ private slots:
                                                                                 {"params", QJsonArray{transaction}}}))
                                 << methods << "Contract creation is not supported.";
         }
+        // A member the wallet cannot read is named in JSON-RPC's code for
+        // params the method cannot take, not signed as a guess.
+        const int invalid = -32602;
+        for (const auto& [member, value] : {std::pair{"value", QJsonValue("abc")},
+                                            std::pair{"nonce", QJsonValue("-1")},
+                                            std::pair{"gasPrice", QJsonValue(1e30)},
+                                            std::pair{"maxFeePerGas", QJsonValue("")}}) {
+            QJsonObject transaction{{"from", permitted}, {"to", permitted}, {member, value}};
+            QTest::addRow("transaction with an unreadable %s", member)
+                << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sendTransaction"},
+                                                                 {"params", QJsonArray{transaction}}}))
+                << invalid << QStringLiteral("Invalid params: %1").arg(QLatin1StringView(member));
+        }
+        QTest::newRow("message that is a number")
+            << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "personal_sign"},
+                                                             {"params", QJsonArray{123, permitted}}}))
+            << invalid << "Invalid params: message";
         QTest::newRow("transaction not in a list")
             << QJsonValue(sessionRequest(kChain, QJsonObject{{"method", "eth_sendTransaction"},
                                                              {"params", QJsonObject{{"from", permitted}}}}))

@@ -149,6 +149,33 @@ private slots:
         QCOMPARE(spies.total(), 0);
     }
 
+    // A message that is not a text (a number, null, an object, a list) has
+    // no bytes the site meant: refused with "Invalid params" naming it, the
+    // user told which site asked, rather than the device signing empty
+    // bytes as "The message is empty".
+    void refusesMessagesThatAreNoText()
+    {
+        const QString address = QStringLiteral("0x") + kRefAddress;
+        for (const QJsonValue& message : {QJsonValue(123), QJsonValue(QJsonValue::Null),
+                                          QJsonValue(QJsonObject{{"a", 1}}), QJsonValue(QJsonArray{"0x48"}),
+                                          QJsonValue(true)}) {
+            for (const bool addressFirst : {false, true}) {
+                auto p = world.Protocol();
+                RequestSpies spies(p.get());
+                QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+                const QJsonArray params = addressFirst ? QJsonArray{address, message} : QJsonArray{message, address};
+                QVERIFY(!p->processSessionRequest(4, "t", kEth, addressFirst ? "eth_sign" : "personal_sign", params));
+                QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_InvalidParams);
+                QCOMPARE(p->lastRefusalDetail(), QStringLiteral("Invalid params: message"));
+                QCOMPARE(refused.count(), 1);
+                QCOMPARE(refused.at(0).at(2).toString(),
+                         QStringLiteral("It asked to sign a message that is not text, which this wallet cannot read. "
+                                        "The site was told so."));
+                QCOMPARE(spies.total(), 0);
+            }
+        }
+    }
+
     // The bytes eth-sig-util signs for each message (legacyToBuffer), and the
     // EIP-191 digest it verifies against, which the device computes over the
     // bytes handed to it.

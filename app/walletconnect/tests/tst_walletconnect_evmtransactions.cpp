@@ -229,7 +229,7 @@ private slots:
                                 "0x42842e0e" + Word(kHolder) + Word(kRecipient) + Word("9")};
         const char* names[] = {"transfer", "approve", "transferFrom", "safeTransferFrom"};
         for (qsizetype i = 0; i < calls.size(); ++i)
-            for (const char* value : {"0x7", "7", "0x1"})
+            for (const char* value : {"0x7", "0x07", "0x1"})
                 QTest::addRow("%s carrying %s wei", names[i], value) << calls.at(i) << QString::fromLatin1(value);
     }
 
@@ -351,54 +351,244 @@ private slots:
         QVERIFY(Searches(0).empty());
     }
 
-    // Numbers as JSON-RPC writes them (hexadecimal after a lower-case "0x")
-    // or decimal; JSON numbers and other types are not read; a text that is
-    // no number, or a number past 256 bits, reads as 0, never as a wrapped
-    // remainder.
+    // Each quantity as JSON-RPC writes it, hexadecimal after a lower-case
+    // "0x" (leading zeros taken), up to its field's limit: 256 bits for the
+    // value, 64 for gas and fees, below 2^64 - 1 for the nonce.
     void quantities_data()
     {
-        QTest::addColumn<QJsonValue>("value");
-        QTest::addColumn<QString>("amount");
-        QTest::newRow("10^18 in hex") << QJsonValue("0xde0b6b3a7640000") << "1000000000000000000";
-        QTest::newRow("decimal") << QJsonValue("1000") << "1000";
-        QTest::newRow("JSON number ignored") << QJsonValue(1000) << "0";
-        QTest::newRow("JSON true ignored") << QJsonValue(true) << "0";
-        QTest::newRow("upper-case 0X") << QJsonValue("0X10") << "0";
-        QTest::newRow("sign") << QJsonValue("-1") << "0";
-        QTest::newRow("fraction") << QJsonValue("1.5") << "0";
-        QTest::newRow("empty") << QJsonValue("") << "0";
-        const QString max = QStringLiteral(
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        const QString max256 = QStringLiteral(
             "115792089237316195423570985008687907853269984665640564039457584007913129639935");
-        QTest::newRow("2^256 - 1 in hex") << QJsonValue("0x" + QString(64, QLatin1Char('f'))) << max;
-        QTest::newRow("leading zeros") << QJsonValue("0x000000" + QString(64, QLatin1Char('f'))) << max;
-        // 2^256 + 5 would wrap to 5.
-        QTest::newRow("2^256 + 5 in hex") << QJsonValue("0x1" + QString(63, QLatin1Char('0')) + "5") << "0";
-        QTest::newRow("2^256 - 1 in decimal")
-            << QJsonValue("115792089237316195423570985008687907853269984665640564039457584007913129639935")
-            << "115792089237316195423570985008687907853269984665640564039457584007913129639935";
-        QTest::newRow("2^256 + 5 in decimal")
-            << QJsonValue("115792089237316195423570985008687907853269984665640564039457584007913129639941") << "0";
-        QTest::newRow("79 decimal digits") << QJsonValue("1" + QString(78, QLatin1Char('0'))) << "0";
+        QTest::newRow("value 10^18") << "value" << "0xde0b6b3a7640000" << "1000000000000000000";
+        QTest::newRow("value 0") << "value" << "0x0" << "0";
+        QTest::newRow("value upper-case digits") << "value" << "0xDE0B6B3A7640000" << "1000000000000000000";
+        QTest::newRow("value 2^256 - 1") << "value" << "0x" + QString(64, QLatin1Char('f')) << max256;
+        QTest::newRow("value with leading zeros")
+            << "value" << "0x000000" + QString(64, QLatin1Char('f')) << max256;
+        QTest::newRow("gas 21000") << "gas" << "0x5208" << "21000";
+        QTest::newRow("gas 2^64 - 1") << "gas" << "0xffffffffffffffff" << "18446744073709551615";
+        QTest::newRow("gasPrice 2 gwei") << "gasPrice" << "0x77359400" << "2000000000";
+        QTest::newRow("nonce 8") << "nonce" << "0x8" << "8";
+        QTest::newRow("nonce 2^64 - 2") << "nonce" << "0xfffffffffffffffe" << "18446744073709551614";
     }
 
     void quantities()
     {
-        QFETCH(QJsonValue, value);
-        QFETCH(QString, amount);
+        QFETCH(QString, member);
+        QFETCH(QString, text);
+        QFETCH(QString, read);
         auto p = world.Protocol();
         RequestSpies spies(p.get());
         QJsonObject request{{"from", QStringLiteral("0x") + kRefAddress}, {"to", QStringLiteral("0x") + kRecipient}};
-        request.insert(QStringLiteral("value"), value);
-        request.insert(QStringLiteral("nonce"), value);
+        request.insert(member, text);
         QVERIFY(Send(p.get(), spies, QJsonArray{request}));
         const TPEthereum::Values& v = eth()->values();
-        QCOMPARE(Text(v.amount.value()), amount);
-        // A nonce that is not read stays unset.
-        QCOMPARE(Text(v.nonce.value()), value.isString() ? amount : QString::number(UINT64_MAX));
+        const TSAmount& field = member == "value"  ? v.amount
+                                : member == "gas"  ? v.gasLimit
+                                : member == "nonce" ? v.nonce
+                                                    : v.gasPrice;
+        QCOMPARE(Text(field.value()), read);
+        QCOMPARE(Text(v.maxPriorityFee.value()), QString::number(UINT64_MAX));
         QCOMPARE(v.callFunction, TSInfo::ETHC_None);
         QCOMPARE(v.currencyType, TSInfo::CCT_None);
         QCOMPARE(v.currencyTicker, world.currencies->customTicker(kEth));
         QVERIFY(v.multiplier.value() == world.currencies->walletMultiplier(kEth));
+    }
+
+    // A member the wallet cannot read is refused at once with JSON-RPC's
+    // "Invalid params", the member named, for a send and a signing alike:
+    // nothing is announced, the parameter set is reset, and the user reads
+    // which site sent what. Before, each was read as 0 (or ignored, or
+    // replaced by the program's own fee) and signed.
+    void unreadableMembers_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QJsonValue>("value");
+        const QString f70(70, QLatin1Char('f'));
+        const struct {
+            const char* member;
+            QJsonValue value;
+        } rows[] = {
+            {"value", "abc"},
+            {"value", "-1"},
+            {"value", "de0b6b3a7640000"},  // 1 ETH without its 0x
+            {"value", "1000"},
+            {"value", "0x1" + QString(64, QLatin1Char('0'))},  // 2^256
+            {"value", 1e18},
+            {"value", true},
+            {"value", ""},
+            {"value", "0x"},
+            {"value", "0X10"},
+            {"value", "1.5"},
+            {"value", " 0x1"},
+            {"nonce", "-1"},
+            {"nonce", "0xffffffffffffffff"},
+            {"nonce", 8},
+            {"gas", "-21000"},
+            {"gas", "0x10000000000000000"},
+            {"gas", 21000},
+            {"gasPrice", "abc"},
+            {"gasPrice", "1.000.5"},
+            {"gasPrice", "-0x5"},
+            {"gasPrice", "0xzz"},
+            {"gasPrice", "0x" + f70},
+            {"gasPrice", 1e30},
+            {"gasPrice", ""},
+            {"maxFeePerGas", "abc"},
+            {"maxFeePerGas", ""},
+            {"maxPriorityFeePerGas", "xyz"},
+            {"maxPriorityFeePerGas", ""},
+            // The library's mark of a legacy transaction.
+            {"maxPriorityFeePerGas", "0xffffffffffffffff"},
+            {"to", "0x1234"},
+            {"to", kRecipient},  // no 0x
+            {"to", "0x" + kRecipient + "00"},
+            {"to", "0x" + kRecipient.left(39) + "z"},
+            {"to", 5},
+            {"data", "0xa9059cbb0"},
+            {"data", "0xa9059cbz"},
+            {"data", "0xa9059c bb"},
+            {"data", "a9059cbb"},
+            {"data", ""},
+            {"data", 7},
+            {"chainId", "mainnet"},
+            {"chainId", "1"},
+            {"chainId", ""},
+            {"chainId", 1.5},
+            {"chainId", true},
+            {"type", "2"},
+            {"type", "0xg"},
+            {"type", 2},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s %s", row.member,
+                          qPrintable(QString::fromUtf8(QJsonDocument(QJsonArray{row.value}).toJson(QJsonDocument::Compact))
+                                         .left(40)))
+                << QString::fromLatin1(row.member) << row.value;
+    }
+
+    void unreadableMembers()
+    {
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        for (const char* method : {"eth_sendTransaction", "eth_signTransaction"}) {
+            auto p = world.Protocol();
+            RequestSpies spies(p.get());
+            QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+            QJsonObject request = Request(QString(), QStringLiteral("0x") + kRecipient);
+            request.insert(member, value);
+            eth()->setDestination(QStringLiteral("left over"));
+            QVERIFY(!p->processSessionRequest(9, "topic", kEth, QString::fromLatin1(method), QJsonArray{request}));
+            QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_InvalidParams);
+            QCOMPARE(p->lastRefusalDetail(), "Invalid params: " + member);
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(refused.at(0).at(0).toInt(), 9);
+            QCOMPARE(refused.at(0).at(2).toString(),
+                     QStringLiteral("It sent a transaction whose \"%1\" this wallet cannot read, so nothing was "
+                                    "signed. The site was told so.")
+                         .arg(member));
+            QTRY_COMPARE_WITH_TIMEOUT(eth()->destination(), QString(), kWait);
+            QCOMPARE(spies.total(), 0);
+            QVERIFY(!p->requestOpen(9, "topic"));
+        }
+    }
+
+    // The fees of one transaction: a legacy gas price, or an EIP-1559 max
+    // fee and priority fee, which are what the device signs (the max fee as
+    // the gas price), with or without the type the site named. Fees of both
+    // kinds, half a pair, a priority fee above the max fee or a type that
+    // says otherwise have no one reading and are refused, naming the member.
+    void fees_data()
+    {
+        QTest::addColumn<QJsonObject>("fees");
+        QTest::addColumn<QString>("refused");  // the member named; empty when read
+        QTest::addColumn<QString>("gasPrice");
+        QTest::addColumn<QString>("priorityFee");
+        const QString legacy = QString::number(UINT64_MAX);
+        const QString gwei30 = QStringLiteral("0x6fc23ac00");
+        const QString gwei1 = QStringLiteral("0x3b9aca00");
+        QTest::newRow("legacy") << QJsonObject{{"gasPrice", "0x77359401"}} << "" << "2000000001" << legacy;
+        QTest::newRow("legacy, type 0") << QJsonObject{{"gasPrice", "0x77359401"}, {"type", "0x0"}} << ""
+                                        << "2000000001" << legacy;
+        QTest::newRow("no fee") << QJsonObject{} << "" << "0" << legacy;
+        QTest::newRow("type 2 without fees") << QJsonObject{{"type", "0x2"}} << "" << "0" << legacy;
+        QTest::newRow("EIP-1559") << QJsonObject{{"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", gwei1}} << ""
+                                  << "30000000000" << "1000000000";
+        QTest::newRow("EIP-1559, type 2")
+            << QJsonObject{{"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", gwei1}, {"type", "0x2"}} << ""
+            << "30000000000" << "1000000000";
+        QTest::newRow("EIP-1559, no tip")
+            << QJsonObject{{"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", "0x0"}} << "" << "30000000000" << "0";
+        QTest::newRow("EIP-1559, tip the whole fee")
+            << QJsonObject{{"maxFeePerGas", gwei1}, {"maxPriorityFeePerGas", gwei1}} << "" << "1000000000"
+            << "1000000000";
+        QTest::newRow("both kinds")
+            << QJsonObject{{"gasPrice", gwei1}, {"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", gwei1}}
+            << "gasPrice" << "" << "";
+        QTest::newRow("max fee alone") << QJsonObject{{"maxFeePerGas", gwei30}} << "maxPriorityFeePerGas" << ""
+                                       << "";
+        QTest::newRow("priority fee alone") << QJsonObject{{"maxPriorityFeePerGas", gwei1}} << "maxFeePerGas" << ""
+                                            << "";
+        QTest::newRow("tip above the max fee")
+            << QJsonObject{{"maxFeePerGas", gwei1}, {"maxPriorityFeePerGas", gwei30}} << "maxPriorityFeePerGas"
+            << "" << "";
+        QTest::newRow("type 0 with EIP-1559 fees")
+            << QJsonObject{{"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", gwei1}, {"type", "0x0"}} << "type"
+            << "" << "";
+        QTest::newRow("type 2 with a gas price") << QJsonObject{{"gasPrice", gwei1}, {"type", "0x2"}} << "type" << ""
+                                                 << "";
+    }
+
+    void fees()
+    {
+        QFETCH(QJsonObject, fees);
+        QFETCH(QString, refused);
+        QFETCH(QString, gasPrice);
+        QFETCH(QString, priorityFee);
+        auto p = world.Protocol();
+        RequestSpies spies(p.get());
+        QJsonObject request = Request(QString(), QStringLiteral("0x") + kRecipient);
+        for (auto it = fees.begin(); it != fees.end(); ++it)
+            request.insert(it.key(), it.value());
+        const bool sent = Send(p.get(), spies, QJsonArray{request});
+        if (!refused.isEmpty()) {
+            QVERIFY(!sent);
+            QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_InvalidParams);
+            QCOMPARE(p->lastRefusalDetail(), "Invalid params: " + refused);
+            QCOMPARE(spies.total(), 0);
+            return;
+        }
+        QVERIFY(sent);
+        QCOMPARE(Text(eth()->values().gasPrice.value()), gasPrice);
+        QCOMPARE(Text(eth()->values().maxPriorityFee.value()), priorityFee);
+        // The next request starts from a legacy transaction again.
+        QVERIFY(Send(p.get(), spies, QJsonArray{Request(QString(), QStringLiteral("0x") + kRecipient)}));
+        QCOMPARE(Text(eth()->values().maxPriorityFee.value()), QString::number(UINT64_MAX));
+    }
+
+    // A transaction type the wallet does not build (an access-list one, a
+    // blob one) is refused with its type named, not signed as legacy.
+    void otherTransactionTypes()
+    {
+        for (const char* type : {"0x1", "0x3", "0x04"}) {
+            auto p = world.Protocol();
+            RequestSpies spies(p.get());
+            QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+            QJsonObject request = Request(QString(), QStringLiteral("0x") + kRecipient);
+            request.insert(QStringLiteral("type"), QString::fromLatin1(type));
+            QVERIFY(!p->processSessionRequest(3, "topic", kEth, "eth_sendTransaction", QJsonArray{request}));
+            const QString named = QStringLiteral("0x%1").arg(QString::fromLatin1(type).mid(2).toInt());
+            QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_TransactionError);
+            QCOMPARE(p->lastRefusalDetail(), QStringLiteral("Transaction type %1 is not supported.").arg(named));
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(refused.at(0).at(2).toString(),
+                     QStringLiteral("It sent a transaction of type %1, which this wallet does not sign. The site was "
+                                    "told so.")
+                         .arg(named));
+            QCOMPARE(spies.total(), 0);
+        }
     }
 
     // Refusals: no signal, false; the parameter set is reset before the
@@ -442,13 +632,10 @@ private slots:
         QTest::addColumn<bool>("announced");
         QTest::newRow("Polygon in hexadecimal") << QJsonValue("0x89") << false;
         QTest::newRow("Polygon as a number") << QJsonValue(137) << false;
-        QTest::newRow("Polygon in decimal text") << QJsonValue("137") << false;
-        QTest::newRow("no chain number") << QJsonValue("mainnet") << false;
-        QTest::newRow("a fraction") << QJsonValue(1.5) << false;
-        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false;
         QTest::newRow("Ethereum in hexadecimal") << QJsonValue("0x1") << true;
+        QTest::newRow("Ethereum with a leading zero") << QJsonValue("0x01") << true;
         QTest::newRow("Ethereum as a number") << QJsonValue(1) << true;
-        QTest::newRow("Ethereum in decimal text") << QJsonValue("1") << true;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << true;
     }
 
     void chainOfTheTransaction()
@@ -521,28 +708,6 @@ private slots:
         QVERIFY(!p->processSessionRequest(10, "topic", kEth, method, QJsonArray{request}));
         QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_UnsupportedAccount);
         QCOMPARE(refused.count(), 1);
-    }
-
-    // Call data that is not whole bytes of hex digits has no exact reading:
-    // refused with the decoding error rather than signed as a guess.
-    void malformedCallData_data()
-    {
-        QTest::addColumn<QString>("data");
-        QTest::newRow("odd digit count") << QStringLiteral("0xa9059cbb0");
-        QTest::newRow("not hex") << QStringLiteral("0xa9059cbz");
-        QTest::newRow("space") << QStringLiteral("0xa9059c bb");
-    }
-
-    void malformedCallData()
-    {
-        QFETCH(QString, data);
-        auto p = world.Protocol();
-        RequestSpies spies(p.get());
-        QVERIFY(!p->processSessionRequest(1, "t", kEth, "eth_sendTransaction", QJsonArray{Request(data)}));
-        QCOMPARE(spies.error.count(), 1);
-        QCOMPARE(spies.error.at(0).at(0).toString(), QStringLiteral("Error decoding transaction data"));
-        QCOMPARE(spies.total(), 1);
-        QCOMPARE(eth()->values().customData, QByteArray());
     }
 
     // The search runs on a worker: the handler returns at once with the

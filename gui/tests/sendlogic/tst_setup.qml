@@ -156,7 +156,7 @@ Item {
             verify(warning.text.indexOf("with URL <font color=\"#3b98fc\">&lt;a href=x&gt;n&lt;/a&gt;</font>") > 0,
                    warning.text)
             verify(warning.text.indexOf("<img") < 0 && warning.text.indexOf("<a href") < 0)
-            verify(warning.text.indexOf("obtained from &lt;img src=x&gt;%2, we suggest") > 0, warning.text)
+            verify(warning.text.indexOf("&lt;img src=x&gt;%2 set no gas limit or gas price") > 0, warning.text)
             const from = part("addressFrom")
             compare(from.textFormat, Text.PlainText)
             compare(from.text, "From: 0x" + fx.ethAddress + "\n(<b>me</b>[x](http://evil.example))")
@@ -279,6 +279,47 @@ Item {
             fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "speedup", txHash: "ff", minFee: fx.amount("10"),
                                                        minFeeCount: "1"})
             compare(slider.sliderPos, 0)
+        }
+
+        // The header speaks only of what of the gas the site set: both, one
+        // of them, none, or an EIP-1559 max fee and priority fee, for a send
+        // and a signing alike. It said the site set both whatever it set.
+        function test_siteGasHeader_data() {
+            const gwei5 = "5000000000"
+            return [
+                {tag: "both", price: gwei5, limit: "60000",
+                 said: "Gas limit and gas price was obtained from Dapp, we suggest you leave them as they are preset."},
+                {tag: "the limit alone", limit: "60000",
+                 said: "Gas limit was obtained from Dapp, we suggest you leave it as it is preset. Dapp set no gas price: Tessaro's is used."},
+                {tag: "the price alone", price: gwei5,
+                 said: "Gas price was obtained from Dapp, we suggest you leave it as it is preset. Dapp set no gas limit: Tessaro's is used."},
+                {tag: "neither", said: "Dapp set no gas limit or gas price: Tessaro's are used."},
+                {tag: "EIP-1559 fees and the limit", price: "30000000000", priority: "1500000000", limit: "60000",
+                 said: "Dapp set a max fee of 30 Gwei and a priority fee of 1.5 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee. Gas limit was obtained from Dapp as well."},
+                {tag: "EIP-1559 fees without a tip", price: "30000000000", priority: "0",
+                 said: "Dapp set a max fee of 30 Gwei and a priority fee of 0 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee. Dapp set no gas limit: Tessaro's is used."},
+            ]
+        }
+        function test_siteGasHeader(data) {
+            TSTransactionParameters.ethereum.currencyTicker = "ETH"
+            for (const signOnly of [false, true]) {
+                const query = {reason: "WalletConnect", wc_name: "Dapp", wc_url: "https://dapp.example",
+                               wcSignOnly: signOnly, WC_amount: fx.amount("1")}
+                if (data.price !== undefined)
+                    query.WC_gasPrice = fx.amount(data.price)
+                if (data.limit !== undefined)
+                    query.WC_gasLimit = fx.amount(data.limit)
+                if (data.priority !== undefined)
+                    query.WC_priorityFee = fx.amount(data.priority)
+                fx.openShown(testCase, TSInfo.WT_ethereum, query)
+                const shown = part("warning").text
+                verify(shown.indexOf("</font>. " + data.said) > 0 || shown.indexOf("Tessaro broadcasts nothing. " + data.said) > 0,
+                       shown)
+                fx.form.forceVisible = false
+                fx.form.hide()
+                tryCompare(fx.form, "state", "Hidden", 90000)
+                tryVerify(() => !Globals.popupActive, 90000)
+            }
         }
 
         // A request's gas price turns the manual fee on with the price in

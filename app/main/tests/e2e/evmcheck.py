@@ -234,16 +234,20 @@ def _number(raw):
 
 
 def read_transaction(raw):
-    """{nonce, gas, gasPrice, to, value, data, chainId, signer, hash} of a
-    signed transaction's bytes; to and data in lower-case hex without "0x".
-    gasPrice is what a unit of gas may cost at most: the legacy and
-    EIP-2930 price, EIP-1559's maximum fee."""
+    """{type, nonce, gas, gasPrice, priorityFee, to, value, data, chainId,
+    signer, hash} of a signed transaction's bytes; to and data in
+    lower-case hex without "0x". gasPrice is what a unit of gas may cost at
+    most: the legacy and EIP-2930 price, EIP-1559's maximum fee;
+    priorityFee is EIP-1559's priority fee, None for the others."""
     typed = raw[0] in (1, 2)
     items, end = _rlp_item(raw, 1 if typed else 0)
     if end != len(raw):
         raise ValueError("%d bytes after the transaction" % (len(raw) - end))
+    priority = None
     if typed:
         fields = 9 if raw[0] == 2 else 8
+        if raw[0] == 2:
+            priority = _number(items[2])
         body, (parity, r, s) = items[:fields], items[fields:fields + 3]
         digest = keccak256(bytes([raw[0]]) + _rlp(body))
         chain, nonce = _number(body[0]), _number(body[1])
@@ -261,6 +265,6 @@ def read_transaction(raw):
             chain, parity = (v - 35) // 2, (v - 35) % 2
             digest = keccak256(_rlp(items[:6] + [chain.to_bytes((chain.bit_length() + 7) // 8, "big"), b"", b""]))
         nonce = _number(nonce)
-    return {"nonce": nonce, "gas": gas, "gasPrice": price, "to": bytes(to).hex(), "value": _number(value),
+    return {"type": raw[0] if typed else 0, "nonce": nonce, "gas": gas, "gasPrice": price, "priorityFee": priority, "to": bytes(to).hex(), "value": _number(value),
             "data": bytes(data).hex(), "chainId": chain, "signer": recover(digest, _number(r), _number(s), parity),
             "hash": keccak256(raw).hex()}

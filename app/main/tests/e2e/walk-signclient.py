@@ -530,7 +530,8 @@ class SignClientWalk(ProgramWalk):
               f"the form is titled {self.d.get(title, 'titleText')!r}")
         line = self.tr('<b><font color="#3b98fc">%1</font></b> with URL <font color="#3b98fc">%2</font> asks for a '
                        "signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts "
-                       "nothing. Gas limit and gas price are the site's.")
+                       "nothing.") + " " + self.tr("Gas limit and gas price was obtained from %1, we suggest you "
+                                                   "leave them as they are preset.")
         line = line.replace("%1", "Sign Client Site A").replace("%2", "https://site-a.example")
         shown = self.d.get(self.d.wait_find("warning", within=form), "message")
         check(shown.startswith(line), f"the form's line reads {shown!r}")
@@ -560,6 +561,74 @@ class SignClientWalk(ProgramWalk):
         self.shot("signclient-contract-creation")
         check(self.end_record(record)["kinds"] == [], "a contract's creation was shown")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+    def unreadable_members(self, site):
+        """Members of a site's request the wallet cannot read, each refused
+        at once with -32602 "Invalid params" naming it, nothing shown or
+        signed, the user told which site sent what: a value of "abc", "-1",
+        1 ETH without its 0x, 2^256 and the JSON number 1e18; a nonce of
+        "-1" and a gas of "-21000"; gas prices of "abc", "1.000.5", "-0x5",
+        "0xzz", 0x and 70 f's, 1e30 and ""; a max fee of "abc", a priority
+        fee of "xyz"; and personal_sign messages that are no text. Each was
+        signed before, as 0, as the program's own fee or over no bytes."""
+        asked = self.device_asked()
+        record = self.start_record()
+        told = self.tr('It sent a transaction whose "%1" this wallet cannot read, so nothing was signed. The site '
+                       "was told so.")
+        legacy = {"from": "0x" + ETHER, "to": "0x" + "35" * 20, "value": "0x1", "gas": "0x5208",
+                  "gasPrice": "0x77359400"}
+        fee_market = dict(legacy, maxFeePerGas="0x6fc23ac00", maxPriorityFeePerGas="0x3b9aca00")
+        del fee_market["gasPrice"]
+        rows = [("signclient-unreadable-value", legacy, "value", "abc")]
+        rows += [(None, legacy, "value", v) for v in ("-1", "de0b6b3a7640000", hex(2**256), 1e18)]
+        rows += [(None, legacy, "nonce", "-1"), (None, legacy, "gas", "-21000")]
+        rows += [(None, legacy, "gasPrice", v) for v in ("abc", "1.000.5", "-0x5", "0xzz", "0x" + "f" * 70, 1e30, "")]
+        rows += [(None, fee_market, "maxFeePerGas", "abc"), (None, fee_market, "maxPriorityFeePerGas", "xyz")]
+        for picture, base, member, value in rows:
+            rpc_id = site.call("request", method="eth_sendTransaction", params=[dict(base, **{member: value})])
+            self.refused_once(site, rpc_id, -32602, "Invalid params: " + member)
+            popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+            self.reason_shown(popup, "Sign Client Site A (https://site-a.example): " + told.replace("%1", member))
+            if picture:
+                self.shot(picture)
+        not_text = self.tr("It asked to sign a message that is not text, which this wallet cannot read. The site was "
+                           "told so.")
+        for message in (123, None, {"a": 1}):
+            rpc_id = site.call("request", method="personal_sign", params=[message, "0x" + ETHER])
+            self.refused_once(site, rpc_id, -32602, "Invalid params: message")
+            popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+            self.reason_shown(popup, "Sign Client Site A (https://site-a.example): " + not_text)
+        check(self.end_record(record)["kinds"] == [], "a request with an unreadable member was shown")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+    def site_fee_market(self, site):
+        """A site's EIP-1559 fees, a max fee of 30 Gwei and a priority fee
+        of 1 Gwei, with and without type 0x2: the form says that the site
+        set them (and its gas limit), and the node's log holds a type-2
+        transaction carrying both as the site set them, which the site
+        hears the hash of. They were signed as a legacy transaction at the
+        program's 2 Gwei before."""
+        recipient = "35" * 20
+        max_fee, priority_fee = 30 * 10**9, 10**9
+        said = (self.tr("%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 "
+                        "transaction), which are signed as it set them; the gas price is that max fee.")
+                .replace("%1", "Sign Client Site A").replace("%2", "30").replace("%3", "1")
+                + " " + self.tr("Gas limit was obtained from %1 as well.").replace("%1", "Sign Client Site A"))
+        for picture, typed in (("signclient-send-eip1559", {"type": "0x2"}), (None, {})):
+            transaction = dict({"from": "0x" + ETHER, "to": "0x" + recipient, "value": "0x1", "gas": "0x5208",
+                                "maxFeePerGas": hex(max_fee), "maxPriorityFeePerGas": hex(priority_fee)}, **typed)
+            rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
+            form = self.wait_popup("PopupSend3", timeout=60)
+            warning = self.d.wait_find("warning", within=form)
+            self.d.wait(lambda: said in self.d.get(warning, "message"), timeout=60,
+                        what=f"the form's line to say {said!r} (it reads {self.d.get(warning, 'message')!r})")
+            tx, h = self.site_form_sent(picture, ETHER, recipient, 1, "", every_screen=False)
+            check((tx["type"], tx["gasPrice"], tx["priorityFee"], tx["gas"]) == (2, max_fee, priority_fee, 21000),
+                  f"the broadcast does not carry the site's fees: {tx}")
+            outcome = site.outcome(rpc_id, 60)
+            check(outcome.get("result", "").lower() == "0x" + tx["hash"], f"the site heard {outcome}, not {tx['hash']}")
+            self.press("confirmButton", within=h)
+            self.wait_popup("PopupWalletConnect2", timeout=60)
 
     def empty_messages(self, site):
         """An empty personal_sign message ("0x", then "") is prompted with a
@@ -821,6 +890,8 @@ class SignClientWalk(ProgramWalk):
                 self.site_gas_as_sent(site)
                 self.signed_only(site)
                 self.contract_creation(site)
+                self.unreadable_members(site)
+                self.site_fee_market(site)
                 self.empty_messages(site)
                 self.cases(site, relay, topic)
                 self.close_with_session(site, relay)

@@ -183,7 +183,7 @@ Init.prototype.handleWarningWindow = function () {
         if (name.held || Globals.revealedSiteText(url).held)
             extra = Titles.wcHiddenTextTitle + (extra !== "" ? "<br>" + extra : "")
         text = fill(this.wcSignOnly ? Titles.wcSignOnlyTitle : Titles.wcTransferTitle,
-                    [rich(name.text), rich(Globals.siteOrigin(url)), extra])
+                    [rich(name.text), rich(Globals.siteOrigin(url)), extra, this.siteGasText(rich(name.text))])
     } else if (this.isSpeedup) {
         text = "Tx ID: " + Globals.filterHTMLUserInput(Globals.decorateAddress(query.txHash))
     } else if (!this.delegating) {
@@ -192,6 +192,21 @@ Init.prototype.handleWarningWindow = function () {
     warning.address = !this.walletConnect && this.isSpeedup ? Globals.decorateAddress(query.txHash) : ""
     warning.message = text
     warning.visible = !this.isExchange && !this.delegating
+}
+
+// What of the gas a WalletConnect request's site (`name`, escaped) set, and
+// only that: the rest is the program's own.
+Init.prototype.siteGasText = function (name) {
+    const limit = !vars.wcGasLimit.isZero
+    if (vars.wcFeeMarket)
+        return fill(Titles.wcFeeMarketTitle, [name, vars.wcGasPrice.string, vars.wcPriorityFee.string]) + " "
+                + fill(limit ? Titles.wcFeeMarketLimitTitle : Titles.wcFeeMarketNoLimitTitle, [name])
+    const price = !vars.wcGasPrice.isZero
+    const shown = limit && price ? Titles.wcGasBothTitle
+                : limit ? Titles.wcGasLimitOnlyTitle
+                : price ? Titles.wcGasPriceOnlyTitle
+                        : Titles.wcGasNoneTitle
+    return fill(shown, [name])
 }
 
 Init.prototype.setWarningWindowText = function (t) {

@@ -44,14 +44,25 @@ Item {
     readonly property string approvalWarningTitle: qsTr("<br>Approval grants 3rd party access to your funds! ")
         + "<a style=\"font-family: %1;text-decoration:none; color:#3b98fc;\" href=\""
         + MakerConfig.walletConnectPage + "\">\uf05a</a><br>"
-    // %1: the requesting site's name, %2 its address, %3 an extra warning;
-    // the callers escape all three for rich text.
-    readonly property string wcTransferTitle: qsTr("You are transfering funds via <b><font color=\"#3b98fc\">%1</font></b> with URL <font color=\"#3b98fc\">%2</font>. Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.")
-        + "<br><br><font color=\"#3b98fc\">%3</font>"
+    // %1: the requesting site's name, %2 its address, %3 an extra warning,
+    // %4 what of the gas came from the site (one of the wcGas texts below);
+    // the callers escape all of them for rich text.
+    readonly property string wcTransferTitle: qsTr("You are transfering funds via <b><font color=\"#3b98fc\">%1</font></b> with URL <font color=\"#3b98fc\">%2</font>.")
+        + " %4<br><br><font color=\"#3b98fc\">%3</font>"
     // The same for a transaction the site takes back signed: it alone
     // broadcasts it, at a time of its choosing.
-    readonly property string wcSignOnlyTitle: qsTr("<b><font color=\"#3b98fc\">%1</font></b> with URL <font color=\"#3b98fc\">%2</font> asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site's.")
-        + "<br><br><font color=\"#3b98fc\">%3</font>"
+    readonly property string wcSignOnlyTitle: qsTr("<b><font color=\"#3b98fc\">%1</font></b> with URL <font color=\"#3b98fc\">%2</font> asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing.")
+        + " %4<br><br><font color=\"#3b98fc\">%3</font>"
+    // What of the gas the site (%1) set, each naming only what it did set.
+    readonly property string wcGasBothTitle: qsTr("Gas limit and gas price was obtained from %1, we suggest you leave them as they are preset.")
+    readonly property string wcGasLimitOnlyTitle: qsTr("Gas limit was obtained from %1, we suggest you leave it as it is preset. %1 set no gas price: Tessaro's is used.")
+    readonly property string wcGasPriceOnlyTitle: qsTr("Gas price was obtained from %1, we suggest you leave it as it is preset. %1 set no gas limit: Tessaro's is used.")
+    readonly property string wcGasNoneTitle: qsTr("%1 set no gas limit or gas price: Tessaro's are used.")
+    // An EIP-1559 transaction: %2 its max fee and %3 its priority fee per
+    // gas, in Gwei; the device signs both.
+    readonly property string wcFeeMarketTitle: qsTr("%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.")
+    readonly property string wcFeeMarketLimitTitle: qsTr("Gas limit was obtained from %1 as well.")
+    readonly property string wcFeeMarketNoLimitTitle: qsTr("%1 set no gas limit: Tessaro's is used.")
     readonly property string wcHiddenTextTitle: qsTr("The site's name or address held characters that hide or reorder text; they are shown as [U+...].")
 
     // --- Input checks -------------------------------------------------------

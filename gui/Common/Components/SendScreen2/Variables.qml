@@ -116,6 +116,10 @@ Item {
     // --- WalletConnect request ------------------------------------------------
     readonly property alias wcGasPrice: wcGasPrice
     readonly property alias wcGasLimit: wcGasLimit
+    // An EIP-1559 request's priority fee per gas (its max fee is
+    // wcGasPrice); a request without one is a legacy transaction.
+    readonly property alias wcPriorityFee: wcPriorityFee
+    readonly property bool wcFeeMarket: { const fee = _queryValue("WC_priorityFee"); return fee !== undefined && fee !== null }
     readonly property alias wcAmount: wcAmount
     // --- Fiat -----------------------------------------------------------------
     readonly property alias totalFeeAmountActualFiatTSValue: totalFeeAmountActualFiatTSValue
@@ -135,6 +139,7 @@ Item {
             })
             wcGasPrice.number = Qt.binding(function () { return _amount(_queryValue("WC_gasPrice")) })
             wcGasLimit.number = Qt.binding(function () { return _amount(_queryValue("WC_gasLimit")) })
+            wcPriorityFee.number = Qt.binding(function () { return _amount(_queryValue("WC_priorityFee")) })
             wcAmount.number = Qt.binding(function () { return _amount(_queryValue("WC_amount")) })
             selectedWalletKeyDeposit.number = Qt.binding(function () { return _amount(Globals.selectedWalletKeyDeposit) })
             solanaTokenAddress = ""
@@ -424,6 +429,12 @@ Item {
     TSValueCrypto {
         id: wcGasLimit
         number: vars._amount(vars._queryValue("WC_gasLimit"))
+    }
+    TSValueCrypto {
+        id: wcPriorityFee
+        multiplier: gweiMulConst.number
+        decimals: 9
+        number: vars._amount(vars._queryValue("WC_priorityFee"))
     }
     // Shown with every place: what the site asks for is shown as it is.
     AllPlaces {

@@ -334,6 +334,9 @@ Item {
             if (evm) {
                 query.WC_gasPrice = gasPrice
                 query.WC_gasLimit = gasLimit
+                // An EIP-1559 request: its max fee is the gas price.
+                if (parameters.ethereum.feeMarket())
+                    query.WC_priorityFee = parameters.ethereum.maxPriorityFee
             }
             let cancelled = false
             Globals.popupGeneric("send2", {
