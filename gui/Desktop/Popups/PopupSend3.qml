@@ -719,7 +719,12 @@ TSPopup {
             pointSize: 12
             next: destinationTagField.visible && !destinationTagField.readOnly ? destinationTagField
                                                                                  : destinationTagField.next
-            onValueChanged: checkWhitespace()
+            onValueChanged: {
+                // A resolved address stands for the text that was resolved,
+                // no longer once the text changes.
+                root.returnAddress = Qt.binding(function () { return returnField.value })
+                checkWhitespace()
+            }
         }
 
         Item {
@@ -1648,21 +1653,34 @@ TSPopup {
         }
     }
 
-    // A name lookup's answer, taken by the field whose text it resolved,
-    // and only while this form waits for it: an answer that comes after the
+    // A name lookup's answer, taken for the name the check waits on and
+    // only while this form waits for it: an answer that comes after the
     // form closed or the check was cancelled would go on with a send nobody
-    // is looking at. One answer goes on with the send once, also when both
-    // fields hold the name.
+    // is looking at. The check then goes on after that field, through the
+    // same checks as an address typed there. The recipient's answer is the
+    // return address's too when both fields hold the name: it goes on once.
     Connections {
         target: TSWallets
         function onNameResolved(err, walletType, domainName, address) {
             if (!root.visible || !sendButton.checkingTX)
                 return
-            const outcomes = [root.takeResolvedName(toField, true, err, domainName, address),
-                              root.takeResolvedName(returnField, false, err, domainName, address)]
-            if (outcomes.indexOf("refused") >= 0 || outcomes.indexOf("accepted") < 0)
+            const awaited = Send.awaitedName()
+            if (awaited === null || awaited.name !== domainName)
                 return
-            Send.trx_1_addressExists()
+            const first = root.takeResolvedName(awaited.recipient ? toField : returnField, awaited.recipient, err,
+                                                domainName, address)
+            if (first === "ignored")
+                Send.stopCheckingTX()
+            if (first !== "accepted")
+                return
+            let returnTaken = !awaited.recipient
+            if (awaited.recipient) {
+                const back = root.takeResolvedName(returnField, false, err, domainName, address)
+                if (back === "refused")
+                    return
+                returnTaken = back === "accepted"
+            }
+            Send.trx_0_nameResolved(returnTaken)
         }
     }
 
@@ -1689,12 +1707,6 @@ TSPopup {
             Send.stopCheckingTX()
             return "refused"
         }
-        if (recipient) {
-            root.destinationAddress = address
-            root.init.destinationAddressUnresolved = domainName
-        } else {
-            root.returnAddress = address
-        }
         sendButton.btnDisabled = false
         const type = Globals.isSolana && root.init.isNFT ? TSInfo.WT_solanaSplCustom : vars.destinationWalletType
         if (!TSApplication.isInputValid(type, TSInfo.IT_address, address)) {
@@ -1702,6 +1714,13 @@ TSPopup {
             Globals.logIfDebug(name + " That is not a valid address.")
             Send.stopCheckingTX()
             return "refused"
+        }
+        // Where the build reads it, until the field's text changes.
+        if (recipient) {
+            root.destinationAddress = address
+            root.init.destinationAddressUnresolved = domainName
+        } else {
+            root.returnAddress = address
         }
         return "accepted"
     }
