@@ -67,23 +67,26 @@ TSPopup {
                                       : vars.totalTransactionFee.string + " "
                                         + Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
 
+    // A live quote's error that came while the form was out of sight,
+    // told once the form is back (EC_NO_ERROR: none waits).
+    property int quoteErrorWaiting: TSInfo.EC_NO_ERROR
+
     // The live quote's answer; the form may have moved on since it asked.
     function exchangeQuoteArrived(err, exchangeID, fromType, fromPublicID, toType, toPublicID, refundPublicID,
                                   fromAmount, isOffer, xDstAddr, xDstId, toAmount) {
         if (Globals.selectedDevice === -1)
             return
         totalAmountContainerExchange.fetchingTxDetails = false
-        exchangeAmount.number = Globals.zero.number
-        if (err === TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW) {
-            vars.sendAmtTSValue.tooMuchForExchange = true
-            amtField.showBadInput(qsTr("This amount is too high for this exchange pair."))
+        const shown = root.visible && root.state === "Shown"
+        if (err !== TSInfo.EC_NO_ERROR && !shown) {
+            // No rate in it: the quote stays as it was, and the user hears
+            // of the failure where the quote is shown.
+            root.quoteErrorWaiting = err
             return
         }
-        if (err !== TSInfo.EC_NO_ERROR && root.visible) {
-            root.actionCancel(function () {
-                Globals.popupAlert({titleText: qsTr("Error"),
-                                    bodyText: qsTr("An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1").arg(Number(err))})
-            }, true)
+        exchangeAmount.number = Globals.zero.number
+        if (err !== TSInfo.EC_NO_ERROR) {
+            takeQuoteFailure(err)
             return
         }
         vars.sendAmtTSValue.tooMuchForExchange = false
@@ -93,6 +96,21 @@ TSPopup {
         exchangeCrypto.number = exchangeCrypto.mul(Globals.selectedWalletMultiplier)
         exchangeCrypto.number = exchangeCrypto.div(fromAmount)
     }
+    // An amount the pair cannot take is marked on the amount; any other
+    // failure closes the form with an alert.
+    function takeQuoteFailure(err) {
+        exchangeAmount.number = Globals.zero.number
+        if (err === TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW) {
+            vars.sendAmtTSValue.tooMuchForExchange = true
+            amtField.showBadInput(qsTr("This amount is too high for this exchange pair."))
+            return
+        }
+        root.actionCancel(function () {
+            Globals.popupAlert({titleText: qsTr("Error"),
+                                bodyText: qsTr("An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1").arg(Number(err))})
+        }, true)
+    }
+
     // The description's ticker as plain text: it comes escaped for the
     // rich warning line.
     readonly property string plainTicker: !init || init.ticker === undefined || init.ticker === null
@@ -132,6 +150,8 @@ TSPopup {
     // state object reset for it. The NFT builds of Solana and Cardano write
     // skipAutoParameters on the button; each description takes it back.
     function setUpWindow() {
+        // A new description asks for its own quotes.
+        quoteErrorWaiting = TSInfo.EC_NO_ERROR
         init = new TSSendPrepareTransaction.Init(selectedWalletType)
         vars.resetAll()
         sendButton.skipAutoParameters = Qt.binding(function () {
@@ -205,6 +225,10 @@ TSPopup {
             hideAsSoonAsVisible = false
             Functions.refreshBadAmtInput()
             toField.forceFocus()
+        } else if (quoteErrorWaiting !== TSInfo.EC_NO_ERROR) {
+            const err = quoteErrorWaiting
+            quoteErrorWaiting = TSInfo.EC_NO_ERROR
+            takeQuoteFailure(err)
         }
     }
 
