@@ -154,6 +154,11 @@ TSPopup {
                             TSApplication.submitDebugLog(ticketId, desc.value, false)
                         else if (err === TSInfo.EC_BAD_CURRENCY)
                             ticket.showBadInput(qsTr("Ticket number not found."))
+                        else
+                            // No connection, a reply it could not read, a
+                            // request refused before it left: Submit is
+                            // usable again, and says why nothing was sent.
+                            ticket.showBadInput(qsTr("The ticket could not be checked, so no log was sent. Please try again later."))
                         return
                     }
                     ticket.hideBadInput()
