@@ -780,6 +780,37 @@ Item {
             compare(fx.form.state, "Hidden")
         }
 
+        // The warning of a fee above the warning amount names the fee's
+        // fiat figure as the summary beside it shows it (0.586: "0.59" and
+        // the symbol there, where the warning read "0.58 EUR").
+        function test_highFeeWarningReadsAsTheSummary() {
+            const warningAmount = AppSettings.feeWarningAmt.number
+            AppSettings.feeWarningAmt.number = fx.amount("500000")
+            TSFiatCurrencies.setRows([{type: 1, name: "Euro", shortName: "EUR", symbol: "€"}])
+            TSFiatCurrencies.selectFiat(1)
+            const multiplier = AppSettings.selectedFiatMultiplier
+            AppSettings.selectedFiatMultiplier = fx.amount("1000000")
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
+            part("manualMode").checked = true
+            part("toField").changeValueTo(fx.btcAddress)
+            part("amtField").changeValueTo("0.1")
+            fx.setFeeRange("10", "20", "15")
+            fx.form.vars.totalFeeAmountActualFiatTSValue.number = fx.amount("586000")
+            const line = findChild(child("totalAmountContainer"), "feeFiat")
+            verify(child("totalAmountContainer").feeAmountFiat !== "")
+            const figure = line.text.replace(/^\(|\)$/g, "")
+            compare(figure, TSFiatCurrencies.valueWithSymbol(0.586))
+            part("sendButton").forceClick()
+            compare(calls("checkTransaction").length, 1)
+            TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            tryVerify(function () { return fx.shows("confirm").length === 1 }, 90000)
+            AppSettings.feeWarningAmt.number = warningAmount
+            TSFiatCurrencies.setRows([])
+            AppSettings.selectedFiatMultiplier = multiplier
+            compare(shownAs(fx.lastShow("confirm").bodyText),
+                    "This transaction would cost " + figure + " in fees! Are you sure you want to proceed?")
+        }
+
         // The device gone before the reply: the summary keeps waiting.
         function test_deviceGone() {
             openExchange()

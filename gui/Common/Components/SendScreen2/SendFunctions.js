@@ -534,8 +534,9 @@ function trx_3_fiatFee() {
         }
         root.inTheMidleOfTransaction = true
         if (TSApplication.compare256(vars.totalFeeAmountActualFiatTSValue.number, AppSettings.feeWarningAmt.number) === 1) {
-            const body = Titles.feeProceedTitle.arg(vars.totalFeeAmountActualFiatTSValue.string)
-                             .arg(AppSettings.selectedFiatTicker)
+            // The figure as the form's fee line shows it, in the same words.
+            const body = Titles.feeProceedTitle.arg(
+                        Globals.filterHTMLUserInput(vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted))
             _outOfSight(function () {
                 Globals.popupConfirm({
                     titleText: Titles.highFeeTitle,
