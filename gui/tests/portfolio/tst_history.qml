@@ -179,6 +179,24 @@ HarnessCase {
         }, 90000, "the labels drawn: " + JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)))
     }
 
+    // Cardano's prices: the axis's seven ticks lie 0.005 apart, closer than
+    // two places tell (0.34, 0.34, 0.35, 0.35, ...); each label takes a
+    // third place and names its tick.
+    function test_axisLabelsDistinct() {
+        open([currency(TSInfo.WT_cardano, "Cardano", "ADA", {historyDay: points([0.3425, 0.36, 0.3675])})],
+             TSInfo.WT_cardano)
+        const axisY = screen.priceAxisY
+        verify(Math.abs(axisY.min - 0.34) < 1e-9, axisY.min)
+        verify(Math.abs(axisY.max - 0.37) < 1e-9, axisY.max)
+        const expected = [0.34, 0.345, 0.35, 0.355, 0.36, 0.365, 0.37].map(function (v) {
+            return localNumber(v, 3) + " $"
+        })
+        const chart = item("myChart")
+        tryVerify(function () {
+            return JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)) === JSON.stringify(expected)
+        }, 90000, "the labels drawn: " + JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)))
+    }
+
     function test_change_data() {
         const disabled = Colors.disabled
         return [
