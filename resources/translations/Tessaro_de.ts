@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Bereitgestellt von %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Wallet-Name: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Hier klicken, um Ihr Ticket zu öffnen</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Das Ticket konnte nicht geprüft werden, daher wurde kein Protokoll gesendet. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -6389,10 +6397,6 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <translation>Hohe Transaktionsgebühr!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Diese Transaktion würde %1 %2 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Ungewöhnliche Gebühr</translation>
     </message>
@@ -6519,6 +6523,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
         <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; mit der URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; verlangt eine signierte Transaktion, die sie selbst sendet, wann sie will: Tessaro sendet nichts. Gas-Limit und Gas-Preis stammen von der Website.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Diese Transaktion würde %1 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Year</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Provided By %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Wallet name: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Click here to open your ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>The ticket could not be checked, so no log was sent. Please try again later.</translation>
     </message>
 </context>
 <context>
@@ -6389,10 +6397,6 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <translation>High Transaction Fee!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Unusual fee</translation>
     </message>
@@ -6519,6 +6523,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
         <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>This transaction would cost %1 in fees! Are you sure you want to proceed?</translation>
     </message>
 </context>
 <context>

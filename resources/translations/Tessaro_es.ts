@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Proporcionado por %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Nombre del monedero: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Haz clic aquí para abrir tu ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>No se ha podido comprobar el ticket, así que no se ha enviado ningún registro. Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -6389,10 +6397,6 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <translation>¡Comisión de transacción elevada!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>¡Esta transacción costaría %1 %2 en comisiones! ¿Seguro que quieres continuar?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Comisión inusual</translation>
     </message>
@@ -6519,6 +6523,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
         <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con la URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; pide una transacción firmada, que emite él mismo, cuando quiera: Tessaro no emite nada. El límite y el precio del gas son los del sitio.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>¡Esta transacción costaría %1 en comisiones! ¿Seguro que quieres continuar?</translation>
     </message>
 </context>
 <context>

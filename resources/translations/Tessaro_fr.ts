@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Année</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fourni par %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Nom du portefeuille&#xa0;: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Cliquez ici pour ouvrir votre ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Le ticket n&apos;a pas pu être vérifié, aucun journal n&apos;a donc été envoyé. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -6389,10 +6397,6 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <translation>Frais de transaction élevés&#xa0;!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Cette transaction coûterait %1 %2 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Frais inhabituels</translation>
     </message>
@@ -6519,6 +6523,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
         <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; avec l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; demande une transaction signée, qu&apos;il diffuse lui-même, quand il le souhaite&#xa0;: Tessaro ne diffuse rien. La limite et le prix du gas sont ceux du site.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Cette transaction coûterait %1 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
 </context>
 <context>

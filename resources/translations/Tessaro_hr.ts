@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Godina</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Omogućuje %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3074,6 +3078,10 @@ Naziv novčanika: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Kliknite ovdje da biste otvorili svoju prijavu</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Prijava nije mogla biti provjerena, pa zapisnik nije poslan. Pokušajte ponovno kasnije.</translation>
     </message>
 </context>
 <context>
@@ -6397,10 +6405,6 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <translation>Visoka naknada za transakciju!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Ova bi transakcija koštala %1 %2 u naknadama! Jeste li sigurni da želite nastaviti?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Neuobičajena naknada</translation>
     </message>
@@ -6527,6 +6531,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
         <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; s URL-om &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; traži potpisanu transakciju, koju sama emitira, kad god želi: Tessaro ništa ne emitira. Ograničenje i cijenu gasa dala je stranica.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Ova bi transakcija koštala %1 u naknadama! Jeste li sigurni da želite nastaviti?</translation>
     </message>
 </context>
 <context>

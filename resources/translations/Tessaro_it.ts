@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Anno</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fornito da %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Nome del portafoglio: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Fai clic qui per aprire il tuo ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Non è stato possibile verificare il ticket, quindi non è stato inviato alcun log. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -6389,10 +6397,6 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <translation>Commissione di transazione elevata!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Questa transazione costerebbe %1 %2 di commissioni! Sei sicuro di voler procedere?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Commissione insolita</translation>
     </message>
@@ -6519,6 +6523,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
         <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; con l&apos;URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; chiede una transazione firmata, che trasmette da sé, quando vuole: Tessaro non trasmette nulla. Limite e prezzo del gas sono quelli del sito.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Questa transazione costerebbe %1 di commissioni! Sei sicuro di voler procedere?</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Leto</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Zagotavlja %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3078,6 +3082,10 @@ Ime denarnice: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Kliknite tukaj, da odprete svoj zahtevek</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Zahtevka ni bilo mogoče preveriti, zato dnevnik ni bil poslan. Poskusite znova pozneje.</translation>
     </message>
 </context>
 <context>
@@ -6405,10 +6413,6 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <translation>Visoka provizija za transakcijo!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Provizije za to transakcijo bi znašale %1 %2! Ali ste prepričani, da želite nadaljevati?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Nenavadna provizija</translation>
     </message>
@@ -6535,6 +6539,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; with URL &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; asks for a signed transaction, which it broadcasts itself, whenever it chooses: Tessaro broadcasts nothing. Gas limit and gas price are the site&apos;s.</source>
         <translation>&lt;b&gt;&lt;font color=&quot;#3b98fc&quot;&gt;%1&lt;/font&gt;&lt;/b&gt; z URL-jem &lt;font color=&quot;#3b98fc&quot;&gt;%2&lt;/font&gt; zahteva podpisano transakcijo, ki jo samo odda, kadar želi: Tessaro ne odda ničesar. Omejitev gas in cena gas sta od spletnega mesta.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Provizije za to transakcijo bi znašale %1! Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,31 @@ HarnessCase {
         })
     }
 
+    // The market-data credit in the interface's language, the provider's
+    // name as configured.
+    function test_creditTranslated_data() {
+        return [
+            {tag: "English", locale: "", text: "Provided By %1"},
+            {tag: "German", locale: "de", text: "Bereitgestellt von %1"}
+        ]
+    }
+
+    function test_creditTranslated(data) {
+        let path = "default"
+        for (let row = 0; row < TSLanguages.rowCount(); ++row) {
+            if (data.locale !== ""
+                    && TSLanguages.data(TSLanguages.index(row, 0), TSLanguages.roleForName("locale")) === data.locale)
+                path = TSLanguages.data(TSLanguages.index(row, 0), TSLanguages.roleForName("path"))
+        }
+        verify(data.locale === "" || path !== "default")
+        TSLanguages.selectLanguage(path)
+        open([currency(TSInfo.WT_ethereum, "Ethereum", "ETH")])
+        const shown = item("credit").text
+        TSLanguages.selectLanguage("default")
+        verify(MakerConfig.marketDataProvider !== "")
+        compare(shown, data.text.arg(MakerConfig.marketDataProvider))
+    }
+
     function test_bitcoinLine_data() {
         return [
             {tag: "0.000123", extra: {btcValue: 0.000123}, text: "0.000123 BTC", shown: true},
