@@ -1677,37 +1677,19 @@ TSPopup {
         }
     }
 
-    // A name lookup's answer, taken for the name the check waits on and
-    // only while this form waits for it: an answer that comes after the
-    // form closed or the check was cancelled would go on with a send nobody
-    // is looking at. The check then goes on after that field, through the
-    // same checks as an address typed there. The recipient's answer is the
-    // return address's too when both fields hold the name: it goes on once.
+    // A name lookup's answer, taken only while this form waits for it: an
+    // answer that comes after the form closed or the check was cancelled
+    // would go on with a send nobody is looking at.
     Connections {
         target: TSWallets
         function onNameResolved(err, walletType, domainName, address) {
             if (!root.visible || !sendButton.checkingTX)
                 return
-            const awaited = Send.awaitedName()
-            if (awaited === null || awaited.name !== domainName)
-                return
-            const first = root.takeResolvedName(awaited.recipient ? toField : returnField, awaited.recipient, err,
-                                                domainName, address)
-            if (first === "ignored")
-                Send.stopCheckingTX()
-            if (first !== "accepted")
-                return
-            let returnTaken = !awaited.recipient
-            if (awaited.recipient) {
-                const back = root.takeResolvedName(returnField, false, err, domainName, address)
-                if (back === "refused")
-                    return
-                returnTaken = back === "accepted"
-            }
-            Send.trx_0_nameResolved(returnTaken)
+            scriptAccess.send().trx_0_nameAnswered(err, domainName, address)
         }
     }
 
+    // The answer for `field`'s text (the send steps ask):
     // "ignored" (not this field's text), "refused" or "accepted".
     function takeResolvedName(field, recipient, err, domainName, address) {
         if (domainName !== field.value)

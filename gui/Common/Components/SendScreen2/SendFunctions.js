@@ -96,13 +96,6 @@ function releaseAttempt() {
     _awaitedName = null
 }
 
-// The name the running attempt waits on: only its answer goes on with the
-// attempt (an answer for the other field's name, asked by an earlier
-// attempt, would skip the check of the field still waiting).
-function awaitedName() {
-    return _attemptHeld ? _awaitedName : null
-}
-
 // The device in use was pulled out (TSDevices reports the current device
 // removed before the failure the vanished device causes reaches the
 // attempt) while the attempt still needed it: the attempt ends, so that
@@ -305,14 +298,31 @@ function trx_0_verifyInputs() {
     })
 }
 
-// A name the lookup resolved while step 0 waited for it (the form's
-// handler of the answer took it, address checked): step 0 goes on with the
-// checks after that field, in the order a typed address passes them.
-// `returnTaken`: the answer was the return address's too.
-function trx_0_nameResolved(returnTaken) {
-    if (!_attemptHeld)
+// A name lookup's answer, while the form waits for it. Only the answer for
+// the name step 0 asked about goes on (one for the other field's name,
+// asked by an earlier attempt, would skip the check of the field still
+// waiting); the field takes it (the form's takeResolvedName) and step 0
+// goes on with the checks after that field, in the order a typed address
+// passes them. The recipient's answer is the return address's too when
+// both fields hold the name: it goes on once.
+function trx_0_nameAnswered(err, domainName, address) {
+    const awaited = _attemptHeld ? _awaitedName : null
+    if (awaited === null || awaited.name !== domainName)
         return
     _awaitedName = null
+    const first = root.takeResolvedName(awaited.recipient ? toField : returnField, awaited.recipient, err,
+                                        domainName, address)
+    if (first === "ignored")
+        stopCheckingTX()
+    if (first !== "accepted")
+        return
+    let returnTaken = !awaited.recipient
+    if (awaited.recipient) {
+        const back = root.takeResolvedName(returnField, false, err, domainName, address)
+        if (back === "refused")
+            return
+        returnTaken = back === "accepted"
+    }
     _guarded(13, "trx_0_verifyInputs", function () {
         const passed = returnTaken ? _parentFeeCheck() : _returnAndParentChecks(_destinationType())
         if (passed)
