@@ -22,6 +22,11 @@ TSPopup {
     // taking it for a check would start the upload again, and again.
     property int checksAwaited: 0
 
+    // A build that names no node service has every request refused with
+    // EC_BAD_CURRENCY before it leaves, the status the service gives an
+    // unknown ticket: there it means no ticket was looked at.
+    property bool nodeServiceConfigured: MakerConfig.nodeService !== ""
+
     // The ticket number as the desk knows it: one leading "#" is how users
     // write it and is left out; nothing else is changed.
     function ticketNumber(typed) {
@@ -152,7 +157,7 @@ TSPopup {
                         --popup.checksAwaited
                         if (err === TSInfo.EC_NO_ERROR)
                             TSApplication.submitDebugLog(ticketId, desc.value, false)
-                        else if (err === TSInfo.EC_BAD_CURRENCY)
+                        else if (err === TSInfo.EC_BAD_CURRENCY && popup.nodeServiceConfigured)
                             ticket.showBadInput(qsTr("Ticket number not found."))
                         else
                             // No connection, a reply it could not read, a

@@ -149,10 +149,13 @@ Item {
                 // The library refuses the request before it leaves.
                 {tag: "refused at once", err: TSInfo.EC_CONDITIONS_NOT_SATISFIED, upload: false,
                  error: "Error: " + testCase.notChecked},
+                {tag: "no node service in the build", err: TSInfo.EC_BAD_CURRENCY, unconfigured: true, upload: false,
+                 error: "Error: " + testCase.notChecked},
             ]
         }
 
         function test_checkAnswered(data) {
+            popup.nodeServiceConfigured = !data.unconfigured
             openForm("#500", "first words")
             submit()
             // The description as the field holds it when the answer comes.
