@@ -63,6 +63,10 @@ struct PrintfFormat
     bool usable = false;
     char conversion = 0;
     QByteArray text;
+    // Where the digits of an explicit precision (".2") stand in `text`, and
+    // how many there are; -1 when the conversion names none.
+    qsizetype precisionAt = -1;
+    qsizetype precisionLength = 0;
 };
 
 PrintfFormat parsePrintfFormat(const QString& format)
@@ -85,8 +89,17 @@ PrintfFormat parsePrintfFormat(const QString& format)
             continue;
         }
         ++at;
-        while (at < utf8.size() && flagsAndWidth.contains(utf8.at(at)))
+        qsizetype precisionAt = -1;
+        qsizetype precisionLength = 0;
+        while (at < utf8.size() && flagsAndWidth.contains(utf8.at(at))) {
+            if (utf8.at(at) == '.') {
+                precisionAt = text.size() + 1;
+                precisionLength = 0;
+            } else if (precisionAt >= 0 && utf8.at(at) >= '0' && utf8.at(at) <= '9') {
+                ++precisionLength;
+            }
             text.append(utf8.at(at++));
+        }
         while (at < utf8.size() && lengths.contains(utf8.at(at)))
             ++at;
         if (at >= utf8.size() || !conversions.contains(utf8.at(at)))
@@ -98,6 +111,8 @@ PrintfFormat parsePrintfFormat(const QString& format)
             text.append("ll");
         text.append(conversion);
         result.conversion = conversion;
+        result.precisionAt = precisionAt;
+        result.precisionLength = precisionLength;
     }
     if (found != 1)
         return {};
@@ -105,6 +120,30 @@ PrintfFormat parsePrintfFormat(const QString& format)
     result.text = text;
     return result;
 }
+
+// The format with `precision` places in place of its explicit precision.
+PrintfFormat withPrecision(const PrintfFormat& format, int precision)
+{
+    PrintfFormat changed = format;
+    changed.text.replace(format.precisionAt, format.precisionLength, QByteArray::number(precision));
+    changed.precisionLength = QByteArray::number(precision).size();
+    return changed;
+}
+
+// Whether two ticks side by side read alike.
+bool repeats(const QStringList& labels)
+{
+    for (qsizetype k = 1; k < labels.size(); ++k) {
+        if (labels.at(k) == labels.at(k - 1))
+            return true;
+    }
+    return false;
+}
+
+// A format's places are a floor: where ticks lie closer than they tell
+// apart (seven ticks 0.005 apart at two places: 0.34, 0.34, 0.35, ...), a
+// label naming its tick needs more, the same number for every label.
+constexpr int kMostPlaces = 15;
 
 QString printfLabel(const PrintfFormat& format, double value)
 {
@@ -429,19 +468,33 @@ QStringList TSChartAxisElement::valueLabels(double min, double max, int ticks, i
         const char conversion = match.captured(3).at(0).toLatin1();
         const QString suffix = match.captured(4);
         const QLocale locale = chartPresenter->locale();
-        for (double value : std::as_const(values)) {
-            if (conversion == 'd' || conversion == 'i')
-                labels.append(prefix + locale.toString(qlonglong(toInt64(value))) + suffix);
-            else
-                labels.append(prefix + locale.toString(value, conversion, precision) + suffix);
+        const bool whole = conversion == 'd' || conversion == 'i';
+        for (;;) {
+            labels.clear();
+            for (double value : std::as_const(values)) {
+                if (whole)
+                    labels.append(prefix + locale.toString(qlonglong(toInt64(value))) + suffix);
+                else
+                    labels.append(prefix + locale.toString(value, conversion, precision) + suffix);
+            }
+            if (whole || precision >= kMostPlaces || !repeats(labels))
+                return labels;
+            ++precision;
         }
-        return labels;
     }
 
-    const PrintfFormat parsed = parsePrintfFormat(format);
-    for (double value : std::as_const(values))
-        labels.append(parsed.usable ? printfLabel(parsed, value) : QString());
-    return labels;
+    PrintfFormat parsed = parsePrintfFormat(format);
+    const bool placed = parsed.usable && parsed.precisionAt >= 0
+                        && QByteArrayLiteral("eEfFgG").contains(parsed.conversion);
+    int precision = placed ? parsed.text.mid(parsed.precisionAt, parsed.precisionLength).toInt() : 0;
+    for (;;) {
+        labels.clear();
+        for (double value : std::as_const(values))
+            labels.append(parsed.usable ? printfLabel(parsed, value) : QString());
+        if (!placed || precision >= kMostPlaces || !repeats(labels))
+            return labels;
+        parsed = withPrecision(parsed, ++precision);
+    }
 }
 
 // --- Axis line and labels ---

@@ -68,7 +68,9 @@ public:
     // in ticks - 1 steps; dynamic ones run every `interval` from `anchor`.
     // An empty format gives numbers with one precision for all labels; a
     // format gives the text it makes of each value, or empty labels when it
-    // is not a format with exactly one number conversion.
+    // is not a format with exactly one number conversion. Where two ticks
+    // side by side would read alike at the format's places, every label
+    // takes the fewest more places that tell them apart.
     QStringList valueLabels(double min, double max, int ticks, int tickType, const QString& format,
         double interval, double anchor) const;
     // The values of dynamic ticks within min..max. None when the interval is

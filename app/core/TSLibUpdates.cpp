@@ -366,13 +366,21 @@ void TSLib::SubmitDebugLog(QString ticketId, QString description, QByteArray deb
     const std::string ticket = ticketId.toStdString();
     const std::string about = description.toStdString();
     const std::string log = text.toStdString();
-    tl_SubmitDebugLog(&ticket, &about, &log,
-                      [this, life = life_, ticketId, testOnly](uint16_t status, const std::string& reply) {
-                          if (Access access{life}) {
-                              emit debugLogSubmitted(Status(status), ticketId, testOnly);
-                              Report(this, status,
-                                     QStringLiteral("SubmitDebugLog failed with error %1 - %2")
-                                         .arg(Hex(status), QString::fromStdString(reply)));
-                          }
-                      });
+    const uint16_t refused = tl_SubmitDebugLog(
+        &ticket, &about, &log, [this, life = life_, ticketId, testOnly](uint16_t status, const std::string& reply) {
+            if (Access access{life}) {
+                emit debugLogSubmitted(Status(status), ticketId, testOnly);
+                Report(this, status,
+                       QStringLiteral("SubmitDebugLog failed with error %1 - %2")
+                           .arg(Hex(status), QString::fromStdString(reply)));
+            }
+        });
+    // A request refused outright has no completion coming: its refusal is
+    // its answer, or the support popup would wait for one for ever.
+    if (refused != EC_NO_ERROR) {
+        emit debugLogSubmitted(Status(refused), ticketId, testOnly);
+        Report(this, refused,
+               QStringLiteral("SubmitDebugLog failed with error %1 - %2")
+                   .arg(Hex(refused), QStringLiteral("refused at once")));
+    }
 }

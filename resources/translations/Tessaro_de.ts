@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Bereitgestellt von %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Wallet-Name: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Hier klicken, um Ihr Ticket zu öffnen</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Das Ticket konnte nicht geprüft werden, daher wurde kein Protokoll gesendet. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -6385,10 +6393,6 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <translation>Hohe Transaktionsgebühr!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Diese Transaktion würde %1 %2 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Ungewöhnliche Gebühr</translation>
     </message>
@@ -6547,6 +6551,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 hat kein Gas-Limit angegeben: Tessaros Gas-Limit wird verwendet.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Diese Transaktion würde %1 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>

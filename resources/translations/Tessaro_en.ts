@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Year</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Provided By %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Wallet name: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Click here to open your ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>The ticket could not be checked, so no log was sent. Please try again later.</translation>
     </message>
 </context>
 <context>
@@ -6385,10 +6393,6 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <translation>High Transaction Fee!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Unusual fee</translation>
     </message>
@@ -6547,6 +6551,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 set no gas limit: Tessaro&apos;s is used.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>This transaction would cost %1 in fees! Are you sure you want to proceed?</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Año</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Proporcionado por %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Nombre del monedero: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Haz clic aquí para abrir tu ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>No se ha podido comprobar el ticket, así que no se ha enviado ningún registro. Inténtalo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -6385,10 +6393,6 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <translation>¡Comisión de transacción elevada!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>¡Esta transacción costaría %1 %2 en comisiones! ¿Seguro que quieres continuar?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Comisión inusual</translation>
     </message>
@@ -6547,6 +6551,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 no fijó el límite del gas: se usa el de Tessaro.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>¡Esta transacción costaría %1 en comisiones! ¿Seguro que quieres continuar?</translation>
     </message>
 </context>
 <context>

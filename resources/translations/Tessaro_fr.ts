@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Année</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fourni par %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Nom du portefeuille&#xa0;: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Cliquez ici pour ouvrir votre ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Le ticket n&apos;a pas pu être vérifié, aucun journal n&apos;a donc été envoyé. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -6385,10 +6393,6 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <translation>Frais de transaction élevés&#xa0;!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Cette transaction coûterait %1 %2 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Frais inhabituels</translation>
     </message>
@@ -6547,6 +6551,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 n&apos;a fixé aucune limite de gas&#xa0;: celle de Tessaro est utilisée.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Cette transaction coûterait %1 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Godina</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Omogućuje %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3074,6 +3078,10 @@ Naziv novčanika: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Kliknite ovdje da biste otvorili svoju prijavu</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Prijava nije mogla biti provjerena, pa zapisnik nije poslan. Pokušajte ponovno kasnije.</translation>
     </message>
 </context>
 <context>
@@ -6393,10 +6401,6 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <translation>Visoka naknada za transakciju!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Ova bi transakcija koštala %1 %2 u naknadama! Jeste li sigurni da želite nastaviti?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Neuobičajena naknada</translation>
     </message>
@@ -6555,6 +6559,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 nije zadao ograničenje gasa: koristi se Tessarovo.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Ova bi transakcija koštala %1 u naknadama! Jeste li sigurni da želite nastaviti?</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Anno</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Fornito da %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3070,6 +3074,10 @@ Nome del portafoglio: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Fai clic qui per aprire il tuo ticket</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Non è stato possibile verificare il ticket, quindi non è stato inviato alcun log. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -6385,10 +6393,6 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <translation>Commissione di transazione elevata!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Questa transazione costerebbe %1 %2 di commissioni! Sei sicuro di voler procedere?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Commissione insolita</translation>
     </message>
@@ -6547,6 +6551,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 non ha indicato un limite del gas: si usa quello di Tessaro.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Questa transazione costerebbe %1 di commissioni! Sei sicuro di voler procedere?</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>Leto</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>Zagotavlja %1</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3078,6 +3082,10 @@ Ime denarnice: %2</translation>
     <message>
         <source>Click here to open your ticket</source>
         <translation>Kliknite tukaj, da odprete svoj zahtevek</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>Zahtevka ni bilo mogoče preveriti, zato dnevnik ni bil poslan. Poskusite znova pozneje.</translation>
     </message>
 </context>
 <context>
@@ -6401,10 +6409,6 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <translation>Visoka provizija za transakcijo!</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>Provizije za to transakcijo bi znašale %1 %2! Ali ste prepričani, da želite nadaljevati?</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>Nenavadna provizija</translation>
     </message>
@@ -6563,6 +6567,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 ni določil omejitve gas: uporabljena je Tessarova.</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>Provizije za to transakcijo bi znašale %1! Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,10 @@
         <source>Year</source>
         <translation>年</translation>
     </message>
+    <message>
+        <source>Provided By %1</source>
+        <translation>数据由 %1 提供</translation>
+    </message>
 </context>
 <context>
     <name>Init.class</name>
@@ -3066,6 +3070,10 @@ Wallet name: %2</source>
     <message>
         <source>Click here to open your ticket</source>
         <translation>点击此处打开您的工单</translation>
+    </message>
+    <message>
+        <source>The ticket could not be checked, so no log was sent. Please try again later.</source>
+        <translation>无法核验工单，因此未发送日志。请稍后再试。</translation>
     </message>
 </context>
 <context>
@@ -6377,10 +6385,6 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <translation>交易手续费过高！</translation>
     </message>
     <message>
-        <source>This transaction would cost %1 %2 in fees! Are you sure you want to proceed?</source>
-        <translation>此交易将花费 %1 %2 的手续费！确定要继续吗？</translation>
-    </message>
-    <message>
         <source>Unusual fee</source>
         <translation>手续费异常</translation>
     </message>
@@ -6539,6 +6543,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>%1 set no gas limit: Tessaro&apos;s is used.</source>
         <translation>%1 未设置 Gas 上限：使用 Tessaro 的 Gas 上限。</translation>
+    </message>
+    <message>
+        <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
+        <translation>此交易将花费 %1 的手续费！确定要继续吗？</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,18 @@ void TestChartAxisElement::valueLabels_data()
                              << QStringList({"0%", "50%"});
     QTest::newRow("no conversion") << 0.0 << 1.0 << 3 << fixed << QStringLiteral("plain") << false
                                    << QStringList({"", "", ""});
+    // A price chart's seven ticks 0.005 apart (Cardano's prices) at two
+    // places read 0.34, 0.34, 0.35, 0.35, ...: each label takes a third.
+    QTest::newRow("ticks closer than the places, German")
+        << 0.34 << 0.37 << 7 << fixed << QStringLiteral("%.2f €") << true
+        << QStringList({"0,340 €", "0,345 €", "0,350 €", "0,355 €", "0,360 €", "0,365 €", "0,370 €"});
+    QTest::newRow("ticks closer than the places, C locale")
+        << 0.34 << 0.37 << 7 << fixed << QStringLiteral("%.2f €") << false
+        << QStringList({"0.340 €", "0.345 €", "0.350 €", "0.355 €", "0.360 €", "0.365 €", "0.370 €"});
+    QTest::newRow("a width and flags kept") << 0.34 << 0.37 << 4 << fixed << QStringLiteral("[%+8.1f]") << false
+                                            << QStringList({"[   +0.34]", "[   +0.35]", "[   +0.36]", "[   +0.37]"});
+    QTest::newRow("ticks far enough apart keep the places") << 0.3 << 0.6 << 4 << fixed << QStringLiteral("%.2f €")
+                                                           << true << QStringList({"0,30 €", "0,40 €", "0,50 €", "0,60 €"});
     QTest::newRow("dynamic") << 0.0 << 10.0 << 5 << dynamic << QStringLiteral("%.0f") << false
                              << QStringList({"1", "3", "5", "7", "9"});
     QTest::newRow("empty range") << 1.0 << 1.0 << 5 << fixed << QString() << false << QStringList();

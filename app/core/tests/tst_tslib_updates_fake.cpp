@@ -410,19 +410,56 @@ private slots:
     // A library that answers without calling the completion: nothing follows.
     void noCompletionNoSignal()
     {
-        for (const char* name : {"tl_FetchEvents", "tl_FetchBanners", "tl_SubmitDebugLog"})
+        for (const char* name : {"tl_FetchEvents", "tl_FetchBanners"})
             fakelib::setStatuses(name, {0x6985});
         std::atomic<int> emitted{0};
         const auto count = [&] { ++emitted; };
         connect(lib.get(), &TSLib::eventsFetched, this, count, Qt::DirectConnection);
         connect(lib.get(), &TSLib::bannersFetched, this, count, Qt::DirectConnection);
-        connect(lib.get(), &TSLib::debugLogSubmitted, this, count, Qt::DirectConnection);
         connect(lib.get(), &TSLib::networkStatus, this, count, Qt::DirectConnection);
         lib->FetchEvents();
         lib->FetchBanners();
-        lib->SubmitDebugLog(QStringLiteral("T-1"), QStringLiteral("d"), QByteArray("log"));
-        QCOMPARE(fakelib::calls().size(), size_t(3));
+        QCOMPARE(fakelib::calls().size(), size_t(2));
         QCOMPARE(emitted.load(), 0);
+    }
+
+    // An upload or ticket check the library refuses at once (before its
+    // start, the HTTP client taking no request, no node-service address, a
+    // log it cannot redact) gets no completion: the refusal is its answer,
+    // once, as a failure reported and logged, where the support popup
+    // waited for an answer that never came, busy and unclosable.
+    void debugLogRefusedAtOnce_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("check");
+        QTest::newRow("not initialised, upload") << 0x6985 << false;
+        QTest::newRow("not initialised, ticket check") << 0x6985 << true;
+        QTest::newRow("no node-service address") << int(TSInfo::EC_BAD_CURRENCY) << true;
+        QTest::newRow("a log it cannot redact") << int(TSInfo::EC_WRONG_PARAMETER_VALUE) << false;
+    }
+
+    void debugLogRefusedAtOnce()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, check);
+        fakelib::setStatuses("tl_SubmitDebugLog", {uint16_t(status)});
+        QueuedSpy submitted(lib.get(), &TSLib::debugLogSubmitted);
+        QueuedSpy reported(lib.get(), &TSLib::networkStatus);
+        QueuedSpy logged(lib.get(), &TSLib::logIt);
+        lib->SubmitDebugLog(QStringLiteral("T-3"), QStringLiteral("d"), check ? QByteArray() : QByteArray("log"));
+        QCoreApplication::processEvents();
+        QCOMPARE(fakelib::debugLogCalls().size(), size_t(1));
+        QCOMPARE(submitted.count(), 1);
+        QCOMPARE(submitted.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::ErrorCodeE(status));
+        QCOMPARE(submitted.at(0).at(1).toString(), QStringLiteral("T-3"));
+        QCOMPARE(submitted.at(0).at(2).toBool(), check);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(reported.at(0).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Failed);
+        QCOMPARE(reported.at(0).at(1).value<TSInfo::ErrorCodeE>(), TSInfo::ErrorCodeE(status));
+        QCOMPARE(logged.count(), 1);
+        QCOMPARE(logged.at(0).at(0).value<TSInfo::DebugLevelE>(), TSInfo::DL_Warning);
+        QCOMPARE(logged.at(0).at(1).toString(), QStringLiteral("SubmitDebugLog failed with error %1 - refused at once")
+                                                     .arg(QString::number(status, 16)));
     }
 
     // The upload's limit is on the Base64 text of the packed log: 19,500,000

@@ -739,6 +739,13 @@ TSPopup {
                     visible: false
                     onAccepted: root._saveTo(exportDialog.chosenFile)
                     onRejected: exportDialog.selectedFile = ""
+                    // Where the backup, import and restore dialogs start;
+                    // from then on where the user went last.
+                    Component.onCompleted: {
+                        const pictures = TSApplication.picturesFolder()
+                        if (pictures !== "")
+                            exportDialog.currentFolder = pictures
+                    }
                 }
             }
 

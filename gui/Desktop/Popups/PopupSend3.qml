@@ -67,23 +67,26 @@ TSPopup {
                                       : vars.totalTransactionFee.string + " "
                                         + Globals.filterHTMLUserInput(Globals.selectedWalletParentWalletTicker)
 
+    // A live quote's error that came while the form was out of sight,
+    // told once the form is back (EC_NO_ERROR: none waits).
+    property int quoteErrorWaiting: TSInfo.EC_NO_ERROR
+
     // The live quote's answer; the form may have moved on since it asked.
     function exchangeQuoteArrived(err, exchangeID, fromType, fromPublicID, toType, toPublicID, refundPublicID,
                                   fromAmount, isOffer, xDstAddr, xDstId, toAmount) {
         if (Globals.selectedDevice === -1)
             return
         totalAmountContainerExchange.fetchingTxDetails = false
-        exchangeAmount.number = Globals.zero.number
-        if (err === TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW) {
-            vars.sendAmtTSValue.tooMuchForExchange = true
-            amtField.showBadInput(qsTr("This amount is too high for this exchange pair."))
+        const shown = root.visible && root.state === "Shown"
+        if (err !== TSInfo.EC_NO_ERROR && !shown) {
+            // No rate in it: the quote stays as it was, and the user hears
+            // of the failure where the quote is shown.
+            root.quoteErrorWaiting = err
             return
         }
-        if (err !== TSInfo.EC_NO_ERROR && root.visible) {
-            root.actionCancel(function () {
-                Globals.popupAlert({titleText: qsTr("Error"),
-                                    bodyText: qsTr("An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1").arg(Number(err))})
-            }, true)
+        exchangeAmount.number = Globals.zero.number
+        if (err !== TSInfo.EC_NO_ERROR) {
+            takeQuoteFailure(err)
             return
         }
         vars.sendAmtTSValue.tooMuchForExchange = false
@@ -93,6 +96,21 @@ TSPopup {
         exchangeCrypto.number = exchangeCrypto.mul(Globals.selectedWalletMultiplier)
         exchangeCrypto.number = exchangeCrypto.div(fromAmount)
     }
+    // An amount the pair cannot take is marked on the amount; any other
+    // failure closes the form with an alert.
+    function takeQuoteFailure(err) {
+        exchangeAmount.number = Globals.zero.number
+        if (err === TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW) {
+            vars.sendAmtTSValue.tooMuchForExchange = true
+            amtField.showBadInput(qsTr("This amount is too high for this exchange pair."))
+            return
+        }
+        root.actionCancel(function () {
+            Globals.popupAlert({titleText: qsTr("Error"),
+                                bodyText: qsTr("An error occured while fetching exchange rates, please try again later. If this happens again please submit a bug report mentioning the following error: %1").arg(Number(err))})
+        }, true)
+    }
+
     // The description's ticker as plain text: it comes escaped for the
     // rich warning line.
     readonly property string plainTicker: !init || init.ticker === undefined || init.ticker === null
@@ -132,6 +150,8 @@ TSPopup {
     // state object reset for it. The NFT builds of Solana and Cardano write
     // skipAutoParameters on the button; each description takes it back.
     function setUpWindow() {
+        // A new description asks for its own quotes.
+        quoteErrorWaiting = TSInfo.EC_NO_ERROR
         init = new TSSendPrepareTransaction.Init(selectedWalletType)
         vars.resetAll()
         sendButton.skipAutoParameters = Qt.binding(function () {
@@ -212,6 +232,10 @@ TSPopup {
             hideAsSoonAsVisible = false
             Functions.refreshBadAmtInput()
             toField.forceFocus()
+        } else if (quoteErrorWaiting !== TSInfo.EC_NO_ERROR) {
+            const err = quoteErrorWaiting
+            quoteErrorWaiting = TSInfo.EC_NO_ERROR
+            takeQuoteFailure(err)
         }
     }
 
@@ -726,7 +750,12 @@ TSPopup {
             pointSize: 12
             next: destinationTagField.visible && !destinationTagField.readOnly ? destinationTagField
                                                                                  : destinationTagField.next
-            onValueChanged: checkWhitespace()
+            onValueChanged: {
+                // A resolved address stands for the text that was resolved,
+                // no longer once the text changes.
+                root.returnAddress = Qt.binding(function () { return returnField.value })
+                checkWhitespace()
+            }
         }
 
         Item {
@@ -1655,24 +1684,19 @@ TSPopup {
         }
     }
 
-    // A name lookup's answer, taken by the field whose text it resolved,
-    // and only while this form waits for it: an answer that comes after the
-    // form closed or the check was cancelled would go on with a send nobody
-    // is looking at. One answer goes on with the send once, also when both
-    // fields hold the name.
+    // A name lookup's answer, taken only while this form waits for it: an
+    // answer that comes after the form closed or the check was cancelled
+    // would go on with a send nobody is looking at.
     Connections {
         target: TSWallets
         function onNameResolved(err, walletType, domainName, address) {
             if (!root.visible || !sendButton.checkingTX)
                 return
-            const outcomes = [root.takeResolvedName(toField, true, err, domainName, address),
-                              root.takeResolvedName(returnField, false, err, domainName, address)]
-            if (outcomes.indexOf("refused") >= 0 || outcomes.indexOf("accepted") < 0)
-                return
-            Send.trx_1_addressExists()
+            scriptAccess.send().trx_0_nameAnswered(err, domainName, address)
         }
     }
 
+    // The answer for `field`'s text (the send steps ask):
     // "ignored" (not this field's text), "refused" or "accepted".
     function takeResolvedName(field, recipient, err, domainName, address) {
         if (domainName !== field.value)
@@ -1696,12 +1720,6 @@ TSPopup {
             Send.stopCheckingTX()
             return "refused"
         }
-        if (recipient) {
-            root.destinationAddress = address
-            root.init.destinationAddressUnresolved = domainName
-        } else {
-            root.returnAddress = address
-        }
         sendButton.btnDisabled = false
         const type = Globals.isSolana && root.init.isNFT ? TSInfo.WT_solanaSplCustom : vars.destinationWalletType
         if (!TSApplication.isInputValid(type, TSInfo.IT_address, address)) {
@@ -1709,6 +1727,13 @@ TSPopup {
             Globals.logIfDebug(name + " That is not a valid address.")
             Send.stopCheckingTX()
             return "refused"
+        }
+        // Where the build reads it, until the field's text changes.
+        if (recipient) {
+            root.destinationAddress = address
+            root.init.destinationAddressUnresolved = domainName
+        } else {
+            root.returnAddress = address
         }
         return "accepted"
     }

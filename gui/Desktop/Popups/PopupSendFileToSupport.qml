@@ -22,6 +22,11 @@ TSPopup {
     // taking it for a check would start the upload again, and again.
     property int checksAwaited: 0
 
+    // A build that names no node service has every request refused with
+    // EC_BAD_CURRENCY before it leaves, the status the service gives an
+    // unknown ticket: there it means no ticket was looked at.
+    property bool nodeServiceConfigured: MakerConfig.nodeService !== ""
+
     // The ticket number as the desk knows it: one leading "#" is how users
     // write it and is left out; nothing else is changed.
     function ticketNumber(typed) {
@@ -152,8 +157,13 @@ TSPopup {
                         --popup.checksAwaited
                         if (err === TSInfo.EC_NO_ERROR)
                             TSApplication.submitDebugLog(ticketId, desc.value, false)
-                        else if (err === TSInfo.EC_BAD_CURRENCY)
+                        else if (err === TSInfo.EC_BAD_CURRENCY && popup.nodeServiceConfigured)
                             ticket.showBadInput(qsTr("Ticket number not found."))
+                        else
+                            // No connection, a reply it could not read, a
+                            // request refused before it left: Submit is
+                            // usable again, and says why nothing was sent.
+                            ticket.showBadInput(qsTr("The ticket could not be checked, so no log was sent. Please try again later."))
                         return
                     }
                     ticket.hideBadInput()

@@ -429,7 +429,7 @@ Item {
             color: Colors.transactionFeeText
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
-            text: "Provided By " + MakerConfig.marketDataProvider
+            text: qsTr("Provided By %1").arg(MakerConfig.marketDataProvider)
         }
     }
 

@@ -179,6 +179,24 @@ HarnessCase {
         }, 90000, "the labels drawn: " + JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)))
     }
 
+    // Cardano's prices: the axis's seven ticks lie 0.005 apart, closer than
+    // two places tell (0.34, 0.34, 0.35, 0.35, ...); each label takes a
+    // third place and names its tick.
+    function test_axisLabelsDistinct() {
+        open([currency(TSInfo.WT_cardano, "Cardano", "ADA", {historyDay: points([0.3425, 0.36, 0.3675])})],
+             TSInfo.WT_cardano)
+        const axisY = screen.priceAxisY
+        verify(Math.abs(axisY.min - 0.34) < 1e-9, axisY.min)
+        verify(Math.abs(axisY.max - 0.37) < 1e-9, axisY.max)
+        const expected = [0.34, 0.345, 0.35, 0.355, 0.36, 0.365, 0.37].map(function (v) {
+            return localNumber(v, 3) + " $"
+        })
+        const chart = item("myChart")
+        tryVerify(function () {
+            return JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)) === JSON.stringify(expected)
+        }, 90000, "the labels drawn: " + JSON.stringify(TestSupport.chartAxisLabels(chart, axisY)))
+    }
+
     function test_change_data() {
         const disabled = Colors.disabled
         return [
@@ -213,6 +231,31 @@ HarnessCase {
             compare(item("changeText").text, "+3,7%")
             compare(item("changeTextBTC").text, "+0,0%")
         })
+    }
+
+    // The market-data credit in the interface's language, the provider's
+    // name as configured.
+    function test_creditTranslated_data() {
+        return [
+            {tag: "English", locale: "", text: "Provided By %1"},
+            {tag: "German", locale: "de", text: "Bereitgestellt von %1"}
+        ]
+    }
+
+    function test_creditTranslated(data) {
+        let path = "default"
+        for (let row = 0; row < TSLanguages.rowCount(); ++row) {
+            if (data.locale !== ""
+                    && TSLanguages.data(TSLanguages.index(row, 0), TSLanguages.roleForName("locale")) === data.locale)
+                path = TSLanguages.data(TSLanguages.index(row, 0), TSLanguages.roleForName("path"))
+        }
+        verify(data.locale === "" || path !== "default")
+        TSLanguages.selectLanguage(path)
+        open([currency(TSInfo.WT_ethereum, "Ethereum", "ETH")])
+        const shown = item("credit").text
+        TSLanguages.selectLanguage("default")
+        verify(MakerConfig.marketDataProvider !== "")
+        compare(shown, data.text.arg(MakerConfig.marketDataProvider))
     }
 
     function test_bitcoinLine_data() {

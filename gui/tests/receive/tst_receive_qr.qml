@@ -197,6 +197,10 @@ Item {
             click(part(receive, "downloadButton"))
             compare(opened, 1)
             verify(dialog.selectedFile.toString().indexOf("receive") < 0, dialog.selectedFile)
+            // In the pictures folder, as the backup, import and restore
+            // dialogs open.
+            verify(TSApplication.picturesFolder() !== "")
+            compare(String(dialog.currentFolder), TSApplication.picturesFolder())
             if (file === "") {
                 dialog.rejected()
             } else {

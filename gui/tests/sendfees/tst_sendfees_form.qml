@@ -720,6 +720,97 @@ Item {
             verify(alert.bodyText.endsWith(": " + Number(TSInfo.EC_COMMAND_TIMEOUT)), alert.bodyText)
         }
 
+        // An error that comes while the form is out of sight (a
+        // confirmation over it) or closed changes no quote: the amount, the
+        // rate and the too-high mark stay as they were. Out of sight, its
+        // alert comes once the form is back; closed, the next opening starts
+        // without it.
+        function test_quoteErrorWhileHidden_data() {
+            return [
+                {tag: "out of sight", err: TSInfo.EC_COMMAND_TIMEOUT, closed: false},
+                {tag: "out of sight, too much for the pair", err: TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW, closed: false},
+                {tag: "closed", err: TSInfo.EC_COMMAND_TIMEOUT, closed: true}
+            ]
+        }
+
+        function test_quoteErrorWhileHidden(data) {
+            openExchange()
+            part("amtField").changeValueTo("1")
+            tryVerify(function () { return calls("getExchangeDetails").length === 1 }, 90000)
+            const rate = fx.digits(part("exchangeCrypto").number)
+            fx.form.vars.sendAmtTSValue.tooMuchForExchange = data.err !== TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW
+            const tooMuch = fx.form.vars.sendAmtTSValue.tooMuchForExchange
+            if (data.closed) {
+                fx.close(testCase)
+            } else {
+                fx.form.forceVisible = false
+                fx.form.hide(null, true)
+                tryCompare(fx.form, "state", "Hidden", 90000)
+            }
+            reply(data.err, "200000000", "50000000000000000000")
+            compare(fx.digits(part("exchangeAmount").number), "0")
+            compare(fx.digits(part("exchangeCrypto").number), rate)
+            compare(fx.form.vars.sendAmtTSValue.tooMuchForExchange, tooMuch)
+            compare(child("totalAmountContainerExchange").fetchingTxDetails, false)
+            wait(50)
+            compare(fx.shows("alert").length, 0)
+            if (data.closed) {
+                openExchange()
+                wait(50)
+                compare(fx.shows("alert").length, 0)
+                compare(fx.form.state, "Shown")
+                return
+            }
+            compare(fx.form.visible, true)
+            // Back as a cancelled confirmation gives it back.
+            fx.form.scripts.send().giveFormBack()
+            if (data.err === TSInfo.EC_CANDIDATE_AMOUNT_TOO_LOW) {
+                tryCompare(fx.form, "isFullyShown", true, 90000)
+                tryCompare(fx.form.vars.sendAmtTSValue, "tooMuchForExchange", true, 90000)
+                compare(fx.errorOf(part("amtField")), "Error: This amount is too high for this exchange pair.")
+                wait(50)
+                compare(fx.shows("alert").length, 0)
+                compare(fx.form.state, "Shown")
+                return
+            }
+            tryVerify(function () { return fx.shows("alert").length === 1 }, 90000)
+            const alert = fx.lastShow("alert")
+            compare(alert.titleText, "Error")
+            verify(alert.bodyText.endsWith(": " + Number(TSInfo.EC_COMMAND_TIMEOUT)), alert.bodyText)
+            compare(fx.form.state, "Hidden")
+        }
+
+        // The warning of a fee above the warning amount names the fee's
+        // fiat figure as the summary beside it shows it (0.586: "0.59" and
+        // the symbol there, where the warning read "0.58 EUR").
+        function test_highFeeWarningReadsAsTheSummary() {
+            const warningAmount = AppSettings.feeWarningAmt.number
+            AppSettings.feeWarningAmt.number = fx.amount("500000")
+            TSFiatCurrencies.setRows([{type: 1, name: "Euro", shortName: "EUR", symbol: "€"}])
+            TSFiatCurrencies.selectFiat(1)
+            const multiplier = AppSettings.selectedFiatMultiplier
+            AppSettings.selectedFiatMultiplier = fx.amount("1000000")
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
+            part("manualMode").checked = true
+            part("toField").changeValueTo(fx.btcAddress)
+            part("amtField").changeValueTo("0.1")
+            fx.setFeeRange("10", "20", "15")
+            fx.form.vars.totalFeeAmountActualFiatTSValue.number = fx.amount("586000")
+            const line = findChild(child("totalAmountContainer"), "feeFiat")
+            verify(child("totalAmountContainer").feeAmountFiat !== "")
+            const figure = line.text.replace(/^\(|\)$/g, "")
+            compare(figure, TSFiatCurrencies.valueWithSymbol(0.586))
+            part("sendButton").forceClick()
+            compare(calls("checkTransaction").length, 1)
+            TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            tryVerify(function () { return fx.shows("confirm").length === 1 }, 90000)
+            AppSettings.feeWarningAmt.number = warningAmount
+            TSFiatCurrencies.setRows([])
+            AppSettings.selectedFiatMultiplier = multiplier
+            compare(shownAs(fx.lastShow("confirm").bodyText),
+                    "This transaction would cost " + figure + " in fees! Are you sure you want to proceed?")
+        }
+
         // The device gone before the reply: the summary keeps waiting.
         function test_deviceGone() {
             openExchange()

@@ -62,6 +62,25 @@ SendFixture {
         return all.length > 0 ? all[all.length - 1] : null
     }
 
+    // The fee price inside the fee map's range, so that no fee warning asks.
+    function setFeeRange(low, high, price) {
+        form.fees.feeMap = {low: amount(low), recommended: amount(low), high: amount(high), base: amount("0"), valid: 1}
+        form.vars.transactionCost.number = amount(price)
+    }
+
+    // The user answers the stand-in shown last under `id`: the callback
+    // runs as it closes, and the buttons are given back after it, as the
+    // popup base ends a hide.
+    function answer(id, which, args) {
+        const config = lastShow(id)
+        const callback = config[which]
+        popup(id).hide(function () {
+            if (typeof callback === "function")
+                callback.apply(null, args || [])
+        })
+        Globals.allowAnyTSButtons = true
+    }
+
     // Every stand-in's shows, in the order they came.
     function allShows() {
         let all = []

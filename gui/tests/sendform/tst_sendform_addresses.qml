@@ -37,6 +37,7 @@ Item {
             TSApplication.clipboard = ""
             TSApplication.setInvalidInputs([])
             TSApplication.clearCalls()
+            TSWallets.clearCalls()
             TSTransactionParameters.ethereum.currencyTicker = "ETH"
         }
 
@@ -588,97 +589,230 @@ Item {
             compare(combo.selectedTargetWallet, data.confirmed ? "0xef56000000000000000000000000000000000004" : null)
         }
 
-        // The send steps asked for a name: the form waits, checking.
-        function waitForName(field, name) {
-            openBitcoin()
+        // The names the fixture's library does not take as addresses.
+        readonly property var names: ["alice.crypto", "bob.crypto", "garbage"]
+        readonly property string feeUnknownText: "The network fee could not be determined, so no transaction can be made yet. Please try again in a moment."
+
+        // Send pressed on a form of `wallet` (Bitcoin unless named) with the
+        // recipient and return address given, the name look-up on and the
+        // fee price inside the fee map's range (none at all: `noFee`).
+        function press(to, back, extra) {
+            const more = extra || {}
+            if (more.wallet !== undefined)
+                fx.openShown(testCase, more.wallet, more.query || {reason: "Send"})
+            else
+                openBitcoin()
+            AppSettings.addressDomainLookup = true
+            TSApplication.setInvalidInputs(names)
+            part("manualMode").checked = true
             part("changeReturnAddress").checked = true
-            part(field).changeValueTo(name)
-            part("sendButton").checkingTX = true
+            part("toField").changeValueTo(to)
+            part("returnField").changeValueTo(back || "")
+            part("amtField").changeValueTo("0.001")
+            if (more.wallet !== undefined && more.wallet !== TSInfo.WT_bitCoin)
+                fx.setFeeRange("1", "100000000000", "1000000000")
+            else
+                fx.setFeeRange("1", "1000000", more.noFee ? "0" : "10")
+            part("sendButton").forceClick()
+        }
+
+        function lookups() {
+            return TSWallets.callsOf("resolveName").map(function (call) { return call[1] })
+        }
+
+        function checks() {
+            return TSTransactions.callsOf("checkTransaction")
+        }
+
+        // The checks after the recipient, for a recipient typed as an
+        // address and for a name that resolves to that address: both roads
+        // end the same, the name's only after its answer. A return address
+        // no address is asked of the look-up in its turn and refused.
+        function test_nameGoesThroughTheChecks_data() {
+            const cases = [
+                {tag: "all checks passed", checked: true},
+                {tag: "no fee rates", noFee: true, tooltip: feeUnknownText},
+                {tag: "a return address that is none", back: "garbage", field: "returnField",
+                 tooltip: "That is not a valid Bitcoin address."},
+                {tag: "a token's parent that cannot pay the fee", wallet: fx.ercToken, to: "0xabc", parentEmpty: true,
+                 tooltip: "You do not have enough ETH on Ethereum to pay for the fee. You have: 0 ETH"}
+            ]
+            const rows = []
+            for (const c of cases) {
+                rows.push(Object.assign({}, c, {tag: c.tag + ", typed", name: false}))
+                rows.push(Object.assign({}, c, {tag: c.tag + ", a name", name: true}))
+            }
+            return rows
+        }
+
+        function test_nameGoesThroughTheChecks(data) {
+            const address = data.to || "1TypedAddr"
+            if (data.parentEmpty) {
+                const rows = fx.walletRows()
+                rows[1].availableAmount = fx.amount("0")
+                TSWallets.setRows(rows)
+            }
+            press(data.name ? "alice.crypto" : address, data.back,
+                  {wallet: data.wallet, noFee: data.noFee})
+            const type = fx.form.vars.destinationWalletType
+            if (data.name) {
+                compare(lookups(), ["alice.crypto"])
+                compare(checks().length, 0)
+                compare(part("sendButton").checkingTX, true)
+                TSWallets.nameResolved(TSInfo.EC_NO_ERROR, type, "alice.crypto", address)
+            }
+            if (data.back === "garbage") {
+                compare(lookups(), data.name ? ["alice.crypto", "garbage"] : ["garbage"])
+                compare(checks().length, 0)
+                TSWallets.nameResolved(TSInfo.EC_REFERENCED_DATA_NOT_FOUND, type, "garbage", "")
+            }
+            const button = part("sendButton")
+            if (data.checked) {
+                compare(checks().length, 1)
+                compare(checks()[0][4], address)
+                compare(button.checkingTX, true)
+                compare(fx.errorOf(part("toField")), "")
+                return
+            }
+            compare(checks().length, 0)
+            compare(button.checkingTX, false)
+            compare(button.btnDisabled, true)
+            compare(button.btnDisabledTooltip, data.tooltip)
+            compare(fx.errorOf(part("toField")), "")
+            compare(fx.errorOf(part("returnField")), data.field === "returnField" ? "Error: " + data.tooltip : "")
+            verify(!fx.form.scripts.send().attemptHeld())
         }
 
         // A resolved name: the send goes to its address and keeps the name
         // for the review until the recipient changes.
         function test_nameResolved() {
-            waitForName("toField", "alice.crypto")
+            press("alice.crypto")
             TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "alice.crypto", "1ResolvedAddr")
             compare(fx.form.destinationAddress, "1ResolvedAddr")
             compare(fx.form.init.destinationAddressUnresolved, "alice.crypto")
             compare(TSApplication.callsOf("isInputValid").pop(), [TSInfo.WT_bitCoin, TSInfo.IT_address, "1ResolvedAddr"])
-            compare(TSTransactions.callsOf("checkTransaction").length, 1)
+            compare(checks().length, 1)
+            compare(checks()[0][4], "1ResolvedAddr")
             part("toField").changeValueTo("1Typed")
             compare(fx.form.destinationAddress, "1Typed")
             compare(fx.form.init.destinationAddressUnresolved, "")
+        }
+
+        // A return address typed as a name: the resolved address is the
+        // change address built, and once the text is edited the text is what
+        // is checked and built.
+        function test_returnNameResolved_data() {
+            return [
+                {tag: "the resolved address built", edit: ""},
+                {tag: "an edit after it", edit: "1TypedChange"}
+            ]
+        }
+
+        function test_returnNameResolved(data) {
+            press("1TypedAddr", "alice.crypto")
+            compare(lookups(), ["alice.crypto"])
+            TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "alice.crypto", "1ResolvedChange")
+            compare(fx.form.returnAddress, "1ResolvedChange")
+            compare(part("returnField").value, "alice.crypto")
+            compare(checks().length, 1)
+            TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
+            let built = "1ResolvedChange"
+            if (data.edit !== "") {
+                fx.answer("sendPassword", "closeCallback")
+                tryCompare(fx.form, "state", "Shown", 90000)
+                compare(part("sendButton").checkingTX, false)
+                part("returnField").changeValueTo(data.edit)
+                compare(fx.form.returnAddress, data.edit)
+                TSApplication.clearCalls()
+                tryCompare(part("sendButton"), "btnDisabled", false, 90000)
+                part("sendButton").forceClick()
+                compare(lookups(), ["alice.crypto"])
+                compare(TSApplication.callsOf("isInputValid").filter(call => call[2] === data.edit).length, 1)
+                compare(checks().length, 2)
+                TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+                tryVerify(function () { return fx.shows("sendPassword").length === 2 }, 90000)
+                built = data.edit
+            }
+            fx.answer("sendPassword", "confirmCallback", ["pw", ""])
+            compare(TSTransactionParameters.bitcoin.destination, "1TypedAddr")
+            compare(TSTransactionParameters.bitcoin.changeAddress, built)
         }
 
         function test_nameRefused_data() {
             return [
                 {tag: "failed lookup", err: TSInfo.EC_COMMAND_NOT_ALLOWED, address: "",
                  text: "That is not a valid Bitcoin address."},
-                {tag: "resolved to an invalid address", err: TSInfo.EC_NO_ERROR, address: "bad", invalid: true,
+                {tag: "resolved to an invalid address", err: TSInfo.EC_NO_ERROR, address: "bob.crypto", invalid: true,
                  text: "That is not a valid Bitcoin address."},
                 {tag: "failed lookup in a transfer", err: TSInfo.EC_COMMAND_NOT_ALLOWED, address: "", transfer: true,
                  text: "That is not a valid Tron address."},
                 {tag: "return address", err: TSInfo.EC_COMMAND_NOT_ALLOWED, address: "", field: "returnField",
-                 text: "That is not a valid Bitcoin address."}
+                 text: "That is not a valid Bitcoin address."},
+                {tag: "return address resolved to an invalid address", err: TSInfo.EC_NO_ERROR, address: "bob.crypto",
+                 invalid: true, field: "returnField", text: "That is not a valid Bitcoin address."}
             ]
         }
 
         function test_nameRefused(data) {
             const field = data.field || "toField"
-            if (data.transfer) {
-                fx.openShown(testCase, fx.ercToken, {reason: "Transfer", sendToNwtworkName: "Tron"})
-                part(field).changeValueTo("alice.crypto")
-                part("sendButton").checkingTX = true
-            } else {
-                waitForName(field, "alice.crypto")
-            }
-            if (data.invalid)
-                TSApplication.setInvalidInputs([data.address])
+            if (data.transfer)
+                press("alice.crypto", "", {wallet: fx.ercToken, query: {reason: "Transfer", sendToNwtworkName: "Tron"}})
+            else if (field === "returnField")
+                press("1TypedAddr", "alice.crypto")
+            else
+                press("alice.crypto")
+            compare(lookups(), ["alice.crypto"])
+            const before = {to: fx.form.destinationAddress, back: fx.form.returnAddress}
             TSWallets.nameResolved(data.err, TSInfo.WT_bitCoin, "alice.crypto", data.address)
             compare(fx.errorOf(part(field)), "Error: " + data.text)
             compare(part("sendButton").btnDisabled, true)
             compare(part("sendButton").checkingTX, false)
             if (!data.invalid)
                 compare(part("sendButton").btnDisabledTooltip, data.text)
-            compare(TSTransactions.callsOf("checkTransaction").length, 0)
+            compare(checks().length, 0)
             compare(part(field).readOnly, false)
+            // Nothing refused stands where the build reads.
+            compare(fx.form.destinationAddress, before.to)
+            compare(fx.form.returnAddress, before.back)
         }
 
         function test_staleAnswer_data() {
             return [
-                {tag: "a name no longer in the field", name: "bob.crypto", checking: true, visible: true},
-                {tag: "not checking", name: "alice.crypto", checking: false, visible: true},
-                {tag: "form closed", name: "alice.crypto", checking: true, visible: false}
+                {tag: "a name no longer in the field", name: "bob.crypto", end: ""},
+                {tag: "the return address's name while the recipient's is awaited", name: "bob.crypto",
+                 back: "bob.crypto", end: ""},
+                {tag: "the attempt ended", name: "alice.crypto", end: "cancelled", checking: false},
+                {tag: "form closed", name: "alice.crypto", end: "closed"}
             ]
         }
 
         // An answer the form is not waiting for changes nothing.
         function test_staleAnswer(data) {
-            waitForName("toField", "alice.crypto")
-            part("sendButton").checkingTX = data.checking
-            const checking = data.checking || !data.visible
-            if (!data.visible) {
+            press("alice.crypto", data.back)
+            if (data.end === "cancelled")
+                fx.form.scripts.send().stopCheckingTX()
+            if (data.end === "closed")
                 fx.close(testCase)
-                part("sendButton").checkingTX = true
-            }
             TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, data.name, "1ResolvedAddr")
             TSWallets.nameResolved(TSInfo.EC_COMMAND_NOT_ALLOWED, TSInfo.WT_bitCoin, data.name, "")
             compare(fx.form.destinationAddress, "alice.crypto")
+            compare(fx.form.returnAddress, data.back || "")
             compare(fx.form.init.destinationAddressUnresolved, "")
             compare(fx.errorOf(part("toField")), "")
-            compare(part("sendButton").checkingTX, checking)
-            compare(TSTransactions.callsOf("checkTransaction").length, 0)
+            compare(fx.errorOf(part("returnField")), "")
+            compare(part("sendButton").checkingTX, data.checking === undefined ? true : data.checking)
+            compare(checks().length, 0)
         }
 
         // One answer for a name in both fields goes on with the send once.
         function test_nameInBothFields() {
-            waitForName("toField", "alice.crypto")
-            part("returnField").changeValueTo("alice.crypto")
-            part("sendButton").checkingTX = true
+            press("alice.crypto", "alice.crypto")
             TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "alice.crypto", "1ResolvedAddr")
             compare(fx.form.destinationAddress, "1ResolvedAddr")
             compare(fx.form.returnAddress, "1ResolvedAddr")
-            compare(TSTransactions.callsOf("checkTransaction").length, 1)
+            compare(lookups(), ["alice.crypto"])
+            compare(checks().length, 1)
         }
     }
 }

@@ -70,8 +70,9 @@ Item {
             const asked = fx.waitShow("confirm")
             compare(asked.titleText, "High Transaction Fee!")
             compare(asked.popupId, undefined)
-            compare(asked.bodyText, "This transaction would cost " + fx.form.vars.totalFeeAmountActualFiatTSValue.string
-                    + " EUR in fees! Are you sure you want to proceed?")
+            compare(asked.bodyText, "This transaction would cost "
+                    + fx.form.vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted
+                    + " in fees! Are you sure you want to proceed?")
             compare(fx.form.forceVisible, false)
             compare(fx.form.inTheMidleOfTransaction, true)
             fx.confirm("confirm")

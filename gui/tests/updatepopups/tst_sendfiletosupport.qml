@@ -33,6 +33,7 @@ Item {
         property var alert: null
 
         readonly property string noTicket: "If you don't have a ticket number, contact support first."
+        readonly property string notChecked: "The ticket could not be checked, so no log was sent. Please try again later."
 
         function initMore() {
             alert = frame.host.add(alertComponent, "alert")
@@ -141,13 +142,20 @@ Item {
                 {tag: "known ticket: the upload follows", err: TSInfo.EC_NO_ERROR, upload: true, error: ""},
                 {tag: "unknown ticket", err: TSInfo.EC_BAD_CURRENCY, upload: false,
                  error: "Error: Ticket number not found."},
-                {tag: "no connection: back to idle, silently", err: TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED,
-                 upload: false, error: ""},
-                {tag: "unreadable reply", err: TSInfo.EC_WRONG_CHECKSUM, upload: false, error: ""},
+                {tag: "no connection", err: TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED, upload: false,
+                 error: "Error: " + testCase.notChecked},
+                {tag: "unreadable reply", err: TSInfo.EC_WRONG_CHECKSUM, upload: false,
+                 error: "Error: " + testCase.notChecked},
+                // The library refuses the request before it leaves.
+                {tag: "refused at once", err: TSInfo.EC_CONDITIONS_NOT_SATISFIED, upload: false,
+                 error: "Error: " + testCase.notChecked},
+                {tag: "no node service in the build", err: TSInfo.EC_BAD_CURRENCY, unconfigured: true, upload: false,
+                 error: "Error: " + testCase.notChecked},
             ]
         }
 
         function test_checkAnswered(data) {
+            popup.nodeServiceConfigured = !data.unconfigured
             openForm("#500", "first words")
             submit()
             // The description as the field holds it when the answer comes.
@@ -174,6 +182,8 @@ Item {
                 {tag: "too long", err: TSInfo.EC_WRONG_LENGTH, title: "ERROR",
                  text: "Error submitting log. File is too long. Please use external file hosting provider."},
                 {tag: "anything else", err: TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED, title: "ERROR",
+                 text: "Unknown error. Please try again later."},
+                {tag: "refused at once", err: TSInfo.EC_CONDITIONS_NOT_SATISFIED, title: "ERROR",
                  text: "Unknown error. Please try again later."},
             ]
         }

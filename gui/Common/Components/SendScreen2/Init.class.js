@@ -383,6 +383,7 @@ Init.prototype.resetVariables = function () {
 
         vars.sendAmtTSValue.reBind()
         root.destinationAddress = Qt.binding(function () { return toField.value ? toField.value : "" })
+        root.returnAddress = Qt.binding(function () { return returnField.value })
         changeReturnAddress.checked = false
 
         amtField.checkboxValue = this.sendAll

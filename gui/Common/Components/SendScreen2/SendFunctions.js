@@ -83,12 +83,17 @@ function forThisAttempt(callback) {
     }
 }
 
+// The name step 0 asked the lookup for and waits on ({name, recipient}),
+// null when it waits for none.
+var _awaitedName = null
+
 function attemptHeld() {
     return _attemptHeld
 }
 
 function releaseAttempt() {
     _attemptHeld = false
+    _awaitedName = null
 }
 
 // The device in use was pulled out (TSDevices reports the current device
@@ -305,6 +310,7 @@ function _checkAddress(field, text, type, label) {
         return true
     if (AppSettings.addressDomainLookup) {
         // The form's name-resolution handler ends or continues the attempt.
+        _awaitedName = {name: String(text), recipient: field === toField}
         TSWallets.resolveName(type, text)
         return false
     }
@@ -324,6 +330,7 @@ function trx_0_verifyInputs() {
     _attemptHeld = true
     _attemptNumber += 1
     _signed = false
+    _awaitedName = null
     _guarded(13, "trx_0_verifyInputs", function () {
         Globals.logIfDebug("trx_0 reached")
         SkipExistCheck = false
@@ -341,13 +348,50 @@ function trx_0_verifyInputs() {
         } else if (!_delegationChecks()) {
             return
         }
-        if (!_feeKnown())
-            return
-        Globals.logIfDebug("calling trx_1_addressExists")
-        sendButton.btnDisabled = false
-        if (!root.stop)
-            trx_1_addressExists()
+        _lastChecks()
     })
+}
+
+// A name lookup's answer, while the form waits for it. Only the answer for
+// the name step 0 asked about goes on (one for the other field's name,
+// asked by an earlier attempt, would skip the check of the field still
+// waiting); the field takes it (the form's takeResolvedName) and step 0
+// goes on with the checks after that field, in the order a typed address
+// passes them. The recipient's answer is the return address's too when
+// both fields hold the name: it goes on once.
+function trx_0_nameAnswered(err, domainName, address) {
+    const awaited = _attemptHeld ? _awaitedName : null
+    if (awaited === null || awaited.name !== domainName)
+        return
+    _awaitedName = null
+    const first = root.takeResolvedName(awaited.recipient ? toField : returnField, awaited.recipient, err,
+                                        domainName, address)
+    if (first === "ignored")
+        stopCheckingTX()
+    if (first !== "accepted")
+        return
+    let returnTaken = !awaited.recipient
+    if (awaited.recipient) {
+        const back = root.takeResolvedName(returnField, false, err, domainName, address)
+        if (back === "refused")
+            return
+        returnTaken = back === "accepted"
+    }
+    _guarded(13, "trx_0_verifyInputs", function () {
+        const passed = returnTaken ? _parentFeeCheck() : _returnAndParentChecks(_destinationType())
+        if (passed)
+            _lastChecks()
+    })
+}
+
+// What step 0 checks after the fields, then step 1.
+function _lastChecks() {
+    if (!_feeKnown())
+        return
+    Globals.logIfDebug("calling trx_1_addressExists")
+    sendButton.btnDisabled = false
+    if (!root.stop)
+        trx_1_addressExists()
 }
 
 // A fee the rates never came for (vars.feeUnknown): nothing may be built
@@ -441,8 +485,19 @@ function _fieldChecks() {
     const type = _destinationType()
     if (!_checkAddress(toField, toField.value, type, "toField"))
         return false
-    if (String(root.returnAddress) !== "" && !_checkAddress(returnField, root.returnAddress, type, "returnField"))
+    return _returnAndParentChecks(type)
+}
+
+// The return address as typed (a name goes to the lookup, whose answer the
+// form puts in root.returnAddress, which the build takes), then the parent's
+// funds for the fee.
+function _returnAndParentChecks(type) {
+    if (String(returnField.value) !== "" && !_checkAddress(returnField, returnField.value, type, "returnField"))
         return false
+    return _parentFeeCheck()
+}
+
+function _parentFeeCheck() {
     if (Globals.selectedWalletParentWalletType !== Globals.selectedWalletType) {
         vars.parentWalletAmount.number = _parentAvailable()
         if (TSApplication.compare256(vars.parentWalletAmount.number, vars.totalTransactionFee.number) !== 1) {
@@ -543,8 +598,9 @@ function trx_3_fiatFee() {
         }
         root.inTheMidleOfTransaction = true
         if (TSApplication.compare256(vars.totalFeeAmountActualFiatTSValue.number, AppSettings.feeWarningAmt.number) === 1) {
-            const body = Titles.feeProceedTitle.arg(vars.totalFeeAmountActualFiatTSValue.string)
-                             .arg(AppSettings.selectedFiatTicker)
+            // The figure as the form's fee line shows it, in the same words.
+            const body = Titles.feeProceedTitle.arg(
+                        Globals.filterHTMLUserInput(vars.totalFeeAmountActualFiatTSValue.stringNullFiatFormatted))
             _outOfSight(function () {
                 Globals.popupConfirm({
                     titleText: Titles.highFeeTitle,
@@ -770,7 +826,9 @@ function trx_b9_generateTransaction() {
         const memo = _present(sendButton.trx_5_xDstId) ? sendButton.trx_5_xDstId : destinationTagField.value
         const amount = Functions.siteAmount() ? vars.wcAmount.number : vars.sendAmtSubtracted.number
         const fee = vars.transactionCost.number
-        const change = returnField.value
+        // The return address the checks passed: a name typed there stands
+        // resolved in root.returnAddress.
+        const change = root.returnAddress
         if (Globals.isBitcoin) {
             p.bitcoin.destination = dst
             p.bitcoin.amount = amount

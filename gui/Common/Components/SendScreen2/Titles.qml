@@ -118,7 +118,7 @@ Item {
     readonly property string unexpectedError: qsTr("An unexpected error occured. Error code: TE_%1")
     readonly property string exchangeError: qsTr("The exchange provided an unfunded account with a minimum amount that is too low to create it. Please contact their support and give them this information: Unfunded %1 account - %2 - with minAmount: %3")
     readonly property string highFeeTitle: qsTr("High Transaction Fee!")
-    readonly property string feeProceedTitle: qsTr("This transaction would cost %1 %2 in fees! Are you sure you want to proceed?")
+    readonly property string feeProceedTitle: qsTr("This transaction would cost %1 in fees! Are you sure you want to proceed?")
     readonly property string unUsualFeeTitle: qsTr("Unusual fee")
     readonly property string tooLowFeeTitle: qsTr("You submitted the transaction with a fee below recommended limits, the transaction may be rejected by the network. Are you sure you want to continue?")
     readonly property string tooHighFeeTitle: qsTr("You submitted the transaction with a fee far above recommended limits. Your transaction would likely succeed with lower fees. Are you sure you want to continue?")
