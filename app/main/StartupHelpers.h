@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QLocalServer;
 class QPixmap;
 class QQmlEngine;
 class QQuickWindow;
@@ -242,6 +243,14 @@ private:
     std::unique_ptr<QSharedMemory> marker_;
 };
 QString olderEventSocketName();
+// Serves olderEventSocketName() on `server` and then holds `mark`: an older
+// start that finds the mark held writes its link to that socket, so the
+// mark is held only while this run serves the socket itself. A socket a
+// crashed run of this user's left there goes first; anything else under the
+// name (another account's socket, a file, a folder, a link) is left as it
+// is, whoever runs the program. Answers "" when both are in place, else
+// why not, with neither held.
+QString serveOlderLinks(QLocalServer& server, OlderVersionMark& mark);
 // Whether the client on `descriptor` (a connected local socket) runs as
 // this user.
 bool takesPeer(qintptr descriptor);

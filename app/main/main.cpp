@@ -228,16 +228,8 @@ int main(int argc, char* argv[])
     // opening a second window on the same settings.
     startup::OlderVersionMark olderMark;
     QLocalServer olderLinks;
-    QString olderUnseen = instanceMarker.held() ? olderMark.hold() : QStringLiteral("no guard");
-    if (olderUnseen.isEmpty()) {
-        const QString name = startup::olderEventSocketName();
-        // What is left under the name is a crashed older run's: a running
-        // one was found above. Another account's is not removed.
-        QLocalServer::removeServer(name);
-        olderLinks.setSocketOptions(QLocalServer::UserAccessOption);
-        if (!olderLinks.listen(name))
-            olderUnseen = QStringLiteral("%1: %2").arg(name, olderLinks.errorString());
-    }
+    const QString olderUnseen =
+        instanceMarker.held() ? startup::serveOlderLinks(olderLinks, olderMark) : QStringLiteral("no guard");
 
     // Runs that were killed leave their temporary folders behind; the first
     // instance clears them before it makes its own.
