@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@
 #include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -704,12 +706,26 @@ bool InstanceMarker::claim()
 namespace {
 
 // Connects `socket` to `socketName` for writing when a server of this same
-// user answers there; else why not.
-QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs)
+// user answers there; else why not. With `awaitServer`, a run is known to
+// hold its guard: started at the same moment as this one, it may not listen
+// yet, and its socket is waited for up to `waitMs` as well.
+QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs, bool awaitServer)
 {
-    socket.connectToServer(socketName, QIODevice::WriteOnly);
-    if (!socket.waitForConnected(waitMs))
-        return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        socket.connectToServer(socketName, QIODevice::WriteOnly);
+        if (socket.waitForConnected(waitMs))
+            break;
+        // No socket yet, or one a crashed run left that nobody listens on
+        // yet.
+        const bool notYet = socket.error() == QLocalSocket::ServerNotFoundError ||
+                            socket.error() == QLocalSocket::ConnectionRefusedError;
+        if (!awaitServer || !notYet || waited.elapsed() >= waitMs)
+            return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
+        socket.abort();
+        QThread::msleep(50);
+    }
     // Checked before the link (and a WalletConnect key with it) is written,
     // whoever may make the name.
     if (!takesPeer(socket.socketDescriptor())) {
@@ -737,7 +753,7 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
     if (socketName.isEmpty())
         return QStringLiteral("there is no folder of this user's own to find it in");
     QLocalSocket socket;
-    const QString failed = connectOwnServer(socket, socketName, waitMs);
+    const QString failed = connectOwnServer(socket, socketName, waitMs, true);
     return failed.isEmpty() ? writeLink(socket, socketName, link, waitMs) : failed;
 }
 
@@ -967,7 +983,7 @@ OlderRun findOlderRun(const QByteArray& link, int waitMs)
     // another account's server under the name is none of ours.
     const QString socketName = olderEventSocketName();
     QLocalSocket socket;
-    const QString failed = connectOwnServer(socket, socketName, waitMs);
+    const QString failed = connectOwnServer(socket, socketName, waitMs, older.running);
     if (!failed.isEmpty()) {
         older.problem = failed;
         return older;

@@ -200,8 +200,10 @@ private:
 };
 
 // Hands `link` to the running instance over `socketName`, waiting up to
-// `waitMs` for each step. Only a server of this same user is given it.
-// Returns "" when handed over, else why not.
+// `waitMs` for each step: one started at the same moment as this start
+// holds the guard before it listens, and its socket is waited for as
+// well. Only a server of this same user is given it. Returns "" when
+// handed over, else why not.
 QString handOverLink(const QString& socketName, const QByteArray& link, int waitMs);
 
 // A version from before the guard above, still running (the tray keeps it
@@ -213,8 +215,9 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
 // is held (some process attached to a segment this user made) or a server
 // of this user's answers on its socket; a segment or a socket a run that
 // crashed left behind is no run. Given `link`, it is handed over there,
-// waiting up to `waitMs` for each step; `problem` then says why it could not
-// be.
+// waiting up to `waitMs` for each step (a run whose segment is held, for its
+// socket too: that version listens only once its start is done); `problem`
+// then says why it could not be.
 struct OlderRun {
     bool running = false;
     QString problem;

@@ -18,6 +18,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include <unistd.h>
+
 #include "app/core/MetaTypes.h"
 #include "app/core/TSAmount.h"
 #include "app/core/TSLib.h"
@@ -131,13 +133,17 @@ struct TarvoLibData::CallbackLink {
     TarvoLibData* owner = nullptr;  // under mutex
 };
 
-TarvoLibData::TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level)
+TarvoLibData::TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level,
+                           std::optional<LinkSocket> links)
     : debugLevel(level), eventServer(new QLocalServer)
 {
     link = new CallbackLink;
     link->owner = this;
     initResult = tl_Init(&TarvoLibData::deviceCallback, link, 1, int(debugLevel), 0);
     if (initResult != 0) {
+        // The program ends: nothing is taken there.
+        if (links && links->descriptor >= 0)
+            ::close(links->descriptor);
         // A library that did not start keeps no callback, so the link can go.
         delete link;
         link = nullptr;
@@ -148,7 +154,11 @@ TarvoLibData::TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo
     registerTypes();
     buildBackEnd(application, engine);
     registerSingletons();
-    listen();
+    if (!links) {
+        links.emplace();
+        links->descriptor = startup::runFolder().listen(QStringLiteral("tsrevent"), &links->problem);
+    }
+    listen(*links);
 }
 
 TarvoLibData::~TarvoLibData()
@@ -358,7 +368,7 @@ QString TarvoLibData::eventServerName(QString* problem) const
     return startup::eventSocketName(problem);
 }
 
-void TarvoLibData::listen()
+void TarvoLibData::listen(const LinkSocket& links)
 {
     // The update service's certificate is not added to the process-wide TLS
     // default: every host would then be trusted on its word. Requests to the
@@ -367,10 +377,9 @@ void TarvoLibData::listen()
     // Only this user may hand links over: the socket is made in the run's
     // folder through its descriptor (a socket left by a run that crashed
     // goes first), and the server takes it from there.
-    QString problem;
-    const int listening = startup::runFolder().listen(QStringLiteral("tsrevent"), &problem);
-    if (listening >= 0) {
-        if (eventServer->listen(qintptr(listening)))
+    QString problem = links.problem;
+    if (links.descriptor >= 0) {
+        if (eventServer->listen(qintptr(links.descriptor)))
             return;
         problem = QStringLiteral("%1: %2").arg(eventServerName(), eventServer->errorString());
     }
@@ -383,7 +392,7 @@ void TarvoLibData::listen()
 
 void TarvoLibData::serveLinks(QLocalServer* server, std::function<bool(qintptr)> takes)
 {
-    connect(server, &QLocalServer::newConnection, this, [this, server, takes = std::move(takes)] {
+    const auto take = [this, server, takes = std::move(takes)] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             if (takes(socket->socketDescriptor())) {
                 takeLinkFrom(socket);
@@ -392,7 +401,11 @@ void TarvoLibData::serveLinks(QLocalServer* server, std::function<bool(qintptr)>
                 socket->deleteLater();
             }
         }
-    });
+    };
+    connect(server, &QLocalServer::newConnection, this, take);
+    // The server listened from the start on: what it took before this
+    // told no one.
+    QMetaObject::invokeMethod(this, take, Qt::QueuedConnection);
 }
 
 void TarvoLibData::onNewEventConnection()

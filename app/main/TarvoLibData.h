@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "app/core/TSInfo.h"
 #include "devicelib/api/tarvolib.h"
@@ -53,7 +54,16 @@ public:
     // A second start that sends nothing for this long is dropped.
     static constexpr int kLinkWaitMs = 5000;
 
-    TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level);
+    // The socket second starts hand their links to, listened on by the
+    // start before anything slow (RuntimeFolder::listen's descriptor, -1
+    // with why not), so that a link handed over meanwhile waits there;
+    // without it, the socket is made here, once the back end is built.
+    struct LinkSocket {
+        int descriptor = -1;
+        QString problem;
+    };
+    TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level,
+                 std::optional<LinkSocket> links = std::nullopt);
     ~TarvoLibData() override;
 
     int initResult = 0;
@@ -101,7 +111,7 @@ private:
     void registerTypes();
     void buildBackEnd(QApplication* application, QQmlEngine* engine);
     void registerSingletons();
-    void listen();
+    void listen(const LinkSocket& links);
     void takeLinkFrom(QLocalSocket* socket);
     void finishLink(QLocalSocket* socket);
 

@@ -230,6 +230,11 @@ int main(int argc, char* argv[])
     QLocalServer olderLinks;
     const QString olderUnseen =
         instanceMarker.held() ? startup::serveOlderLinks(olderLinks, olderMark) : QStringLiteral("no guard");
+    // A start at the same moment finds the guard held and hands its link
+    // over: the socket is there before anything slow is built, and the link
+    // waits in it until the back end takes it.
+    TarvoLibData::LinkSocket links;
+    links.descriptor = runtimeFolder.listen(QStringLiteral("tsrevent"), &links.problem);
 
     // Runs that were killed leave their temporary folders behind; the first
     // instance clears them before it makes its own.
@@ -284,7 +289,7 @@ int main(int argc, char* argv[])
     startup::FreedMemoryRelease freedMemory(startup::systemFreedMemory(), 2000, std::size_t{8} << 20);
 
     auto* engine = new QQmlApplicationEngine;
-    auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel));
+    auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel), links);
     if (olderUnseen.isEmpty())
         root->serveLinks(&olderLinks, &startup::takesPeer);
     else if (instanceMarker.held())

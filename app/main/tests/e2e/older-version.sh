@@ -182,4 +182,30 @@ code=$?
 [[ $code == 3 ]] || fail "the older start after the program ended: $said ($code)"
 [[ ! -e "$TMPDIR/tsrevent.$(id -u)" ]] || fail "the program left the older version's socket behind"
 quiet after
+
+# Two starts at the same moment, each with a link, as a desktop starts the
+# program for two links opened at once: one window, and both links reach
+# it; the other start ends with 0.
+ts_e2e_profile together
+start together-one -debugLevel=5 -protocolUrl=tessaro://one
+one=$pid
+start together-two -debugLevel=5 -protocolUrl=tessaro://two
+two=$pid
+until_true 600 ts_main_window >/dev/null || fail "no window for the two starts at once"
+log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+for link in one two; do
+  until_true 300 grep -q "Link opened: $link\$" "$log" || fail "the link of the start '$link' did not reach the window"
+done
+until_true 600 eval '! kill -0 $one 2>/dev/null || ! kill -0 $two 2>/dev/null' || fail "both starts at once run on"
+if kill -0 "$one" 2>/dev/null; then winner=$one loser=$two; else winner=$two loser=$one; fi
+wait "$loser"
+code=$?
+[[ $code == 0 ]] || fail "the start that handed its link over ended with $code"
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 600 eval "! kill -0 $winner 2>/dev/null" || fail "the program runs on after its window was closed"
+wait "$winner"
+code=$?
+[[ $code == 0 ]] || fail "closing the window ended with $code"
+quiet together-one
+quiet together-two
 echo "PASS"
