@@ -673,8 +673,14 @@ InstanceMarker::InstanceMarker(const RuntimeFolder& folder) : folder_(folder) {}
 
 InstanceMarker::~InstanceMarker()
 {
+    release();
+}
+
+void InstanceMarker::release()
+{
     if (fd_ >= 0)
         close(fd_);
+    fd_ = -1;
 }
 
 bool InstanceMarker::claim()

@@ -191,6 +191,8 @@ public:
     // `problem()` says why.
     bool claim();
     bool held() const { return fd_ >= 0; }
+    // Lets go of the mark, for a start that ends without running.
+    void release();
     QString problem() const { return problem_; }
 
 private:

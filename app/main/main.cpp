@@ -218,6 +218,10 @@ int main(int argc, char* argv[])
             if (relayed)
                 return anotherCopyRuns(true, *relayed);
         }
+        // This start does not run: the next one (the bus's, for a link the
+        // desktop opens while the box below is open) is to find the guard
+        // free and relay its link in turn.
+        instanceMarker.release();
         return anotherCopyRuns(!protocolUrl.isEmpty(), older.problem);
     }
     if (!instanceMarker.held())
