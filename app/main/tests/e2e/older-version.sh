@@ -21,7 +21,9 @@
 #   --start): it hands its link to the program, and without one says another
 #   copy runs; once the program has ended, it would run;
 # - two starts at the same moment, each with a link: one window, and both
-#   links reach it.
+#   links reach it;
+# - beside that run, a start in the environment the installed program's
+#   check (scripts/check-install.py) gives it shows its own window.
 #
 #   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
 # Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
@@ -206,6 +208,45 @@ if kill -0 "$one" 2>/dev/null; then winner=$one loser=$two; else winner=$two los
 wait "$loser"
 code=$?
 [[ $code == 0 ]] || fail "the start that handed its link over ended with $code"
+
+# The installed program's check (scripts/check-install.py) starts it beside
+# this run, as it starts beside a developer's own copy: in the environment
+# it gives, the start shows a window of its own, not the "only one copy"
+# box.
+check=$root/check
+mkdir -p "$check"
+python3 - "$ts_e2e_repo/scripts/check-install.py" "$check" "$DISPLAY" >"$check/environment" <<'PY' ||
+import importlib.util, sys
+spec = importlib.util.spec_from_file_location("check_install", sys.argv[1])
+check_install = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check_install)
+environment, _ = check_install.program_environment(sys.argv[2], sys.argv[3])
+sys.stdout.write("".join(name + "=" + value + "\0" for name, value in environment.items()))
+PY
+  fail "no environment from the install check"
+mapfile -d '' environment <"$check/environment"
+env -i "${environment[@]}" "$program" >>"$root/program.log" 2>"$root/checked.err" &
+checked=$!
+pids+=($checked)
+# Its main window: the splash, unnamed at first, is not it.
+checked_window() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$checked" --name '^Tessaro$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: 460x180\$" && continue
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+until_true 600 eval 'checked_window >/dev/null || error_window || ! kill -0 $checked 2>/dev/null' ||
+  fail "the install check's start shows nothing"
+checked_window >/dev/null || fail "the install check's start beside the program shows no window of its own"
+python3 "$here/close-window.py" "$(checked_window)"
+until_true 600 eval "! kill -0 $checked 2>/dev/null" || fail "the install check's start runs on after its window was closed"
+wait "$checked"
+code=$?
+[[ $code == 0 ]] || fail "the install check's start ended with $code"
+quiet checked
 python3 "$here/close-window.py" "$(ts_main_window)"
 until_true 600 eval "! kill -0 $winner 2>/dev/null" || fail "the program runs on after its window was closed"
 wait "$winner"
