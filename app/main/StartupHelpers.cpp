@@ -903,8 +903,15 @@ QString ownSegment(const QString& name)
 
 }  // namespace
 
+void OlderVersionMark::release()
+{
+    marker_.reset();
+}
+
 QString OlderVersionMark::hold()
 {
+    if (marker_)
+        return {};
     auto marker = std::make_unique<QSharedMemory>(olderMarkerKey());
     // The key files in the temporary folder name the segment and the
     // semaphore Qt makes and waits on around it: nothing of another
@@ -967,12 +974,16 @@ QString serveOlderLinks(QLocalServer& server, OlderVersionMark& mark)
     // Qt binds a socket of the user's alone elsewhere and renames it to the
     // name, which would replace whatever lies there where the system lets
     // it.
-    if (lstat(path.constData(), &status) == 0)
+    if (lstat(path.constData(), &status) == 0) {
+        mark.release();
         return status.st_uid == getuid() ? QStringLiteral("%1 is no socket").arg(name)
                                          : QStringLiteral("%1 is another user's").arg(name);
+    }
     server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server.listen(name))
+    if (!server.listen(name)) {
+        mark.release();
         return QStringLiteral("%1: %2").arg(name, server.errorString());
+    }
     const QString unheld = mark.hold();
     if (!unheld.isEmpty())
         server.close();

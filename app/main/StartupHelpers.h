@@ -241,8 +241,10 @@ public:
     OlderVersionMark(const OlderVersionMark&) = delete;
     OlderVersionMark& operator=(const OlderVersionMark&) = delete;
 
-    // Answers "" when the segment is held, else why not.
+    // Answers "" when the segment is held (or was already), else why not.
     QString hold();
+    // Lets go of the segment.
+    void release();
 
 private:
     std::unique_ptr<QSharedMemory> marker_;
@@ -254,7 +256,8 @@ QString olderEventSocketName();
 // crashed run of this user's left there goes first; anything else under the
 // name (another account's socket, a file, a folder, a link) is left as it
 // is, whoever runs the program. Answers "" when both are in place, else
-// why not, with neither held.
+// why not, with neither held. Called again for a server that stopped
+// listening, it listens again, or lets go of the mark.
 QString serveOlderLinks(QLocalServer& server, OlderVersionMark& mark);
 // Whether the client on `descriptor` (a connected local socket) runs as
 // this user.

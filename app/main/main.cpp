@@ -295,7 +295,9 @@ int main(int argc, char* argv[])
     auto* engine = new QQmlApplicationEngine;
     auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel), links);
     if (olderUnseen.isEmpty())
-        root->serveLinks(&olderLinks, &startup::takesPeer);
+        root->serveLinks(&olderLinks, &startup::takesPeer, [&olderLinks, &olderMark] {
+            return startup::serveOlderLinks(olderLinks, olderMark).isEmpty();
+        });
     else if (instanceMarker.held())
         root->onLogData(TSInfo::DL_Info, QStringLiteral("An older version started now would not see this run: ")
                                              + olderUnseen);
