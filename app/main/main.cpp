@@ -298,9 +298,14 @@ int main(int argc, char* argv[])
         root->serveLinks(&olderLinks, &startup::takesPeer, [&olderLinks, &olderMark] {
             return startup::serveOlderLinks(olderLinks, olderMark).isEmpty();
         });
-    else if (instanceMarker.held())
-        root->onLogData(TSInfo::DL_Info, QStringLiteral("An older version started now would not see this run: ")
-                                             + olderUnseen);
+    else if (instanceMarker.held()) {
+        // Something under the older version's names that is not this
+        // user's, as another account may plant it: said where the user's
+        // session keeps a program's messages, whatever the log's level.
+        const QString line = QStringLiteral("An older version started now would not see this run: ") + olderUnseen;
+        qWarning().noquote() << line;
+        root->onLogData(TSInfo::DL_Info, line);
+    }
 
     // Where the desktop opens links with this run, and starts it for one.
     // A session without a bus (a container, a login without a session

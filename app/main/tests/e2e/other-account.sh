@@ -240,6 +240,8 @@ for keyfile in others users; do
   until_true 600 ts_main_window >/dev/null || fail "the program waits on the other account's semaphore ($keyfile key file)"
   until_true 300 grep -q "An older version started now would not see this run: the semaphore" "$log" ||
     fail "the program does not say why an older version would not see it ($keyfile key file)"
+  grep -q "An older version started now would not see this run: the semaphore" "$root/semaphore.err" ||
+    fail "the program does not say on stderr why an older version would not see it ($keyfile key file)"
   python3 "$here/close-window.py" "$(ts_main_window)"
   until_true 300 eval '! kill -0 $pid 2>/dev/null' || fail "the program runs on after its window was closed"
   wait "$pid"
