@@ -18,7 +18,8 @@ prefix of its own, is the program users get. Checks that
   bytes and as text, its loopback services, its API keys and texts), no
   TESSARO_TEST_ variable, no test driver;
 - the installed program starts from there on a virtual display of its own
-  with a fresh home, shows its window (the lock screen: no device), takes no
+  with a fresh home, runtime folder and temporary folder (whatever runs
+  beside it), shows its window (the lock screen: no device), takes no
   driver when asked for one, and ends with 0 and nothing on stderr when its
   window is closed.
 
@@ -352,22 +353,37 @@ def geometry(env, window):
     return (int(found.group(1)), int(found.group(2))) if found else (0, 0)
 
 
+def program_environment(scratch, display):
+    """The installed program's environment for its start on `display`: a
+    home, a runtime folder and a temporary folder of its own below
+    `scratch`, whatever runs beside it (the developer's own copy of the
+    program marks its run in the account's temporary folder, where an older
+    version looks for it, and a start there would take that copy for one).
+    Returns it and the test driver's socket it asks for."""
+    home = os.path.join(scratch, "home")
+    runtime = os.path.join(scratch, "run")
+    temporary = os.path.join(scratch, "tmp")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    os.makedirs(temporary, mode=0o700)
+    # No session bus of the caller's: the program would take its name
+    # there, and the caller's desktop would open links with it.
+    env = {key: value for key, value in os.environ.items()
+           if not key.startswith(("TESSARO_", "XDG_", "QT_", "LD_PRELOAD", "DBUS_"))}
+    env.update(HOME=home, XDG_RUNTIME_DIR=runtime, TMPDIR=temporary, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+               LP_NUM_THREADS="0")
+    # Asked for, as the tests ask a test build: a program that ships
+    # takes no driver.
+    driver = os.path.join(runtime, "driver.sock")
+    env["TESSARO_TEST_DRIVER"] = driver
+    return env, driver
+
+
 def check_start(prefix, scratch):
     server, display = start_display(scratch)
     try:
-        home = os.path.join(scratch, "home")
-        runtime = os.path.join(scratch, "run")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        # No session bus of the caller's: the program would take its name
-        # there, and the caller's desktop would open links with it.
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("TESSARO_", "XDG_", "QT_", "LD_PRELOAD", "DBUS_"))}
-        env.update(HOME=home, XDG_RUNTIME_DIR=runtime, DISPLAY=display, QT_QPA_PLATFORM="xcb", LP_NUM_THREADS="0")
-        # Asked for, as the tests ask a test build: a program that ships
-        # takes no driver.
-        driver = os.path.join(runtime, "driver.sock")
-        env["TESSARO_TEST_DRIVER"] = driver
+        env, driver = program_environment(scratch, display)
+        home = env["HOME"]
         err = open(os.path.join(scratch, "tessaro.err"), "w+")
         program = subprocess.Popen([os.path.join(prefix, "bin/tessaro")], env=env, cwd=home,
                                    stdout=subprocess.DEVNULL, stderr=err)

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QPixmap>
 #include <QQmlComponent>
@@ -18,6 +20,7 @@
 #include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -35,6 +38,7 @@
 #include <sys/file.h>
 #include <sys/ipc.h>
 #include <sys/resource.h>
+#include <sys/sem.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -669,8 +673,14 @@ InstanceMarker::InstanceMarker(const RuntimeFolder& folder) : folder_(folder) {}
 
 InstanceMarker::~InstanceMarker()
 {
+    release();
+}
+
+void InstanceMarker::release()
+{
     if (fd_ >= 0)
         close(fd_);
+    fd_ = -1;
 }
 
 bool InstanceMarker::claim()
@@ -702,12 +712,26 @@ bool InstanceMarker::claim()
 namespace {
 
 // Connects `socket` to `socketName` for writing when a server of this same
-// user answers there; else why not.
-QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs)
+// user answers there; else why not. With `awaitServer`, a run is known to
+// hold its guard: started at the same moment as this one, it may not listen
+// yet, and its socket is waited for up to `waitMs` as well.
+QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs, bool awaitServer)
 {
-    socket.connectToServer(socketName, QIODevice::WriteOnly);
-    if (!socket.waitForConnected(waitMs))
-        return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        socket.connectToServer(socketName, QIODevice::WriteOnly);
+        if (socket.waitForConnected(waitMs))
+            break;
+        // No socket yet, or one a crashed run left that nobody listens on
+        // yet.
+        const bool notYet = socket.error() == QLocalSocket::ServerNotFoundError ||
+                            socket.error() == QLocalSocket::ConnectionRefusedError;
+        if (!awaitServer || !notYet || waited.elapsed() >= waitMs)
+            return QStringLiteral("%1: %2").arg(socketName, socket.errorString());
+        socket.abort();
+        QThread::msleep(50);
+    }
     // Checked before the link (and a WalletConnect key with it) is written,
     // whoever may make the name.
     if (!takesPeer(socket.socketDescriptor())) {
@@ -735,7 +759,7 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
     if (socketName.isEmpty())
         return QStringLiteral("there is no folder of this user's own to find it in");
     QLocalSocket socket;
-    const QString failed = connectOwnServer(socket, socketName, waitMs);
+    const QString failed = connectOwnServer(socket, socketName, waitMs, true);
     return failed.isEmpty() ? writeLink(socket, socketName, link, waitMs) : failed;
 }
 
@@ -790,25 +814,180 @@ OlderVersionMark::OlderVersionMark() = default;
 
 OlderVersionMark::~OlderVersionMark() = default;
 
+namespace {
+
+// The key file of the semaphore Qt guards the segment's making with: named
+// as the segment's, with its own prefix, in the temporary folder.
+QString semaphoreKeyFile(const QSharedMemory& marker)
+{
+    QString name = marker.nativeKey();
+    const qsizetype at = name.lastIndexOf(QLatin1String("/qipc_sharedmemory_"));
+    if (at < 0)
+        return {};
+    return name.replace(at, qsizetype(sizeof("/qipc_sharedmemory_") - 1), QStringLiteral("/qipc_systemsem_"));
+}
+
+// A System V object's owner and maker are this user.
+bool ownIpc(const ipc_perm& permissions)
+{
+    return permissions.uid == getuid() && permissions.cuid == getuid();
+}
+
+// The key file `name` of the `what` ("segment", "semaphore"), made this
+// user's where missing (`made` then says so) as Qt makes one; "" when it is
+// this user's plain file, else why it is not to be used. Another account's
+// key file is the name of objects that account made.
+QString ownKeyFile(const QString& name, const char* what, bool* made)
+{
+    const QByteArray path = QFile::encodeName(name);
+    *made = false;
+    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0640);
+    if (fd >= 0) {
+        close(fd);
+        *made = true;
+        return {};
+    }
+    struct stat status {};
+    if (errno != EEXIST || lstat(path.constData(), &status) != 0)
+        return QStringLiteral("the %1's key file %2: %3")
+            .arg(QLatin1String(what), name, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode) || status.st_uid != getuid())
+        return QStringLiteral("the %1's key file %2 is not this user's").arg(QLatin1String(what), name);
+    return {};
+}
+
+// The semaphore under the key file `name`: made now as this user's alone,
+// or one there already of this user's (a crashed run's); another account's
+// is neither used nor waited on. `made` says whether it was made here.
+QString ownSemaphore(const QString& name, int* made)
+{
+    *made = -1;
+    const key_t key = ftok(QFile::encodeName(name).constData(), 'Q');
+    if (key == -1)
+        return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+    int id = semget(key, 1, 0600 | IPC_CREAT | IPC_EXCL);
+    if (id >= 0) {
+        *made = id;
+        return {};
+    }
+    if (errno != EEXIST)
+        return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+    id = semget(key, 0, 0);
+    semid_ds semaphore {};
+    union {
+        int value;
+        semid_ds* status;
+        unsigned short* values;
+    } argument {};
+    argument.status = &semaphore;
+    if (id < 0 || semctl(id, 0, IPC_STAT, argument) != 0 || !ownIpc(semaphore.sem_perm))
+        return QStringLiteral("the semaphore of %1 is not this user's").arg(name);
+    return {};
+}
+
+// The segment under the key file `name`, where there is one, is this
+// user's.
+QString ownSegment(const QString& name)
+{
+    const key_t key = ftok(QFile::encodeName(name).constData(), 'Q');
+    if (key == -1)
+        return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+    const int id = shmget(key, 0, 0);
+    if (id < 0 && errno == ENOENT)
+        return {};
+    shmid_ds segment {};
+    if (id < 0 || shmctl(id, IPC_STAT, &segment) != 0 || !ownIpc(segment.shm_perm))
+        return QStringLiteral("the segment of %1 is not this user's").arg(name);
+    return {};
+}
+
+}  // namespace
+
+void OlderVersionMark::release()
+{
+    marker_.reset();
+}
+
 QString OlderVersionMark::hold()
 {
+    if (marker_)
+        return {};
     auto marker = std::make_unique<QSharedMemory>(olderMarkerKey());
-    // The key file in the temporary folder is the segment's name: one of
-    // another account's is not ours to take.
-    const QByteArray keyFile = QFile::encodeName(marker->nativeKey());
-    struct stat status {};
-    if (lstat(keyFile.constData(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_uid != getuid()))
-        return QStringLiteral("%1 is not this user's").arg(marker->nativeKey());
-    if (!marker->create(16)) {
-        // As the older version clears one: a segment nobody is attached
-        // to goes with the last detach.
-        if (marker->attach())
-            marker->detach();
-        if (!marker->create(16))
-            return marker->errorString();
+    // The key files in the temporary folder name the segment and the
+    // semaphore Qt makes and waits on around it: nothing of another
+    // account's under them is taken, and a semaphore of another account's
+    // would keep the start waiting for good. Made first where missing, so
+    // that what is checked is what Qt then uses.
+    const QString segmentFile = marker->nativeKey();
+    const QString semaphoreFile = semaphoreKeyFile(*marker);
+    bool madeSegmentFile = false;
+    bool madeSemaphoreFile = false;
+    int madeSemaphore = -1;
+    QString problem = ownKeyFile(segmentFile, "segment", &madeSegmentFile);
+    if (problem.isEmpty())
+        problem = semaphoreFile.isEmpty() ? QStringLiteral("%1 has no semaphore's name").arg(segmentFile)
+                                          : ownKeyFile(semaphoreFile, "semaphore", &madeSemaphoreFile);
+    if (problem.isEmpty())
+        problem = ownSemaphore(semaphoreFile, &madeSemaphore);
+    if (problem.isEmpty())
+        problem = ownSegment(segmentFile);
+    const bool qtTakes = problem.isEmpty();
+    if (qtTakes) {
+        if (!marker->create(16)) {
+            // As the older version clears one: a segment nobody is attached
+            // to goes with the last detach.
+            if (marker->attach())
+                marker->detach();
+            if (!marker->create(16))
+                problem = marker->errorString();
+        }
+        if (problem.isEmpty()) {
+            // Qt took what was made here as its own, and removes it with
+            // the segment.
+            marker_ = std::move(marker);
+            return {};
+        }
     }
-    marker_ = std::move(marker);
-    return {};
+    // Once Qt has taken the semaphore, it removes it and its key file
+    // itself.
+    marker.reset();
+    if (!qtTakes && madeSemaphore >= 0)
+        semctl(madeSemaphore, 0, IPC_RMID);
+    if (!qtTakes && madeSemaphoreFile)
+        unlink(QFile::encodeName(semaphoreFile).constData());
+    if (madeSegmentFile)
+        unlink(QFile::encodeName(segmentFile).constData());
+    return problem;
+}
+
+QString serveOlderLinks(QLocalServer& server, OlderVersionMark& mark)
+{
+    const QString name = olderEventSocketName();
+    const QByteArray path = QFile::encodeName(name);
+    // What is left under the name is a crashed older run's or this
+    // version's: a running one was found before. The sticky temporary
+    // folder keeps another account's from being removed, but not for an
+    // administrator, whose start would take it over.
+    struct stat status {};
+    if (lstat(path.constData(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid())
+        unlink(path.constData());
+    // Qt binds a socket of the user's alone elsewhere and renames it to the
+    // name, which would replace whatever lies there where the system lets
+    // it.
+    if (lstat(path.constData(), &status) == 0) {
+        mark.release();
+        return status.st_uid == getuid() ? QStringLiteral("%1 is no socket").arg(name)
+                                         : QStringLiteral("%1 is another user's").arg(name);
+    }
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server.listen(name)) {
+        mark.release();
+        return QStringLiteral("%1: %2").arg(name, server.errorString());
+    }
+    const QString unheld = mark.hold();
+    if (!unheld.isEmpty())
+        server.close();
+    return unheld;
 }
 
 OlderRun findOlderRun(const QByteArray& link, int waitMs)
@@ -821,7 +1000,7 @@ OlderRun findOlderRun(const QByteArray& link, int waitMs)
     // another account's server under the name is none of ours.
     const QString socketName = olderEventSocketName();
     QLocalSocket socket;
-    const QString failed = connectOwnServer(socket, socketName, waitMs);
+    const QString failed = connectOwnServer(socket, socketName, waitMs, older.running);
     if (!failed.isEmpty()) {
         older.problem = failed;
         return older;

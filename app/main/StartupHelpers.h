@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QLocalServer;
 class QPixmap;
 class QQmlEngine;
 class QQuickWindow;
@@ -190,6 +191,8 @@ public:
     // `problem()` says why.
     bool claim();
     bool held() const { return fd_ >= 0; }
+    // Lets go of the mark, for a start that ends without running.
+    void release();
     QString problem() const { return problem_; }
 
 private:
@@ -199,8 +202,10 @@ private:
 };
 
 // Hands `link` to the running instance over `socketName`, waiting up to
-// `waitMs` for each step. Only a server of this same user is given it.
-// Returns "" when handed over, else why not.
+// `waitMs` for each step: one started at the same moment as this start
+// holds the guard before it listens, and its socket is waited for as
+// well. Only a server of this same user is given it. Returns "" when
+// handed over, else why not.
 QString handOverLink(const QString& socketName, const QByteArray& link, int waitMs);
 
 // A version from before the guard above, still running (the tray keeps it
@@ -212,8 +217,9 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
 // is held (some process attached to a segment this user made) or a server
 // of this user's answers on its socket; a segment or a socket a run that
 // crashed left behind is no run. Given `link`, it is handed over there,
-// waiting up to `waitMs` for each step; `problem` then says why it could not
-// be.
+// waiting up to `waitMs` for each step (a run whose segment is held, for its
+// socket too: that version listens only once its start is done); `problem`
+// then says why it could not be.
 struct OlderRun {
     bool running = false;
     QString problem;
@@ -235,13 +241,24 @@ public:
     OlderVersionMark(const OlderVersionMark&) = delete;
     OlderVersionMark& operator=(const OlderVersionMark&) = delete;
 
-    // Answers "" when the segment is held, else why not.
+    // Answers "" when the segment is held (or was already), else why not.
     QString hold();
+    // Lets go of the segment.
+    void release();
 
 private:
     std::unique_ptr<QSharedMemory> marker_;
 };
 QString olderEventSocketName();
+// Serves olderEventSocketName() on `server` and then holds `mark`: an older
+// start that finds the mark held writes its link to that socket, so the
+// mark is held only while this run serves the socket itself. A socket a
+// crashed run of this user's left there goes first; anything else under the
+// name (another account's socket, a file, a folder, a link) is left as it
+// is, whoever runs the program. Answers "" when both are in place, else
+// why not, with neither held. Called again for a server that stopped
+// listening, it listens again, or lets go of the mark.
+QString serveOlderLinks(QLocalServer& server, OlderVersionMark& mark);
 // Whether the client on `descriptor` (a connected local socket) runs as
 // this user.
 bool takesPeer(qintptr descriptor);

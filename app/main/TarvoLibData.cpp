@@ -18,6 +18,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include <unistd.h>
+
 #include "app/core/MetaTypes.h"
 #include "app/core/TSAmount.h"
 #include "app/core/TSLib.h"
@@ -131,13 +133,17 @@ struct TarvoLibData::CallbackLink {
     TarvoLibData* owner = nullptr;  // under mutex
 };
 
-TarvoLibData::TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level)
+TarvoLibData::TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level,
+                           std::optional<LinkSocket> links)
     : debugLevel(level), eventServer(new QLocalServer)
 {
     link = new CallbackLink;
     link->owner = this;
     initResult = tl_Init(&TarvoLibData::deviceCallback, link, 1, int(debugLevel), 0);
     if (initResult != 0) {
+        // The program ends: nothing is taken there.
+        if (links && links->descriptor >= 0)
+            ::close(links->descriptor);
         // A library that did not start keeps no callback, so the link can go.
         delete link;
         link = nullptr;
@@ -148,7 +154,13 @@ TarvoLibData::TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo
     registerTypes();
     buildBackEnd(application, engine);
     registerSingletons();
-    listen();
+    if (links) {
+        listen(*links);
+        return;
+    }
+    LinkSocket made;
+    made.descriptor = startup::runFolder().listen(QStringLiteral("tsrevent"), &made.problem);
+    listen(made);
 }
 
 TarvoLibData::~TarvoLibData()
@@ -160,7 +172,9 @@ TarvoLibData::~TarvoLibData()
         link->owner = nullptr;
     }
 
-    disconnect(eventServer, &QLocalServer::newConnection, this, &TarvoLibData::onNewEventConnection);
+    for (const LinkServer& server : std::as_const(linkServers))
+        server.server->disconnect(this);
+    linkServers.clear();
     eventServer->close();
     // Links still arriving are dropped unheard.
     const QList<QLocalSocket*> arriving = pendingLinks.keys();
@@ -358,22 +372,33 @@ QString TarvoLibData::eventServerName(QString* problem) const
     return startup::eventSocketName(problem);
 }
 
-void TarvoLibData::listen()
+void TarvoLibData::listen(const LinkSocket& links)
 {
     // The update service's certificate is not added to the process-wide TLS
     // default: every host would then be trusted on its word. Requests to the
     // update service carry their own trust.
-    connect(eventServer, &QLocalServer::newConnection, this, &TarvoLibData::onNewEventConnection);
+    eventServer->setMaxPendingConnections(kPendingLinks);
+    addLinkServer({eventServer, nullptr, [this] {
+                       QString problem;
+                       const int listening = startup::runFolder().listen(QStringLiteral("tsrevent"), &problem);
+                       if (listening < 0)
+                           return false;
+                       if (eventServer->listen(qintptr(listening)))
+                           return true;
+                       ::close(listening);
+                       return false;
+                   }});
     // Only this user may hand links over: the socket is made in the run's
     // folder through its descriptor (a socket left by a run that crashed
     // goes first), and the server takes it from there.
-    QString problem;
-    const int listening = startup::runFolder().listen(QStringLiteral("tsrevent"), &problem);
-    if (listening >= 0) {
-        if (eventServer->listen(qintptr(listening)))
+    QString problem = links.problem;
+    if (links.descriptor >= 0) {
+        if (eventServer->listen(qintptr(links.descriptor)))
             return;
         problem = QStringLiteral("%1: %2").arg(eventServerName(), eventServer->errorString());
     }
+    // Told here once; tried again meanwhile.
+    linkServers.first().down = true;
     // Links from the desktop then cannot reach this run; the second start
     // that brings one says so on its side.
     const QString line = QStringLiteral("Links cannot be handed over to this run: ") + problem;
@@ -381,24 +406,73 @@ void TarvoLibData::listen()
     onLogData(TSInfo::DL_Error, line);
 }
 
-void TarvoLibData::serveLinks(QLocalServer* server, std::function<bool(qintptr)> takes)
+void TarvoLibData::serveLinks(QLocalServer* server, std::function<bool(qintptr)> takes,
+                              std::function<bool()> listenAgain)
 {
-    connect(server, &QLocalServer::newConnection, this, [this, server, takes = std::move(takes)] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            if (takes(socket->socketDescriptor())) {
-                takeLinkFrom(socket);
-            } else {
-                socket->abort();
-                socket->deleteLater();
-            }
+    server->setMaxPendingConnections(kPendingLinks);
+    addLinkServer({server, std::move(takes), std::move(listenAgain)});
+    // The server listened from the start on: what it took before this
+    // told no one.
+    QMetaObject::invokeMethod(this, &TarvoLibData::takeAllLinks, Qt::QueuedConnection);
+}
+
+void TarvoLibData::addLinkServer(LinkServer server)
+{
+    QLocalServer* const taken = server.server;
+    linkServers.append(std::move(server));
+    const qsizetype index = linkServers.size() - 1;
+    connect(taken, &QLocalServer::newConnection, this, [this, index] { takeLinks(linkServers[index]); });
+    if (listenCheck == nullptr) {
+        listenCheck = new QTimer(this);
+        connect(listenCheck, &QTimer::timeout, this, &TarvoLibData::checkListening);
+        listenCheck->start(kListenCheckMs);
+    }
+}
+
+void TarvoLibData::takeLinks(LinkServer& server)
+{
+    // The connections not taken wait in the server's queue, and it takes
+    // no more from the system until there is room again.
+    while (pendingLinks.size() < kLinkReaders) {
+        QLocalSocket* socket = server.server->nextPendingConnection();
+        if (socket == nullptr)
+            return;
+        if (!server.takes || server.takes(socket->socketDescriptor())) {
+            takeLinkFrom(socket);
+        } else {
+            socket->abort();
+            socket->deleteLater();
         }
-    });
+    }
+}
+
+void TarvoLibData::takeAllLinks()
+{
+    for (LinkServer& server : linkServers)
+        takeLinks(server);
+}
+
+void TarvoLibData::checkListening()
+{
+    for (LinkServer& server : linkServers) {
+        if (server.server->isListening() || !server.listenAgain)
+            continue;
+        // Qt closes a server whose accept failed (no descriptor left, for
+        // one) and removes its socket: the links of later starts would go
+        // nowhere for the rest of the run.
+        const bool first = !server.down;
+        server.down = !server.listenAgain();
+        if (server.down && first)
+            onLogData(TSInfo::DL_Error, QStringLiteral("Links cannot be handed over to this run for now: ") +
+                                            server.server->errorString());
+        else if (!server.down)
+            onLogData(TSInfo::DL_Info, QStringLiteral("Links are taken again after a failed connection"));
+    }
 }
 
 void TarvoLibData::onNewEventConnection()
 {
-    if (QLocalSocket* socket = eventServer->nextPendingConnection())
-        takeLinkFrom(socket);
+    takeAllLinks();
 }
 
 void TarvoLibData::takeLinkFrom(QLocalSocket* socket)
@@ -446,6 +520,10 @@ void TarvoLibData::finishLink(QLocalSocket* socket)
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
+    // Room for one more: those waiting are taken, not from within this
+    // socket's own signal.
+    if (pendingLinks.size() == kLinkReaders - 1)
+        QMetaObject::invokeMethod(this, &TarvoLibData::takeAllLinks, Qt::QueuedConnection);
     if (!url.isEmpty())
         emit urlOpened(url);
 }

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include "app/core/TSInfo.h"
 #include "devicelib/api/tarvolib.h"
@@ -52,8 +53,24 @@ public:
     static constexpr qint64 kLinkLimit = 4096;
     // A second start that sends nothing for this long is dropped.
     static constexpr int kLinkWaitMs = 5000;
+    // Links read at the same time, and connections each server holds
+    // taken but not yet read: the rest wait in the system's queue, so that
+    // a flood of connections cannot use up the descriptors the program has.
+    static constexpr int kLinkReaders = 32;
+    static constexpr int kPendingLinks = 8;
+    // How often a server closed by a failed accept is looked for.
+    static constexpr int kListenCheckMs = 1000;
 
-    TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level);
+    // The socket second starts hand their links to, listened on by the
+    // start before anything slow (RuntimeFolder::listen's descriptor, -1
+    // with why not), so that a link handed over meanwhile waits there;
+    // without it, the socket is made here, once the back end is built.
+    struct LinkSocket {
+        int descriptor = -1;
+        QString problem;
+    };
+    TarvoLibData(QApplication* application, QQmlEngine* engine, TSInfo::DebugLevelE level,
+                 std::optional<LinkSocket> links = std::nullopt);
     ~TarvoLibData() override;
 
     int initResult = 0;
@@ -73,8 +90,11 @@ public:
     QString eventServerName(QString* problem = nullptr) const;
     // Links handed over on `server` as well, from the clients `takes`
     // admits (given the connection's descriptor); `server` must outlive
-    // this object or be closed first.
-    void serveLinks(QLocalServer* server, std::function<bool(qintptr)> takes);
+    // this object or be closed first. A server that a failed accept closed
+    // (Qt closes it then, and removes its socket) is made to listen again
+    // by `listenAgain`, which answers whether it does.
+    void serveLinks(QLocalServer* server, std::function<bool(qintptr)> takes,
+                    std::function<bool()> listenAgain = nullptr);
     // The back end, for the program's start and its tests.
     TSApplication* application() const { return tsApplication; }
     TSDevices* devices() const { return tsDevices; }
@@ -101,7 +121,17 @@ private:
     void registerTypes();
     void buildBackEnd(QApplication* application, QQmlEngine* engine);
     void registerSingletons();
-    void listen();
+    void listen(const LinkSocket& links);
+    struct LinkServer {
+        QLocalServer* server = nullptr;
+        std::function<bool(qintptr)> takes;  // null: every client
+        std::function<bool()> listenAgain;
+        bool down = false;
+    };
+    void addLinkServer(LinkServer server);
+    void takeLinks(LinkServer& server);
+    void takeAllLinks();
+    void checkListening();
     void takeLinkFrom(QLocalSocket* socket);
     void finishLink(QLocalSocket* socket);
 
@@ -131,6 +161,8 @@ private:
     bool logFull = false;
     QLocalServer* eventServer = nullptr;
     QHash<QLocalSocket*, QByteArray> pendingLinks;
+    QList<LinkServer> linkServers;
+    QTimer* listenCheck = nullptr;
     QList<QMetaObject::Connection> wiring;  // the connections the destructor undoes
     QMetaObject::Connection logConnection;
 };

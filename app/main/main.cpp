@@ -218,6 +218,10 @@ int main(int argc, char* argv[])
             if (relayed)
                 return anotherCopyRuns(true, *relayed);
         }
+        // This start does not run: the next one (the bus's, for a link the
+        // desktop opens while the box below is open) is to find the guard
+        // free and relay its link in turn.
+        instanceMarker.release();
         return anotherCopyRuns(!protocolUrl.isEmpty(), older.problem);
     }
     if (!instanceMarker.held())
@@ -228,16 +232,13 @@ int main(int argc, char* argv[])
     // opening a second window on the same settings.
     startup::OlderVersionMark olderMark;
     QLocalServer olderLinks;
-    QString olderUnseen = instanceMarker.held() ? olderMark.hold() : QStringLiteral("no guard");
-    if (olderUnseen.isEmpty()) {
-        const QString name = startup::olderEventSocketName();
-        // What is left under the name is a crashed older run's: a running
-        // one was found above. Another account's is not removed.
-        QLocalServer::removeServer(name);
-        olderLinks.setSocketOptions(QLocalServer::UserAccessOption);
-        if (!olderLinks.listen(name))
-            olderUnseen = QStringLiteral("%1: %2").arg(name, olderLinks.errorString());
-    }
+    const QString olderUnseen =
+        instanceMarker.held() ? startup::serveOlderLinks(olderLinks, olderMark) : QStringLiteral("no guard");
+    // A start at the same moment finds the guard held and hands its link
+    // over: the socket is there before anything slow is built, and the link
+    // waits in it until the back end takes it.
+    TarvoLibData::LinkSocket links;
+    links.descriptor = runtimeFolder.listen(QStringLiteral("tsrevent"), &links.problem);
 
     // Runs that were killed leave their temporary folders behind; the first
     // instance clears them before it makes its own.
@@ -292,12 +293,19 @@ int main(int argc, char* argv[])
     startup::FreedMemoryRelease freedMemory(startup::systemFreedMemory(), 2000, std::size_t{8} << 20);
 
     auto* engine = new QQmlApplicationEngine;
-    auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel));
+    auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel), links);
     if (olderUnseen.isEmpty())
-        root->serveLinks(&olderLinks, &startup::takesPeer);
-    else if (instanceMarker.held())
-        root->onLogData(TSInfo::DL_Info, QStringLiteral("An older version started now would not see this run: ")
-                                             + olderUnseen);
+        root->serveLinks(&olderLinks, &startup::takesPeer, [&olderLinks, &olderMark] {
+            return startup::serveOlderLinks(olderLinks, olderMark).isEmpty();
+        });
+    else if (instanceMarker.held()) {
+        // Something under the older version's names that is not this
+        // user's, as another account may plant it: said where the user's
+        // session keeps a program's messages, whatever the log's level.
+        const QString line = QStringLiteral("An older version started now would not see this run: ") + olderUnseen;
+        qWarning().noquote() << line;
+        root->onLogData(TSInfo::DL_Info, line);
+    }
 
     // Where the desktop opens links with this run, and starts it for one.
     // A session without a bus (a container, a login without a session

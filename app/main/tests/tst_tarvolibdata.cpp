@@ -11,8 +11,16 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
@@ -48,6 +56,28 @@ QStringList messages(const QByteArray& log)
         result << match.captured(1);
     }
     return result;
+}
+
+// A client connected to the socket at `path`, sending nothing: its
+// descriptor, -1 when it could not connect.
+int connectTo(const QByteArray& path)
+{
+    sockaddr_un address {};
+    if (std::size_t(path.size()) >= sizeof(address.sun_path))
+        return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
 }  // namespace
@@ -451,6 +481,67 @@ private slots:
         root.reset();
         QCOMPARE(links.size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 90000);
+    }
+
+    // A flood of connections that send nothing takes no more descriptors
+    // than a few dozen links read at once: the rest wait in the system's
+    // queue, and a link sent behind them arrives once they go.
+    void linkFloodBounded()
+    {
+        auto root = make(TSInfo::DL_None);
+        QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
+        const QByteArray path = QFile::encodeName(root->eventServerName());
+        std::vector<int> silent;
+        for (int i = 0; i < 200; ++i) {
+            silent.push_back(connectTo(path));
+            QVERIFY(silent.back() >= 0);
+        }
+        const int sender = connectTo(path);
+        QVERIFY(sender >= 0);
+        QCOMPARE(::write(sender, "tessaro://behind", 16), 16);
+        ::close(sender);
+        const int before = openDescriptors();
+        int most = before;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&] { most = std::max(most, openDescriptors()); });
+        sampler.start(5);
+        QTest::qWait(1000);
+        QVERIFY2(most - before <= TarvoLibData::kLinkReaders + TarvoLibData::kPendingLinks + 8,
+                 qPrintable(QStringLiteral("%1 more descriptors").arg(most - before)));
+        QCOMPARE(links.size(), 0);
+        for (const int client : silent)
+            ::close(client);
+        QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 90000);
+        QCOMPARE(links.at(0).at(0).toByteArray(), QByteArray("tessaro://behind"));
+    }
+
+    // A failed accept (no descriptor left) closes the server and removes its
+    // socket; the run listens again once it can, and the next link arrives.
+    void listensAgainAfterFailedAccept()
+    {
+        auto root = make(TSInfo::DL_None);
+        QSignalSpy links(root.get(), &TarvoLibData::urlOpened);
+        const QString name = root->eventServerName();
+        const QString file = startup::runFolder().path() + QStringLiteral("/tsrevent");
+        const int waiting = connectTo(QFile::encodeName(name));
+        QVERIFY(waiting >= 0);
+        rlimit limits {};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &limits), 0);
+        const rlimit kept = limits;
+        // The lowest free number: the accept's descriptor would get it.
+        const int free = ::dup(0);
+        QVERIFY(free >= 0);
+        ::close(free);
+        limits.rlim_cur = rlim_t(free);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &limits), 0);
+        QTest::qWait(300);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &kept), 0);
+        ::close(waiting);
+        QVERIFY2(!QFileInfo::exists(file), "the accept did not fail: nothing was tried");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 90000);
+        QCOMPARE(startup::handOverLink(name, "tessaro://again", 90000), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 90000);
+        QCOMPARE(links.at(0).at(0).toByteArray(), QByteArray("tessaro://again"));
     }
 
     // The back end goes in a fixed order, the gateway last; the library's

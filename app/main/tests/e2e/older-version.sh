@@ -6,8 +6,8 @@
 #   its marker and serves its socket as it did): a start given a
 #   WalletConnect pairing link hands it over whole and ends with 0, and one
 #   without a link shows "Error!" and ends with 1; a start by the session
-#   bus for the desktop's Open hands the link over as well; none opens a
-#   window;
+#   bus for the desktop's Open, while that box is open, hands the link over
+#   as well; none opens a window;
 # - the older version was killed (its marker and its socket stay, nobody
 #   attached, nobody listening): the program starts, with the link it was
 #   given;
@@ -19,7 +19,11 @@
 #   is;
 # - the older version started while that start runs (tsoldertessaro
 #   --start): it hands its link to the program, and without one says another
-#   copy runs; once the program has ended, it would run.
+#   copy runs; once the program has ended, it would run;
+# - two starts at the same moment, each with a link: one window, and both
+#   links reach it;
+# - beside that run, a start in the environment the installed program's
+#   check (scripts/check-install.py) gives it shows its own window.
 #
 #   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
 # Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
@@ -79,22 +83,6 @@ code=$?
 quiet handover
 until_true 300 grep -qxF "$pairing" "$root/older-links.txt" || fail "the older version was not handed the link"
 
-start refused
-error_window() { message=$(xdotool search --onlyvisible --name '^Error!$' 2>/dev/null | head -1); [[ -n "$message" ]]; }
-until_true 600 eval "error_window || ts_main_window >/dev/null || ! kill -0 $pid" || fail "no message for the start without a link"
-ts_main_window >/dev/null && fail "the start without a link opened a window beside the older version"
-[[ -n "$message" ]] || { wait "$pid"; fail "the start without a link ended with $? and no message"; }
-if [[ -n "$shots" ]] && command -v import >/dev/null; then
-  mkdir -p "$shots"
-  import -window "$message" "$shots/older-version-refused.png"
-fi
-python3 "$here/close-window.py" "$message"
-ends_windowless "$pid" refused
-code=$?
-[[ $code == 1 ]] || fail "the start without a link ended with $code"
-quiet refused
-[[ $(wc -l <"$root/older-links.txt") == 1 ]] || fail "the older version was handed more: $(cat "$root/older-links.txt")"
-
 # The desktop's way: it calls Open on the session bus (the test's own), which
 # starts the program through its service file with no link and holds the
 # call for the program's name, which the older version never takes. The
@@ -106,16 +94,35 @@ pids+=($ts_e2e_bus_pid)
 by_bus() {
   local p
   for p in $(pgrep -x -f ".*$program"); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "TS_STARTED_BY=$root/bus" && return 0
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "TS_STARTED_BY=$root/bus" && echo "$p"
   done
-  return 1
 }
+# A start by the bus that fails the test is ended with it.
+fail_bus() { kill -9 $(by_bus) 2>/dev/null; fail "$@"; }
+
+# The user's own start with no link shows the "only one copy" box; while it
+# is open, the desktop's Open still reaches the older version.
+start refused
+refused=$pid
+error_window() { message=$(xdotool search --onlyvisible --name '^Error!$' 2>/dev/null | head -1); [[ -n "$message" ]]; }
+until_true 600 eval "error_window || ts_main_window >/dev/null || ! kill -0 $pid" || fail "no message for the start without a link"
+ts_main_window >/dev/null && fail "the start without a link opened a window beside the older version"
+[[ -n "$message" ]] || { wait "$pid"; fail "the start without a link ended with $? and no message"; }
+if [[ -n "$shots" ]] && command -v import >/dev/null; then
+  mkdir -p "$shots"
+  import -window "$message" "$shots/older-version-refused.png"
+fi
 bus_link="tessaro://wc?uri=wc%3Ad4e5f6%402%3Frelay-protocol%3Dirn%26symKey%3D$symkey"
-said=$(gdbus call --session --timeout 120 --dest com.quennic.Tessaro --object-path /com/quennic/Tessaro \
-  --method org.freedesktop.Application.Open "['$bus_link']" "{}" 2>&1) || fail "the desktop's Open: $said"
-until_true 300 grep -qxF "$bus_link" "$root/older-links.txt" || fail "the link opened over the bus did not reach the older version"
-until_true 600 eval '! by_bus' || fail "the start by the bus runs on"
+said=$(gdbus call --session --timeout 60 --dest com.quennic.Tessaro --object-path /com/quennic/Tessaro \
+  --method org.freedesktop.Application.Open "['$bus_link']" "{}" 2>&1) || fail_bus "the desktop's Open beside the box: $said"
+until_true 300 grep -qxF "$bus_link" "$root/older-links.txt" || fail_bus "the link opened over the bus did not reach the older version"
+until_true 600 eval '[[ -z "$(by_bus)" ]]' || fail_bus "the start by the bus runs on"
 ts_main_window >/dev/null && fail "the start by the bus opened a window beside the older version"
+python3 "$here/close-window.py" "$message"
+ends_windowless "$refused" refused
+code=$?
+[[ $code == 1 ]] || fail "the start without a link ended with $code"
+quiet refused
 [[ $(wc -l <"$root/older-links.txt") == 2 ]] || fail "the older version was handed more: $(cat "$root/older-links.txt")"
 kill "$ts_e2e_bus_pid"
 export DBUS_SESSION_BUS_ADDRESS=$outer_bus
@@ -182,4 +189,69 @@ code=$?
 [[ $code == 3 ]] || fail "the older start after the program ended: $said ($code)"
 [[ ! -e "$TMPDIR/tsrevent.$(id -u)" ]] || fail "the program left the older version's socket behind"
 quiet after
+
+# Two starts at the same moment, each with a link, as a desktop starts the
+# program for two links opened at once: one window, and both links reach
+# it; the other start ends with 0.
+ts_e2e_profile together
+start together-one -debugLevel=5 -protocolUrl=tessaro://one
+one=$pid
+start together-two -debugLevel=5 -protocolUrl=tessaro://two
+two=$pid
+until_true 600 ts_main_window >/dev/null || fail "no window for the two starts at once"
+log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+for link in one two; do
+  until_true 300 grep -q "Link opened: $link\$" "$log" || fail "the link of the start '$link' did not reach the window"
+done
+until_true 600 eval '! kill -0 $one 2>/dev/null || ! kill -0 $two 2>/dev/null' || fail "both starts at once run on"
+if kill -0 "$one" 2>/dev/null; then winner=$one loser=$two; else winner=$two loser=$one; fi
+wait "$loser"
+code=$?
+[[ $code == 0 ]] || fail "the start that handed its link over ended with $code"
+
+# The installed program's check (scripts/check-install.py) starts it beside
+# this run, as it starts beside a developer's own copy: in the environment
+# it gives, the start shows a window of its own, not the "only one copy"
+# box.
+check=$root/check
+mkdir -p "$check"
+python3 - "$ts_e2e_repo/scripts/check-install.py" "$check" "$DISPLAY" >"$check/environment" <<'PY' ||
+import importlib.util, sys
+spec = importlib.util.spec_from_file_location("check_install", sys.argv[1])
+check_install = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check_install)
+environment, _ = check_install.program_environment(sys.argv[2], sys.argv[3])
+sys.stdout.write("".join(name + "=" + value + "\0" for name, value in environment.items()))
+PY
+  fail "no environment from the install check"
+mapfile -d '' environment <"$check/environment"
+env -i "${environment[@]}" "$program" >>"$root/program.log" 2>"$root/checked.err" &
+checked=$!
+pids+=($checked)
+# Its main window: the splash, unnamed at first, is not it.
+checked_window() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$checked" --name '^Tessaro$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: 460x180\$" && continue
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+until_true 600 eval 'checked_window >/dev/null || error_window || ! kill -0 $checked 2>/dev/null' ||
+  fail "the install check's start shows nothing"
+checked_window >/dev/null || fail "the install check's start beside the program shows no window of its own"
+python3 "$here/close-window.py" "$(checked_window)"
+until_true 600 eval "! kill -0 $checked 2>/dev/null" || fail "the install check's start runs on after its window was closed"
+wait "$checked"
+code=$?
+[[ $code == 0 ]] || fail "the install check's start ended with $code"
+quiet checked
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 600 eval "! kill -0 $winner 2>/dev/null" || fail "the program runs on after its window was closed"
+wait "$winner"
+code=$?
+[[ $code == 0 ]] || fail "closing the window ended with $code"
+quiet together-one
+quiet together-two
 echo "PASS"

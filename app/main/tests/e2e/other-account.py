@@ -21,6 +21,12 @@ runs as root.
         own takes the only place), so that a second start waits to connect;
         prints "planted", and once the file <go> is there takes the
         connections and writes to <log> what reaches it
+    other-account.py semaphore <key file>
+        makes <key file> where it is missing and, under the key the system
+        derives from it (ftok, "Q"), a semaphore every account may use, of
+        value 0, with a thread of its own waiting on it; prints "planted",
+        and keeps them until it is killed, two minutes at most, removing
+        both then (the semaphore outlives its maker otherwise)
     other-account.py watch <needle> <log> <stop>
         reads every process's command line (/proc/<pid>/cmdline) over and
         over and writes to <log> each one that holds the bytes of the file
@@ -29,11 +35,14 @@ runs as root.
         the file <stop> is there
 """
 
+import ctypes
 import fcntl
 import os
 import select
+import signal
 import socket
 import sys
+import threading
 import time
 
 
@@ -64,6 +73,39 @@ def run(server, log):
         if data:
             with open(log, "ab") as f:
                 f.write(data + b"\n")
+
+
+class SemBuf(ctypes.Structure):
+    _fields_ = [("sem_num", ctypes.c_ushort), ("sem_op", ctypes.c_short), ("sem_flg", ctypes.c_short)]
+
+
+def plant_semaphore(path):
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.ftok.argtypes = [ctypes.c_char_p, ctypes.c_int]
+    made = False
+    if not os.path.lexists(path):
+        os.close(os.open(path, os.O_RDWR | os.O_CREAT | os.O_EXCL, 0o644))
+        made = True
+    key = libc.ftok(os.fsencode(path), ord("Q"))
+    if key == -1:
+        sys.exit("ftok: " + os.strerror(ctypes.get_errno()))
+    ipc_creat, ipc_excl, ipc_rmid = 0o1000, 0o2000, 0
+    semaphore = libc.semget(key, 1, 0o666 | ipc_creat | ipc_excl)
+    if semaphore == -1:
+        sys.exit("semget: " + os.strerror(ctypes.get_errno()))
+    # Ended by the test's kill as by the time: what it made goes.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    try:
+        # A new semaphore's value is 0: whoever asks for it waits, after
+        # this thread.
+        wait = SemBuf(0, -1, 0)
+        threading.Thread(target=lambda: libc.semop(semaphore, ctypes.byref(wait), 1), daemon=True).start()
+        print("planted", flush=True)
+        time.sleep(120)
+    finally:
+        libc.semctl(semaphore, 0, ipc_rmid)
+        if made:
+            os.unlink(path)
 
 
 def main():
@@ -117,6 +159,8 @@ def main():
             rounds += 1
             if rounds == 1:
                 print("planted", flush=True)
+    elif what == "semaphore":
+        plant_semaphore(sys.argv[2])
     elif what == "serve":
         run(serve(sys.argv[2], sys.argv[3]), sys.argv[3])
     elif what == "connect":

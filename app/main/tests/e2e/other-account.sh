@@ -10,6 +10,14 @@
 #   cache folder's "tessaro-runtime", mode 0700), and a second start's link
 #   reaches it, none of the other account's sockets;
 # - the other account cannot reach the program's socket;
+# - the program holds no mark an older version (tsoldertessaro, named by
+#   TS_OLDER_TESSARO) would take for a run of it while the socket such a
+#   version hands links to is the other account's: that version would run,
+#   and hands that socket nothing;
+# - a semaphore of the other account's at the key of the older version's
+#   guard, of value 0 and waited on, keeps no start waiting: the program
+#   shows its window and says why an older version would not see it, be
+#   the semaphore's key file the other account's or the user's own;
 # - a socket of the other account's in the program's place is not handed
 #   the link: the second start says so and ends with 1;
 # - the other account reads no WalletConnect key in the program's command
@@ -43,6 +51,7 @@ set -uo pipefail
 source "$(dirname "$0")/../../../../scripts/skip.sh"
 
 program=$1 simdevice=$2 server=$3
+older=${TS_OLDER_TESSARO:?the stand-in for the older version is not named}
 for tool in Xvfb xdotool python3 setpriv; do
   command -v "$tool" >/dev/null || ts_skip "no $tool"
 done
@@ -88,6 +97,7 @@ other() {
 }
 other plant plant "$shared" "$shared/planted.log"
 other old-name serve "$shared/tsrevent.$(id -u)" "$shared/planted-old.log"
+old_name=${others[-1]}
 
 # A WalletConnect pairing link carries the session's key in its query. Each
 # run plants a key of its own: the watch below reads every command line on
@@ -130,6 +140,18 @@ code=$?
 [[ $code == 0 ]] || fail "the second start ended with $code"
 until_true 300 grep -q "Link opened: x\$" "$log" || fail "the link did not reach the program"
 [[ ! -s "$shared/planted.log" && ! -s "$shared/planted-old.log" ]] || fail "the other account was handed a link"
+# The socket an older version hands its links to is the other account's
+# here: this run does not serve it, so it holds none of the marks by which
+# an older version started now would take it for running and write its
+# link, key and all, to that socket. That start would run.
+said=$("$older" --start "$pairing")
+code=$?
+[[ $code == 3 ]] || fail "an older version started beside the program: $said ($code)"
+python3 "$here/other-account.py" send "$shared/tsrevent.$(id -u)" mark
+until_true 300 grep -q '^mark$' "$shared/planted-old.log" || fail "the other account's socket at the older name got no mark"
+[[ "$(cat "$shared/planted-old.log")" == mark ]] || fail "the other account's socket at the older name was handed the link"
+grep -q "An older version started now would not see this run: $shared/tsrevent.$(id -u)" "$log" ||
+  fail "the program does not say why an older version would not see it"
 
 reach=$(as_other /usr/bin/python3 "$script" connect "$own/tsrevent")
 [[ "$reach" == "Permission denied" ]] || fail "the other account reaching the program's socket: $reach"
@@ -198,6 +220,38 @@ pid=
 [[ ! -e "$own.moved/tsrevent" ]] || fail "the program's close left the socket in its folder"
 rm -rf "$own.moved" "$own"
 mkdir -m 700 "$own"
+
+# A semaphore of the other account's under the key of the older version's
+# guard (the name Qt gives a shared memory's semaphore in the temporary
+# folder), of value 0 and waited on, where the key file is the other
+# account's, and where it is the user's own (a crashed run's: the other
+# account makes the semaphore of its key). Nothing of the other account's
+# is used or waited on.
+semkey=$(python3 -c 'import hashlib, re, sys; key = "TESSARO.event." + sys.argv[1]
+print("qipc_systemsem_" + re.sub("[^A-Za-z]", "", key) + hashlib.sha1(key.encode()).hexdigest())' "$(id -u)")
+kill "$old_name"
+wait "$old_name" 2>/dev/null
+rm -f "$shared/tsrevent.$(id -u)"
+for keyfile in others users; do
+  [[ $keyfile == users ]] && : >"$shared/$semkey"
+  other semaphore semaphore "$shared/$semkey"
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/semaphore.err" &
+  pid=$!
+  until_true 600 ts_main_window >/dev/null || fail "the program waits on the other account's semaphore ($keyfile key file)"
+  until_true 300 grep -q "An older version started now would not see this run: the semaphore" "$log" ||
+    fail "the program does not say why an older version would not see it ($keyfile key file)"
+  grep -q "An older version started now would not see this run: the semaphore" "$root/semaphore.err" ||
+    fail "the program does not say on stderr why an older version would not see it ($keyfile key file)"
+  python3 "$here/close-window.py" "$(ts_main_window)"
+  until_true 300 eval '! kill -0 $pid 2>/dev/null' || fail "the program runs on after its window was closed"
+  wait "$pid"
+  code=$?
+  pid=
+  [[ $code == 0 ]] || fail "closing the window ended with $code ($keyfile key file)"
+  kill "${others[-1]}"
+  wait "${others[-1]}" 2>/dev/null
+  rm -f "$shared/$semkey"
+done
 
 # A second start hands its link over while the other account looks, in each
 # form a command line may carry it: one of the program's user's own holds
