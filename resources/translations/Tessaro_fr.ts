@@ -7295,6 +7295,22 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>It asked to create a contract (a transaction with no recipient), which this wallet does not do. The site was told so.</source>
         <translation>Il a demandé de créer un contrat (une transaction sans destinataire), ce que ce portefeuille ne fait pas. Le site en a été informé.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>Le site a demandé de signer une transaction Solana dont l&apos;instruction %1 contient %2 dans ses données, ce qui n&apos;est pas un octet. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>Le site a demandé de signer une transaction Solana avec une signature contenant %1, ce qui n&apos;est pas un octet. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>Le site a demandé de signer une transaction Tron dont le txID (%1) n&apos;est pas le hachage de ses données brutes, ce que ce portefeuille ne signe pas. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>pas un texte</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>
