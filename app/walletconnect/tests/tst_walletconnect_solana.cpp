@@ -621,6 +621,10 @@ private slots:
         QTest::newRow("version 0")
             << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {0, 1}, transfer}}, true)) << toText
             << quint64(1234567891) << quint64(5000);
+        // Compute-budget instructions name no accounts.
+        QTest::newRow("version 0 with a price")
+            << wire(WireMessage({1, 0, 2}, budgetKeys, {{3, {}, UnitPrice(7)}, {2, {0, 1}, transfer}}, true))
+            << toText << quint64(1234567891) << quint64(5002);
         // The recipient is the first address a lookup table loads: the
         // message does not say which it is.
         const QByteArray table = CompactU16(1) + QByteArray(32, '\x09') + CompactU16(1) + QByteArray(1, '\0')
