@@ -97,6 +97,8 @@ TP_SETTER(TPSolana, bool, createAccount, CreateAccount)
 TP_SETTER(TPSolana, QString, currencyAddress, CurrencyAddress)
 TP_SETTER(TPSolana, TSAmount, multiplier, Multiplier)
 TP_SETTER(TPSolana, QString, currencyTicker, CurrencyTicker)
+TP_SETTER(TPSolana, TSAmount, fee, Fee)
+TP_SETTER(TPSolana, bool, siteTransfer, SiteTransfer)
 
 void TPSolana::setInstructionList(const InstructionList& instructions)
 {
@@ -115,6 +117,8 @@ void TPSolana::reset()
     setRefBlockHash(QString());
     setCreateAccount(false);
     setCurrencyAddress(QString());
+    setFee(kZero);
+    setSiteTransfer(false);
     setInstructionList({});
     m_.signatureEntries.clear();
     m_.messageAccountKeys.clear();

@@ -222,6 +222,11 @@ class TPSolana : public QObject {
     Q_PROPERTY(QString currencyAddress READ currencyAddress WRITE setCurrencyAddress NOTIFY currencyAddressChanged FINAL)
     Q_PROPERTY(TSAmount multiplier READ multiplier WRITE setMultiplier NOTIFY multiplierChanged FINAL)
     Q_PROPERTY(QString currencyTicker READ currencyTicker WRITE setCurrencyTicker NOTIFY currencyTickerChanged FINAL)
+    // A site's transaction (custom instructions): the fee the chain charges
+    // for it, in lamports, and whether it is one transfer of the wallet's,
+    // whose recipient and amount are destination and amount.
+    Q_PROPERTY(TSAmount fee READ fee WRITE setFee NOTIFY feeChanged FINAL)
+    Q_PROPERTY(bool siteTransfer READ siteTransfer WRITE setSiteTransfer NOTIFY siteTransferChanged FINAL)
 
 public:
     // The lists of a decentralised application's transaction, in the forms
@@ -243,6 +248,8 @@ public:
         ByteLists messageAccountKeys;
         std::array<uint8_t, 3> headerBytes{1, 0, 1}; // read only with messageAccountKeys
         std::vector<uint8_t> additionalData;
+        TSAmount fee{0ULL};
+        bool siteTransfer = false;
     };
 
     explicit TPSolana(QObject* parent = nullptr);
@@ -257,6 +264,8 @@ public:
     QString currencyAddress() const { return m_.currencyAddress; }
     TSAmount multiplier() const { return m_.multiplier; }
     QString currencyTicker() const { return m_.currencyTicker; }
+    TSAmount fee() const { return m_.fee; }
+    bool siteTransfer() const { return m_.siteTransfer; }
     void setDestination(const QString& value);
     void setAmount(const TSAmount& value);
     void setType(const TSInfo::SolFunctionE& value);
@@ -265,6 +274,8 @@ public:
     void setCurrencyAddress(const QString& value);
     void setMultiplier(const TSAmount& value);
     void setCurrencyTicker(const QString& value);
+    void setFee(const TSAmount& value);
+    void setSiteTransfer(const bool& value);
 
     // Back end only. The type follows the list: SF_Transfer for none,
     // SF_CustomInstructions otherwise.
@@ -291,6 +302,8 @@ signals:
     void currencyAddressChanged();
     void multiplierChanged();
     void currencyTickerChanged();
+    void feeChanged();
+    void siteTransferChanged();
 
 private:
     Values m_;

@@ -186,15 +186,24 @@ void WalletConnect2::addToNamespaces(const NameSpaces& set, QVariantMap& namespa
         QStringList accounts = entry.value(QStringLiteral("accounts")).toStringList();
         QStringList methods = entry.value(QStringLiteral("methods")).toStringList();
         QStringList events = entry.value(QStringLiteral("events")).toStringList();
+        QHash<TSInfo::WalletTypeE, QStringList> granted;
         for (auto wallet = it->wallets.cbegin(); wallet != it->wallets.cend(); ++wallet) {
-            confirmed[wallet.key()].append(wallet.value());
             const QString chain = chainTypes.key(wallet.key());
-            if (chain.isEmpty())
+            if (chain.isEmpty() || wallet.value().isEmpty())
                 continue;
+            granted[wallet.key()].append(wallet.value());
             const QString prefix = chain + (isEvm(wallet.key()) ? QStringLiteral(":0x") : QStringLiteral(":"));
             for (const QString& address : wallet.value())
                 appendNew(accounts, prefix + address);
         }
+        // A namespace without an account of the wallet is not settled: the
+        // site would take the chain as served and every request of it would
+        // be refused. Its chains were named on the proposal's screen as
+        // left out.
+        if (accounts.isEmpty())
+            continue;
+        for (auto wallet = granted.cbegin(); wallet != granted.cend(); ++wallet)
+            confirmed[wallet.key()].append(wallet.value());
         for (const QString& method : it->methods)
             appendNew(methods, method);
         for (const QString& event : it->events)

@@ -401,6 +401,9 @@ protected:
     void tronServeWaiting();
     // Fills TPTron and pendingTronTransactions and emits the request.
     void tronAnnounce(const tronRequestS& request);
+    // Whether `id` (hexadecimal, any case) is the id of the transaction
+    // whose raw data (`whole` false) or whole signed form `bytes` holds.
+    bool tronIdOf(TSInfo::WalletTypeE walletType, const QByteArray& bytes, bool whole, const QString& id) const;
     QList<std::shared_ptr<tronRequestS>> tronWaiting_;
     bool tronSearching_ = false;
 

@@ -5,18 +5,28 @@
 // instructions of TPSolana, from which the library rebuilds the message
 // that the device signs. Every check comes before TPSolana is touched, so a
 // refused request leaves the parameter set as it was.
+//
+// What the user reviews is read from the same instructions, never put in
+// their place: the fee the chain charges for the transaction, and, for a
+// transaction that is one System Program transfer of the wallet's (beside
+// compute-budget settings), its recipient and amount.
 
 #include "app/walletconnect/WalletConnectBase.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/TSLib.h"
 #include "app/core/TSTransactionParameters.h"
+#include "app/models/TSCurrencies.h"
 #include "shared/tools/TSTools.h"
 
 namespace {
@@ -47,13 +57,28 @@ std::vector<Bytes> HexList(const std::string& text)
     return list;
 }
 
-// A JSON array of numbers as bytes, each number cut to its low 8 bits.
-Bytes LowBytes(const QJsonArray& numbers)
+// A JSON value as the site wrote it, for a refusal to name.
+QString JsonText(const QJsonValue& value)
+{
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+
+// A JSON array of whole numbers from 0 to 255 as those bytes; nullopt,
+// with the first element that is none in `offending`, otherwise. A number
+// cut to a byte would have the device sign other data than the site's.
+std::optional<Bytes> JsonBytes(const QJsonArray& numbers, QString* offending)
 {
     Bytes bytes;
     bytes.reserve(static_cast<size_t>(numbers.size()));
-    for (const QJsonValue& number : numbers)
-        bytes.push_back(static_cast<uint8_t>(number.toInteger() & 0xFF));
+    for (const QJsonValue& number : numbers) {
+        const double value = number.toDouble(-1);
+        if (!number.isDouble() || value < 0 || value > 255 || value != std::floor(value)) {
+            *offending = JsonText(number);
+            return std::nullopt;
+        }
+        bytes.push_back(static_cast<uint8_t>(value));
+    }
     return bytes;
 }
 
@@ -66,13 +91,28 @@ struct SolanaRequest {
     TPSolana::ByteLists accountKeys;
     std::array<uint8_t, 3> header{1, 0, 1};
     Bytes lookups;
+    // A version-0 message: each instruction's accounts are the index bytes
+    // of its accounts, then its program's index byte.
+    bool compiled = false;
+    // The JSON form: the header is the builder's default, the signers are
+    // the signature entries.
+    bool json = false;
+};
+
+// Why a JSON form was refused beyond its shape: the data or signature
+// bytes that are none, for the site and the user to read.
+struct JsonRefusal {
+    QString site;
+    QString user;
 };
 
 // The JSON form: fee payer, blockhash, instructions (each program id last
 // among its accounts) and the optional signature entries. False for any
 // shape or key that does not read.
-bool ReadJsonForm(const QJsonObject& params, SolanaRequest& request)
+bool ReadJsonForm(const QJsonObject& params, SolanaRequest& request, JsonRefusal& refusal)
 {
+    request.json = true;
+    int number = 0;
     const QJsonValue feePayer = params.value(QLatin1StringView("feePayer"));
     const QJsonValue blockhash = params.value(QLatin1StringView("recentBlockhash"));
     const QJsonValue instructions = params.value(QLatin1StringView("instructions"));
@@ -103,9 +143,29 @@ bool ReadJsonForm(const QJsonObject& params, SolanaRequest& request)
         if (!program)
             return false;
         record.accounts.push_back({*program, kAccountRole});
+        ++number;
+        // No data is none; data in any other form than a list of bytes
+        // (a text, an object) is not what the device would sign.
         const QJsonValue data = instruction.value(QLatin1StringView("data"));
-        if (data.isArray())
-            record.data = LowBytes(data.toArray());
+        if (!data.isUndefined() && !data.isNull()) {
+            QString offending;
+            const std::optional<Bytes> bytes =
+                data.isArray() ? JsonBytes(data.toArray(), &offending) : std::optional<Bytes>();
+            if (!bytes) {
+                const QString what = data.isArray() ? offending : JsonText(data);
+                refusal.site = QStringLiteral("The data of instruction %1 holds %2, which is not a byte.")
+                                   .arg(number)
+                                   .arg(what);
+                refusal.user = QCoreApplication::translate(
+                                   "WalletConnectBase",
+                                   "It asked to sign a Solana transaction whose instruction %1 has %2 in its data, "
+                                   "which is not a byte. The site was told so.")
+                                   .arg(number)
+                                   .arg(what);
+                return false;
+            }
+            record.data = *bytes;
+        }
         request.instructions.push_back(std::move(record));
     }
 
@@ -118,12 +178,134 @@ bool ReadJsonForm(const QJsonObject& params, SolanaRequest& request)
                 request.signatures.emplace_back(kSignatureLength, uint8_t{0});
             } else if (signature.isObject()) {
                 const QJsonValue data = signature.toObject().value(QLatin1StringView("data"));
-                if (data.isArray() && data.toArray().size() == kSignatureLength)
-                    request.signatures.push_back(LowBytes(data.toArray()));
+                if (data.isArray() && data.toArray().size() == kSignatureLength) {
+                    QString offending;
+                    const std::optional<Bytes> bytes = JsonBytes(data.toArray(), &offending);
+                    if (!bytes) {
+                        refusal.site = QStringLiteral("A signature holds %1, which is not a byte.").arg(offending);
+                        refusal.user = QCoreApplication::translate(
+                                           "WalletConnectBase",
+                                           "It asked to sign a Solana transaction with a signature that has %1 in "
+                                           "it, which is not a byte. The site was told so.")
+                                           .arg(offending);
+                        return false;
+                    }
+                    request.signatures.push_back(*bytes);
+                }
             }
         }
     }
     return true;
+}
+
+// --- what the user reviews
+
+// The chain's fee: 5000 lamports a signature, and the priority fee a
+// compute-budget price sets: micro-lamports a compute unit over the
+// units the transaction may use (the limit it sets, or 200,000 for each
+// other instruction up to 1,400,000), rounded up.
+constexpr uint64_t kLamportsPerSignature = 5000;
+constexpr uint64_t kDefaultUnitsPerInstruction = 200000;
+constexpr uint64_t kMaxUnits = 1400000;
+constexpr uint64_t kMicroLamports = 1000000;
+// The compute-budget instructions: SetComputeUnitLimit (u32) and
+// SetComputeUnitPrice (u64), each after its one-byte index, and the two
+// that change no fee, RequestHeapFrame and SetLoadedAccountsDataSizeLimit.
+constexpr uint8_t kRequestHeapFrame = 1;
+constexpr uint8_t kSetUnitLimit = 2;
+constexpr uint8_t kSetUnitPrice = 3;
+constexpr uint8_t kSetDataSizeLimit = 4;
+// System Program Transfer: index 2 (u32), then the lamports (u64); its
+// accounts the sender and the recipient.
+constexpr uint32_t kSystemTransfer = 2;
+constexpr size_t kSystemTransferData = 12;
+constexpr size_t kKeyLength = 32;
+
+uint64_t LittleEndian(const Bytes& data, size_t at, size_t length)
+{
+    uint64_t value = 0;
+    for (size_t i = length; i > 0; --i)
+        value = (value << 8) | data[at + i - 1];
+    return value;
+}
+
+const Bytes& ComputeBudgetProgram()
+{
+    static const Bytes key = *FromBase58(QStringLiteral("ComputeBudget111111111111111111111111111111"));
+    return key;
+}
+
+// The keys of an instruction's accounts, its program last; nullopt where a
+// version-0 index names no key of the message (a lookup table's).
+std::optional<std::vector<Bytes>> InstructionKeys(const SolanaInstruction& instruction, const SolanaRequest& request)
+{
+    std::vector<Bytes> keys;
+    if (!request.compiled) {
+        for (const SolanaAccountMeta& meta : instruction.accounts)
+            keys.push_back(meta.key);
+        if (keys.empty())
+            return std::nullopt;
+        return keys;
+    }
+    if (instruction.accounts.size() != 2 || instruction.accounts[1].key.size() != 1)
+        return std::nullopt;
+    Bytes indexes = instruction.accounts[0].key;
+    indexes.push_back(instruction.accounts[1].key[0]);
+    for (uint8_t index : indexes) {
+        if (index >= request.accountKeys.size())
+            return std::nullopt;
+        keys.push_back(request.accountKeys[index]);
+    }
+    return keys;
+}
+
+struct SolanaReview {
+    uint256_t fee;
+    bool transfer = false;  // one System Program transfer of the wallet's
+    Bytes recipient;
+    uint64_t lamports = 0;
+};
+
+SolanaReview Review(const SolanaRequest& request, const Bytes& wallet)
+{
+    SolanaReview review;
+    uint64_t signers = request.header[0];
+    if (request.json)
+        signers = std::max<uint64_t>(signers, request.signatures.size());
+    std::optional<uint64_t> unitLimit;
+    uint64_t unitPrice = 0;
+    uint64_t counted = 0;
+    int transfers = 0;
+    bool other = false;
+    for (const SolanaInstruction& instruction : request.instructions) {
+        const std::optional<std::vector<Bytes>> keys = InstructionKeys(instruction, request);
+        const Bytes& data = instruction.data;
+        if (keys && keys->back() == ComputeBudgetProgram() && !data.empty()) {
+            if (data[0] == kSetUnitLimit && data.size() == 5)
+                unitLimit = LittleEndian(data, 1, 4);
+            else if (data[0] == kSetUnitPrice && data.size() == 9)
+                unitPrice = LittleEndian(data, 1, 8);
+            else if (data[0] != kRequestHeapFrame && data[0] != kSetDataSizeLimit)
+                other = true;
+            continue;
+        }
+        ++counted;
+        const bool system = keys && keys->back() == Bytes(kKeyLength, 0);
+        if (system && keys->size() == 3 && data.size() == kSystemTransferData
+            && LittleEndian(data, 0, 4) == kSystemTransfer && (*keys)[0] == wallet) {
+            ++transfers;
+            review.recipient = (*keys)[1];
+            review.lamports = LittleEndian(data, 4, 8);
+        } else {
+            other = true;
+        }
+    }
+    review.transfer = transfers == 1 && !other;
+    const uint64_t units = unitLimit ? *unitLimit : std::min(counted * kDefaultUnitsPerInstruction, kMaxUnits);
+    const uint256_t micro = uint256_t(unitPrice) * uint256_t(units);
+    const uint256_t priority = (micro + uint256_t(kMicroLamports - 1)) / uint256_t(kMicroLamports);
+    review.fee = uint256_t(signers) * uint256_t(kLamportsPerSignature) + priority;
+    return review;
 }
 
 }  // namespace
@@ -203,13 +385,21 @@ bool WalletConnectBase::solana_signTransaction(const QVariant& id, const QString
             request.feePayer = QString::fromStdString(TSTools::EncodeBase58(request.accountKeys.front(), B58_bitcoin));
         request.header = {static_cast<uint8_t>(decoded.feeUnits), static_cast<uint8_t>(decoded.feePrice),
                           static_cast<uint8_t>(decoded.confirmations)};
-    } else if (!ReadJsonForm(object, request)) {
-        return false;
+        request.compiled = decoded.inputs.size() > 1;
+    } else {
+        JsonRefusal refusal;
+        if (!ReadJsonForm(object, request, refusal)) {
+            if (refusal.site.isEmpty())
+                return false;
+            emit requestRefused(id, topic, refusal.user);
+            return refuseWith(RF_TransactionError, refusal.site);
+        }
     }
 
     const QString walletId = permittedWallet(walletType, request.feePayer);
     if (walletId.isEmpty())
         return false;
+    const SolanaReview review = Review(request, FromBase58(request.feePayer).value_or(Bytes()));
 
     TPSolana* solana = parameters->solana();
     solana->reset();
@@ -220,6 +410,13 @@ bool WalletConnectBase::solana_signTransaction(const QVariant& id, const QString
     solana->setMessageAccountKeys(request.accountKeys);
     solana->setHeaderBytes(request.header);
     solana->setAdditionalData(request.lookups);
+    solana->setMultiplier(TSAmount(currencies->walletMultiplier(walletType)));
+    solana->setFee(TSAmount(review.fee));
+    if (review.transfer) {
+        solana->setDestination(QString::fromStdString(TSTools::EncodeBase58(review.recipient, B58_bitcoin)));
+        solana->setAmount(TSAmount(uint256_t(review.lamports)));
+        solana->setSiteTransfer(true);
+    }
     emit generateTransactionRequest(id, topic, walletType, walletId, false);
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "app/walletconnect/WalletConnectBase.h"
 
+#include <QCryptographicHash>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -127,7 +128,8 @@ bool WalletConnectBase::tron_signTransaction(const QVariant& id, const QString& 
     // Sites hand over the unsigned raw data, some the signed transaction.
     transactionDataS decoded;
     TSInfo::ErrorCodeE status = lib->DecodeTransaction(lib->currentDevice(), walletType, bytes, false, &decoded);
-    if (status != TSInfo::EC_NO_ERROR) {
+    const bool whole = status != TSInfo::EC_NO_ERROR;
+    if (whole) {
         decoded = transactionDataS();
         status = lib->DecodeTransaction(lib->currentDevice(), walletType, bytes, true, &decoded);
     }
@@ -137,6 +139,18 @@ bool WalletConnectBase::tron_signTransaction(const QVariant& id, const QString& 
     };
     if (status != TSInfo::EC_NO_ERROR || decoded.outputs.empty())
         return undecodable();
+    // The site's transaction object goes back with the signature, its id
+    // as the site wrote it: an id that is not the one of the raw data the
+    // device signs would have the site broadcast, or look up, another
+    // transaction than the signed one.
+    const QJsonValue txId = inner.toObject().value(QLatin1StringView("txID"));
+    if (!txId.isUndefined() && (!txId.isString() || !tronIdOf(walletType, bytes, whole, txId.toString()))) {
+        emit requestRefused(id, topic,
+                            tr("It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw "
+                               "data, which this wallet does not sign. The site was told so.")
+                                .arg(txId.isString() ? txId.toString() : tr("not a text")));
+        return refuseWith(RF_TransactionError, QStringLiteral("The txID is not the SHA-256 of raw_data_hex."));
+    }
 
     auto request = std::make_shared<tronRequestS>();
     request->id = id;
@@ -190,6 +204,19 @@ bool WalletConnectBase::tron_signTransaction(const QVariant& id, const QString& 
     tronWaiting_.append(request);
     tronServeWaiting();
     return true;
+}
+
+bool WalletConnectBase::tronIdOf(TSInfo::WalletTypeE walletType, const QByteArray& bytes, bool whole,
+                                 const QString& id) const
+{
+    // A transaction's id is the SHA-256 of its raw data; the library reads
+    // it out of a whole signed transaction.
+    QString expected;
+    if (!whole)
+        expected = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    else if (lib->TransactionIdFromData(walletType, bytes, &expected) != TSInfo::EC_NO_ERROR)
+        return false;
+    return !expected.isEmpty() && id.compare(expected, Qt::CaseInsensitive) == 0;
 }
 
 void WalletConnectBase::tronServeWaiting()

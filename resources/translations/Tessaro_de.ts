@@ -7343,6 +7343,22 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>Die Website hat eine Transaktion vom Typ %1 gesendet, die dieses Wallet nicht signiert. Die Website wurde darüber informiert.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>Die Website wollte eine Solana-Transaktion signieren lassen, deren Anweisung %1 in ihren Daten %2 enthält, was kein Byte ist. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>Die Website wollte eine Solana-Transaktion mit einer Signatur signieren lassen, die %1 enthält, was kein Byte ist. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>Die Website wollte eine Tron-Transaktion signieren lassen, deren txID (%1) nicht der Hash ihrer Rohdaten ist; so etwas signiert dieses Wallet nicht. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>kein Text</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

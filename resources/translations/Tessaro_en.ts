@@ -7343,6 +7343,22 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>not a text</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

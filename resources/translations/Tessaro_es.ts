@@ -7343,6 +7343,22 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>Envió una transacción de tipo %1, que este monedero no firma. Se ha informado al sitio.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>El sitio pidió firmar una transacción de Solana cuya instrucción %1 tiene %2 en sus datos, que no es un byte. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>El sitio pidió firmar una transacción de Solana con una firma que contiene %1, que no es un byte. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>El sitio pidió firmar una transacción de Tron cuyo txID (%1) no es el hash de sus datos sin procesar, algo que este monedero no firma. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>no es un texto</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

@@ -7343,6 +7343,22 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>Il a envoyé une transaction de type %1, que ce portefeuille ne signe pas. Le site en a été informé.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>Le site a demandé de signer une transaction Solana dont l&apos;instruction %1 contient %2 dans ses données, ce qui n&apos;est pas un octet. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>Le site a demandé de signer une transaction Solana avec une signature contenant %1, ce qui n&apos;est pas un octet. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>Le site a demandé de signer une transaction Tron dont le txID (%1) n&apos;est pas le hachage de ses données brutes, ce que ce portefeuille ne signe pas. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>pas un texte</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>
@@ -7483,7 +7499,7 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     </message>
     <message>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
-        <translation>Sa session a pris fin avant que sa demande ne reçoive une réponse. Rien n'a été signé.</translation>
+        <translation>Sa session a pris fin avant que sa demande ne reçoive une réponse. Rien n&apos;a été signé.</translation>
     </message>
 </context>
 <context>

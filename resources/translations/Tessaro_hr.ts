@@ -7352,6 +7352,22 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>Poslala je transakciju vrste %1, koju ovaj novčanik ne potpisuje. Stranica je o tome obaviještena.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>Stranica je zatražila potpisivanje Solana transakcije čija uputa %1 u podacima ima %2, što nije bajt. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>Stranica je zatražila potpisivanje Solana transakcije s potpisom koji sadrži %1, što nije bajt. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>Stranica je zatražila potpisivanje Tron transakcije čiji txID (%1) nije hash njezinih sirovih podataka, što ovaj novčanik ne potpisuje. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>nije tekst</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

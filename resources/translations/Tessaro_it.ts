@@ -7343,6 +7343,22 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>Ha inviato una transazione di tipo %1, che questo wallet non firma. Il sito ne è stato informato.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>Il sito ha chiesto di firmare una transazione Solana la cui istruzione %1 ha %2 nei dati, che non è un byte. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>Il sito ha chiesto di firmare una transazione Solana con una firma che contiene %1, che non è un byte. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>Il sito ha chiesto di firmare una transazione Tron il cui txID (%1) non è l&apos;hash dei suoi dati grezzi, cosa che questo portafoglio non firma. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>non è un testo</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

@@ -7361,6 +7361,22 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>Poslalo je transakcijo vrste %1, ki je ta denarnica ne podpisuje. Spletno mesto je bilo o tem obveščeno.</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>Spletno mesto je zahtevalo podpis transakcije Solana, katere navodilo %1 ima v podatkih %2, kar ni bajt. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>Spletno mesto je zahtevalo podpis transakcije Solana s podpisom, ki vsebuje %1, kar ni bajt. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>Spletno mesto je zahtevalo podpis transakcije Tron, katere txID (%1) ni zgoščena vrednost njenih surovih podatkov, česar ta denarnica ne podpiše. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>ni besedilo</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

@@ -7334,6 +7334,22 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>It sent a transaction of type %1, which this wallet does not sign. The site was told so.</source>
         <translation>该网站发送了类型为 %1 的交易，本钱包不签名此类交易。已告知该网站。</translation>
     </message>
+    <message>
+        <source>It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is not a byte. The site was told so.</source>
+        <translation>该网站请求签名一笔 Solana 交易，其指令 %1 的数据中含有 %2，这不是一个字节。已告知该网站。</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature that has %1 in it, which is not a byte. The site was told so.</source>
+        <translation>该网站请求签名一笔 Solana 交易，其中一个签名含有 %1，这不是一个字节。已告知该网站。</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, which this wallet does not sign. The site was told so.</source>
+        <translation>该网站请求签名一笔 Tron 交易，其 txID（%1）不是其原始数据的哈希，本钱包不签名此类交易。已告知该网站。</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>不是文本</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectCamera</name>

@@ -132,6 +132,8 @@ const std::vector<PropertyRow> kProperties = {
     {"TPSolana", "currencyAddress", "QString", "\"\"", "\"\""},
     {"TPSolana", "multiplier", "TSAmount", "unset", "1"},
     {"TPSolana", "currencyTicker", "QString", "\"\"", kKept},
+    {"TPSolana", "fee", "TSAmount", "0", "0"},
+    {"TPSolana", "siteTransfer", "bool", "false", "false"},
 
     {"TPCryptoOrg", "destination", "QString", "\"\"", "\"\""},
     {"TPCryptoOrg", "amount", "TSAmount", "0", "0"},
@@ -156,7 +158,9 @@ const QHash<QByteArray, QList<QByteArray>> kResetOrder = {
     {"TPCardano",
      {"destination", "changeAddress", "amount", "fee", "multiplier", "ttl", "delegation", "withdrawAmount", "poolHash",
       "currencyAddress", "delegatedRep"}},
-    {"TPSolana", {"destination", "amount", "multiplier", "type", "refBlockHash", "createAccount", "currencyAddress"}},
+    {"TPSolana",
+     {"destination", "amount", "multiplier", "type", "refBlockHash", "createAccount", "currencyAddress", "fee",
+      "siteTransfer"}},
 };
 
 QString describe(const QVariant& value)

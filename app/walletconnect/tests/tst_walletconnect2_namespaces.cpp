@@ -208,6 +208,58 @@ private slots:
         QCOMPARE(WalletConnectBase::toJSON(namespaces).count("\"chains\""), 0);
     }
 
+    // A namespace the wallet holds no account of is not settled, nor are
+    // its wallet types granted: the site would take the chain as served
+    // (a tron namespace with "accounts": [] and every tron_* refused).
+    // Its chains are the ones the proposal's screen named as left out; a
+    // namespace that shares its key with a settled one adds its methods.
+    void namespacesWithoutAccountsNotSettled_data()
+    {
+        QTest::addColumn<QJsonObject>("optional");
+        QTest::addColumn<QStringList>("settled");
+        QTest::addColumn<QStringList>("methods");
+        QTest::newRow("chain of a currency without wallets")
+            << QJsonObject{{"eosio", ns({kEosChain}, {"eosio_signTransaction"})}} << QStringList{"eip155"}
+            << QStringList{"personal_sign"};
+        QTest::newRow("tron without a Tron wallet")
+            << QJsonObject{{"tron", ns({"tron:0x2b6653dc"}, {"tron_signTransaction", "tron_signMessage"})}}
+            << QStringList{"eip155"} << QStringList{"personal_sign"};
+        QTest::newRow("methods without chains")
+            << QJsonObject{{"stellar", QJsonObject{{"methods", QJsonArray{"stellar_signXDR"}}}}}
+            << QStringList{"eip155"} << QStringList{"personal_sign"};
+        QTest::newRow("unknown chain") << QJsonObject{{"eip155:999999", ns({}, {"eth_sign"})}}
+                                       << QStringList{"eip155"} << QStringList{"personal_sign"};
+        QTest::newRow("beside the settled key")
+            << QJsonObject{{"eip155", ns({"eip155:1"}, {"eth_sign"})}, {"eosio", ns({kEosChain})}}
+            << QStringList{"eip155"} << QStringList{"personal_sign", "eth_sign"};
+    }
+
+    void namespacesWithoutAccountsNotSettled()
+    {
+        QFETCH(QJsonObject, optional);
+        QFETCH(QStringList, settled);
+        QFETCH(QStringList, methods);
+        QVERIFY(world.wallets->AddressesOfType(TSInfo::WT_tron).isEmpty());
+        auto w = wallet();
+        NameSpaces required;
+        QCOMPARE(w->parseNamespaces({{"eip155", ns({"eip155:1"}, {"personal_sign"})}}, required, false), 0);
+        NameSpaces offered;
+        QCOMPARE(w->parseNamespaces(optional, offered, true), 0);
+        // What the proposal's screen returns: the addresses the wallet holds
+        // for each chain (none for the types it lacks).
+        for (NameSpaces* set : {&required, &offered})
+            for (auto& record : *set)
+                for (auto it = record.wallets.begin(); it != record.wallets.end(); ++it)
+                    it.value() = world.wallets->AddressesOfType(it.key());
+        QVariantMap namespaces;
+        QHash<TSInfo::WalletTypeE, QStringList> confirmed;
+        w->addToNamespaces(required, namespaces, confirmed);
+        w->addToNamespaces(offered, namespaces, confirmed);
+        QCOMPARE(namespaces.keys(), settled);
+        QCOMPARE(namespaces.value("eip155").toMap().value("methods").toStringList(), methods);
+        QCOMPARE(confirmed.keys(), QList<TSInfo::WalletTypeE>{TSInfo::WT_ethereum});
+    }
+
     // A custom EVM network of the currency model: its chain id resolves as
     // soon as it is added, follows a change of id, and is unknown once gone.
     void customNetworksFollowTheCurrencyModel()

@@ -79,6 +79,86 @@ QByteArray WireTransaction(const QByteArray& message, int signatures)
     return QByteArray(1, char(signatures)) + QByteArray(64 * signatures, '\0') + message;
 }
 
+// A message in Solana's published wire format, written here from the
+// format's description (header, compact-u16 counts, account keys,
+// blockhash, compiled instructions, version 0's lookup tables), not by the
+// library: one instruction is its program's index, its accounts' indexes
+// and its data.
+struct WireInstruction {
+    int program;
+    Bytes accounts;
+    Bytes data;
+};
+
+QByteArray CompactU16(int value)
+{
+    QByteArray out;
+    do {
+        uint8_t byte = value & 0x7F;
+        value >>= 7;
+        if (value)
+            byte |= 0x80;
+        out.append(char(byte));
+    } while (value);
+    return out;
+}
+
+QByteArray WireMessage(const Bytes& header, const QList<QByteArray>& keys,
+                       const QList<WireInstruction>& instructions, bool version0 = false,
+                       const QByteArray& lookups = QByteArray(1, '\0'))
+{
+    QByteArray out;
+    if (version0)
+        out.append(char(0x80));
+    for (uint8_t b : header)
+        out.append(char(b));
+    out += CompactU16(int(keys.size()));
+    for (const QByteArray& key : keys)
+        out += key;
+    out += QByteArray(32, '\x42');
+    out += CompactU16(int(instructions.size()));
+    for (const WireInstruction& instruction : instructions) {
+        out.append(char(instruction.program));
+        out += CompactU16(int(instruction.accounts.size()));
+        for (uint8_t index : instruction.accounts)
+            out.append(char(index));
+        out += CompactU16(int(instruction.data.size()));
+        out += QByteArray(reinterpret_cast<const char*>(instruction.data.data()), qsizetype(instruction.data.size()));
+    }
+    if (version0)
+        out += lookups;
+    return out;
+}
+
+// Little-endian fields of instruction data.
+Bytes Le(uint64_t value, int bytes)
+{
+    Bytes out;
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(uint8_t(value >> (8 * i)));
+    return out;
+}
+
+Bytes Concat(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// System Program Transfer (index 2, u32) of `lamports` (u64); the
+// compute-budget program's SetComputeUnitLimit (2, u32) and
+// SetComputeUnitPrice (3, u64 micro-lamports a unit).
+Bytes SystemTransfer(uint64_t lamports) { return Concat(Le(2, 4), Le(lamports, 8)); }
+Bytes UnitLimit(uint32_t units) { return Concat(Bytes{2}, Le(units, 4)); }
+Bytes UnitPrice(uint64_t microLamports) { return Concat(Bytes{3}, Le(microLamports, 8)); }
+
+QByteArray KeyOf(const QString& base58)
+{
+    Bytes bytes;
+    TSTools::DecodeBase58(base58.toStdString(), &bytes, B58_bitcoin);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
 QJsonObject Serialised(const QByteArray& bytes)
 {
     return {{"transaction", QString::fromLatin1(bytes.toBase64())}};
@@ -302,7 +382,13 @@ private slots:
         QCOMPARE(args.at(4).toBool(), false);
 
         const TPSolana& s = solana();
-        QCOMPARE(s.destination(), QString());
+        // The legacy fixture is one System Program transfer of the wallet's:
+        // its recipient and amount are shown. The version-0 one runs another
+        // program, and two signatures pay the fee.
+        QCOMPARE(s.destination(), lookups.empty() ? FixtureField("key", "destination") : QString());
+        QCOMPARE(s.amount().value(), uint256_t(lookups.empty() ? 1234567890u : 0u));
+        QCOMPARE(s.siteTransfer(), lookups.empty());
+        QCOMPARE(s.fee().value(), uint256_t(5000u * header[0]));
         QCOMPARE(s.type(), TSInfo::SF_CustomInstructions);
         QVERIFY(typeChanged.count() >= 1);
         // The fixture's blockhash, as the library writes it: upper-case hex.
@@ -382,7 +468,7 @@ private slots:
     }
 
     // The JSON form: each instruction's keys in order with the program id
-    // last, every role byte 2, data cut to bytes, and the signature entries
+    // last, every role byte 2, data as its bytes, and the signature entries
     // of 64 bytes (Ed25519; the library's builder refuses others): null is a
     // place of 64 zero bytes, 64 numbers are those bytes, any other count
     // gives no entry.
@@ -396,7 +482,7 @@ private slots:
         const QString destination = FixtureField("key", "destination");
         QJsonArray signatures = {QJsonObject{{"signature", QJsonValue::Null}, {"publicKey", kSolAddress}},
                                  QJsonObject{{"signature",
-                                              QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 200)}}}},
+                                              QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 150)}}}},
                                  QJsonObject{{"signature", QJsonObject{{"data", Numbers(32, 1)}}}},
                                  QJsonObject{{"signature", QJsonObject{{"data", Numbers(65, 1)}}}},
                                  QJsonObject{{"signature", "not an object"}},
@@ -408,8 +494,8 @@ private slots:
             {"instructions",
              QJsonArray{QJsonObject{{"programId", system},
                                     {"keys", QJsonArray{Key(kSolAddress), Key(destination)}},
-                                    {"data", QJsonArray{2, 0, 0, 0, 0x1D2, 0x296, 0x49, 0, 0, 0, 0, 0}}},
-                        QJsonObject{{"programId", memo}, {"keys", QJsonArray{}}, {"data", "aGk="}}}},
+                                    {"data", QJsonArray{2, 0, 0, 0, 0xD2, 0x96, 0x49, 0, 0, 0, 0, 0}}},
+                        QJsonObject{{"programId", memo}, {"keys", QJsonArray{}}}}},
             {"signatures", signatures}};
         QVERIFY(p->processSessionRequest(13, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
                                          params));
@@ -427,16 +513,19 @@ private slots:
                                                {Bytes(32, 0), 2}};
         QVERIFY(Accounts(s.instructionList()[0]) == transfer);
         QCOMPARE(s.instructionList()[0].data, ToBytes(QByteArray::fromHex("02000000d296490000000000")));
-        // No keys: the program alone; data that is no array is none.
+        // No keys: the program alone; no data is none.
         QVERIFY(Accounts(s.instructionList()[1]) == (std::vector<Account>{{ToBytes(FixtureKey("memo")), 2}}));
         QCOMPARE(s.instructionList()[1].data, Bytes());
         Bytes second;
         for (int i = 0; i < 64; ++i)
-            second.push_back(uint8_t(200 + i));
+            second.push_back(uint8_t(150 + i));
         QCOMPARE(s.signatureEntries(), (TPSolana::ByteLists{Bytes(64, 0), second}));
         QVERIFY(s.messageAccountKeys().empty());
         QCOMPARE(Bytes(s.headerBytes().begin(), s.headerBytes().end()), (Bytes{1, 0, 1}));
         QVERIFY(s.additionalData().empty());
+        // Beside the transfer a memo: nothing is shown as the transfer.
+        QVERIFY(!s.siteTransfer());
+        QCOMPARE(s.fee().value(), uint256_t(10000u));
     }
 
     // What the handler hands over is enough for the library to rebuild the
@@ -486,6 +575,189 @@ private slots:
         QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
         // The wallet's records follow the message.
         QCOMPARE(built.at(0).at(3).toByteArray().left(message.size()).toHex(), message.toHex());
+    }
+
+    // What the review shows of a site's transaction, read from it and never
+    // put in its place: one System Program transfer of the wallet's
+    // (compute-budget settings beside it) names its recipient and amount;
+    // anything else names none. The fee is what the chain charges: 5000
+    // lamports a signature and the compute budget's priority fee, rounded
+    // up. Transactions are written here in the wire format.
+    void reviewsTransfers_data()
+    {
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<QString>("recipient");  // empty: no transfer shown
+        QTest::addColumn<quint64>("lamports");
+        QTest::addColumn<quint64>("fee");
+        const QByteArray wallet = SolanaWalletKey();
+        const QByteArray to = FixtureKey("destination");
+        const QString toText = FixtureField("key", "destination");
+        const QByteArray system(32, '\0');
+        const QByteArray budget = KeyOf(QStringLiteral("ComputeBudget111111111111111111111111111111"));
+        const QByteArray memo = FixtureKey("memo");
+        const QByteArray cosigner(32, '\x07');
+        const Bytes transfer = SystemTransfer(1234567891);
+        const auto wire = [](const QByteArray& message, int signatures = 1) {
+            return Serialised(WireTransaction(message, signatures));
+        };
+        const QList<QByteArray> plainKeys{wallet, to, system};
+        const QList<QByteArray> budgetKeys{wallet, to, system, budget};
+
+        QTest::newRow("System transfer of 1.234567891 SOL")
+            << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {0, 1}, transfer}})) << toText << quint64(1234567891)
+            << quint64(5000);
+        // 300,001 units at 10,000 micro-lamports: 3000.01 lamports, 3001.
+        QTest::newRow("unit limit and price")
+            << wire(WireMessage({1, 0, 2}, budgetKeys,
+                                {{3, {}, UnitLimit(300001)}, {3, {}, UnitPrice(10000)}, {2, {0, 1}, transfer}}))
+            << toText << quint64(1234567891) << quint64(8001);
+        // No limit: 200,000 units for the one other instruction, at 7.
+        QTest::newRow("price without a limit")
+            << wire(WireMessage({1, 0, 2}, budgetKeys, {{3, {}, UnitPrice(7)}, {2, {0, 1}, transfer}})) << toText
+            << quint64(1234567891) << quint64(5002);
+        QTest::newRow("two signers")
+            << wire(WireMessage({2, 0, 1}, {wallet, cosigner, to, system}, {{3, {0, 2}, transfer}}), 2) << toText
+            << quint64(1234567891) << quint64(10000);
+        QTest::newRow("version 0")
+            << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {0, 1}, transfer}}, true)) << toText
+            << quint64(1234567891) << quint64(5000);
+        // Compute-budget instructions name no accounts.
+        QTest::newRow("version 0 with a price")
+            << wire(WireMessage({1, 0, 2}, budgetKeys, {{3, {}, UnitPrice(7)}, {2, {0, 1}, transfer}}, true))
+            << toText << quint64(1234567891) << quint64(5002);
+        // The recipient is the first address a lookup table loads: the
+        // message does not say which it is.
+        const QByteArray table = CompactU16(1) + QByteArray(32, '\x09') + CompactU16(1) + QByteArray(1, '\0')
+                                 + CompactU16(0);
+        QTest::newRow("version 0, recipient from a lookup table")
+            << wire(WireMessage({1, 0, 1}, {wallet, system}, {{1, {0, 2}, transfer}}, true, table)) << QString()
+            << quint64(0) << quint64(5000);
+        QTest::newRow("transfer to the wallet")
+            << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {1, 0}, transfer}})) << QString() << quint64(0)
+            << quint64(5000);
+        QTest::newRow("two transfers")
+            << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {0, 1}, transfer}, {2, {0, 1}, transfer}})) << QString()
+            << quint64(0) << quint64(5000);
+        QTest::newRow("transfer and a memo")
+            << wire(WireMessage({1, 0, 2}, {wallet, to, system, memo}, {{2, {0, 1}, transfer}, {3, {}, Bytes{'h', 'i'}}}))
+            << QString() << quint64(0) << quint64(5000);
+        // Allocate (index 8, u32 and u64) has a transfer's shape.
+        QTest::newRow("another System instruction")
+            << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {0, 1}, Concat(Le(8, 4), Le(1234567891, 8))}}))
+            << QString() << quint64(0) << quint64(5000);
+        QJsonArray data;
+        for (uint8_t b : transfer)
+            data.append(b);
+        QTest::newRow("JSON form")
+            << QJsonObject{{"feePayer", kSolAddress},
+                           {"recentBlockhash", FixtureField("key", "blockhash")},
+                           {"instructions",
+                            QJsonArray{QJsonObject{{"programId", "11111111111111111111111111111111"},
+                                                   {"keys", QJsonArray{Key(kSolAddress), Key(toText)}},
+                                                   {"data", data}}}}}
+            << toText << quint64(1234567891) << quint64(5000);
+    }
+
+    void reviewsTransfers()
+    {
+        QFETCH(QJsonObject, params);
+        QFETCH(QString, recipient);
+        QFETCH(quint64, lamports);
+        QFETCH(quint64, fee);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        QVERIFY(p->processSessionRequest(17, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         params));
+        QCOMPARE(spies.transaction.count(), 1);
+        const TPSolana& s = solana();
+        QCOMPARE(s.type(), TSInfo::SF_CustomInstructions);
+        QCOMPARE(s.siteTransfer(), !recipient.isEmpty());
+        QCOMPARE(s.destination(), recipient);
+        QCOMPARE(s.amount().value(), uint256_t(lamports));
+        QCOMPARE(s.fee().value(), uint256_t(fee));
+        QCOMPARE(s.multiplier().value(), uint256_t(1000000000u));
+        // Shown or not, the device gets the site's message.
+        if (params.contains("transaction")) {
+            const QByteArray sent = QByteArray::fromBase64(params.value("transaction").toString().toLatin1());
+            const QByteArray message = sent.mid(1 + 64 * int(uint8_t(sent.at(0))));
+            QueuedSpy built(world.lib.get(), &TSLib::unsignedTransactionGenerated);
+            world.lib->GenerateUnsignedTransaction(world.device.id, kSol, kSolAddress, world.parameters.get());
+            QVERIFY(built.wait(1, apptest::walletconnect::kWait));
+            QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+            QCOMPARE(built.at(0).at(3).toByteArray().left(message.size()).toHex(), message.toHex());
+        }
+    }
+
+    // Instruction data and signatures in the JSON form are lists of bytes:
+    // a list holding anything else is refused at once, the site reading
+    // which element of what is no byte (the server error the other
+    // unreadable transactions get) and the user which site sent what;
+    // nothing reaches TPSolana.
+    void refusesNumbersThatAreNoBytes_data()
+    {
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("told");
+        const auto instructions = [](const QJsonValue& first, const QJsonValue& second = QJsonValue::Undefined) {
+            QJsonObject one{{"programId", "11111111111111111111111111111111"}, {"keys", QJsonArray{Key(kSolAddress)}}};
+            QJsonArray list;
+            for (const QJsonValue& data : {first, second}) {
+                QJsonObject instruction = one;
+                if (!data.isUndefined())
+                    instruction.insert("data", data);
+                list.append(instruction);
+            }
+            return QJsonObject{{"feePayer", kSolAddress}, {"recentBlockhash", "blockhash"}, {"instructions", list}};
+        };
+        const QString data = QStringLiteral("It asked to sign a Solana transaction whose instruction %1 has %2 in "
+                                            "its data, which is not a byte. The site was told so.");
+        const QString held = QStringLiteral("The data of instruction %1 holds %2, which is not a byte.");
+        const auto row = [&](const char* tag, const QJsonObject& params, int instruction, const QString& element) {
+            QTest::newRow(tag) << params << held.arg(instruction).arg(element) << data.arg(instruction).arg(element);
+        };
+        row("the site's list: 300 first", instructions(QJsonArray{2, 0, 0, 0, 300, -1, 2.5, 256, 0, 0, 0, 0}), 1,
+            "300");
+        row("256", instructions(QJsonArray{2, 256}), 1, "256");
+        row("-1", instructions(QJsonArray{2, -1}), 1, "-1");
+        row("2.5", instructions(QJsonArray{2, 2.5}), 1, "2.5");
+        row("a number as text", instructions(QJsonArray{2, "1"}), 1, "\"1\"");
+        row("true", instructions(QJsonArray{true}), 1, "true");
+        row("null in the list", instructions(QJsonArray{1, QJsonValue::Null}), 1, "null");
+        QJsonArray nested;
+        nested.append(QJsonArray{1});
+        row("a list in the list", instructions(nested), 1, "[1]");
+        row("the second instruction's", instructions(QJsonArray{2}, QJsonArray{1000}), 2, "1000");
+        row("data as text", instructions(QJsonArray{2}, "aGk="), 2, "\"aGk=\"");
+        row("data as an object", instructions(QJsonObject{{"0", 2}}), 1, "{\"0\":2}");
+        QJsonArray signature = Numbers(64, 0);
+        signature[63] = 300;
+        QJsonObject signed_ = instructions(QJsonArray{2});
+        signed_.insert("signatures", QJsonArray{QJsonObject{{"signature", QJsonObject{{"data", signature}}}}});
+        QTest::newRow("a signature's 300") << signed_ << QStringLiteral("A signature holds 300, which is not a byte.")
+                                           << QStringLiteral("It asked to sign a Solana transaction with a signature "
+                                                             "that has 300 in it, which is not a byte. The site was "
+                                                             "told so.");
+    }
+
+    void refusesNumbersThatAreNoBytes()
+    {
+        QFETCH(QJsonObject, params);
+        QFETCH(QString, detail);
+        QFETCH(QString, told);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+        MarkParameters(solana());
+        QVERIFY(!p->processSessionRequest(18, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                          params));
+        QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_TransactionError);
+        QCOMPARE(p->lastRefusalDetail(), detail);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(0), QVariant(18));
+        QCOMPARE(refused.at(0).at(2).toString(), told);
+        QCOMPARE(spies.total(), 0);
+        QVERIFY(ParametersMarked(solana()));
     }
 
     // An empty instruction list is accepted, and the type follows the list.

@@ -5,6 +5,7 @@
 // by the local HTTPS server playing the node service, the Tron transactions
 // kept for the reply, and text messages to sign.
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QJsonArray>
@@ -56,19 +57,31 @@ bool ScriptSearch(const std::string& reply)
                                       + "\",\"replies\":[" + reply + "]}]}");
 }
 
-QJsonObject SiteTransaction(const QString& rawHex)
+// The SHA-256 of the raw data, as TronWeb writes a transaction's id.
+QString RawId(const QString& rawHex)
 {
-    // As TronWeb builds it: the id, the raw data as JSON and as hexadecimal.
-    return QJsonObject{{"visible", false},
-                       {"txID", "00"},
-                       {"raw_data", QJsonObject{{"expiration", 1}}},
-                       {"raw_data_hex", rawHex}};
+    const QString digits = rawHex.startsWith("0x") ? rawHex.mid(2) : rawHex;
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromHex(digits.toLatin1()), QCryptographicHash::Sha256).toHex());
 }
 
-QJsonObject TransactionParams(const QString& rawHex, const QString& address = kTrxAddress)
+QJsonObject SiteTransaction(const QString& rawHex, const QJsonValue& txId = QJsonValue::Undefined)
+{
+    // As TronWeb builds it: the id, the raw data as JSON and as hexadecimal.
+    QJsonObject transaction{{"visible", false},
+                            {"txID", txId.isUndefined() ? QJsonValue(RawId(rawHex)) : txId},
+                            {"raw_data", QJsonObject{{"expiration", 1}}},
+                            {"raw_data_hex", rawHex}};
+    if (txId.isNull())
+        transaction.remove("txID");
+    return transaction;
+}
+
+QJsonObject TransactionParams(const QString& rawHex, const QString& address = kTrxAddress,
+                              const QJsonValue& txId = QJsonValue::Undefined)
 {
     return QJsonObject{{"address", address},
-                       {"transaction", QJsonObject{{"transaction", SiteTransaction(rawHex)}}}};
+                       {"transaction", QJsonObject{{"transaction", SiteTransaction(rawHex, txId)}}}};
 }
 
 // The low 64 bits of an amount.
@@ -264,7 +277,8 @@ private slots:
                                          TransactionParams("0x" + trx.value("raw"))));
         QCOMPARE(spies.transaction.count(), 1);
         Tron()->setDestination(QStringLiteral("kept"));
-        QVERIFY(p->processSessionRequest(2, "t", kTrx, "tron_signTransaction", TransactionParams(trx.value("signed"))));
+        QVERIFY(p->processSessionRequest(2, "t", kTrx, "tron_signTransaction",
+                                         TransactionParams(trx.value("signed"), kTrxAddress, trx.value("id"))));
         QCOMPARE(spies.transaction.count(), 2);
         QCOMPARE(Tron()->destination(), trx.value("to"));
         QCOMPARE(Low(Tron()->amount()), quint64(1000000));
@@ -283,6 +297,60 @@ private slots:
         QCOMPARE(Tron()->destination(), QStringLiteral("kept"));
         QCOMPARE(spies.transaction.count(), 2);
         QCOMPARE(p->pendingTronTransactions.size(), 2);
+    }
+
+    // The site's txID goes back to it with the signature: it must be the
+    // id of the raw data the device signs (the fixture's own, in either
+    // case, or of the signed form the raw data may be), or be absent. Any
+    // other is refused at once, the site reading why and the user which
+    // site sent what; nothing is kept for the reply.
+    void checksTheSitesTxId_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QJsonValue>("txId");  // null: no txID member
+        QTest::addColumn<bool>("accepted");
+        const QHash<QString, QString> trx = TronCase("trx");
+        const QString id = trx.value("id");
+        QTest::newRow("the id, upper case") << trx.value("raw") << QJsonValue(id.toUpper()) << true;
+        QTest::newRow("the id, lower case") << trx.value("raw") << QJsonValue(id.toLower()) << true;
+        QTest::newRow("signed form, its id") << trx.value("signed") << QJsonValue(id) << true;
+        QTest::newRow("no txID") << trx.value("raw") << QJsonValue(QJsonValue::Null) << true;
+        QString flipped = id.toLower();
+        flipped[0] = flipped[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        QTest::newRow("one digit off") << trx.value("raw") << QJsonValue(flipped) << false;
+        QTest::newRow("another transaction's") << trx.value("raw") << QJsonValue(TronCase("trx_large").value("id"))
+                                               << false;
+        QTest::newRow("the signed form's bytes hashed")
+            << trx.value("signed") << QJsonValue(RawId(trx.value("signed"))) << false;
+        QTest::newRow("empty") << trx.value("raw") << QJsonValue("") << false;
+        QTest::newRow("a number") << trx.value("raw") << QJsonValue(5) << false;
+    }
+
+    void checksTheSitesTxId()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QJsonValue, txId);
+        QFETCH(bool, accepted);
+        QVERIFY(ScriptSearch(kNoToken));
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+        QCOMPARE(p->processSessionRequest(6, "t", kTrx, "tron_signTransaction", TransactionParams(raw, kTrxAddress, txId)),
+                 accepted);
+        QCOMPARE(spies.transaction.count(), accepted ? 1 : 0);
+        QCOMPARE(p->pendingTronTransactions.size(), accepted ? 1 : 0);
+        if (accepted) {
+            QCOMPARE(refused.count(), 0);
+            return;
+        }
+        QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_TransactionError);
+        QCOMPARE(p->lastRefusalDetail(), QStringLiteral("The txID is not the SHA-256 of raw_data_hex."));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.at(0).at(2).toString(),
+                 QStringLiteral("It asked to sign a Tron transaction whose txID (%1) is not the hash of its raw data, "
+                                "which this wallet does not sign. The site was told so.")
+                     .arg(txId.isString() ? txId.toString() : QStringLiteral("not a text")));
+        QCOMPARE(spies.total(), 0);
     }
 
     // What is not a transaction request of a permitted Tron wallet.

@@ -1107,7 +1107,8 @@ TSPopup {
             visible: !root.exchanging && !(root.init && root.init.delegating)
                      && !(Globals.isTron && TSTransactionParameters.tron.callFunction === TSInfo.ETHC_Unknown)
             isTransfering: !!(root.init && root.init.transfering)
-            hideTotalString: approval || TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions
+            hideTotalString: approval || (TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions
+                                          && !TSTransactionParameters.solana.siteTransfer)
             hideRelayFee: root.relayFeeShown
             relayFeeAmount: vars.relayFee.stringMinFormatted
             totalAmountCrypto: approval ? "" : vars.totalAmountWithFee.string + " " + (root.init ? root.init.ticker : "")

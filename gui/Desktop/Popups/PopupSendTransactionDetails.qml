@@ -77,7 +77,10 @@ TSPopup {
     readonly property int _delegation: Number(TSTransactionParameters.cardano.delegation) || 0
     // Register, unregister, delegate and delegate to a representative.
     readonly property bool _stakingTask: (_delegation & 23) !== 0
+    // A site's Solana transaction that is one transfer of the wallet's is
+    // reviewed as that transfer.
     readonly property bool _solanaCustom: TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions
+                                          && !TSTransactionParameters.solana.siteTransfer
     readonly property bool _tronUnknown: TSTransactionParameters.tron.callFunction === TSInfo.ETHC_Unknown
     // The recipient as rows 10, 11 and 13 show it.
     readonly property string _recipient: _q.destinationAddress ? _esc(_q.destinationAddress) : "/"

@@ -169,6 +169,11 @@ Item {
                 {tag: "Solana custom instructions", type: TSInfo.WT_solana, ticker: "SOL",
                  params: {solana: {type: TSInfo.SF_CustomInstructions}}, query: send(), rows: [4, 24, 27],
                  titles: {24: "Contains unknown data provided by 3rd party!"}},
+                // A site's instructions that are one transfer of the wallet's.
+                {tag: "Solana site transfer", type: TSInfo.WT_solana, ticker: "SOL",
+                 params: {solana: {type: TSInfo.SF_CustomInstructions, siteTransfer: true}},
+                 query: send({sendAmtSubtractedMinFormattted: "1.234567891", targetWalletTicker: "SOL"}),
+                 rows: [4, 11, 20, 27], values: {11: btc, 20: "1.234567891 SOL"}},
                 {tag: "Tron unknown call", type: TSInfo.WT_tron, ticker: "TRX",
                  params: {tron: {callFunction: TSInfo.ETHC_Unknown}}, query: send(), rows: [4, 24]},
                 {tag: "Tron unknown call, transfer", type: TSInfo.WT_tron, ticker: "TRX",

@@ -146,6 +146,82 @@ Item {
             signed()
         }
 
+        // A site's Solana transaction, as the request leaves it for the
+        // form (its instructions are the library's): one transfer of the
+        // wallet's shows its recipient and amount and is reviewed as that
+        // transfer; anything else shows neither, with the warning. Both
+        // pay the fee the request read from the transaction, never 0 (the
+        // currency's own fee map has none), on the form and in the review.
+        function test_solanaSiteTransaction_data() {
+            const to = "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin"
+            return [
+                {tag: "a System Program transfer", transfer: true, to: to, lamports: "1234567891",
+                 shown: "1.234567891", fee: "5000", feeShown: "0.000005", total: "1.234572891 SOL"},
+                {tag: "a transfer of two signers, priority fee", transfer: true, to: to, lamports: "1",
+                 shown: "0.000000001", fee: "10010", feeShown: "0.00001001", total: "0.000010011 SOL"},
+                {tag: "custom instructions", transfer: false, fee: "5000", feeShown: "0.000005"}
+            ]
+        }
+
+        function test_solanaSiteTransaction(data) {
+            const rows = fx.currencyRows()
+            for (const row of rows) {
+                if (row.type === TSInfo.WT_solana)
+                    row.feeType = TSInfo.FT_Fixed
+            }
+            TSCurrencies.setRows(rows)
+            TSTransactions.feeAnswer = {low: fx.amount("0"), recommended: fx.amount("0"), high: fx.amount("0"),
+                                        base: fx.amount("0"), valid: 1}
+            const p = TSTransactionParameters.solana
+            p.type = TSInfo.SF_CustomInstructions
+            p.multiplier = fx.amount("1000000000")
+            p.fee = fx.amount(data.fee)
+            if (data.transfer) {
+                p.destination = data.to
+                p.amount = fx.amount(data.lamports)
+                p.siteTransfer = true
+            }
+            fx.openReady(TSInfo.WT_solana, {
+                reason: "WalletConnect", walletConnect: true, sendToAddress: p.destination, WC_amount: p.amount,
+                currentMultiplier: p.multiplier, transfering: false, sendToNwtworkName: p.destination,
+                wc_name: "Dapp", wc_url: "https://dapp.example"
+            })
+            fx.unspentArrived()
+            const toField = fx.part("toField")
+            const amt = fx.part("amtField")
+            compare(toField.visible, data.transfer)
+            compare(amt.visible, data.transfer)
+            const custom = fx.part("warning").message.indexOf("Contains custom instructions provided by 3rd party.")
+            compare(custom >= 0, !data.transfer, "the custom instructions' warning")
+            if (data.transfer) {
+                compare(toField.value, data.to)
+                compare(amt.value, local(data.shown))
+                compare(amt.readOnly, true)
+            }
+            tryCompare(fx.form.vars.totalTransactionFee, "stringMultiplied", data.fee, 90000)
+            if (data.transfer)
+                tryCompare(fx.part("totalAmountContainer"), "totalAmountCrypto", local(data.total), 90000)
+
+            tryVerify(function () { return !fx.button().btnDisabled }, 90000,
+                      "Send on: " + fx.button().btnDisabledTooltip)
+            fx.button().clicked()
+            fx.waitShow("sendPassword")
+            fx.confirm("sendPassword", ["pw", ""])
+            compare(fx.calls("generateUnsignedTransaction").length, 1)
+            // The build still takes the site's instructions.
+            compare(p.type, TSInfo.SF_CustomInstructions)
+            TSTransactions.unsignedTransactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_solana, "unsigned",
+                                                        fx.form.queryAddress)
+            const review = fx.waitShow("sendDetails")
+            compare(review.query.totalTransactionFee, local(data.feeShown))
+            if (data.transfer) {
+                compare(review.query.sendAmtSubtractedMinFormattted, local(data.shown))
+                compare(review.query.destinationAddress, data.to)
+            }
+            TSTransactions.transactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_solana, "signed",
+                                                fx.form.queryAddress)
+        }
+
         // The site's gas goes out as the site gave it, a wei above 2 Gwei
         // and an approval's limit too, and what the user changes of it as
         // typed, the review naming each change beside the site's; the

@@ -14,6 +14,10 @@ settled (its site's name and address, which would reorder and hide what is
 read, show their controls); a request whose expiryTimestamp has passed is
 never shown and request() rejects with the wallet's 8000; one that expires
 on screen closes, the device is not asked and the site hears 8000; a
+proposal naming Tron beside Ethereum and Solana, the device holding no
+Tron wallet, settles without a tron namespace, and on it a Solana
+transaction whose instruction data holds 300 is refused with -32000 naming
+it, nothing shown; a
 request delivered twice by the relay is shown and answered once; extend()
 resolves and update() is refused with 3003; the ids the site chose (its
 own payloadId, and the largest a JavaScript number holds) come back digit
@@ -77,6 +81,7 @@ CONTRACT_REFUSED = ("It asked to create a contract (a transaction with no recipi
 # The answers a site reads: the user's refusal as the sign client's error
 # table has it, a failure here as JSON-RPC's server error.
 USER_REJECTED = (5000, "User rejected.")
+SOLANA = "solana:5eykt4UsFv8P8NJdTREpY1vzqKqZKvdp"
 DEVICE_FAILED = (-32000, "Signing failed on the hardware wallet.")
 
 
@@ -175,6 +180,48 @@ class SignClientWalk(ProgramWalk):
         tags = relay.published_tags(outcome["pairingTopic"])
         check(PROPOSAL_REPLY_TAG not in tags, f"the expired proposal was answered: {tags}")
         check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+    def accounts_settled(self, site):
+        """Ethereum, Solana and Tron proposed, all optional, the device
+        holding no Tron wallet: the session settles Ethereum and Solana,
+        each with its account, and no tron namespace of "accounts": [] the
+        site would take as served. On it a Solana transaction whose
+        instruction data holds 300 is refused at once, -32000 naming it,
+        the user reading which site sent what; nothing shown or signed."""
+        asked = self.device_asked()
+        offered = {"eip155": {"chains": ["eip155:1"], "methods": ["personal_sign"], "events": []},
+                   "solana": {"chains": [SOLANA], "methods": ["solana_signTransaction"], "events": []},
+                   "tron": {"chains": ["tron:0x2b6653dc"], "methods": ["tron_signTransaction"], "events": []}}
+        popup = self.take_link(site.call("connect", site="e", optionalNamespaces=offered))
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60, what="the proposal")
+        for row in self.d.findAll("cb", within=popup):
+            if not self.d.get(row, "checked"):
+                self.d.click(row)
+        self.press(self.ev("target.connectButton", handle=popup))
+        namespaces = site.call("approval", timeout=90, site="e")["namespaces"]
+        check(sorted(namespaces) == ["eip155", "solana"], f"the session settled {namespaces}")
+        check(all(n["accounts"] for n in namespaces.values()), f"a namespace without accounts: {namespaces}")
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Connected", timeout=60, what="the session")
+
+        record = self.start_record()
+        payer = namespaces["solana"]["accounts"][0].split(":")[2]
+        transaction = {"feePayer": payer, "recentBlockhash": "11111111111111111111111111111111",
+                       "instructions": [{"programId": "11111111111111111111111111111111",
+                                         "keys": [{"pubkey": payer, "isSigner": True, "isWritable": True}],
+                                         "data": [2, 0, 0, 0, 300, -1, 2.5, 256, 0, 0, 0, 0]}]}
+        rpc_id = site.call("request", site="e", chainId=SOLANA, method="solana_signTransaction", params=transaction)
+        self.refused_once(site, rpc_id, -32000, "The data of instruction 1 holds 300, which is not a byte.")
+        popup = self.wait_popup("PopupWalletConnect2", timeout=60)
+        told = self.tr("It asked to sign a Solana transaction whose instruction %1 has %2 in its data, which is "
+                       "not a byte. The site was told so.").replace("%1", "1").replace("%2", "300")
+        self.reason_shown(popup, "Sign Client Site E (https://site-e.example): " + told)
+        self.shot("signclient-solana-no-byte")
+        check(self.end_record(record)["kinds"] == [], "a transaction with data that is no bytes was shown")
+        check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+
+        site.call("disconnect", site="e")
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Disconnected", timeout=60,
+                    what="the session's end")
 
     def pair(self, site, relay, name):
         link = site.call("connect", site=name)
@@ -882,6 +929,7 @@ class SignClientWalk(ProgramWalk):
             site = SignClientSite(relay.relay_url, relay.project_id, self.services["caFile"])
             try:
                 self.refused_proposals(site, relay)
+                self.accounts_settled(site)
                 self.waiting_link_offered(site, relay)
                 topic = self.pair(site, relay, "a")
                 self.requests_in_order(site)

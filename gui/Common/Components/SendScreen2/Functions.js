@@ -126,6 +126,12 @@ function getFeeForAmount(device, wallet, addr, amt, refreshParam, wc) {
         if (current.walletConnect || current.transfering === "APPROVE")
             amount = TSApplication.min256(Globals.zero.number, vars.wcGasLimit.number)
         const map = TSTransactions.feeForAmount(device, wallet, addr, amount, task)
+        // A site's Solana transaction pays what its signatures and compute
+        // budget make it pay, which the request read from it.
+        if (wc && Globals.isSolana && !isZero(TSTransactionParameters.solana.fee)) {
+            const fee = TSTransactionParameters.solana.fee
+            return Object.assign({}, map, {low: fee, recommended: fee, high: fee, valid: 1})
+        }
         if (wc)
             return map
         if (vars.maxAmountTSValue.isZero || vars.maxAmountTSValue.isNegative || !map.valid) {

@@ -246,8 +246,11 @@ Init.prototype.getSkipAutoParameters = function () {
         }
         return false
     }
+    // A site's Solana transaction that is one transfer of the wallet's shows
+    // its recipient and amount, as the site's request sets them.
     if (Globals.isSolana && this.walletConnect
-            && TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions) {
+            && TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions
+            && !TSTransactionParameters.solana.siteTransfer) {
         this.addWarning(Titles.customInstructions)
         toField.visible = false
         amtField.visible = false

@@ -17,7 +17,8 @@
 //                                  own clock is off; its link. The name and
 //                                  address a site first named "x" is made
 //                                  with are its metadata
-//   approval {site}                the session once the wallet approved: {topic, accounts}
+//   approval {site}                the session once the wallet approved: {topic, accounts,
+//                                  namespaces (as settled)}
 //   proposalOutcome {site, timeoutMs}
 //                                  the latest proposal: {proposalId, pairingTopic,
 //                                  sessions (how many the site holds), and
@@ -224,7 +225,7 @@ const ops = {
     const entry = await site(cmd.site);
     const session = await entry.approval;
     entry.session = session;
-    return { topic: session.topic, accounts: session.namespaces.eip155.accounts };
+    return { topic: session.topic, accounts: session.namespaces.eip155.accounts, namespaces: session.namespaces };
   },
   async request(cmd) {
     const entry = await site(cmd.site);
