@@ -59,6 +59,9 @@ Rectangle {
     // The request of the "Device action required" alert: shown, or waiting
     // in the popup queue behind a popup on screen.
     property var _pinAlertRequest: null
+    // What the field under the password says is missing or has changed;
+    // empty while there is nothing to tell. Typing takes it away.
+    property string _fieldNote: ""
 
     signal unlock()
     signal totallyHidden()
@@ -182,10 +185,21 @@ Rectangle {
             console.log("No device detected.")
             return
         }
+        // An empty field is a password only for a device that has none
+        // yet (its first setup, which the tutorial leads, sets one): sent
+        // to any other, it spends one of the device's counted attempts on a
+        // password the user never typed.
+        const hwId = TSDevices.deviceID(id)
+        if (pass === "" && hwId === -1) {
+            _fieldNote = qsTr("Type your global password, then unlock: nothing was sent to your Tessaro.")
+            passField.enterDisabled = false
+            mainWindow.focusPassword()
+            return
+        }
+        _fieldNote = ""
         inputArea.selectedDevice = id
         Globals.selectedDeviceID = String(id)
         Globals.viewOnlyDeviceID = _number(_row(row, "viewOnlyId"))
-        const hwId = TSDevices.deviceID(id)
         const version = _row(row, "version")
         inputAreaModern.selectedDeviceVersion = version
         inputAreaModern.selectedDeviceExchangeSignatureTypes = _row(row, "exchangeSignatureTypes")
@@ -229,6 +243,10 @@ Rectangle {
     }
 
     function lock() {
+        // A password typed at the lock screen goes with the device it was
+        // typed for (the screen shows afresh, which empties the field): the
+        // user is told, rather than find an empty field behind Unlock.
+        const typed = locked && visible && !_unlocking && passField.length() > 0
         _unlocking = false
         // Whoever locks, the program is locked: a removal that locks while
         // the halves slide apart left it held for unlocked.
@@ -253,6 +271,8 @@ Rectangle {
         deviceList.updateModel()
         mainWindow.focusPassword()
         Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
+        if (typed && passField.length() === 0)
+            _fieldNote = qsTr("The device changed: type the password again")
     }
 
     // The device's removal during an unlock, in the user's words; the
@@ -617,6 +637,8 @@ Rectangle {
                         }
 
                         onSearchQuery: {
+                            if (passField.length() > 0)
+                                mainWindow._fieldNote = ""
                             savePas.input()
                             mainWindow.bioPassAvailable = false
                             mainWindow.temporaryDisableBiometry = false
@@ -661,6 +683,17 @@ Rectangle {
                             direction: topDirection
                         }
                     }
+                }
+
+                MonteText {
+                    id: fieldNote
+                    objectName: "fieldNote"
+                    visible: text !== ""
+                    width: unlocker.width
+                    wrapMode: Text.WordWrap
+                    text: mainWindow._fieldNote
+                    pixelSize: 18
+                    color: Colors.red
                 }
 
                 Row {
