@@ -899,6 +899,17 @@ Item {
         })
     }
 
+    // Whether the device's answer `err` to work of `device` is the end the
+    // device's removal gave it: no answer came (a time-out, or a link that
+    // failed), and the device is listed no more, its removal heard before
+    // the answer of the call it broke. The status then says nothing of the
+    // work: the device left during it.
+    function endedByRemoval(err, device) {
+        const code = Number(err)
+        return (code === TSInfo.EC_COMMAND_TIMEOUT || code === TSInfo.EC_WRITE_ERROR)
+                && TSDevices.findById(Number(device)) < 0
+    }
+
     // The same, for work that goes on without the device and ends later
     // with `finished` (a signal whose first argument is the status), told
     // once it has ended: `doneText` after a success, `failedText` else. The

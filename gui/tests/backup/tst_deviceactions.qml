@@ -249,6 +249,10 @@ Item {
                 {tag: "formatted", err: 0x9000, title: "Success",
                  text: "The SD card was formatted successfully, you may now use it for backups."},
                 {tag: "refused", err: 0x9E01, title: "Error"},
+                {tag: "timed out, the device still there", err: 0x6401, title: "Error"},
+                // Its removal is heard before the failure it leaves.
+                {tag: "the device pulled out", err: 0x6401, gone: true, title: "Device disconnected",
+                 text: "Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it."},
             ]
         }
 
@@ -257,7 +261,10 @@ Item {
             TSApplication.availableBackupsDone(0x9000, device)
             Globals.popups.confirm.hide()
             lastShow("confirm").confirmCallback()
-            TSApplication.formatSDCardFinished(data.err, 8)
+            if (data.gone)
+                TSDevices.setRows([{id: 4, userData: "Other"}])
+            TSApplication.formatSDCardFinished(data.err, device)
+            tryVerify(function () { return testCase.alertTitles().length === 3 }, 90000)
             compare(alertTitles(), ["Device working", "Device action required", data.title])
             compare(lastShow("alert").bodyText,
                     data.text !== undefined ? data.text : Globals.parseError(data.err, "onFormatSDCardFinished"))

@@ -387,8 +387,11 @@ Item {
             root.unclosablePopup = null
         }
         function onFormatSDCardFinished(err, device) {
+            const gone = Globals.endedByRemoval(err, device)
             root._closeHeldAlert(function () {
-                if (err === TSInfo.EC_NO_ERROR) {
+                if (gone) {
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it."))
+                } else if (err === TSInfo.EC_NO_ERROR) {
                     Globals.popupAlert({
                         titleText: qsTr("Success"),
                         bodyText: qsTr("The SD card was formatted successfully, you may now use it for backups.")
