@@ -284,6 +284,54 @@ LockCase {
         compare(sent(), data.unlocked ? [[data.chosen, "secret"]] : [])
     }
 
+    // While the halves part, the unlocked window shows between them but
+    // takes no click and no shortcut: the device may still go, and what
+    // the user opened there stood over the lock screen. Gone then, the
+    // halves close at once and the user is told at once; once the unlock
+    // has finished, the window is the user's.
+    function test_slidingApart_data() {
+        return [
+            {tag: "the device pulled out as the halves part", removed: true},
+            {tag: "the unlock finishes", removed: false}
+        ]
+    }
+
+    function test_slidingApart(data) {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(unlockSpy.count, 1)
+        verify(host.unlocked.visible)
+        // Held apart, not yet finished: the window shows whole between them.
+        const finishing = part("totallyHiddenTimed")
+        finishing.stop()
+        tryCompare(screen, "winPosition", screen.width, 90000)
+        mouseClick(host, host.width / 2, host.height / 2)
+        keyClick(Qt.Key_S, Qt.ControlModifier)
+        compare(host.unlockedClicks, 0, "a click reached the unlocked window while the halves part")
+        compare(host.unlockedShortcuts, 0, "a shortcut reached the unlocked window while the halves part")
+        if (data.removed) {
+            TSDevices.setRows([])
+            TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+            compare(screen.winPosition, 0, "the halves slide back over the unlocked window")
+            compare(opaqueSpy.count, 1)
+            verify(!host.unlocked.visible)
+            compare(lastShown(host.alert()).titleText, "Device disconnected")
+            wait(1000)
+            compare(hiddenSpy.count, 0)
+            compare(screen.winPosition, 0)
+            return
+        }
+        finishing.start()
+        hiddenSpy.wait(90000)
+        mouseClick(host, host.width / 2, host.height / 2)
+        keyClick(Qt.Key_S, Qt.ControlModifier)
+        compare(host.unlockedClicks, 1)
+        compare(host.unlockedShortcuts, 1)
+    }
+
     function test_changedWhileSliding() {
         start([device(3, "Alpha")])
         watch()
