@@ -347,9 +347,27 @@ Item {
         }
     }
 
+    // The device a view-only copy is being made of, until its outcome;
+    // -1 when none.
+    property int _copyingDevice: -1
+
+    // Makes the unlocked device's view-only copy; the outcome is told below.
+    function createViewOnlyCopy(fileName, password) {
+        globals._copyingDevice = globals.selectedDevice
+        TSDevices.createViewOnly(fileName, password)
+    }
+
     Connections {
         target: TSDevices
         function onViewOnlyDeviceCreated(err, fileName, newId) {
+            const copied = globals._copyingDevice
+            globals._copyingDevice = -1
+            // The device gone during the copy answers what it could, not
+            // why: the copy made before stays, as a failure writes none.
+            if (err !== TSInfo.EC_NO_ERROR && copied >= 0 && TSDevices.findById(copied) < 0) {
+                globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked."))
+                return
+            }
             if (err !== TSInfo.EC_NO_ERROR) {
                 globals.popupAlert({
                     titleText: qsTr("Error"),
