@@ -54,6 +54,13 @@ ERASE_TOLD = ("Your Tessaro was disconnected while it erased the wallet, so whet
 VERIFY_TOLD = ("Your Tessaro was disconnected during the verification, so the wallet password and PIN were not "
                "checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected "
                "and unlocked.")
+RENAME_TOLD = ("Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be "
+               "known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows "
+               "the old one.")
+UNLOCK_TOLD = ("Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global "
+               "password.")
+EMPTY_TOLD = "Type your global password, then unlock: nothing was sent to your Tessaro."
+CHANGED_TOLD = "The device changed: type the password again"
 FIRMWARE_TOLD = ("Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect "
                  "and unlock your Tessaro, then start the update again.")
 
@@ -201,7 +208,99 @@ class UnpluggedWalk(ProgramWalk):
         self.confirm_when_ready(self.wait_popup("PopupConfirmGeneric", title="Confirm"))
         self.wallet_password("ERASE WALLET")
 
+    def rename_device(self):
+        self.open_settings("setingsMenu2", "entryRenameDevice")
+        self.name_prompt("Pulled name", picture=None)
+
+    def field_note(self):
+        note = self.d.find("fieldNote", visibleOnly=False)
+        return self.d.get(note, "text") if self.d.get(note, "visible") else ""
+
+    def lock_screen_field(self):
+        self.log_out()
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.wait_settled()
+        # The lock screen slides in after a log-out.
+        self.wait_still(self.d.wait_find("unlockButton"))
+        return field
+
+    def empty_field(self):
+        """Unlock with the field empty sends the device nothing, and says
+        what is missing; the chooser's device pulled out with a password
+        typed for it says why the field is empty."""
+        self.lock_screen_field()
+        asked = len(self.p.sim.requests(self.p.device, 0x51))
+        self.d.click(self.d.wait_find("unlockButton"))
+        self.d.wait(lambda: self.field_note() == self.tr(EMPTY_TOLD), what="the note of the empty field")
+        self.shot("empty-field")
+        check(len(self.p.sim.requests(self.p.device, 0x51)) == asked, "the empty field went to the device")
+        check(self.popup() is None, f"a popup came for the empty field: {self.popup()}")
+        other = self.p.sim.plug(name="Other device", locked=True)["path"]
+        combo = self.d.wait_find("deviceList")
+        chosen = []
+
+        def listed():
+            self.chooser_entries()
+            chosen[:] = [e for e in self.d.find_all("entryText") if self.d.get(e, "text") == "Tessaro 2"]
+            return bool(chosen)
+        self.d.wait(listed, what="the second device in the chooser")
+        self.d.click(chosen[0])
+        self.d.wait(lambda: self.d.get(self.d.wait_find("displayText", within=combo), "text") == "Tessaro 2",
+                    what="the second device chosen")
+        field = self.d.wait_find("passField")
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        self.d.wait(lambda: self.d.get(field, "value") == GLOBAL_PASSWORD, what="the password typed")
+        self.p.sim.unplug(other)
+        self.d.wait(lambda: self.field_note() == self.tr(CHANGED_TOLD), timeout=60,
+                    what="the note of the emptied field")
+        check(self.d.get(field, "value") == "", "the field kept the password")
+        self.shot("chosen-unplugged")
+        self.unlock("empty-again", shots=False)
+
+    def unlock_pulled_sliding(self):
+        """The device accepts the password and is pulled out as the halves
+        part, after a click on the side menu's Send there: nothing opens,
+        the lock screen closes whole and the note comes at once. The halves
+        are held apart once they start, so that the click and the removal
+        both land while they part, however busy the machine."""
+        field = self.lock_screen_field()
+        record = self.start_record()
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        self.ev("""(function () {
+            const screen = target
+            let finishing = null
+            for (let i = 0; i < screen.data.length; ++i) {
+                if (screen.data[i].objectName === "totallyHiddenTimed")
+                    finishing = screen.data[i]
+            }
+            const parting = function () {
+                if (screen.locked)
+                    return
+                screen.lockedChanged.disconnect(parting)
+                Qt.callLater(function () { finishing.stop() })
+            }
+            screen.lockedChanged.connect(parting)
+            return true })()""", handle=lock)
+        with self.fault("the device pulled out as the halves part"):
+            self.d.click(self.d.wait_find("unlockButton"))
+            self.d.wait(lambda: self.d.get(lock, "locked") is False, timeout=60, what="the halves to part")
+            self.d.wait(lambda: self.d.get(lock, "winPosition") > 600, timeout=60, what="the halves apart")
+            self.d.click(self.d.find("second", visibleOnly=False))
+            self.p.sim.unplug(self.p.device)
+            self.told(UNLOCK_TOLD, "unlock-unplugged")
+            check(self.d.get(lock, "winPosition") == 0, "the lock screen is not whole")
+            self.plug_and_unlock("unlock-again")
+        recorded = self.end_record(record)
+        check("PopupCurrencySelect" not in recorded["kinds"], f"the unlocked program opened {recorded['kinds']}")
+
     def device_commands_unplugged(self):
+        self.empty_field()
+        self.unlock_pulled_sliding()
+        self.pulled_at(0x0C, self.rename_device, RENAME_TOLD, "rename-unplugged")
         self.pulled_at(0x24, self.format_card, FORMAT_TOLD, "format-unplugged")
         self.card_backup()
         self.pulled_at(0x22, self.restore_card, RESTORE_TOLD, "restore-unplugged")
