@@ -347,9 +347,27 @@ Item {
         }
     }
 
+    // The device a view-only copy is being made of, until its outcome;
+    // -1 when none.
+    property int _copyingDevice: -1
+
+    // Makes the unlocked device's view-only copy; the outcome is told below.
+    function createViewOnlyCopy(fileName, password) {
+        globals._copyingDevice = globals.selectedDevice
+        TSDevices.createViewOnly(fileName, password)
+    }
+
     Connections {
         target: TSDevices
         function onViewOnlyDeviceCreated(err, fileName, newId) {
+            const copied = globals._copyingDevice
+            globals._copyingDevice = -1
+            // The device gone during the copy answers what it could, not
+            // why: the copy made before stays, as a failure writes none.
+            if (err !== TSInfo.EC_NO_ERROR && copied >= 0 && TSDevices.findById(copied) < 0) {
+                globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked."))
+                return
+            }
             if (err !== TSInfo.EC_NO_ERROR) {
                 globals.popupAlert({
                     titleText: qsTr("Error"),
@@ -897,6 +915,17 @@ Item {
         Helpers.later(function () {
             popupAlert({titleText: qsTr("Device disconnected"), bodyText: body, surviveDisconnect: true})
         })
+    }
+
+    // Whether the device's answer `err` to work of `device` is the end the
+    // device's removal gave it: no answer came (a time-out, or a link that
+    // failed), and the device is listed no more, its removal heard before
+    // the answer of the call it broke. The status then says nothing of the
+    // work: the device left during it.
+    function endedByRemoval(err, device) {
+        const code = Number(err)
+        return (code === TSInfo.EC_COMMAND_TIMEOUT || code === TSInfo.EC_WRITE_ERROR)
+                && TSDevices.findById(Number(device)) < 0
     }
 
     // The same, for work that goes on without the device and ends later

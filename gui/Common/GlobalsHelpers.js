@@ -10,6 +10,7 @@ var EC = {
     COMMAND_TIMEOUT: 0x6401,
     WRITE_ERROR: 0x6501,
     SECURITY_CONDITION_NOT_SATISFIED: 0x6982,
+    WRONG_CHECKSUM: 0x6602,
     FILE_INVALID: 0x6983,
     CONDITIONS_NOT_SATISFIED: 0x6985,
     FILE_ALREADY_EXISTS: 0x6A89,
@@ -81,7 +82,10 @@ function _rules(env) {
             }],
             [e.CANDIDATE_AMOUNT_TOO_LOW, function () { return qsTr("The transaction was rejected for insufficient funds, your funds are untouched.") }],
             [e.INSUFFICIENT_MEMORY, function () { return qsTr("You are sending more than is available.") }],
-            [e.NO_INFORMATION_GIVEN, function () { return qsTr("Destination tag is required.") }]]},
+            [e.NO_INFORMATION_GIVEN, function () { return qsTr("Destination tag is required.") }],
+            // The node service's refusal, or an answer of it that says no
+            // acceptance.
+            [e.WRONG_CHECKSUM, function () { return qsTr("The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.") }]]},
         {contexts: ["onWalletCreated"], texts: [
             [e.DF_NAME_ALREADY_EXISTS, function () { return qsTr("A wallet with that private key already exists!") }]]},
         {contexts: ["onBackupDataFinished"], texts: [

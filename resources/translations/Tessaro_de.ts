@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 ist ein Token im %1-Netzwerk. Sie erstellen ein Wallet im %1-Netzwerk, das für %3 und alle %1-Token verwendbar ist.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>Ihr Tessaro wurde getrennt, während es die Wallet löschte; ob die Wallet gelöscht wurde, lässt sich daher nicht sagen. Sobald Ihr Tessaro wieder entsperrt ist, zeigt Ihre Wallet-Liste, ob die Wallet noch da ist.</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>Gerät getrennt</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>Ihr Tessaro wurde getrennt, während seine Nur-Ansicht-Kopie erstellt wurde. Die Kopie wurde nicht aktualisiert, die zuvor erstellte bleibt erhalten; aktualisieren Sie sie erneut, sobald Ihr Tessaro verbunden und entsperrt ist.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>Unbekannter Typ (%1)</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>Der Node-Dienst hat die Transaktion nicht angenommen: Sie wurde nicht gesendet, und Ihr Guthaben ist unberührt. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>Geben Sie Ihr globales Passwort ein und entsperren Sie dann: An Ihr Tessaro wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>Das Gerät hat gewechselt: Geben Sie das Passwort erneut ein</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2299,14 @@ Bitte erstellen Sie zuerst ein Wallet.</translation>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>Passwörter stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>Ihr Tessaro wurde während der Änderung seines globalen Passworts und PINs getrennt; ob sie geändert wurden, lässt sich daher nicht sagen. Schließen Sie es an und entsperren Sie es mit dem alten Passwort und PIN; werden diese abgelehnt, mit den neuen. Fehlen nach dem Entsperren Wallets, stellen Sie sie aus Ihrem Backup wieder her.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>Ihr Tessaro wurde getrennt, während sein globales Passwort und PIN festgelegt wurden; ob sie festgelegt wurden, lässt sich daher nicht sagen. Schließen Sie es wieder an: Verlangt es die Einrichtung, legen Sie sie erneut fest; andernfalls entsperren Sie es mit dem neuen Passwort und PIN.</translation>
     </message>
 </context>
 <context>
@@ -4139,6 +4167,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>Ihr Tessaro wurde erfolgreich aus dem Backup wiederhergestellt.&lt;br&gt;&lt;br&gt;Bitte &lt;b&gt;verwenden Sie die Passwörter und PINs, die zum Zeitpunkt des Backups galten&lt;/b&gt;, das für diese Wiederherstellung verwendet wurde.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>Ihr Tessaro wurde während der Wiederherstellung getrennt; wie viel des Backups wiederhergestellt wurde, lässt sich daher nicht sagen. Verbinden und entsperren Sie Ihr Tessaro, prüfen Sie Ihre Wallet-Liste und stellen Sie erneut wieder her, wenn Wallets fehlen.</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4466,6 +4498,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Wählen Sie links eine der &lt;b&gt;Einstellungen&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>Ihr Tessaro wurde getrennt, während es umbenannt wurde; ob es den neuen Namen übernommen hat, lässt sich daher nicht sagen. Sobald es verbunden und entsperrt ist, zeigt die Geräteliste seinen Namen; benennen Sie es erneut um, wenn dort der alte steht.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>Ihr Tessaro wurde getrennt, während es die SD-Karte formatierte; ob die Karte formatiert wurde, lässt sich daher nicht sagen. Verbinden und entsperren Sie Ihr Tessaro und formatieren Sie die Karte erneut, bevor Sie darauf sichern.</translation>
     </message>
 </context>
 <context>
@@ -7880,6 +7920,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>WENN SIE DIESES WALLET LÖSCHEN, VERLIEREN SIE AUCH DEN ZUGRIFF AUF ALLE %1-TOKEN, DIE AN FOLGENDES WALLET GEBUNDEN SIND:</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>Ihr Tessaro wurde während der Überprüfung getrennt, daher wurden Wallet-Passwort und PIN nicht geprüft. Auf dem Gerät wurde nichts geändert; überprüfen Sie die Wallet erneut, sobald Ihr Tessaro verbunden und entsperrt ist.</translation>
     </message>
 </context>
 <context>

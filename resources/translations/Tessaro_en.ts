@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>Device disconnected</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>Unknown Type(%1)</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>Type your global password, then unlock: nothing was sent to your Tessaro.</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>The device changed: type the password again</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2299,14 @@ Please create a wallet first.</translation>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>Passwords don&apos;t match!</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</translation>
     </message>
 </context>
 <context>
@@ -4139,6 +4167,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4466,6 +4498,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</translation>
     </message>
 </context>
 <context>
@@ -7880,6 +7920,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 es un token de la red %1. Crearás un monedero en la red %1, que sirve para %3 y para todos los tokens de %1.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>Tu Tessaro se ha desconectado mientras borraba el monedero, así que no se puede saber si el monedero se ha borrado. Cuando tu Tessaro vuelva a estar desbloqueado, tu lista de monederos mostrará si el monedero sigue ahí.</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>Dispositivo desconectado</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>Tu Tessaro se ha desconectado mientras se creaba su copia de solo lectura. La copia no se ha actualizado y se conserva la anterior; vuelve a actualizarla cuando tu Tessaro esté conectado y desbloqueado.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>Tipo desconocido (%1)</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>El servicio de nodos no ha aceptado la transacción: no se ha enviado y tus fondos están intactos. Vuelve a intentarlo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>Escribe tu contraseña global y luego desbloquea: no se ha enviado nada a tu Tessaro.</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>El dispositivo ha cambiado: vuelve a escribir la contraseña</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2299,14 @@ Crea primero un monedero.</translation>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>¡Las contraseñas no coinciden!</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>Tu Tessaro se ha desconectado durante el cambio de su contraseña y PIN globales, así que no se puede saber si han cambiado. Conéctalo y desbloquéalo con la contraseña y el PIN antiguos; si se rechazan, con los nuevos. Si faltan monederos una vez desbloqueado, restáuralos desde tu copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>Tu Tessaro se ha desconectado mientras se establecían su contraseña y PIN globales, así que no se puede saber si se han establecido. Vuelve a conectarlo: si pide configurarse, establécelos de nuevo; si no, desbloquéalo con la contraseña y el PIN nuevos.</translation>
     </message>
 </context>
 <context>
@@ -4139,6 +4167,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>Tu Tessaro se ha restaurado correctamente desde la copia de seguridad.&lt;br&gt;&lt;br&gt;Asegúrate de &lt;b&gt;usar las contraseñas y los PIN tal como eran en el momento de la copia de seguridad&lt;/b&gt; usada para esta restauración.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>Tu Tessaro se ha desconectado durante la restauración, así que no se puede saber cuánto de la copia de seguridad se ha restaurado. Conecta y desbloquea tu Tessaro, revisa tu lista de monederos y vuelve a restaurar si faltan monederos.</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4466,6 +4498,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Elige uno de los &lt;b&gt;ajustes&lt;/b&gt; de la izquierda.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>Tu Tessaro se ha desconectado mientras se le cambiaba el nombre, así que no se puede saber si ha tomado el nombre nuevo. Cuando esté conectado y desbloqueado, la lista de dispositivos mostrará su nombre; cámbialo de nuevo si muestra el antiguo.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>Tu Tessaro se ha desconectado mientras formateaba la tarjeta SD, así que no se puede saber si la tarjeta se ha formateado. Conecta y desbloquea tu Tessaro y vuelve a formatear la tarjeta antes de hacer una copia de seguridad en ella.</translation>
     </message>
 </context>
 <context>
@@ -7880,6 +7920,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>ELIMINAR ESTE MONEDERO TAMBIÉN SIGNIFICA QUE PERDERÁS EL ACCESO A CUALQUIER TOKEN DE %1 VINCULADO AL SIGUIENTE MONEDERO:</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>Tu Tessaro se ha desconectado durante la verificación, así que no se han comprobado la contraseña y el PIN del monedero. No se ha cambiado nada en el dispositivo; vuelve a verificar el monedero cuando tu Tessaro esté conectado y desbloqueado.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 est un jeton du réseau %1. Vous allez créer un portefeuille sur le réseau %1, utilisable pour %3 et tous les jetons %1.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>Votre Tessaro a été déconnecté pendant qu&apos;il effaçait le portefeuille : on ne peut donc pas savoir si le portefeuille a été effacé. Une fois votre Tessaro de nouveau déverrouillé, votre liste de portefeuilles montre si le portefeuille est toujours là.</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>Appareil déconnecté</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>Votre Tessaro a été déconnecté pendant la création de sa copie en lecture seule. La copie n&apos;a pas été mise à jour et la précédente est conservée ; mettez-la à jour de nouveau une fois votre Tessaro connecté et déverrouillé.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>Type inconnu (%1)</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>Le service de nœuds n&apos;a pas accepté la transaction : elle n&apos;a pas été envoyée et vos fonds sont intacts. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>Saisissez votre mot de passe global, puis déverrouillez : rien n&apos;a été envoyé à votre Tessaro.</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>L&apos;appareil a changé : saisissez de nouveau le mot de passe</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2299,14 @@ Veuillez d&apos;abord créer un portefeuille.</translation>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>Les mots de passe ne correspondent pas&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>Votre Tessaro a été déconnecté pendant le changement de son mot de passe et de son PIN globaux : on ne peut donc pas savoir s&apos;ils ont changé. Branchez-le et déverrouillez-le avec l&apos;ancien mot de passe et l&apos;ancien PIN ; s&apos;ils sont refusés, avec les nouveaux. S&apos;il manque des portefeuilles une fois déverrouillé, restaurez-les depuis votre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>Votre Tessaro a été déconnecté pendant la définition de son mot de passe et de son PIN globaux : on ne peut donc pas savoir s&apos;ils ont été définis. Rebranchez-le : s&apos;il demande à être configuré, définissez-les de nouveau ; sinon, déverrouillez-le avec le nouveau mot de passe et le nouveau PIN.</translation>
     </message>
 </context>
 <context>
@@ -4139,6 +4167,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>Votre Tessaro a été restauré à partir de la sauvegarde.&lt;br&gt;&lt;br&gt;Veillez à &lt;b&gt;utiliser les mots de passe et codes PIN tels qu&apos;ils étaient au moment de la sauvegarde&lt;/b&gt; utilisée pour cette restauration.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>Votre Tessaro a été déconnecté pendant la restauration : on ne peut donc pas savoir quelle part de la sauvegarde a été restaurée. Connectez et déverrouillez votre Tessaro, vérifiez votre liste de portefeuilles et restaurez de nouveau s&apos;il en manque.</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4466,6 +4498,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Choisissez l&apos;un des &lt;b&gt;paramètres&lt;/b&gt; à gauche.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>Votre Tessaro a été déconnecté pendant qu&apos;on le renommait : on ne peut donc pas savoir s&apos;il a pris le nouveau nom. Une fois connecté et déverrouillé, la liste des appareils montre son nom ; renommez-le de nouveau s&apos;il affiche l&apos;ancien.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>Votre Tessaro a été déconnecté pendant qu&apos;il formatait la carte SD : on ne peut donc pas savoir si la carte a été formatée. Connectez et déverrouillez votre Tessaro, puis formatez de nouveau la carte avant d&apos;y sauvegarder.</translation>
     </message>
 </context>
 <context>
@@ -7880,6 +7920,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>SUPPRIMER CE PORTEFEUILLE VOUS FERA AUSSI PERDRE L&apos;ACCÈS À TOUS LES JETONS %1 LIÉS AU PORTEFEUILLE SUIVANT&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>Votre Tessaro a été déconnecté pendant la vérification : le mot de passe et le PIN du portefeuille n&apos;ont donc pas été vérifiés. Rien n&apos;a été modifié sur l&apos;appareil ; vérifiez de nouveau le portefeuille une fois votre Tessaro connecté et déverrouillé.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 je token na mreži %1. Stvorit ćete novčanik na mreži %1 koji se može koristiti za %3 i sve tokene mreže %1.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>Vaš je Tessaro odspojen dok je brisao novčanik, pa se ne može znati je li novčanik izbrisan. Kad Tessaro ponovno bude otključan, popis novčanika pokazat će je li novčanik još tamo.</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>Uređaj je odspojen</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš je Tessaro odspojen dok se izrađivala njegova kopija samo za pregled. Kopija nije ažurirana, a prethodna je zadržana; ažurirajte je ponovno kad Tessaro bude spojen i otključan.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>Nepoznata vrsta (%1)</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>Usluga čvora nije prihvatila transakciju: nije poslana, a vaša su sredstva netaknuta. Pokušajte ponovno kasnije.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>Upišite globalnu lozinku, zatim otključajte: Tessaru nije ništa poslano.</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>Uređaj se promijenio: ponovno upišite lozinku</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2303,14 @@ Najprije stvorite novčanik.</translation>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>Lozinke se ne podudaraju!</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>Vaš je Tessaro odspojen tijekom promjene globalne lozinke i PIN-a, pa se ne može znati jesu li promijenjeni. Priključite ga i otključajte starom lozinkom i PIN-om; ako budu odbijeni, novima. Ako nakon otključavanja nedostaju novčanici, vratite ih iz sigurnosne kopije.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>Vaš je Tessaro odspojen dok su se postavljali globalna lozinka i PIN, pa se ne može znati jesu li postavljeni. Ponovno ga priključite: ako traži postavljanje, postavite ih ponovno; inače ga otključajte novom lozinkom i PIN-om.</translation>
     </message>
 </context>
 <context>
@@ -4143,6 +4171,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>Vaš je Tessaro uspješno vraćen iz sigurnosne kopije.&lt;br&gt;&lt;br&gt;Obavezno &lt;b&gt;koristite lozinke i PIN-ove kakvi su bili u trenutku izrade sigurnosne kopije&lt;/b&gt; korištene za ovo vraćanje.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>Vaš je Tessaro odspojen tijekom vraćanja, pa se ne može znati koliko je sigurnosne kopije vraćeno. Spojite i otključajte Tessaro, provjerite popis novčanika i ponovite vraćanje ako novčanici nedostaju.</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4471,6 +4503,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Odaberite jednu od &lt;b&gt;postavki&lt;/b&gt; s lijeve strane.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>Vaš je Tessaro odspojen dok mu se mijenjao naziv, pa se ne može znati je li preuzeo novi naziv. Kad bude spojen i otključan, popis uređaja pokazat će njegov naziv; preimenujte ga ponovno ako pokazuje stari.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>Vaš je Tessaro odspojen dok je formatirao SD karticu, pa se ne može znati je li kartica formatirana. Spojite i otključajte Tessaro, zatim ponovno formatirajte karticu prije izrade sigurnosne kopije na njoj.</translation>
     </message>
 </context>
 <context>
@@ -7889,6 +7929,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>BRISANJEM OVOG NOVČANIKA IZGUBIT ĆETE I PRISTUP SVIM TOKENIMA %1 POVEZANIMA SA SLJEDEĆIM NOVČANIKOM:</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš je Tessaro odspojen tijekom provjere, pa lozinka i PIN novčanika nisu provjereni. Na uređaju ništa nije promijenjeno; ponovno provjerite novčanik kad Tessaro bude spojen i otključan.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 è un token della rete %1. Creerai un portafoglio sulla rete %1, utilizzabile per %3 e per tutti i token di %1.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre cancellava il portafoglio, quindi non si può sapere se il portafoglio è stato cancellato. Quando il tuo Tessaro sarà di nuovo sbloccato, l&apos;elenco dei portafogli mostrerà se il portafoglio c&apos;è ancora.</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>Dispositivo scollegato</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre si creava la sua copia in sola lettura. La copia non è stata aggiornata e si conserva quella precedente; aggiornala di nuovo quando il tuo Tessaro sarà collegato e sbloccato.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>Tipo sconosciuto (%1)</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>Il servizio dei nodi non ha accettato la transazione: non è stata inviata e i tuoi fondi sono intatti. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>Digita la password globale, poi sblocca: al tuo Tessaro non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>Il dispositivo è cambiato: digita di nuovo la password</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2299,14 @@ Crea prima un portafoglio.</translation>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>Le password non coincidono!</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante la modifica della password e del PIN globali, quindi non si può sapere se sono cambiati. Collegalo e sbloccalo con la password e il PIN vecchi; se vengono rifiutati, con quelli nuovi. Se, una volta sbloccato, mancano dei portafogli, ripristinali dal backup.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre si impostavano la password e il PIN globali, quindi non si può sapere se sono stati impostati. Ricollegalo: se chiede la configurazione, impostali di nuovo; altrimenti sbloccalo con la password e il PIN nuovi.</translation>
     </message>
 </context>
 <context>
@@ -4139,6 +4167,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>Il tuo Tessaro è stato ripristinato dal backup.&lt;br&gt;&lt;br&gt;Assicurati di &lt;b&gt;usare le password e i PIN com&apos;erano al momento del backup&lt;/b&gt; usato per questo ripristino.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante il ripristino, quindi non si può sapere quanta parte del backup è stata ripristinata. Collega e sblocca il tuo Tessaro, controlla l&apos;elenco dei portafogli e ripeti il ripristino se mancano dei portafogli.</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4466,6 +4498,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Scegli una delle &lt;b&gt;impostazioni&lt;/b&gt; a sinistra.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre veniva rinominato, quindi non si può sapere se ha preso il nuovo nome. Quando sarà collegato e sbloccato, l&apos;elenco dei dispositivi mostrerà il suo nome; rinominalo di nuovo se mostra quello vecchio.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre formattava la scheda SD, quindi non si può sapere se la scheda è stata formattata. Collega e sblocca il tuo Tessaro, poi formatta di nuovo la scheda prima di usarla per un backup.</translation>
     </message>
 </context>
 <context>
@@ -7880,6 +7920,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>ELIMINANDO QUESTO PORTAFOGLIO PERDERAI ANCHE L&apos;ACCESSO A TUTTI I TOKEN %1 LEGATI AL SEGUENTE PORTAFOGLIO:</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>Il tuo Tessaro è stato scollegato durante la verifica, quindi la password e il PIN del portafoglio non sono stati controllati. Sul dispositivo non è cambiato nulla; verifica di nuovo il portafoglio quando il tuo Tessaro sarà collegato e sbloccato.</translation>
     </message>
 </context>
 <context>

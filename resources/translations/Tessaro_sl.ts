@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 je žeton v omrežju %1. Ustvarili boste denarnico v omrežju %1, ki jo lahko uporabljate za %3 in vse žetone omrežja %1.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>Vaš Tessaro je bil odklopljen med brisanjem denarnice, zato ni mogoče vedeti, ali je bila denarnica izbrisana. Ko bo Tessaro znova odklenjen, bo seznam denarnic pokazal, ali je denarnica še tam.</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>Naprava odklopljena</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš Tessaro je bil odklopljen med izdelavo njegove kopije samo za ogled. Kopija ni bila posodobljena, prejšnja je ohranjena; posodobite jo znova, ko bo Tessaro priklopljen in odklenjen.</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>Neznana vrsta(%1)</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>Storitev vozlišča transakcije ni sprejela: ni bila poslana, vaša sredstva so nedotaknjena. Poskusite znova pozneje.</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>Vpišite globalno geslo, nato odklenite: Tessaru ni bilo poslano nič.</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>Naprava se je spremenila: znova vpišite geslo</translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2307,14 @@ Najprej ustvarite denarnico.</translation>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>Gesli se ne ujemata!</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>Vaš Tessaro je bil odklopljen med spreminjanjem globalnega gesla in PIN-a, zato ni mogoče vedeti, ali sta se spremenila. Priključite ga in ga odklenite s starim geslom in PIN-om; če ju zavrne, z novima. Če po odklepu manjkajo denarnice, jih obnovite iz varnostne kopije.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>Vaš Tessaro je bil odklopljen med nastavljanjem globalnega gesla in PIN-a, zato ni mogoče vedeti, ali sta bila nastavljena. Znova ga priključite: če zahteva nastavitev, ju nastavite znova; sicer ga odklenite z novim geslom in PIN-om.</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4175,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>Vaš Tessaro je bil uspešno obnovljen iz varnostne kopije.&lt;br&gt;&lt;br&gt;Poskrbite, da boste &lt;b&gt;uporabljali gesla in PIN-e, kakršni so bili ob izdelavi varnostne kopije&lt;/b&gt;, uporabljene za to obnovitev.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>Vaš Tessaro je bil odklopljen med obnovo, zato ni mogoče vedeti, koliko varnostne kopije je bilo obnovljene. Priklopite in odklenite Tessaro, preverite seznam denarnic in obnovo ponovite, če denarnice manjkajo.</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4476,6 +4508,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>Na levi izberite eno od &lt;b&gt;nastavitev&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>Vaš Tessaro je bil odklopljen med preimenovanjem, zato ni mogoče vedeti, ali je prevzel novo ime. Ko bo priklopljen in odklenjen, bo seznam naprav pokazal njegovo ime; preimenujte ga znova, če kaže staro.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>Vaš Tessaro je bil odklopljen med formatiranjem kartice SD, zato ni mogoče vedeti, ali je bila kartica formatirana. Priklopite in odklenite Tessaro, nato kartico znova formatirajte, preden nanjo shranite varnostno kopijo.</translation>
     </message>
 </context>
 <context>
@@ -7898,6 +7938,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>Z IZBRISOM TE DENARNICE BOSTE IZGUBILI TUDI DOSTOP DO VSEH ŽETONOV %1, VEZANIH NA NASLEDNJO DENARNICO:</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš Tessaro je bil odklopljen med preverjanjem, zato geslo in PIN denarnice nista bila preverjena. Na napravi se ni nič spremenilo; denarnico preverite znova, ko bo Tessaro priklopljen in odklenjen.</translation>
     </message>
 </context>
 <context>

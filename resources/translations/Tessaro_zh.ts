@@ -103,6 +103,10 @@
         <source>%2 is a token on %1 network. You will create a wallet on the %1 network, which is usable for %3 and all %1 tokens.&lt;br&gt;</source>
         <translation>%2 是 %1 网络上的代币。您将在 %1 网络上创建一个钱包，可用于 %3 及所有 %1 代币。&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.</source>
+        <translation>您的 Tessaro 在删除钱包时断开连接，因此无法得知钱包是否已删除。Tessaro 再次解锁后，钱包列表会显示该钱包是否仍在。</translation>
+    </message>
 </context>
 <context>
     <name>AddressListStatistic</name>
@@ -957,6 +961,10 @@
         <source>Device disconnected</source>
         <translation>设备已断开</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked.</source>
+        <translation>您的 Tessaro 在创建仅查看副本时断开连接。副本未更新，之前的副本仍保留；请在 Tessaro 连接并解锁后重新更新。</translation>
+    </message>
 </context>
 <context>
     <name>GlobalsHelpers</name>
@@ -1176,6 +1184,10 @@
         <source>Unknown Type(%1)</source>
         <translation>未知类型（%1）</translation>
     </message>
+    <message>
+        <source>The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later.</source>
+        <translation>节点服务未接受该交易：交易未发送，您的资金未受影响。请稍后重试。</translation>
+    </message>
 </context>
 <context>
     <name>Handlers</name>
@@ -1389,6 +1401,14 @@
     <message>
         <source>Tessaro %1</source>
         <translation>Tessaro %1</translation>
+    </message>
+    <message>
+        <source>Type your global password, then unlock: nothing was sent to your Tessaro.</source>
+        <translation>请输入全局密码后再解锁：未向您的 Tessaro 发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The device changed: type the password again</source>
+        <translation>设备已更换：请重新输入密码</translation>
     </message>
 </context>
 <context>
@@ -2275,6 +2295,14 @@ Please create a wallet first.</source>
     <message>
         <source>Passwords don&apos;t match!</source>
         <translation>密码不一致！</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.</source>
+        <translation>您的 Tessaro 在更改全局密码和 PIN 时断开连接，因此无法得知是否已更改。请连接设备并用旧密码和 PIN 解锁；如被拒绝，则用新的。如解锁后缺少钱包，请从备份中恢复。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.</source>
+        <translation>您的 Tessaro 在设置全局密码和 PIN 时断开连接，因此无法得知是否已设置。请重新连接：如要求设置，请重新设置；否则请用新密码和 PIN 解锁。</translation>
     </message>
 </context>
 <context>
@@ -4135,6 +4163,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Your Tessaro was successfully restored from the backup.&lt;br&gt;&lt;br&gt;Please make sure to &lt;b&gt;use passwords and pins as they were at the point of the backup&lt;/b&gt; used for this restore.</source>
         <translation>您的 Tessaro 已成功从备份恢复。&lt;br&gt;&lt;br&gt;请务必&lt;b&gt;使用本次恢复所用备份创建时的密码和 PIN&lt;/b&gt;。</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.</source>
+        <translation>您的 Tessaro 在恢复过程中断开连接，因此无法得知备份恢复了多少。请连接并解锁 Tessaro，检查钱包列表，如缺少钱包请重新恢复。</translation>
+    </message>
 </context>
 <context>
     <name>SendAddressField</name>
@@ -4461,6 +4493,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>Choose one of the &lt;b&gt;settings&lt;/b&gt; on the left side.</source>
         <translation>请从左侧选择一项&lt;b&gt;设置&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one.</source>
+        <translation>您的 Tessaro 在重命名时断开连接，因此无法得知是否已采用新名称。连接并解锁后，设备列表会显示其名称；如显示旧名称，请重新命名。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it.</source>
+        <translation>您的 Tessaro 在格式化 SD 卡时断开连接，因此无法得知卡是否已格式化。请连接并解锁 Tessaro，然后在备份到该卡之前重新格式化。</translation>
     </message>
 </context>
 <context>
@@ -7871,6 +7911,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>DELETING THIS WALLET WILL ALSO MEAN YOU WILL LOSE ACCESS TO ANY %1 TOKENS THAT ARE TIED TO THE FOLLOWING WALLET:</source>
         <translation>删除此钱包还意味着您将无法访问与以下钱包关联的任何 %1 代币：</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
+        <translation>您的 Tessaro 在验证过程中断开连接，因此未检查钱包密码和 PIN。设备上没有任何更改；请在 Tessaro 连接并解锁后重新验证钱包。</translation>
     </message>
 </context>
 <context>

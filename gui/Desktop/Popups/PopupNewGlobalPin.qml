@@ -269,7 +269,16 @@ TSPopup {
                 const newPassword = root.pass
                 root.pass = ""
                 let followUp
-                if (err !== TSInfo.EC_NO_ERROR) {
+                if (Globals.endedByRemoval(err, root.query.deviceId)) {
+                    TSApplication.wipe(newPassword)
+                    // The device may have taken the new password before it
+                    // went, or not: nothing comes back over the lock screen,
+                    // and the user is told how to find out.
+                    const text = root.oldPasswordShown
+                            ? qsTr("Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup.")
+                            : qsTr("Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN.")
+                    followUp = function () { Globals.tellDeviceDisconnected(text) }
+                } else if (err !== TSInfo.EC_NO_ERROR) {
                     TSApplication.wipe(newPassword)
                     // Whichever way the alert goes, the request comes back
                     // as it was, with empty fields, to retry or cancel; not

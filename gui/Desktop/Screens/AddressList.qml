@@ -133,8 +133,11 @@ Item {
 
         function onWalletRemoved(err, device, walletType, address) {
             addressList.err = err
+            const gone = Globals.endedByRemoval(err, device)
             addressList._closeAlertThen(function () {
-                if (addressList.err !== TSInfo.EC_NO_ERROR)
+                if (gone)
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there."))
+                else if (addressList.err !== TSInfo.EC_NO_ERROR)
                     Globals.popupAlert({titleText: qsTr("Erase failed"),
                                         bodyText: Globals.parseError(addressList.err, "onWalletRemoved")})
                 else

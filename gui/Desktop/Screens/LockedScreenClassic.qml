@@ -59,12 +59,22 @@ Rectangle {
     // The request of the "Device action required" alert: shown, or waiting
     // in the popup queue behind a popup on screen.
     property var _pinAlertRequest: null
+    // What the field under the password says is missing or has changed;
+    // empty while there is nothing to tell. Typing takes it away.
+    property string _fieldNote: ""
+    // From the device's acceptance until the halves have parted: the
+    // unlocked program shows between them but is not the user's yet.
+    property bool _sliding: false
+    // The halves jump rather than slide.
+    property bool _snap: false
 
     signal unlock()
     signal totallyHidden()
     signal totallyOpaque()
 
     Behavior on winPosition {
+        enabled: !mainWindow._snap
+
         NumberAnimation {
             duration: 750
             easing.type: Easing.Linear
@@ -96,7 +106,9 @@ Rectangle {
     // Nor while a popup is up: the popup holds the keyboard, and a password
     // typed into it went to the field behind and unlocked the device.
     function focusPassword() {
-        if (mainWindow.visible && !Globals.currentPopup)
+        if (mainWindow._sliding)
+            inputCatcher.forceActiveFocus()
+        else if (mainWindow.visible && !Globals.currentPopup)
             passField.forceFocus()
     }
 
@@ -182,10 +194,21 @@ Rectangle {
             console.log("No device detected.")
             return
         }
+        // An empty field is a password only for a device that has none
+        // yet (its first setup, which the tutorial leads, sets one): sent
+        // to any other, it spends one of the device's counted attempts on a
+        // password the user never typed.
+        const hwId = TSDevices.deviceID(id)
+        if (pass === "" && hwId === -1) {
+            _fieldNote = qsTr("Type your global password, then unlock: nothing was sent to your Tessaro.")
+            passField.enterDisabled = false
+            mainWindow.focusPassword()
+            return
+        }
+        _fieldNote = ""
         inputArea.selectedDevice = id
         Globals.selectedDeviceID = String(id)
         Globals.viewOnlyDeviceID = _number(_row(row, "viewOnlyId"))
-        const hwId = TSDevices.deviceID(id)
         const version = _row(row, "version")
         inputAreaModern.selectedDeviceVersion = version
         inputAreaModern.selectedDeviceExchangeSignatureTypes = _row(row, "exchangeSignatureTypes")
@@ -229,6 +252,15 @@ Rectangle {
     }
 
     function lock() {
+        // A password typed at the lock screen goes with the device it was
+        // typed for (the screen shows afresh, which empties the field): the
+        // user is told, rather than find an empty field behind Unlock.
+        const typed = locked && visible && !_unlocking && passField.length() > 0
+        // Locked while the halves part (the device gone as it unlocked):
+        // they close at once, and nothing of the unlocked program shows
+        // in a gap closing over it.
+        const wasSliding = _sliding
+        _sliding = false
         _unlocking = false
         // Whoever locks, the program is locked: a removal that locks while
         // the halves slide apart left it held for unlocked.
@@ -247,12 +279,21 @@ Rectangle {
         Globals.switchView("none")
         visible = false
         visible = true
+        _snap = wasSliding
         locked = true
-        totallyOpaqueTimed.start()
+        _snap = false
+        if (wasSliding) {
+            totallyOpaqueTimed.stop()
+            totallyOpaque()
+        } else {
+            totallyOpaqueTimed.start()
+        }
         dbnc.input()
         deviceList.updateModel()
         mainWindow.focusPassword()
         Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
+        if (typed && passField.length() === 0)
+            _fieldNote = qsTr("The device changed: type the password again")
     }
 
     // The device's removal during an unlock, in the user's words; the
@@ -308,6 +349,8 @@ Rectangle {
             }
             biometrySavePass = false
             Globals.switchView("portfolio")
+            _sliding = true
+            inputCatcher.forceActiveFocus()
             unlock()
             locked = false
             totallyHiddenTimed.start()
@@ -426,6 +469,7 @@ Rectangle {
         target: mainWindow
 
         function onTotallyHidden() {
+            mainWindow._sliding = false
             mainWindow._unlocking = false
             Globals.selectedDevice = inputArea.selectedDevice
             Globals.selectedDeviceVersion = inputArea.selectedDeviceVersion
@@ -617,6 +661,8 @@ Rectangle {
                         }
 
                         onSearchQuery: {
+                            if (passField.length() > 0)
+                                mainWindow._fieldNote = ""
                             savePas.input()
                             mainWindow.bioPassAvailable = false
                             mainWindow.temporaryDisableBiometry = false
@@ -661,6 +707,17 @@ Rectangle {
                             direction: topDirection
                         }
                     }
+                }
+
+                MonteText {
+                    id: fieldNote
+                    objectName: "fieldNote"
+                    visible: text !== ""
+                    width: unlocker.width
+                    wrapMode: Text.WordWrap
+                    text: mainWindow._fieldNote
+                    pixelSize: 18
+                    color: Colors.red
                 }
 
                 Row {
@@ -1046,6 +1103,26 @@ Rectangle {
         objectName: "totallyOpaqueTimed"
         interval: 650
         onTriggered: mainWindow.totallyOpaque()
+    }
+
+    // While the halves part, the unlocked program between them takes
+    // neither the pointer nor a key (a shortcut of its own neither): a
+    // popup opened then stood over the lock screen when the device went
+    // during the unlock.
+    MouseArea {
+        id: inputCatcher
+        objectName: "inputCatcher"
+        anchors.fill: parent
+        z: 10000
+        enabled: mainWindow._sliding
+        visible: enabled
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+        onWheel: function (wheel) { wheel.accepted = true }
+        Keys.onShortcutOverride: function (event) { event.accepted = true }
+        Keys.onPressed: function (event) { event.accepted = true }
+        Keys.onReleased: function (event) { event.accepted = true }
     }
 
     MonteText {

@@ -131,11 +131,18 @@ Item {
                 {tag: "failure", err: 0x6982, title: "ERROR", context: "onWalletUserDataSet"},
                 {tag: "other device", err: 0x9000, device: 4},
                 {tag: "wallet name", err: 0x9000, address: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", walletType: 0},
+                // Its removal, heard first, has locked: the selection is gone.
+                {tag: "the device pulled out", err: 0x6401, gone: true, title: "Device disconnected",
+                 text: "Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one."},
             ]
         }
 
         function test_renameResults(data) {
             startRename("New")
+            if (data.gone) {
+                TSDevices.setRows([{id: 4, userData: "Other"}])
+                Globals.selectedDevice = -1
+            }
             TSDevices.deviceUserDataSet(data.err, data.device === undefined ? device : data.device,
                                         data.walletType === undefined ? -1 : data.walletType,
                                         data.address === undefined ? "" : data.address, "New")
@@ -145,6 +152,7 @@ Item {
                 verify(screen.unclosablePopup === Globals.popups.alert)
                 return
             }
+            tryVerify(function () { return testCase.alertTitles().length === 2 }, 90000)
             compare(alertTitles(), ["Device action required", data.title])
             compare(lastShow("alert").bodyText,
                     data.text !== undefined ? data.text : Globals.parseError(data.err, data.context))
@@ -249,6 +257,10 @@ Item {
                 {tag: "formatted", err: 0x9000, title: "Success",
                  text: "The SD card was formatted successfully, you may now use it for backups."},
                 {tag: "refused", err: 0x9E01, title: "Error"},
+                {tag: "timed out, the device still there", err: 0x6401, title: "Error"},
+                // Its removal is heard before the failure it leaves.
+                {tag: "the device pulled out", err: 0x6401, gone: true, title: "Device disconnected",
+                 text: "Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it."},
             ]
         }
 
@@ -257,7 +269,10 @@ Item {
             TSApplication.availableBackupsDone(0x9000, device)
             Globals.popups.confirm.hide()
             lastShow("confirm").confirmCallback()
-            TSApplication.formatSDCardFinished(data.err, 8)
+            if (data.gone)
+                TSDevices.setRows([{id: 4, userData: "Other"}])
+            TSApplication.formatSDCardFinished(data.err, device)
+            tryVerify(function () { return testCase.alertTitles().length === 3 }, 90000)
             compare(alertTitles(), ["Device working", "Device action required", data.title])
             compare(lastShow("alert").bodyText,
                     data.text !== undefined ? data.text : Globals.parseError(data.err, "onFormatSDCardFinished"))

@@ -82,6 +82,8 @@ TestCase {
              text: "The transaction was rejected for insufficient funds, your funds are untouched."},
             {tag: "rule 9 memory", err: 0x910E, context: "onTransactionSent", text: "You are sending more than is available."},
             {tag: "rule 9 tag", err: 0x6300, context: "onTransactionSent", text: "Destination tag is required."},
+            {tag: "rule 9 refused by the node service", err: 0x6602, context: "onTransactionSent",
+             text: "The node service did not accept the transaction: it was not sent, and your funds are untouched. Please try again later."},
             {tag: "rule 10", err: 0x6A8A, context: "onWalletCreated", text: "A wallet with that private key already exists!"},
             {tag: "rule 11 no card", err: 0x6985, context: "onBackupDataFinished",
              text: "The SD card could not be found. Please check that the SD card is properly inserted."},

@@ -303,17 +303,41 @@ TestCase {
              body: "Error creating View only device. Error code: 6a82", id: -1},
             {tag: "success", err: TSInfo.EC_NO_ERROR, title: "Success", body: "View only device successfully recreated.",
              id: 7},
+            {tag: "error of a copy whose device is still there", err: 0x6A80, copied: true, title: "Error",
+             body: "Error creating View only device. Error code: 6a80", id: -1},
+            // Its removal, heard first, has locked and taken the selection.
+            {tag: "the device pulled out during the copy", err: 0x6A80, copied: true, gone: true,
+             title: "Device disconnected", id: -1,
+             body: "Your Tessaro was disconnected while its view-only copy was being made. The copy was not updated, and the one made before is kept; update it again once your Tessaro is connected and unlocked."},
         ]
     }
 
     function test_viewOnlyDeviceAlerts(data) {
         Globals.viewOnlyDeviceID = -1
         const alert = Globals.popups["alert"]
+        if (data.copied) {
+            TSDevices.setRows([{id: 3, viewOnly: false, viewOnlyId: -1}])
+            Globals.selectedDevice = 3
+            TSDevices.clearCalls()
+            Globals.createViewOnlyCopy("view.bin", "copy password")
+            compare(TSDevices.callsOf("createViewOnly"), [["view.bin", "copy password"]])
+            if (data.gone) {
+                TSDevices.setRows([])
+                Globals.selectedDevice = -1
+            }
+        }
         TSDevices.viewOnlyDeviceCreated(data.err, "view.bin", 7)
         compare(Globals.viewOnlyDeviceID, data.id)
+        tryVerify(function () { return alert.callsOf("show").length > 0 }, 90000)
+        TSDevices.setRows([])
+        Globals.selectedDevice = -1
         const config = alert.callsOf("show")[0].args[0]
         compare(config.titleText, data.title)
         compare(config.bodyText, data.body)
+        if (data.gone) {
+            compare(config.surviveDisconnect, true)
+            return
+        }
         compare(config.inverted, false)
         compare(config.closable, true)
     }

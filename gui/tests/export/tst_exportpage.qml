@@ -231,6 +231,24 @@ Item {
             compare(alerts()[1][0], "SUCCESS")
         }
 
+        // The device pulled out while the save dialog is up: the dialog
+        // goes, the user reads that no file was saved, and an answer the
+        // dialog still gives writes nothing.
+        function test_removedWhileSaving() {
+            click(part(page, "toFile"))
+            finish(TSInfo.EC_NO_ERROR, "data")
+            compare(dialogs.length, 1)
+            TSDevices.currentRemoved()
+            tryVerify(function () { return testCase.shows("alert").length === 1 }, 90000)
+            compare(alerts(), [["Device disconnected", "Your Tessaro was disconnected during the export. No settings file was saved.",
+                                undefined, undefined]])
+            const dialog = page.fileDialogSaveToFile
+            dialog.selectedFile = TestSupport.fileUrl(TestSupport.scratchFile("late.tsrSettings"))
+            dialog.accepted()
+            compare(TSApplication.callsOf("writeToFile").length, 0)
+            compare(shows("alert").length, 1)
+        }
+
         // A cancelled dialog shows nothing and writes nothing.
         function test_cancelled() {
             click(part(page, "toFile"))

@@ -19,6 +19,9 @@ Item {
     property var views: []
     property int quits: 0
     property int unlockedCalls: 0
+    // What reached the unlocked window: clicks and its shortcut's presses.
+    property int unlockedClicks: 0
+    property int unlockedShortcuts: 0
 
     function alert() { return Globals.popups["alert"] }
     function confirm() { return Globals.popups["confirm"] }
@@ -50,6 +53,17 @@ Item {
         signal lock()
 
         function unlocked() { ++host.unlockedCalls }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: ++host.unlockedClicks
+        }
+
+        Shortcut {
+            sequence: "Ctrl+S"
+            enabled: unlockedScreen.visible
+            onActivated: ++host.unlockedShortcuts
+        }
 
         onLock: lockScreen.lock()
     }

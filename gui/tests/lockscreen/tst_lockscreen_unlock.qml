@@ -13,6 +13,7 @@ LockCase {
     SignalSpy { id: hiddenSpy; signalName: "totallyHidden" }
     SignalSpy { id: opaqueSpy; signalName: "totallyOpaque" }
     SignalSpy { id: refreshSpy; target: Globals; signalName: "refreshBiometryOptions" }
+    SignalSpy { id: selectSpy; signalName: "output" }
 
     function watch() {
         for (const spy of [unlockSpy, hiddenSpy, opaqueSpy]) {
@@ -200,6 +201,135 @@ LockCase {
         unlockFully(3)
         compare(Globals.isLocaked, false)
         compare(Globals.selectedDevice, 3)
+    }
+
+    // An empty field is no password for a device that has one: nothing
+    // goes to the device (each wrong attempt counts there) and the screen
+    // says what is missing. A device not set up yet has no password, and
+    // its first setup starts with the empty one.
+    function test_emptyField_data() {
+        return [
+            {tag: "a device set up: nothing sent, told", identity: -1, sends: false},
+            {tag: "a device without a global password: sent, the tutorial starts", identity: 4242, sends: true}
+        ]
+    }
+
+    function test_emptyField(data) {
+        start([device(3, "Alpha")])
+        watch()
+        TSDevices.setIdentity(3, data.identity)
+        clickUnlock()
+        const note = part("fieldNote")
+        if (data.sends) {
+            compare(sent(), [[3, ""]])
+            verify(host.alert().callsOf("show").some(c => c.args[0].titleText === "WELCOME"), "no tutorial")
+            verify(!note.visible)
+            return
+        }
+        compare(sent(), [], "the empty password went to the device")
+        verify(!host.alert().shown)
+        verify(note.visible)
+        compare(note.text, "Type your global password, then unlock: nothing was sent to your Tessaro.")
+        verify(fieldHasFocus())
+        keyClick(Qt.Key_Return)
+        compare(sent(), [], "Enter in the empty field sent it")
+        typePassword("secret")
+        verify(!note.visible, "the note stays once the password is typed")
+        clickUnlock()
+        compare(sent(), [[3, "secret"]])
+    }
+
+    // The program empties a typed password when the device it was typed
+    // for goes (pulled out and back, or the chosen one of two pulled out
+    // while the other stays): the user reads why the field is empty. The
+    // password of an earlier unlock, left behind the unlocked screen, is
+    // nothing the user typed at the lock screen.
+    function test_fieldEmptiedIsTold_data() {
+        return [
+            {tag: "pulled out and plugged in again", rows: [device(3, "Alpha")], chosen: 3, back: true, told: true},
+            {tag: "the chosen of two pulled out", rows: [device(3, "Alpha"), device(4, "Beta")], chosen: 4,
+             back: false, told: true},
+            {tag: "pulled out while unlocked", rows: [device(3, "Alpha")], chosen: 3, unlocked: true, told: false}
+        ]
+    }
+
+    function test_fieldEmptiedIsTold(data) {
+        start(data.rows)
+        watch()
+        if (data.rows.length > 1) {
+            selectSpy.target = part("selectDevice")
+            selectSpy.clear()
+            selectSpy.wait(90000)
+            part("deviceList").activated(data.rows.findIndex(r => r.id === data.chosen))
+        }
+        compare(screen.inputArea.selectedDevice, data.chosen)
+        if (data.unlocked)
+            unlockFully(data.chosen)
+        else
+            typePassword("secret")
+        const left = data.rows.filter(r => r.id !== data.chosen)
+        TSDevices.setRows(left)
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, data.chosen)
+        if (data.back) {
+            TSDevices.setRows(data.rows)
+            TSDevices.deviceConnectionChange(TSInfo.DCC_Added, data.chosen)
+        }
+        verify(screen.visible)
+        compare(part("passField").value, "")
+        tryCompare(part("deviceList"), "itemCount", data.back ? data.rows.length : left.length, 90000)
+        const note = part("fieldNote")
+        compare(note.visible, data.told)
+        if (data.told)
+            compare(note.text, "The device changed: type the password again")
+        compare(sent(), data.unlocked ? [[data.chosen, "secret"]] : [])
+    }
+
+    // While the halves part, the unlocked window shows between them but
+    // takes no click and no shortcut: the device may still go, and what
+    // the user opened there stood over the lock screen. Gone then, the
+    // halves close at once and the user is told at once; once the unlock
+    // has finished, the window is the user's.
+    function test_slidingApart_data() {
+        return [
+            {tag: "the device pulled out as the halves part", removed: true},
+            {tag: "the unlock finishes", removed: false}
+        ]
+    }
+
+    function test_slidingApart(data) {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(unlockSpy.count, 1)
+        verify(host.unlocked.visible)
+        // Held apart, not yet finished: the window shows whole between them.
+        const finishing = part("totallyHiddenTimed")
+        finishing.stop()
+        tryCompare(screen, "winPosition", screen.width, 90000)
+        mouseClick(host, host.width / 2, host.height / 2)
+        keyClick(Qt.Key_S, Qt.ControlModifier)
+        compare(host.unlockedClicks, 0, "a click reached the unlocked window while the halves part")
+        compare(host.unlockedShortcuts, 0, "a shortcut reached the unlocked window while the halves part")
+        if (data.removed) {
+            TSDevices.setRows([])
+            TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+            compare(screen.winPosition, 0, "the halves slide back over the unlocked window")
+            compare(opaqueSpy.count, 1)
+            verify(!host.unlocked.visible)
+            compare(lastShown(host.alert()).titleText, "Device disconnected")
+            wait(1000)
+            compare(hiddenSpy.count, 0)
+            compare(screen.winPosition, 0)
+            return
+        }
+        finishing.start()
+        hiddenSpy.wait(90000)
+        mouseClick(host, host.width / 2, host.height / 2)
+        keyClick(Qt.Key_S, Qt.ControlModifier)
+        compare(host.unlockedClicks, 1)
+        compare(host.unlockedShortcuts, 1)
     }
 
     function test_changedWhileSliding() {

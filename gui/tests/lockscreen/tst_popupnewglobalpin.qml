@@ -501,6 +501,41 @@ Item {
             compare(events, [])
         }
 
+        // The device pulled out during the change or the first setting: its
+        // removal is heard before the failure it leaves. The user reads
+        // that it went and how to find out whether the password changed,
+        // not a time-out, and the request does not come back.
+        function test_endedByRemoval_data() {
+            return [
+                {tag: "change", first: false,
+                 text: "Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new ones. If wallets are missing once it is unlocked, restore them from your backup."},
+                {tag: "first setting", first: true,
+                 text: "Your Tessaro was disconnected while its global password and PIN were being set, so whether they were set cannot be known. Plug it in again: if it asks to be set up, set them again; otherwise unlock it with the new password and PIN."}
+            ]
+        }
+
+        function test_endedByRemoval(data) {
+            openUp(data.first ? firstConfig() : changeConfig())
+            fill(data.first ? undefined : "old1", "new22")
+            clickConfirm()
+            awaitDeviceAlert()
+            Handlers.availabilityBio = true
+            TSApplication.clearCalls()
+            const held = pin.pass
+            TSDevices.setRows([])
+            TSDevices.currentRemoved()
+            answer(TSInfo.EC_COMMAND_TIMEOUT)
+            tryCompare(alert, "shownCount", 2, 90000)
+            compare(alert.titleText, "Device disconnected")
+            compare(alert.bodyText, data.text)
+            compare(alert.surviveDisconnect, true)
+            compare(held, "\u0000\u0000\u0000\u0000\u0000", "the new password is kept")
+            compare(TSPassMan.callsOf("storePassword"), [])
+            wait(5 * delayMs)
+            compare(pin.shownCount, 1, "the request came back for a device that is gone")
+            compare(events, [])
+        }
+
         // The popup shown is hidden on removal without any callback.
         function test_removedWhileShown() {
             openUp(changeConfig())

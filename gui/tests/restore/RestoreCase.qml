@@ -123,6 +123,7 @@ HarnessCase {
                                                                            ? restoreCase.alert.titleText : "no alert")])
         }
         Globals.selectedDevice = 3
+        TSDevices.setRows([{id: 3}])
         TSApplication.availableBackups = []
         TSApplication.clearCalls()
         TestSupport.clearNetworkRequests()
@@ -147,6 +148,7 @@ HarnessCase {
         devices = null
         Globals.switchView = function () {}
         Globals.selectedDevice = -1
+        TSDevices.setRows([])
         Handlers.unclosablePopup = null
     }
 

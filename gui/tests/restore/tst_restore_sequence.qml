@@ -134,6 +134,33 @@ Item {
             compare(alert.titleText, data.title)
         }
 
+        // The device pulled out during the restore: its removal is heard
+        // before the failure it leaves, and the user reads that it went and
+        // what to check, not a time-out. A device still listed that timed
+        // out is a time-out.
+        function test_endedByRemoval_data() {
+            return [
+                {tag: "from the card, timed out", err: TSInfo.EC_COMMAND_TIMEOUT},
+                {tag: "from paper, the link failed", kind: "qr", err: TSInfo.EC_WRITE_ERROR}
+            ]
+        }
+
+        function test_endedByRemoval(data) {
+            const kind = data.kind || "sd"
+            start(kind)
+            waitUp(confirm, "the warning")
+            confirmAndWait()
+            TSDevices.setRows([])
+            TSDevices.currentRemoved()
+            TSApplication.restoreDataFinished(data.err, 3, typeOf(kind))
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
+            waitUp(alert, "the note")
+            compare(alertsShown, ["Device action required", "Device disconnected"])
+            compare(alert.bodyText, "Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing.")
+            compare(alert.surviveDisconnect, true)
+            verify(!listener(kind).restoreDataListening)
+        }
+
         // Unplugging after success leaves the success alert up.
         function test_successSurvivesDisconnect() {
             start("sd")

@@ -119,6 +119,12 @@ WalletListsCase {
              body: "The wallet was successfully erased", portfolio: true},
             {tag: "erase refused", signal: "walletRemoved", err: E.EC_SECURITY_CONDITION_NOT_SATISFIED,
              title: "Erase failed", context: "onWalletRemoved", portfolio: false},
+            {tag: "erase timed out, the device still there", signal: "walletRemoved", err: E.EC_COMMAND_TIMEOUT,
+             listed: true, title: "Erase failed", context: "onWalletRemoved", portfolio: false},
+            // Its removal is heard before the failure it leaves.
+            {tag: "erase, the device pulled out", signal: "walletRemoved", err: E.EC_COMMAND_TIMEOUT, listed: false,
+             title: "Device disconnected", portfolio: false,
+             body: "Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there."},
             {tag: "erase, alert not recorded", signal: "walletRemoved", err: E.EC_NO_ERROR, left: [spare],
              unrecorded: true, title: "Wallet erased", body: "The wallet was successfully erased", portfolio: false},
             {tag: "revealed", signal: "privateKeyDisplayed", err: E.EC_NO_ERROR, title: "Reveal success",
@@ -147,7 +153,10 @@ WalletListsCase {
                     return w.walletType !== TSInfo.WT_bitCoin || data.left.indexOf(w.publicAddress) >= 0
                 }))
             }
+            TSDevices.setRows(data.listed ? [{id: device}] : [])
             TSWallets.walletRemoved(data.err, device, TSInfo.WT_bitCoin, savings)
+            tryVerify(function () { return panelCase.lastShown("alert").titleText === data.title }, 90000)
+            TSDevices.setRows([])
         } else {
             TSWallets.privateKeyDisplayed(data.err, device, TSInfo.WT_bitCoin, spare)
         }

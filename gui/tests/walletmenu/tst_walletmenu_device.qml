@@ -232,6 +232,11 @@ WalletMenuCase {
              body: "Both the wallet PIN and wallet Password are correct."},
             {tag: "wrong password", err: TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED, title: "ERROR",
              body: "The wallet password or PIN was incorrect."},
+            {tag: "timed out, the device still there", err: TSInfo.EC_COMMAND_TIMEOUT, listed: true, title: "ERROR",
+             body: "You took too long to confirm the action on your device."},
+            // Its removal is heard before the failure it leaves.
+            {tag: "the device pulled out", err: TSInfo.EC_COMMAND_TIMEOUT, listed: false, title: "Device disconnected",
+             body: "Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked."},
         ]
     }
 
@@ -241,12 +246,13 @@ WalletMenuCase {
         userConfirms("password", [typedPassword("pw"), lastShown("password").query])
         const alert = popup("alert")
         verify(alert.shown)
+        TSDevices.setRows(data.listed === false ? [] : [{id: 1}])
         TSWallets.passwordChecked(data.err, 1, TSInfo.WT_bitCoin, btcAddress, btcAddress)
         // The device alert went without bringing up the queue, then the result.
         const hides = alert.callsOf("hide")
         compare(hides.length, 1)
         compare(hides[0].args[1], true)
-        compare(shows("alert").length, 2)
+        tryVerify(function () { return testCase.shows("alert").length === 2 }, 90000)
         compare(alert.config.titleText, data.title)
         compare(alert.config.bodyText, data.body)
         compare(entry("verifyWallet").internalUnclosablePopup, null)
@@ -255,6 +261,7 @@ WalletMenuCase {
         userConfirms("alert")
         TSWallets.passwordChecked(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_bitCoin, btcAddress, btcAddress)
         compare(shows("alert").length, 2)
+        TSDevices.setRows([])
     }
 
     // Two wallets' menus, one verification each: one result alert each; a

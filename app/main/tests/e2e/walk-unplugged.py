@@ -16,7 +16,11 @@ export of the view-only device's data: the user's click lands as the
 program hears of the removal, the lock screen still sliding in; nothing is
 imported (the preference the file would bring back stays as it was) and no
 file saved. A firmware update: the device goes at the update's opening
-request, and receives no firmware. Each screen is kept as a PNG in the
+request, and receives no firmware. The device's own commands, pulled out as
+each reaches it: a format of the card, a restore from it, a wallet's
+verification and its erasure (the wallet stays listed), a change of the
+global password and PIN; each note says whether the work was done, not done,
+or cannot be known, and what to check. Each screen is kept as a PNG in the
 picture folder.
 """
 
@@ -25,10 +29,11 @@ import json
 import os
 
 from simcontrol import post_script
-from walking import check, walk_main
+from walking import GLOBAL_PASSWORD, WALLET_PASSWORD, check, walk_main
 
 ProgramWalk = importlib.import_module("program-walk").ProgramWalk
 
+BITCOIN_TYPE = 0
 DISCONNECTED = "Device disconnected"
 CREATE_TOLD = ("Your Tessaro was disconnected before it confirmed the new wallet. Once it is unlocked again, your "
                "wallet list shows whether the wallet was created.")
@@ -36,6 +41,26 @@ BACKUP_TOLD = ("Your Tessaro was disconnected during the backup. The backup was 
                "your Tessaro is connected and unlocked.")
 EXPORT_TOLD = "Your Tessaro was disconnected during the export. No settings file was saved."
 IMPORT_TOLD = "Your Tessaro was disconnected during the import. Nothing was imported."
+PIN_TOLD = ("Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed "
+            "cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new "
+            "ones. If wallets are missing once it is unlocked, restore them from your backup.")
+RESTORE_TOLD = ("Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be "
+                "known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are "
+                "missing.")
+FORMAT_TOLD = ("Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot "
+               "be known. Connect and unlock your Tessaro, then format the card again before you back up to it.")
+ERASE_TOLD = ("Your Tessaro was disconnected while it erased the wallet, so whether the wallet was erased cannot be "
+              "known. Once your Tessaro is unlocked again, your wallet list shows whether the wallet is still there.")
+VERIFY_TOLD = ("Your Tessaro was disconnected during the verification, so the wallet password and PIN were not "
+               "checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected "
+               "and unlocked.")
+RENAME_TOLD = ("Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be "
+               "known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows "
+               "the old one.")
+UNLOCK_TOLD = ("Your Tessaro was disconnected before it was unlocked. Plug it in again and enter your global "
+               "password.")
+EMPTY_TOLD = "Type your global password, then unlock: nothing was sent to your Tessaro."
+CHANGED_TOLD = "The device changed: type the password again"
 FIRMWARE_TOLD = ("Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect "
                  "and unlock your Tessaro, then start the update again.")
 
@@ -55,16 +80,17 @@ class UnpluggedWalk(ProgramWalk):
     def form_shown(self):
         return self.ev("Globals.popups['newWallet'].visible")
 
-    def told(self, body, picture):
+    def told(self, body, picture, zooms=None):
         """The one note of the removal, over the lock screen, its picture
-        kept; closed with OK, after which no popup is up."""
+        kept (at the text zooms given, the walk's when None); closed with
+        OK, after which no popup is up."""
         self.d.wait(lambda: self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1,
                     timeout=60, what="the lock screen")
         h = self.wait_popup("PopupAlertGeneric", title=DISCONNECTED, timeout=60)
         shown = self.ev("Globals.currentPopup.thisObj.bodyText")
         check(shown == self.tr(body), f"the note reads {shown!r}")
         check(self.d.get(self.d.find("lockScreen", visibleOnly=False), "visible"), "the lock screen is not shown")
-        self.shot(picture)
+        self.shot(picture, zooms=zooms)
         self.press("confirmButton", within=h)
         self.wait_no_popup()
 
@@ -99,6 +125,193 @@ class UnpluggedWalk(ProgramWalk):
             }
             TSDevices.deviceConnectionChange.connect(heard)
             return true })()""", handle=button)
+
+    def confirm_when_ready(self, h):
+        """Confirms a question whose button counts down first."""
+        button = self.d.wait_find("confirmButton", within=h)
+        blocker = self.d.find("disabledBlocker", within=button, visibleOnly=False)
+        self.d.wait(lambda: not self.d.get(blocker, "enabled"), timeout=60, what="the confirm's count-down")
+        self.press(button)
+
+    def pulled_at(self, ins, begin, body, picture, zooms=None):
+        """The device pulled out as command `ins` reaches it, the work
+        `begin` starts asking it: one note of what became of the work, then
+        the device plugged in again unlocks."""
+        record = self.start_record()
+        self.p.sim.unplugAtCommand(self.p.device, ins)
+        with self.fault(f"the device pulled out at 0x{ins:02X}"):
+            begin()
+            self.told(body, picture, zooms=zooms)
+            self.plug_and_unlock(picture + "-again")
+        self.only_told(record, body)
+
+    def change_pin(self):
+        self.open_settings("setingsMenu2", "entryChangeGlobalPin")
+        h = self.wait_popup("PopupConfirmGeneric", title="WARNING")
+        self.press("confirmButton", within=h)
+        h = self.wait_popup("PopupNewGlobalPin")
+        for field, text in (("passwordField", GLOBAL_PASSWORD), ("newPasswordField", "pulled password"),
+                            ("passwordConfirmField", "pulled password")):
+            self.d.click(self.d.wait_find(field, within=h))
+            self.d.type(text)
+        self.press("confirm", within=h)
+
+    def format_card(self):
+        self.open_settings("backupMenu", "entryFormatSDCard")
+        self.confirm_when_ready(self.wait_popup("PopupConfirmGeneric", title="Confirm", timeout=60))
+
+    def card_backup(self):
+        """A backup on the card for the restore to pull the device out of."""
+        self.open_settings("backupMenu", "entryBackupDevice")
+        self.click_shown("sdTile")
+        self.name_prompt("Kept", picture=None)
+        self.press("confirmButton", within=self.wait_popup("PopupAlertGeneric", title="Backup Successful", timeout=60))
+        self.wait_no_popup()
+
+    def restore_card(self):
+        self.open_settings("backupMenu", "entryRestoreDevice")
+        self.click_shown("leftButton")
+        popup = self.wait_popup("PopupRestoreSD")
+        self.d.click(self.d.wait_find("restoreBox", within=popup, timeout=60))
+        entries = self.d.wait(lambda: [e for e in self.d.find_all("entryText") if self.d.get(e, "text") == "Kept"],
+                              what="the card's backup")
+        self.d.click(entries[0])
+        self.press("restoreButton", within=popup)
+        self.press("confirmButton", within=self.wait_popup("PopupConfirmGeneric", title="WARNING"))
+
+    def wallet_entry(self, entry):
+        """The Bitcoin wallets' view, the first wallet's menu open at
+        `entry`."""
+        self.wait_settled()
+        self.d.click(self.d.wait_find("tile %d" % BITCOIN_TYPE))
+        self.d.wait(lambda: self.ev("Globals.activeView") == "wallets"
+                    and self.ev("Globals.selectedWalletType") == BITCOIN_TYPE, what="the Bitcoin wallets")
+
+        def back_in_menu():
+            menu = self.d.find("walletMenu")
+            return menu and self.d.find("backMa", within=menu)
+        self.click_found(back_in_menu, "the wallet menu")
+        self.click_shown(entry)
+
+    def wallet_password(self, title):
+        prompt = self.wait_popup("PopupPasswordGeneric", title=title, timeout=60)
+        self.d.click(self.d.wait_find("passwordField", within=prompt))
+        self.d.type(WALLET_PASSWORD)
+        self.press("confirm", within=prompt)
+
+    def verify_wallet(self):
+        self.wallet_entry("verifyWallet")
+        self.wallet_password("Verify wallet")
+
+    def erase_wallet(self):
+        self.wallet_entry("eraseWallet")
+        self.confirm_when_ready(self.wait_popup("PopupConfirmGeneric", title="Confirm"))
+        self.wallet_password("ERASE WALLET")
+
+    def rename_device(self):
+        self.open_settings("setingsMenu2", "entryRenameDevice")
+        self.name_prompt("Pulled name", picture=None)
+
+    def field_note(self):
+        note = self.d.find("fieldNote", visibleOnly=False)
+        return self.d.get(note, "text") if self.d.get(note, "visible") else ""
+
+    def lock_screen_field(self):
+        self.log_out()
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.wait_settled()
+        # The lock screen slides in after a log-out.
+        self.wait_still(self.d.wait_find("unlockButton"))
+        return field
+
+    def empty_field(self):
+        """Unlock with the field empty sends the device nothing, and says
+        what is missing; the chooser's device pulled out with a password
+        typed for it says why the field is empty."""
+        self.lock_screen_field()
+        asked = len(self.p.sim.requests(self.p.device, 0x51))
+        self.d.click(self.d.wait_find("unlockButton"))
+        self.d.wait(lambda: self.field_note() == self.tr(EMPTY_TOLD), what="the note of the empty field")
+        self.shot("empty-field")
+        check(len(self.p.sim.requests(self.p.device, 0x51)) == asked, "the empty field went to the device")
+        check(self.popup() is None, f"a popup came for the empty field: {self.popup()}")
+        other = self.p.sim.plug(name="Other device", locked=True)["path"]
+        combo = self.d.wait_find("deviceList")
+        chosen = []
+
+        def listed():
+            self.chooser_entries()
+            chosen[:] = [e for e in self.d.find_all("entryText") if self.d.get(e, "text") == "Tessaro 2"]
+            return bool(chosen)
+        self.d.wait(listed, what="the second device in the chooser")
+        self.d.click(chosen[0])
+        self.d.wait(lambda: self.d.get(self.d.wait_find("displayText", within=combo), "text") == "Tessaro 2",
+                    what="the second device chosen")
+        field = self.d.wait_find("passField")
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        self.d.wait(lambda: self.d.get(field, "value") == GLOBAL_PASSWORD, what="the password typed")
+        self.p.sim.unplug(other)
+        self.d.wait(lambda: self.field_note() == self.tr(CHANGED_TOLD), timeout=60,
+                    what="the note of the emptied field")
+        check(self.d.get(field, "value") == "", "the field kept the password")
+        self.shot("chosen-unplugged")
+        self.unlock("empty-again", shots=False)
+
+    def unlock_pulled_sliding(self):
+        """The device accepts the password and is pulled out as the halves
+        part, after a click on the side menu's Send there: nothing opens,
+        the lock screen closes whole and the note comes at once. The halves
+        are held apart once they start, so that the click and the removal
+        both land while they part, however busy the machine."""
+        field = self.lock_screen_field()
+        record = self.start_record()
+        self.d.click(field)
+        self.d.type(GLOBAL_PASSWORD)
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        self.ev("""(function () {
+            const screen = target
+            let finishing = null
+            for (let i = 0; i < screen.data.length; ++i) {
+                if (screen.data[i].objectName === "totallyHiddenTimed")
+                    finishing = screen.data[i]
+            }
+            const parting = function () {
+                if (screen.locked)
+                    return
+                screen.lockedChanged.disconnect(parting)
+                Qt.callLater(function () { finishing.stop() })
+            }
+            screen.lockedChanged.connect(parting)
+            return true })()""", handle=lock)
+        with self.fault("the device pulled out as the halves part"):
+            self.d.click(self.d.wait_find("unlockButton"))
+            self.d.wait(lambda: self.d.get(lock, "locked") is False, timeout=60, what="the halves to part")
+            self.d.wait(lambda: self.d.get(lock, "winPosition") > 600, timeout=60, what="the halves apart")
+            self.d.click(self.d.find("second", visibleOnly=False))
+            self.p.sim.unplug(self.p.device)
+            self.told(UNLOCK_TOLD, "unlock-unplugged")
+            check(self.d.get(lock, "winPosition") == 0, "the lock screen is not whole")
+            self.plug_and_unlock("unlock-again")
+        recorded = self.end_record(record)
+        check("PopupCurrencySelect" not in recorded["kinds"], f"the unlocked program opened {recorded['kinds']}")
+
+    def device_commands_unplugged(self):
+        self.empty_field()
+        self.unlock_pulled_sliding()
+        self.pulled_at(0x0C, self.rename_device, RENAME_TOLD, "rename-unplugged")
+        self.pulled_at(0x24, self.format_card, FORMAT_TOLD, "format-unplugged")
+        self.card_backup()
+        self.pulled_at(0x22, self.restore_card, RESTORE_TOLD, "restore-unplugged")
+        self.pulled_at(0x35, self.verify_wallet, VERIFY_TOLD, "verify-unplugged")
+        wallets = self.ev("TSWallets.rowCount()")
+        self.pulled_at(0x09, self.erase_wallet, ERASE_TOLD, "erase-unplugged")
+        check(self.ev("TSWallets.rowCount()") == wallets, "a wallet went that the device did not erase")
+        # Last, and its note kept at the user's zoom only: the change's
+        # popup, loaded from then on, redoes its title's wrap at every other
+        # zoom in a binding loop of its own.
+        self.pulled_at(0x0A, self.change_pin, PIN_TOLD, "pin-unplugged", zooms=[])
 
     # --- Roads ---
 
@@ -212,6 +425,7 @@ class UnpluggedWalk(ProgramWalk):
         self.import_unplugged(self.settings_file())
         self.export_unplugged()
         self.firmware_unplugged()
+        self.device_commands_unplugged()
         self.p.end()
 
 

@@ -259,7 +259,7 @@ Item {
                     bodyText: qsTr("Enter your new password for View only mode. This password will be used to unlock your device in View only mode."),
                     query: {oldPasswordEmpty: true, deviceId: Globals.selectedDeviceID, isForReadOnly: true},
                     confirmCallback: function (password, query) {
-                        TSDevices.createViewOnly("deviceSnapShot", password)
+                        Globals.createViewOnlyCopy("deviceSnapShot", password)
                     }
                 })
             }

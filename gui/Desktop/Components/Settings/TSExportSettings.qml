@@ -20,6 +20,8 @@ Item {
     property bool _asked: false
     property bool _dropAnswer: false
     property bool _deviceGone: false
+    // The save dialog is up for the last result.
+    property bool _saving: false
     readonly property string _disconnectedText:
         qsTr("Your Tessaro was disconnected during the export. No settings file was saved.")
 
@@ -122,6 +124,7 @@ Item {
                 if (err === TSInfo.EC_NO_ERROR) {
                     root._byteData = data
                     fileDialogSaveToFile.selectedFile = ""
+                    root._saving = true
                     root.showSaveDialog(fileDialogSaveToFile)
                 } else {
                     Globals.popupAlert({
@@ -141,6 +144,17 @@ Item {
             target: TSDevices
             function onCurrentRemoved() {
                 root._deviceGone = true
+                // The save dialog goes with the unlocked program, and what
+                // it would have saved with it: the user is told that no
+                // file was saved, and a late answer of the dialog saves
+                // nothing.
+                if (root._saving) {
+                    root._saving = false
+                    root._byteData = undefined
+                    fileDialogSaveToFile.close()
+                    Globals.tellDeviceDisconnected(root._disconnectedText)
+                    return
+                }
                 if (!root._asked)
                     return
                 root._asked = false
@@ -167,7 +181,11 @@ Item {
             defaultSuffix: "tsrSettings"
             nameFilters: ["Tessaro Settings (*.tsrSettings)"]
             visible: false
+            onRejected: root._saving = false
             onAccepted: {
+                if (!root._saving)
+                    return
+                root._saving = false
                 const saved = TSApplication.writeToFile(String(fileDialogSaveToFile.chosenFile), root._byteData)
                 Globals.popupAlert({
                     inverted: false,

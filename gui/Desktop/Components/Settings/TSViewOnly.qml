@@ -194,7 +194,7 @@ Item {
                     titleText: qsTr("New password"),
                     bodyText: qsTr("Enter your new password for View only device. This password will be used to unlock your View only device."),
                     confirmCallback: function (password, passedQuery) {
-                        TSDevices.createViewOnly("deviceSnapShot", password)
+                        Globals.createViewOnlyCopy("deviceSnapShot", password)
                     }
                 })
             }

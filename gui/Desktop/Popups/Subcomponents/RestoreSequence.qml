@@ -79,17 +79,23 @@ Item {
     Connections {
         target: TSApplication
         function onRestoreDataFinished(err, device, type) {
-            sequence.finished(err, type)
+            sequence.finished(err, type, device)
         }
     }
 
-    function finished(err, type) {
+    function finished(err, type, device) {
         if (!sequence.restoreDataListening || Number(type) !== Number(sequence.backupType))
             return
         sequence.restoreDataListening = false
         const notice = sequence.unclosablePopup
         if (!notice)
             return
+        if (device !== undefined && Globals.endedByRemoval(err, device)) {
+            notice.hide(function () {
+                Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected during the restore, so how much of the backup was restored cannot be known. Connect and unlock your Tessaro, check your wallet list, and restore again if wallets are missing."))
+            }, true)
+            return
+        }
         if (Number(err) !== Number(TSInfo.EC_NO_ERROR)) {
             notice.hide(function () {
                 Globals.popupAlert({

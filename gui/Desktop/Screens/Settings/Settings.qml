@@ -207,6 +207,9 @@ Item {
     // True from the device rename this screen asked for until its result:
     // the model reports wallet names the same way.
     property bool _renamePending: false
+    // The device that rename went to: gone, the lock has taken the
+    // selection, and its answer is still this screen's.
+    property int _renameDevice: -1
     // The shortcuts for developers; a property so that a test can play a
     // build that is not a debug build.
     property bool debugShortcuts: Globals.isDebugBuild
@@ -246,6 +249,7 @@ Item {
                     bodyText: qsTr("Confirm the new device name on your Tessaro")
                 })
                 root._renamePending = true
+                root._renameDevice = Globals.selectedDevice
                 const at = Globals.findRowIndexByMatching(TSDevices, "id", Globals.selectedDevice)
                 TSDevices.setData(TSDevices.index(at, 0), Globals.filterHTMLUserInput(String(newName)),
                                   TSDevices.roleForName("userData"))
@@ -348,6 +352,16 @@ Item {
     Connections {
         target: TSDevices
         function onDeviceUserDataSet(err, device, walletType, sourcePublicID, userData) {
+            const ownName = sourcePublicID === undefined || sourcePublicID === null || String(sourcePublicID) === ""
+            if (root._renamePending && ownName && Number(device) === root._renameDevice
+                    && Globals.endedByRemoval(err, device)) {
+                root._renamePending = false
+                root._closeHeldAlert(function () {
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected as it was being renamed, so whether it took the new name cannot be known. Once it is connected and unlocked, the device list shows its name; rename it again if it shows the old one."))
+                })
+                root.unclosablePopup = null
+                return
+            }
             // Only the answer to this screen's own device rename: a wallet's
             // name comes with its address.
             if (!root._renamePending || device !== Globals.selectedDevice || root.unclosablePopup === null
@@ -387,8 +401,11 @@ Item {
             root.unclosablePopup = null
         }
         function onFormatSDCardFinished(err, device) {
+            const gone = Globals.endedByRemoval(err, device)
             root._closeHeldAlert(function () {
-                if (err === TSInfo.EC_NO_ERROR) {
+                if (gone) {
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while it formatted the SD card, so whether the card was formatted cannot be known. Connect and unlock your Tessaro, then format the card again before you back up to it."))
+                } else if (err === TSInfo.EC_NO_ERROR) {
                     Globals.popupAlert({
                         titleText: qsTr("Success"),
                         bodyText: qsTr("The SD card was formatted successfully, you may now use it for backups.")

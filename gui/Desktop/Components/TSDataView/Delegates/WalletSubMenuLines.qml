@@ -670,7 +670,13 @@ Column {
                 verifyWallet.verifyErrorCode = err
                 verifyWallet.address = address
                 verifyWallet.internalUnclosablePopup = null
+                const gone = Globals.endedByRemoval(err, device)
                 alert.hide(function () {
+                    if (gone) {
+                        // A check changes nothing on the device.
+                        Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked."))
+                        return
+                    }
                     if (verifyWallet.verifyErrorCode === TSInfo.EC_NO_ERROR) {
                         Globals.popupAlert({titleText: qsTr("SUCCESS"),
                                             bodyText: qsTr("Both the wallet PIN and wallet Password are correct.")})
