@@ -323,6 +323,10 @@ public:
     // own answer or the library's refusal before it asked anything.
     static bool exchangeFailed(uint16_t status);
 
+    // The entry the price service's outcomes are counted under in the
+    // network status: the fiat family, which names no currency of a device.
+    static constexpr TSInfo::WalletTypeE kPriceServiceType = static_cast<TSInfo::WalletTypeE>(TSInfo::BT_fiat);
+
     // Update check, events, banners and debug log (TSLibUpdates.cpp).
     //
     // An empty `version` is filled with the component's running version:
