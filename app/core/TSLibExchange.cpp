@@ -192,7 +192,7 @@ void TSLib::serveFiatValue(TSLib* lib, const std::shared_ptr<Life>& life, const 
     // currency came first in the list; told as a success, it made the prices
     // ask again at once. Any other status is the service's own answer or the
     // library's refusal before it asked anything.
-    if (exchangeFailed(status) || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED) {
+    if (exchangeFailed(status)) {
         emit lib->networkStatus(TSInfo::NS_Failed, Status(status), QString(), TSLib::kPriceServiceType);
         emit lib->logIt(TSInfo::DL_Warning,
                    QStringLiteral("Exchange fiat value failed for %1 : %2 - %3 : %4")
