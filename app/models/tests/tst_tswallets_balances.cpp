@@ -450,10 +450,12 @@ private slots:
     }
 
     // A service that limits its callers (429 with Retry-After) holds each
-    // request through its retries. Meanwhile a refresh, the recheck with the
-    // network answering and a wallet's own update find the type's request
-    // waiting and send nothing: each wallet type is answered once, where each
-    // of them sent one more that waited out the same Retry-After beside it.
+    // request through its retries; the library tells the limit for the
+    // request's wallet type while it waits. Meanwhile a refresh, the recheck
+    // with the network answering and a wallet's own update find the type's
+    // request waiting and send nothing: each wallet type is answered once,
+    // where each of them sent one more that waited out the same Retry-After
+    // beside it.
     void aRequestWaitingOutARateLimitIsTheOneOfItsType()
     {
         Model m(*this);
@@ -472,6 +474,12 @@ private slots:
         Access::tick(m.model);
         m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
         QCOMPARE(Access::outstanding(m.model), sent);
+        QVERIFY(apptest::LibraryEnvironment::host().WaitFor([](const std::vector<hostrec::HostEvent>& events) {
+            return std::any_of(events.cbegin(), events.cend(), [](const hostrec::HostEvent& event) {
+                return event.message == CM_ServiceLimited && event.walletType == uint32_t(kBtc)
+                       && event.delayMs == 1000;
+            });
+        }));
 
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
         QSet<TSInfo::WalletTypeE> answered;
