@@ -1745,6 +1745,10 @@
         <source>Connection error</source>
         <translation>Connection error</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prices</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

@@ -1753,6 +1753,10 @@
         <source>Connection error</source>
         <translation>Napaka povezave</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Cene</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>
