@@ -306,8 +306,10 @@ void TSFiatCurrencies::updateFiatValues(const QList<TSInfo::walletTypeWithAddres
 {
     {
         QMutexLocker lock(&requestLock_);
-        for (const TSInfo::walletTypeWithAddressS& entry : removed)
+        for (const TSInfo::walletTypeWithAddressS& entry : removed) {
             requestList_.removeAll(entry);
+            deferred_.removeAll(entry);
+        }
         for (const TSInfo::walletTypeWithAddressS& entry : added)
             if (!requestList_.contains(entry))
                 requestList_.append(entry);
