@@ -138,7 +138,7 @@ SECTIONS
     *(.text._ZN14DeviceModuleSW14UserDataFolderB5cxx11Ev)
     *(.text._ZN14DeviceModuleSW15ViewOnlyDevicesB5cxx11Ev)
     *(.text._ZN14DeviceModuleSW8MakePathERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
-    *(.text._ZN14HttpAsioClient5StartEPFvjPKcE)
+    *(.text._ZN14HttpAsioClient5StartEPFvjPKcEPFvjlE)
     *(.text._ZN14HttpAsioClient7OpenUrlERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES7_St8functionIFbPK10AsioReplySEES7_iiRKSt6vectorISt4pairIS5_S5_ESaISG_EEbm)
     *(.text._ZN14HttpAsioClient8InstanceEv)
     *(.text._ZN14HttpCurlResultC2EOS_)

@@ -24,7 +24,7 @@ bool TSLib::exchangeFailed(uint16_t status)
 {
     return status == EC_SECURED_TRANSMISSION_NOT_SUPPORTED || status == EC_SECURITY_CONDITION_NOT_SATISFIED
            || status == EC_WRONG_CHECKSUM
-           || status == EC_SERVICE_NOT_AVAILABLE;
+           || status == EC_SERVICE_NOT_AVAILABLE || status == EC_PREVIOUS_COMMAND_NOT_COMPLETED;
 }
 
 TSLib::Access::Access(const std::shared_ptr<Life>& life) : life_(life)

@@ -318,10 +318,16 @@ public:
     // still cleaned up.
     static QThread* workerOwner();
     // Whether a web operation's status tells of a failed exchange with a
-    // service: no reply, an empty reply or one that does not read. Only
-    // these are a failure of the network; any other status is the service's
-    // own answer or the library's refusal before it asked anything.
+    // service: no reply (a time-out or a refused connection among them), an
+    // empty reply or one that does not read, or the service's refusal to
+    // answer until later (its rate limit). Only these are a failure of the
+    // network; any other status is the service's own answer or the
+    // library's refusal before it asked anything.
     static bool exchangeFailed(uint16_t status);
+
+    // The entry the price service's outcomes are counted under in the
+    // network status: the fiat family, which names no currency of a device.
+    static constexpr TSInfo::WalletTypeE kPriceServiceType = static_cast<TSInfo::WalletTypeE>(TSInfo::BT_fiat);
 
     // Update check, events, banners and debug log (TSLibUpdates.cpp).
     //

@@ -186,9 +186,14 @@ void TSLib::serveFiatValue(TSLib* lib, const std::shared_ptr<Life>& life, const 
         return;
     emit lib->exchangeFiatValueFilled(Status(status), values);
     emit lib->exchangeCurrencyInfoFilled(Status(status), market);
-    if (status == EC_SERVICE_NOT_AVAILABLE || status == EC_WRONG_CHECKSUM) {
-        const TSInfo::WalletTypeE first = kept.isEmpty() ? TSInfo::WT_err_walletType : kept.first().type;
-        emit lib->networkStatus(TSInfo::NS_Failed, Status(status), QString(), first);
+    // A failed exchange with the rate service (no reply, a time-out among
+    // them, a garbled one) or its limit reached is a failure of the prices,
+    // counted under the price service's own entry, not under whichever
+    // currency came first in the list; told as a success, it made the prices
+    // ask again at once. Any other status is the service's own answer or the
+    // library's refusal before it asked anything.
+    if (exchangeFailed(status)) {
+        emit lib->networkStatus(TSInfo::NS_Failed, Status(status), QString(), TSLib::kPriceServiceType);
         emit lib->logIt(TSInfo::DL_Warning,
                    QStringLiteral("Exchange fiat value failed for %1 : %2 - %3 : %4")
                        .arg(names.value(0))

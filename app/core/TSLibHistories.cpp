@@ -188,7 +188,9 @@ void TSLib::TransactionDetails(TSInfo::WalletTypeE walletType, QString txID, QSt
                 if (Access access{life}) {
                     emit transactionDetailsFilled(Status(status), request.walletType, request.txID, record, sourceInfo,
                                                   request.context);
-                    if (status == EC_SERVICE_NOT_AVAILABLE || status == EC_WRONG_CHECKSUM) {
+                    // A time-out or a refused connection is no answer: told
+                    // as one, it counted as the services working.
+                    if (exchangeFailed(status)) {
                         emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), request.walletType);
                         emit logIt(TSInfo::DL_Warning, QStringLiteral("Transaction details failed for %1 : %2")
                                                            .arg(hexType(request.walletType), request.txID));

@@ -205,9 +205,10 @@ void TSLib::TokenSearch(TSInfo::fullCustomTypeS type, QStringList contractAddres
                const QVariantList tokens = status == EC_NO_ERROR ? Tokens(records) : QVariantList();
                if (Access access{life}) {
                    emit tokenSearchFilled(Status(status), kind, tokens, internalFlag);
-                   // Only an unreachable or garbled service is a network
-                   // failure; other refusals (no service for the type) are not.
-                   if (status == TSInfo::EC_SERVICE_NOT_AVAILABLE || status == TSInfo::EC_WRONG_CHECKSUM) {
+                   // Only a failed exchange with the service (no reply, a
+                   // garbled one, its limit) is a network failure; other
+                   // refusals (no service for the type) are not.
+                   if (exchangeFailed(status)) {
                        emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), TSInfo::WT_err_walletType);
                        emit logIt(TSInfo::DL_Warning, QStringLiteral("Token search failed for %1 : %2 - %3 : %4")
                                                           .arg(typeText, contractText, holderText, part));

@@ -243,6 +243,18 @@ void TarvoLibData::thisDeviceCallback(callbackMsgE message, void* data)
         emit lib->logIt(static_cast<TSInfo::DebugLevelE>(record->level), text);
         return;
     }
+    if (message == CM_ServiceLimited) {
+        // Told at the service's first refusal, while the request still
+        // waits: its failure, when the retries are spent, may be minutes
+        // away, and the network entry read "Connected" all that time.
+        TSLib* lib = tsLib.load();
+        if (lib == nullptr || data == nullptr)
+            return;
+        const auto* notice = static_cast<const serviceLimitS*>(data);
+        emit lib->networkStatus(TSInfo::NS_Failed, TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED, QString(),
+                                static_cast<TSInfo::WalletTypeE>(notice->walletType));
+        return;
+    }
     QByteArray parameters;
     if ((message == CM_DeviceAdded || message == CM_DeviceRemoved) && data != nullptr)
         parameters.append(char(*static_cast<const uint8_t*>(data)));

@@ -266,6 +266,7 @@ public:
     struct pendingExchangeS {
         TSInfo::walletTypeWithAddressS currency;
         QList<TSInfo::walletTypeWithAddressS> targets;
+        bool operator==(const pendingExchangeS&) const = default;
     };
     // What the fiat model answers for the offers: the selected fiat, whether
     // a fiat is listed, its ISO 4217 code and a currency's current price in
@@ -485,6 +486,10 @@ private:
     };
     // Raises (true) or lowers the count of offer requests not yet answered.
     void countExchangeRequest(bool started);
+    // Asks the offers of `from` for `to` unless the same request is still on
+    // its way; true when asked.
+    bool askExchangeDetails(const QList<TSInfo::walletTypeWithAddressS>& from,
+                            const QList<TSInfo::walletTypeWithAddressS>& to);
     // The fiat model's answers for the offers (the selected fiat, whether a
     // fiat is listed, its code, a price); nothing is known without it.
     bool fiatAttached() const;
@@ -498,6 +503,8 @@ private:
                           const QStringList& addresses, const QString& nameContains, bool internal);
 
     std::atomic<int> exchangeRequestCount_{0};
+    // The offer requests on their way, by their sources and targets.
+    QList<std::pair<QList<TSInfo::walletTypeWithAddressS>, QList<TSInfo::walletTypeWithAddressS>>> exchangeAsked_;
     QMutex pendingExchangesLock_;
     QList<pendingExchangeS> pendingExchanges_;
     FiatLookup fiatLookup_;

@@ -50,6 +50,21 @@ void TSCurrencies::countExchangeRequest(bool started)
     }
 }
 
+bool TSCurrencies::askExchangeDetails(const QList<Identity>& from, const QList<Identity>& to)
+{
+    // A request waiting for a service (its Retry-After, a time-out) answers
+    // for the same one asked again: each wallet switch and refresh sent one
+    // more beside it, and they waited by the dozen against a limiting
+    // service.
+    const std::pair<QList<Identity>, QList<Identity>> asked{from, to};
+    if (exchangeAsked_.contains(asked))
+        return false;
+    exchangeAsked_.append(asked);
+    lib_->ExchangeDetails(from, to, TSAmount(), TSInfo::EOT_Invalid, QString(), false);
+    countExchangeRequest(true);
+    return true;
+}
+
 void TSCurrencies::refreshExchangeInfo(TSInfo::WalletTypeE walletType)
 {
     const int row = findCurrency(walletType);
@@ -73,8 +88,7 @@ void TSCurrencies::getExchangeDetails(int row, const QList<Identity>& targets)
     if (!(targets.size() == 1 && targets.first() == own)) {
         if (d->exchangeData() != nullptr)
             d->exchangeData()->updateRefreshing(true);
-        lib_->ExchangeDetails({own}, targets, TSAmount(), TSInfo::EOT_Invalid, QString(), false);
-        countExchangeRequest(true);
+        askExchangeDetails({own}, targets);
     }
 
     if (!fiatAttached())
@@ -91,9 +105,7 @@ void TSCurrencies::getExchangeDetails(int row, const QList<Identity>& targets)
     // which names only fiat money, is reported there too.
     if (bought->exchangeData() != nullptr)
         bought->exchangeData()->updateRefreshing(true);
-    lib_->ExchangeDetails(fiats, {Identity{bought->type(), bought->currencyAddress(), bought->networkId()}}, TSAmount(),
-                          TSInfo::EOT_Invalid, QString(), false);
-    countExchangeRequest(true);
+    askExchangeDetails(fiats, {Identity{bought->type(), bought->currencyAddress(), bought->networkId()}});
 }
 
 void TSCurrencies::removeFromExchangePairs(const Identity& currency)
@@ -230,10 +242,13 @@ void TSCurrencies::onExchangeDetailsFilled(TSInfo::ErrorCodeE err, QList<Identit
 
         if (err == TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED && !from.isEmpty()) {
             QMutexLocker lock(&pendingExchangesLock_);
-            if (IsFiat(from.first().type) && !to.isEmpty())
-                pendingExchanges_.append(pendingExchangeS{to.first(), {to.first()}});
-            else
-                pendingExchanges_.append(pendingExchangeS{from.first(), to});
+            // Once: a request answered so again while its entry waits would
+            // add one more each time, and each tick would ask one more.
+            const pendingExchangeS entry = IsFiat(from.first().type) && !to.isEmpty()
+                                               ? pendingExchangeS{to.first(), {to.first()}}
+                                               : pendingExchangeS{from.first(), to};
+            if (!pendingExchanges_.contains(entry))
+                pendingExchanges_.append(entry);
         }
     } else {
         bool sourceModel = false;
@@ -257,6 +272,11 @@ void TSCurrencies::onExchangeDetailsFilled(TSInfo::ErrorCodeE err, QList<Identit
         }
     }
 
+    // Any answer, also one to another model's request, is news of the
+    // pair: it may be asked again.
+    const qsizetype answered = exchangeAsked_.indexOf(std::pair<QList<Identity>, QList<Identity>>{from, to});
+    if (answered >= 0)
+        exchangeAsked_.removeAt(answered);
     countExchangeRequest(false);
 }
 

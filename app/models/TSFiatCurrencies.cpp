@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "app/core/TSLib.h"
 #include "app/core/TSSettings.h"
@@ -305,14 +306,26 @@ void TSFiatCurrencies::updateFiatValues(const QList<TSInfo::walletTypeWithAddres
 {
     {
         QMutexLocker lock(&requestLock_);
-        for (const TSInfo::walletTypeWithAddressS& entry : removed)
+        for (const TSInfo::walletTypeWithAddressS& entry : removed) {
             requestList_.removeAll(entry);
+            deferred_.removeAll(entry);
+        }
         for (const TSInfo::walletTypeWithAddressS& entry : added)
             if (!requestList_.contains(entry))
                 requestList_.append(entry);
     }
     if (added.isEmpty())
         return;
+    // One price request at a time: while one is on its way (a service that
+    // hangs keeps it there for the length of its time-outs) the new entries
+    // wait for its answer, where each went out beside it and the requests
+    // piled up against the service.
+    if (pending_.count() > 0) {
+        for (const TSInfo::walletTypeWithAddressS& entry : added)
+            if (!deferred_.contains(entry))
+                deferred_.append(entry);
+        return;
+    }
     const QList<TSInfo::FiatTypeE> fiats = requestedFiats();
     QList<TSInfo::walletTypeWithAddressS> requests;
     {
@@ -346,6 +359,9 @@ void TSFiatCurrencies::updateFiatValues(const QList<TSInfo::walletTypeWithAddres
 void TSFiatCurrencies::fiatAutoUpdate()
 {
     if (lib_ == nullptr)
+        return;
+    // The request on its way answers for this round too.
+    if (pending_.count() > 0)
         return;
     const QList<TSInfo::FiatTypeE> fiats = requestedFiats();
     QMutexLocker lock(&requestLock_);
@@ -385,17 +401,31 @@ void TSFiatCurrencies::onExchangeFiatValueFilled(
         if (pending_.count() == 0 && changed_.testAndSetOrdered(1, 0))
             emit fiatChanged(selected_);
         failed_ = false;
+        askedOnNews_ = false;
     } else {
         failed_ = true;
     }
     if (settled)
         emit refreshingFiatsChanged();
+    // What waited for this answer goes now, unless the service failed it:
+    // then the timer's next round asks for it (they are tracked), never a
+    // new request at once against a service that has just timed out.
+    if (pending_.count() == 0 && !deferred_.isEmpty()) {
+        const QList<TSInfo::walletTypeWithAddressS> waiting = std::exchange(deferred_, {});
+        if (err == TSInfo::EC_NO_ERROR)
+            updateFiatValues(waiting, {});
+    }
 }
 
 void TSFiatCurrencies::onNetworkStatus(TSInfo::NetworkStatusE status)
 {
-    if (!failed_ || status != TSInfo::NS_OK || pending_.count() > 1)
+    // Once until the prices are answered again, and only with no request on
+    // its way: every other service's good answer would otherwise start the
+    // prices again while theirs still hangs or times out. After that the
+    // timer's rounds ask.
+    if (!failed_ || askedOnNews_ || status != TSInfo::NS_OK || pending_.count() > 0)
         return;
+    askedOnNews_ = true;
     changed_.storeRelease(1);
     trackAllCurrencies();
 }

@@ -167,7 +167,13 @@ private:
     QHash<PriceKey, TSInfo::CurrencyValuesS> prices_;
     QHash<PriceKey, QDateTime> requestTimes_;
     RequestCount pending_;
+    // Tracked entries whose prices were asked while a request was on its
+    // way: asked once its answer has come.
+    QList<TSInfo::walletTypeWithAddressS> deferred_;
     bool failed_ = false;
+    // Asked again on another service's good answer since the last good one
+    // of the prices.
+    bool askedOnNews_ = false;
     QAtomicInt changed_{0};
     QTimer timer_;
     std::function<QDateTime()> clock_;

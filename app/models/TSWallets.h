@@ -416,6 +416,8 @@ private:
     // A new device: what was asked for the old one no longer counts.
     void forgetAwaitedReplies();
     static QString balanceReplyKey(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses);
+    // True when requests of the type on their way ask for all `addresses`.
+    bool balanceRequestOnItsWay(const TSInfo::walletTypeWithAddressS& walletType, const QStringList& addresses) const;
     static QString stakingReplyKey(TSInfo::WalletTypeE walletType);
 
     // --- Operations (TSWalletsOperations.cpp) ---

@@ -110,6 +110,14 @@ void TSWallets::sendBalanceRequest(TSInfo::WalletTypeE walletType, const QString
         typed = currencies_->typeWithAddress(walletType);
     else
         typed.type = walletType;
+    // A request of the type on its way for every one of these addresses
+    // answers for them: it may be waiting out a service's Retry-After or a
+    // time-out, and a refresh or the recheck that sent one more beside it
+    // made two, then three, wait against the same service.
+    if (balanceRequestOnItsWay(typed, addresses)) {
+        unparkBalanceRequest(typed, addresses);
+        return;
+    }
     // Counted before asking, since the gateway may answer a refusal before
     // it returns; a request it turns away is never answered, so it counts no
     // longer, or refreshingBalance would stay up for good.
@@ -133,6 +141,19 @@ QString TSWallets::balanceReplyKey(const TSInfo::walletTypeWithAddressS& walletT
     return QStringLiteral("b|%1|%2|%3|%4")
         .arg(QString::number(static_cast<quint32>(walletType.type), 16), walletType.address.toLower(),
              walletType.chainId.toLower(), addresses.join(QLatin1Char(',')));
+}
+
+bool TSWallets::balanceRequestOnItsWay(const TSInfo::walletTypeWithAddressS& walletType,
+                                       const QStringList& addresses) const
+{
+    // The keys of the type's requests end with their addresses.
+    const QString prefix = balanceReplyKey(walletType, {});
+    QStringList covered;
+    for (auto it = awaitedReplies_.constBegin(); it != awaitedReplies_.constEnd(); ++it)
+        if (it.value() > 0 && it.key().startsWith(prefix))
+            covered += it.key().mid(prefix.size()).split(QLatin1Char(','));
+    return std::all_of(addresses.cbegin(), addresses.cend(),
+                       [&covered](const QString& address) { return covered.contains(address); });
 }
 
 QString TSWallets::stakingReplyKey(TSInfo::WalletTypeE walletType)

@@ -727,7 +727,8 @@ using eventsInfoS = std::vector<eventInfoS>;
 
 // The host callback: (user, message, data). data points to one byte (the
 // device id) for CM_DeviceAdded and CM_DeviceRemoved, to a logMessageS for
-// CM_LogMessage; valid only during the call, which may come from any thread.
+// CM_LogMessage, to a serviceLimitS for CM_ServiceLimited; valid only during
+// the call, which may come from any thread.
 using libraryCallback = void (*)(void* user, uint32_t message, void* data);
 
 enum callbackMsgE : uint32_t {
@@ -735,6 +736,15 @@ enum callbackMsgE : uint32_t {
     CM_DeviceRemoved = 1,
     CM_DevicesChanged = 2, // never sent by the library: the host's own
     CM_LogMessage = 3,
+    // A web service has refused a request until later (HTTP 429): the
+    // request waits before it asks again, and its completion comes when it
+    // is answered or its retries are spent, as ever.
+    CM_ServiceLimited = 4,
+};
+
+struct serviceLimitS {
+    uint32_t walletType; // what the request is for; 0xFFFFFFFF when not told
+    uint32_t delayMs;    // the wait before the next attempt
 };
 
 struct logMessageS {

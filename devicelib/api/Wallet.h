@@ -80,6 +80,9 @@ public:
     void Notify(uint32_t message, void* data);
     // The log bridge handed to the HTTP client, the registry and the devices.
     static void LibraryLog(uint32_t level, const char* text);
+    // The HTTP client's limit notice to the host (CM_ServiceLimited): the
+    // request's tag is the wallet type it is for.
+    static void ServiceLimited(uint32_t tag, int64_t delayMs);
     static void RegisterCleanup(cleanupFunction function, uint64_t key);
     static void UnregisterCleanup(uint64_t key);
     USBNotifications* UsbNotifier() const;

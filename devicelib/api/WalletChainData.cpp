@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "devicelib/api/tarvolib.h"
+#include "devicelib/webservice/HttpAsioClientBase.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "devicelib/webservice/WebServiceSolScan.h"
 #include "shared/tools/TSTools.h"
@@ -391,6 +392,8 @@ TL_EXPORT uint16_t tl_WalletBalance(walletTypeE walletType, const std::vector<st
         WebService* service = w.SelectedWebService(walletType);
         if (service == nullptr)
             return EC_REFERENCED_DATA_NOT_FOUND;
+        // A service's limit met on the way is told for the wallet type.
+        const HttpAsioClientBase::RequestTag tag(walletType);
         // No contract text: the coin itself.
         return service->Balance(walletType, *addresses, contract != nullptr ? *contract : std::string(),
                                 std::move(completion));
@@ -407,6 +410,7 @@ TL_EXPORT uint16_t tl_Transactions(walletTypeE walletType, const char* addresses
         WebService* service = w.SelectedWebService(walletType);
         if (service == nullptr)
             return EC_REFERENCED_DATA_NOT_FOUND;
+        const HttpAsioClientBase::RequestTag tag(walletType);
         return service->CachedTransactions(walletType, SplitList(addresses), transactions, filter, sourceInfo,
                                            leftOut);
     });

@@ -3,7 +3,9 @@
 
 #include "devicelib/api/Wallet.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -172,7 +174,7 @@ int Wallet::Init(int waitForPendingFlag, int logLevel, uint64_t /*notifierArg: n
     SetWaitForPending(static_cast<uint8_t>(waitForPendingFlag));
 
     int result = 0;
-    if (!HttpAsioClient::Start(&Wallet::LibraryLog)) {
+    if (!HttpAsioClient::Start(&Wallet::LibraryLog, &Wallet::ServiceLimited)) {
         result = 2;
     } else if (StopHttpAtExit(), false) {
     } else if (!usbNotifier) {
@@ -286,6 +288,15 @@ void Wallet::LibraryLog(uint32_t level, const char* text)
         return;
     logMessageS line{level, text};
     wallet->Notify(CM_LogMessage, &line);
+}
+
+void Wallet::ServiceLimited(uint32_t tag, int64_t delayMs)
+{
+    Wallet* wallet = AliveWallet();
+    if (wallet == nullptr)
+        return;
+    serviceLimitS notice{tag, static_cast<uint32_t>(std::clamp<int64_t>(delayMs, 0, UINT32_MAX))};
+    wallet->Notify(CM_ServiceLimited, &notice);
 }
 
 void Wallet::RegisterCleanup(cleanupFunction function, uint64_t key)

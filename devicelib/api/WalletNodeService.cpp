@@ -31,6 +31,7 @@
 
 #include "devicelib/api/tarvolib.h"
 #include "devicelib/currency/ExchangeInfo.h"
+#include "devicelib/webservice/HttpAsioClientBase.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "shared/tools/TSTools.h"
 
@@ -448,6 +449,9 @@ TL_EXPORT uint16_t tl_ExchangeFiatValue(const char* tickers, const std::vector<f
         const std::vector<std::string> requested = UpperList(tickers);
         if (AllEmpty(requested))
             return EC_WRONG_PARAMETER_VALUE;
+        // The rate service's limit is told for the prices as a whole: the
+        // fiat family, which names no currency.
+        const HttpAsioClientBase::RequestTag tag(BT_fiat);
         return FiatValues(w, requested, *fiats, details);
     });
 }
@@ -598,6 +602,7 @@ TL_EXPORT uint16_t tl_WalletStakingInfo(walletTypeE walletType, const char* addr
         const std::vector<std::string> list = TSTools::SplitWithSeparator(addresses, ',', true);
         if (AllEmpty(list))
             return EC_WRONG_PARAMETER_VALUE;
+        const HttpAsioClientBase::RequestTag tag(walletType);
         return w.NodeService()->WalletStakingInfo(walletType, list, std::move(completion));
     });
 }

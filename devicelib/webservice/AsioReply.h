@@ -54,3 +54,8 @@ using AsioHeaderList = std::vector<std::pair<std::string, std::string>>;
 
 // Receives each log line of the client with its level.
 using HttpLogFunction = void (*)(unsigned level, const char* text);
+// Told when a service has answered 429 and a request waits `delayMs` before
+// asking again: `tag` is what its caller set for it (HttpAsioClientBase::
+// RequestTag), kNoRequestTag when nothing. Called on the completion thread.
+using HttpLimitFunction = void (*)(uint32_t tag, int64_t delayMs);
+inline constexpr uint32_t kNoRequestTag = UINT32_MAX;

@@ -64,10 +64,11 @@ HttpAsioClientBase& HttpAsioClient::Instance()
     return *instance;
 }
 
-bool HttpAsioClient::Start(HttpLogFunction logFunction)
+bool HttpAsioClient::Start(HttpLogFunction logFunction, HttpLimitFunction limitFunction)
 {
     HttpAsioClientBase& client = Instance();
     client.logFunction.store(logFunction);
+    client.limitFunction.store(limitFunction);
     return client.Start();
 }
 

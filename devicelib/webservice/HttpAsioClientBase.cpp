@@ -4,6 +4,7 @@
 
 namespace {
 thread_local bool tlsCompletionThread = false;
+thread_local uint32_t tlsRequestTag = kNoRequestTag;
 }
 
 HttpAsioClientBase::~HttpAsioClientBase() = default;
@@ -45,4 +46,25 @@ bool HttpAsioClientBase::OnCompletionThread()
 void HttpAsioClientBase::MarkCompletionThread()
 {
     tlsCompletionThread = true;
+}
+
+void HttpAsioClientBase::NoteLimited(uint32_t tag, int64_t delayMs) const
+{
+    if (HttpLimitFunction fn = limitFunction.load())
+        fn(tag, delayMs);
+}
+
+HttpAsioClientBase::RequestTag::RequestTag(uint32_t tag) : previous_(tlsRequestTag)
+{
+    tlsRequestTag = tag;
+}
+
+HttpAsioClientBase::RequestTag::~RequestTag()
+{
+    tlsRequestTag = previous_;
+}
+
+uint32_t HttpAsioClientBase::RequestTag::Current()
+{
+    return tlsRequestTag;
 }

@@ -58,6 +58,26 @@ public:
     static bool OnCompletionThread();
 
     std::atomic<HttpLogFunction> logFunction{nullptr};
+    std::atomic<HttpLimitFunction> limitFunction{nullptr};
+
+    // Tells limitFunction, if any, that the request tagged `tag` waits out a
+    // service's limit for `delayMs`.
+    void NoteLimited(uint32_t tag, int64_t delayMs) const;
+
+    // The tag the requests started on this thread carry while it lives (the
+    // one before comes back after it): a caller names what its request is
+    // for, which a limit notice then tells.
+    class RequestTag {
+    public:
+        explicit RequestTag(uint32_t tag);
+        ~RequestTag();
+        RequestTag(const RequestTag&) = delete;
+        RequestTag& operator=(const RequestTag&) = delete;
+        static uint32_t Current();
+
+    private:
+        uint32_t previous_;
+    };
 
 protected:
     // Marks the calling thread as a completion thread for its lifetime.

@@ -25,6 +25,7 @@ HttpRequestWrapper::HttpRequestWrapper(std::string url_, std::string method_, st
       requestId(requestId_),
       skipLog(skipLog_),
       callback(std::move(callback_)),
+      tag(HttpAsioClientBase::RequestTag::Current()),
       parent(parent_),
       httpSession(std::move(httpSession_)),
       loopbackHttp_(loopbackHttp),
@@ -119,6 +120,10 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
         int64_t delayMs = HttpRetryRules::RetryDelayMs(
             status, result.headers, self->fullRetryCount,
             self->retryCount, HttpAsioClientTesting::WallNow());
+        // Told now, not when the retries are spent: a service that limits
+        // its callers may hold the request for minutes.
+        if (status == kTooManyRequests)
+            self->parent->NoteLimited(self->tag, delayMs);
         delayMs = HttpAsioClientTesting::RetryWait(self->requestId, delayMs);
         --self->retryCount;
         // The retry holds the request weakly and starts only while it is

@@ -40,6 +40,8 @@ public:
     const int32_t requestId;
     const bool skipLog;
     const AsioCompletion callback;
+    // The caller's tag when the request was made (HttpAsioClientBase::RequestTag).
+    const uint32_t tag;
     HttpAsioClientCurl* const parent;  // not owned
     const std::shared_ptr<HttpCurlSession> httpSession;
 

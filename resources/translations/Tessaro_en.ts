@@ -1769,6 +1769,10 @@
         <source>Connection error</source>
         <translation>Connection error</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prices</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

@@ -1769,6 +1769,10 @@
         <source>Connection error</source>
         <translation>Error de conexión</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Precios</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

@@ -1769,6 +1769,10 @@
         <source>Connection error</source>
         <translation>Erreur de connexion</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prix</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

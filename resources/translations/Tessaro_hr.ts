@@ -1773,6 +1773,10 @@
         <source>Connection error</source>
         <translation>Pogreška veze</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Cijene</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

@@ -1769,6 +1769,10 @@
         <source>Connection error</source>
         <translation>Errore di connessione</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prezzi</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

@@ -1777,6 +1777,10 @@
         <source>Connection error</source>
         <translation>Napaka povezave</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>Cene</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

@@ -1765,6 +1765,10 @@
         <source>Connection error</source>
         <translation>连接错误</translation>
     </message>
+    <message>
+        <source>Prices</source>
+        <translation>价格</translation>
+    </message>
 </context>
 <context>
     <name>PopupAddMissingTokens</name>

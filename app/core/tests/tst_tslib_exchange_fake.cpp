@@ -56,7 +56,7 @@ private slots:
 
     // Fiat requests are never merged: equal requests made while another
     // is in the library are each answered once, with their own failure
-    // report naming the first wallet of each.
+    // report, under the price service whatever the wallets asked about.
     void fiatRequestsAllAnswered()
     {
         fakelib::setStatuses("tl_ExchangeFiatValue", {0x6602});
@@ -87,8 +87,7 @@ private slots:
             QCOMPARE(Arg<TSInfo::ErrorCodeE>(call, 1), TSInfo::EC_WRONG_CHECKSUM);
             reported.append(Arg<TSInfo::WalletTypeE>(call, 3));
         }
-        std::sort(reported.begin(), reported.end());
-        QCOMPARE(reported, QList<TSInfo::WalletTypeE>({TSInfo::WT_bitCoin, TSInfo::WT_liteCoin, TSInfo::WT_liteCoin}));
+        QCOMPARE(reported, QList<TSInfo::WalletTypeE>(3, TSLib::kPriceServiceType));
         QVERIFY(std::any_of(logged.calls.begin(), logged.calls.end(), [](const QVariantList& call) {
             return Arg<QString>(call, 1) == QStringLiteral("Exchange fiat value failed for BTC : 2 - 1 : 2");
         }));

@@ -384,7 +384,8 @@ void TestTSLibHistoriesFake::historyReports()
 }
 
 // Details: the signal on every status with the record as the library left
-// it; only an unreachable service and an unreadable reply are network
+// it; only an unreachable service (no reply: a time-out or a refused
+// connection), an unreadable reply and the service's rate limit are network
 // failures. The library gets the library form of a custom token, a fresh
 // record and a zero-filled buffer.
 void TestTSLibHistoriesFake::detailsReports_data()
@@ -398,6 +399,12 @@ void TestTSLibHistoriesFake::detailsReports_data()
     QTest::newRow("unreachable") << uint16_t(0x9789)
                                  << QStringList{"transactionDetailsFilled 9789 23002005 0xId 'polygonscan' 'txSpeedup;;7'",
                                                 "networkStatus Failed 9789 '' 23002005", failed};
+    QTest::newRow("no reply") << uint16_t(0x6385)
+                              << QStringList{"transactionDetailsFilled 6385 23002005 0xId 'polygonscan' 'txSpeedup;;7'",
+                                             "networkStatus Failed 6385 '' 23002005", failed};
+    QTest::newRow("rate limit") << uint16_t(0x91CA)
+                                << QStringList{"transactionDetailsFilled 91ca 23002005 0xId 'polygonscan' 'txSpeedup;;7'",
+                                               "networkStatus Failed 91ca '' 23002005", failed};
     QTest::newRow("unreadable") << uint16_t(0x6602)
                                 << QStringList{"transactionDetailsFilled 6602 23002005 0xId 'polygonscan' 'txSpeedup;;7'",
                                                "networkStatus Failed 6602 '' 23002005", failed};

@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(collections.count(), 0);
     }
 
-    // Only an unreachable or garbled service counts as a network failure;
+    // Only an unreachable (no reply: a time-out, a refused connection),
+    // garbled or limiting service counts as a network failure;
     // another refusal comes back in the signal and reads as a working
     // network. The request goes as built from the caller's lists.
     void tokenSearchStatuses_data()
@@ -106,6 +107,8 @@ private slots:
         QTest::newRow("no service for the type") << int(TSInfo::EC_REFERENCED_DATA_NOT_FOUND) << false;
         QTest::newRow("service not available") << int(TSInfo::EC_SERVICE_NOT_AVAILABLE) << true;
         QTest::newRow("garbled reply") << int(TSInfo::EC_WRONG_CHECKSUM) << true;
+        QTest::newRow("no reply") << int(TSInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED) << true;
+        QTest::newRow("rate limit") << int(TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED) << true;
     }
 
     void tokenSearchStatuses()

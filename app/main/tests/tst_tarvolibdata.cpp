@@ -28,6 +28,7 @@
 #include "app/main/tests/TarvoLibDataSupport.h"
 #include "app/models/TSDevices.h"
 #include "app/testing/LibraryEnvironment.h"
+#include "app/testing/QueuedSpy.h"
 #include "app/walletconnect/TSWalletConnect.h"
 #include "devicelib/device/simulator/SimDevice.h"
 
@@ -227,6 +228,32 @@ private slots:
             QVERIFY(permissions & QFile::ReadOwner);
             QVERIFY(!(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
         }
+    }
+
+    // A service's limit, told by the library while the request still waits
+    // out the delay, is at once a failure of the request's network with the
+    // limit as its reason; a notice without its record tells nothing.
+    void serviceLimitToldAtOnce()
+    {
+        auto root = make(TSInfo::DL_Info);
+        QVERIFY(root->lib() != nullptr);
+        QueuedSpy reports(root->lib(), &TSLib::networkStatus);
+        serviceLimitS notice{static_cast<uint32_t>(TSInfo::WT_bitCoin), 60000};
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceLimited, nullptr);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceLimited, &notice);
+        // The root's own requests may report meanwhile: the limits alone.
+        const auto limits = [&reports] {
+            QList<QVariantList> found;
+            for (const QVariantList& report : std::as_const(reports.calls))
+                if (report.at(1).value<TSInfo::ErrorCodeE>() == TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED)
+                    found.append(report);
+            return found;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!limits().isEmpty(), 90000);
+        QCoreApplication::processEvents();
+        QCOMPARE(limits().size(), 1);
+        QCOMPARE(limits().at(0).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Failed);
+        QCOMPARE(limits().at(0).at(3).value<TSInfo::WalletTypeE>(), TSInfo::WT_bitCoin);
     }
 
     // The WalletConnect services come from the settings store; a value not

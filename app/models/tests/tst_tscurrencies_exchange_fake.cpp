@@ -165,6 +165,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!model->refreshingExchangeDetails(), 90000);
     }
 
+    // While the service holds the offer requests (a Retry-After, a hang),
+    // the wallet switches, refreshes and ticks that ask the same again find
+    // them on their way and send nothing; an answer the service tells
+    // incomplete waits once for the tick however often it came. Once
+    // answered they are asked again.
+    void aRequestOnItsWayIsAskedOnce()
+    {
+        const auto model = selectedBitcoin();
+        QVERIFY(model);
+        fakelib::setStatuses(kDetails, {0x91CA});
+        fakelib::hold(kDetails);
+        const size_t calls = fakelib::callCount(kDetails);
+        QueuedSpy answered(lib.get(), &TSLib::exchangeDetailsFilled);
+        model->selectCurrency(TSInfo::WT_bitCoin);
+        // The exchange request and the buy request.
+        const bool held = fakelib::waitHeld(kDetails, 2);
+        model->selectCurrency(TSInfo::WT_bitCoin);
+        model->refreshExchangeInfo(TSInfo::WT_bitCoin);
+        tick(*model);
+        QCoreApplication::processEvents();
+        fakelib::release(kDetails);
+        QVERIFY(held);
+        QVERIFY(answered.wait(2));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QTRY_VERIFY_WITH_TIMEOUT(!model->refreshingExchangeDetails(), 90000);
+        QCOMPARE(fakelib::callCount(kDetails), calls + 2);
+        QCOMPARE(answered.count(), 2);
+
+        // Asked again and incomplete again: each still waits once, asked at
+        // its tick.
+        model->selectCurrency(TSInfo::WT_bitCoin);
+        QVERIFY(answered.wait(4));
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QCOMPARE(fakelib::callCount(kDetails), calls + 4);
+        // The exchange request's entry asks the buy offers too.
+        fakelib::setStatuses(kDetails, {0x9000});
+        for (int i = 0; i < 4; ++i) {
+            tick(*model);
+            QVERIFY(apptest::NoWorkerLeft(*lib));
+        }
+        QCOMPARE(fakelib::callCount(kDetails), calls + 7);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->refreshingExchangeDetails(), 90000);
+    }
+
     // A failed exchange request marks its source; a failed buy request,
     // which names fiat money alone, marks the bought currency, whose offer
     // model was told it waited for it. No model is left waiting.

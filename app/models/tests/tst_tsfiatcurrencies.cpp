@@ -75,6 +75,18 @@ std::string RateServiceScript()
            + Route("POST", kFiatValuesPath, R"({"json":)" + prices + "}")
            + R"(],"default":{"status":404,"body":"no route"}})";
 }
+
+// The rate service knows its currencies, but every attempt of a price
+// request waits `delayMs` and then loses its connection, as one that times
+// out does.
+std::string FailingPricesScript(int delayMs)
+{
+    return R"({"routes":[)"
+           + Route("GET", "/api-live/rates/SupportedCrypto", R"({"json":{"currencies":["btc","ltc"]}})") + ","
+           + Route("GET", "/api-live/rates/SupportedFiat", R"({"json":{"currencies":["usd","eur","chf"]}})") + ","
+           + Route("POST", kFiatValuesPath, R"({"delayMs":)" + std::to_string(delayMs) + R"(,"close":true})")
+           + R"(],"default":{"status":404,"body":"no route"}})";
+}
 #endif
 
 QJsonObject Body(const wstest::LoggedRequest& request)
@@ -507,6 +519,78 @@ private slots:
         QCOMPARE(renamed.at(0).at(0).toModelIndex().row(), 0);
         QCOMPARE(renamed.at(0).at(1).toModelIndex().row(), 17);
         QCOMPARE(renamed.at(0).at(2).value<QList<int>>(), QList<int>{258});
+    }
+
+    // A price service that fails every request: one price request at a
+    // time, and none at once after a failure. What the timer, a new choice
+    // of fiat currency and the tracking ask meanwhile waits for the request
+    // on its way; its failure is told as the price service's (not as a
+    // success, which started the prices again at once, nor under the first
+    // currency asked); a good report of another service asks once more, and
+    // the timer's next round once more.
+    void oneRequestAtATimeWhileThePricesFail()
+    {
+        // Fiat currencies whose prices the library holds from no test
+        // before: every request goes to the service.
+        QVERIFY(settings->writeSetting(QStringLiteral("AppSettings.Fiat"), QStringLiteral("GBP")));
+        lib->setCurrentDevice(first.id);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        TSCurrencies currencies(lib.get(), settings.get(), devices.get());
+        TSFiatCurrencies fiat(lib.get(), settings.get(), &currencies);
+        currencies.setFiatCurrencies(&fiat);
+        const QDateTime start(QDate(2026, 3, 3), QTime(9, 0), Qt::UTC);
+        QDateTime now = start;
+        fiat.setClock([&now] { return now; });
+        QVERIFY(LibraryEnvironment::script(FailingPricesScript(300)));
+        QueuedSpy answers(lib.get(), &TSLib::exchangeFiatValueFilled);
+        QueuedSpy reports(lib.get(), &TSLib::networkStatus);
+        const auto settle = [&](qsizetype answered) {
+            return answers.wait(answered, kWait) && apptest::NoWorkerLeft(*lib)
+                   && QTest::qWaitFor([&] { return !fiat.refreshingFiats(); }, kWait);
+        };
+
+        currencies.onRefresh();
+        QVERIFY(fiat.refreshingFiats());
+        now = start.addSecs(30);
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        fiat.selectFiat(TSInfo::FT_Yen);
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        QVERIFY(settle(1));
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
+        // The currency model's own requests report too: the prices' report
+        // is the one under the price service.
+        const auto priceReports = [&reports] {
+            QList<QVariantList> found;
+            for (const QVariantList& report : std::as_const(reports.calls))
+                if (report.at(3).value<TSInfo::WalletTypeE>() == TSLib::kPriceServiceType)
+                    found.append(report);
+            return found;
+        };
+        QCOMPARE(priceReports().size(), 1);
+        QCOMPARE(priceReports().at(0).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Failed);
+        QCOMPARE(priceReports().at(0).at(1).value<TSInfo::ErrorCodeE>(), TSInfo::EC_SECURED_TRANSMISSION_NOT_SUPPORTED);
+
+        // Another service answers: asked once more, in the new choice.
+        now = start.addSecs(60);
+        emit lib->networkStatus(TSInfo::NS_OK);
+        QVERIFY(fiat.refreshingFiats());
+        emit lib->networkStatus(TSInfo::NS_OK);
+        QVERIFY(settle(2));
+        QCOMPARE(answers.count(), 2);
+        const std::vector<wstest::LoggedRequest> asked = FiatRequests(1);
+        QVERIFY(!asked.empty());
+        QVERIFY(Body(asked.back()).value(QStringLiteral("toFiat")).toString().startsWith(QStringLiteral("JPY")));
+        // Failed again: good news of others asks nothing before the timer.
+        now = start.addSecs(90);
+        emit lib->networkStatus(TSInfo::NS_OK);
+        QVERIFY(apptest::NoWorkerLeft(*lib));
+        QVERIFY(!fiat.refreshingFiats());
+        QVERIFY(QMetaObject::invokeMethod(&fiat, "fiatAutoUpdate"));
+        QVERIFY(settle(3));
+        QCOMPARE(answers.count(), 3);
+        QCOMPARE(priceReports().size(), 3);
+        QVERIFY(LibraryEnvironment::script(RateServiceScript()));
     }
 
     // The names follow the catalogue installed when the language has

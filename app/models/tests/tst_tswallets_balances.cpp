@@ -21,6 +21,7 @@
 #include "app/models/tests/LibrarySession.h"
 #include "app/models/tests/OwnSettingsMain.h"
 #include "app/models/tests/WalletsTestSupport.h"
+#include "app/testing/LibraryEnvironment.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/testing/WorkerWaits.h"
 
@@ -446,6 +447,54 @@ private slots:
             QVERIFY(call.at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
             QCOMPARE(call.at(2).toStringList(), m.balanceAddresses(m.row(kBtc, kBtcKeyHash)));
         }
+    }
+
+    // A service that limits its callers (429 with Retry-After) holds each
+    // request through its retries; the library tells the limit for the
+    // request's wallet type while it waits. Meanwhile a refresh, the recheck
+    // with the network answering and a wallet's own update find the type's
+    // request waiting and send nothing: each wallet type is answered once,
+    // where each of them sent one more that waited out the same Retry-After
+    // beside it.
+    void aRequestWaitingOutARateLimitIsTheOneOfItsType()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        QVERIFY(apptest::LibraryEnvironment::script(
+            R"({"routes":[],"default":{"status":429,"headers":{"Retry-After":"1"},"body":"slow down"}})"));
+        QueuedSpy finished(lib.get(), &TSLib::walletBalanceFinished);
+        m.model.updateAllBalances();
+        QVERIFY(m.model.refreshingBalance());
+        const int sent = Access::outstanding(m.model);
+        QVERIFY(sent > 1);
+
+        m.model.updateAllBalances();
+        Access::setNetworkOk(m.model, true);
+        Access::tick(m.model);
+        m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+        QCOMPARE(Access::outstanding(m.model), sent);
+        QVERIFY(apptest::LibraryEnvironment::host().WaitFor([](const std::vector<hostrec::HostEvent>& events) {
+            return std::any_of(events.cbegin(), events.cend(), [](const hostrec::HostEvent& event) {
+                return event.message == CM_ServiceLimited && event.walletType == uint32_t(kBtc)
+                       && event.delayMs == 1000;
+            });
+        }));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+        QSet<TSInfo::WalletTypeE> answered;
+        for (const QVariantList& call : std::as_const(finished.calls)) {
+            QCOMPARE(call.at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+            const auto type = call.at(1).value<TSInfo::walletTypeWithAddressS>().type;
+            QVERIFY2(!answered.contains(type), "one request of a wallet type at a time");
+            answered.insert(type);
+        }
+        // Once answered, the next refresh asks again.
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[]})"));
+        m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+        QVERIFY(m.model.refreshingBalance());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+        Access::dropParked(m.model);
     }
 
     // What waits after failed replies and newer requests: one entry per

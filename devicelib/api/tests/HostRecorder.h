@@ -27,6 +27,8 @@ struct HostEvent {
     uint8_t device = 0;   // CM_DeviceAdded, CM_DeviceRemoved
     uint32_t level = 0;   // CM_LogMessage
     std::string text;     // CM_LogMessage
+    uint32_t walletType = 0;  // CM_ServiceLimited
+    uint32_t delayMs = 0;     // CM_ServiceLimited
     std::thread::id thread;
 };
 
@@ -46,6 +48,11 @@ public:
             event.level = line->level;
             event.text = line->text != nullptr ? line->text : "";
         }
+        if (message == CM_ServiceLimited && data != nullptr) {
+            const auto* notice = static_cast<const serviceLimitS*>(data);
+            event.walletType = notice->walletType;
+            event.delayMs = notice->delayMs;
+        }
         std::lock_guard<std::mutex> lock(host->mutex_);
         host->events_.push_back(std::move(event));
         host->changed_.notify_all();
@@ -56,12 +63,13 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return events_;
     }
-    // The device notifications only (no log lines), in order.
+    // The device notifications only (no log lines, no services' limits),
+    // in order.
     std::vector<HostEvent> DeviceEvents() const
     {
         std::vector<HostEvent> out;
         for (auto& event : Events())
-            if (event.message != CM_LogMessage)
+            if (event.message != CM_LogMessage && event.message != CM_ServiceLimited)
                 out.push_back(event);
         return out;
     }

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -465,6 +466,66 @@ TEST_F(HttpClientTest, TooManyRequestsDelays)
             }
         }
     }
+}
+
+// A service's limit is told when it is met, while the request waits out the
+// delay, with the tag of the thread that made the request; other failures
+// and the retries' replies are not limits.
+TEST_F(HttpClientTest, TooManyRequestsToldWhileTheRequestWaits)
+{
+    struct Notice {
+        uint32_t tag;
+        int64_t delayMs;
+        size_t repliesBefore;  // completions run when the notice came
+        bool operator==(const Notice&) const = default;
+    };
+    static std::mutex mutex;
+    static std::vector<Notice> notices;
+    static Completions* collector = nullptr;
+    const HttpLimitFunction note = [](uint32_t tag, int64_t delayMs) {
+        std::lock_guard lock(mutex);
+        notices.push_back({tag, delayMs, collector->Count()});
+    };
+    struct Case {
+        const char* name;
+        std::optional<uint32_t> tag;
+        const char* firstReply;
+        std::vector<Notice> expected;
+    };
+    const Case cases[] = {
+        {"limited, tagged", 0x1234u, R"({"status":429,"headers":{"Retry-After":"1"}})", {{0x1234u, 1000, 0}}},
+        {"limited, untagged", std::nullopt, R"({"status":429,"headers":{"Retry-After":"1"}})",
+         {{kNoRequestTag, 1000, 0}}},
+        {"limited, no usable Retry-After", 7u, R"({"status":429})", {{7u, 500, 0}}},
+        {"busy", 0x1234u, R"({"status":500})", {}},
+    };
+    ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog, note));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_TRUE(Script(std::string(R"({"routes":[{"path":"/limit","replies":[)") + c.firstReply +
+                           R"(,{"status":200,"body":"through"}]}]})"));
+        Completions replies;
+        {
+            std::lock_guard lock(mutex);
+            notices.clear();
+            collector = &replies;
+        }
+        {
+            std::optional<HttpAsioClientBase::RequestTag> tag;
+            if (c.tag)
+                tag.emplace(*c.tag);
+            ASSERT_NE(HttpAsioClient::OpenUrl(Url("/limit"), "", replies.Make(), "", 15, 3, {}, false),
+                      nullptr);
+        }
+        ASSERT_TRUE(replies.Wait(1));
+        EXPECT_EQ(replies.At(0).statusCode, 200);
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(notices, c.expected);
+        collector = nullptr;
+    }
+    // The tag is the thread's only while it lives.
+    EXPECT_EQ(HttpAsioClientBase::RequestTag::Current(), kNoRequestTag);
 }
 
 TEST(HttpRetryRulesTest, HttpDates)

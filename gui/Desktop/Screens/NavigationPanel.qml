@@ -128,7 +128,11 @@ Item {
         const lines = []
         for (let i = 0; i < list.length; ++i) {
             const record = list[i]
-            let line = Globals.filterMarkdownUserInput(TSCurrencies.currencyName(TSApplication.parentType(record.walletType)))
+            // The price service's outcomes come under the fiat family, which
+            // names no currency.
+            let line = record.walletType === TSInfo.BT_fiat
+                ? qsTr("Prices")
+                : Globals.filterMarkdownUserInput(TSCurrencies.currencyName(TSApplication.parentType(record.walletType)))
             if (record.errorCode === TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
                 line += " - " + qsTr("Certificate error")
             else if (record.errorCode === TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED)

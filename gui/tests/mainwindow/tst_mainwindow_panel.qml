@@ -98,7 +98,10 @@ ShellCase {
             {tag: "no reply", records: [{walletType: btc, errorCode: noReply}, {walletType: eth, errorCode: cert}],
              lines: ["Bitcoin - Connection error", "Ethereum - Certificate error"]},
             {tag: "hostile name", records: [{walletType: TSInfo.WT_polygon, errorCode: 0x6f00}],
-             lines: ["\\<img src\\=x\\>"]}
+             lines: ["\\<img src\\=x\\>"]},
+            {tag: "the price service", records: [{walletType: TSInfo.BT_fiat, errorCode: noReply},
+                                                 {walletType: btc, errorCode: noReply}],
+             lines: ["Prices - Connection error", "Bitcoin - Connection error"]}
         ]
     }
 
