@@ -10,7 +10,9 @@ before the request was answered, and the device is asked nothing; the next
 site's proposal and its personal_sign are prompted, never the old prompt.
 A site that ends its session while the device holds its send's signature:
 the device's answer goes nowhere, nothing is broadcast, the user reads that
-nothing was sent, and the next site's link brings its proposal.
+nothing was sent, and the next site's link brings its proposal. A site
+that leaves after its send was cancelled at the form: the next site's link
+brings its proposal.
 """
 
 import importlib
@@ -117,6 +119,30 @@ class LeavesWalk(signclient.SignClientWalk):
         check("error" in outcome and outcome["sessions"] == 0, f"G's declined proposal settled as {outcome}")
         self.wait_no_popup()
 
+    def leaves_after_cancel(self, site, relay):
+        """Site H's send cancelled at its form, then H leaves with the popup
+        back on screen: the next site's link, let in over the question,
+        brings its proposal."""
+        self.pair(site, relay, "h")
+        transaction = {"from": "0x" + ETHER, "to": "0x" + "35" * 20, "value": "0x1", "gas": "0x5208",
+                       "gasPrice": "0x77359400"}
+        rpc_id = site.call("request", site="h", method="eth_sendTransaction", params=[transaction])
+        form = self.wait_popup("PopupSend3", timeout=60)
+        self.press(self.d.wait_find("cancelButton", within=form))
+        self.refused_once(site, rpc_id, *USER_REJECTED)
+        self.wait_popup("PopupWalletConnect2", timeout=60)
+        site.call("disconnect", site="h")
+        self.d.wait(lambda: self.ev("TSWalletConnect.connectionState") == 0, timeout=60, what="the session to end")
+        self.wait_settled()
+        popup = self.take_link(site.call("connect", site="i"))
+        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
+                    what="the next site's proposal")
+        self.shot("signclient-next-after-cancel")
+        self.press(self.d.wait_find("cancelButton", within=popup))
+        outcome = site.call("proposalOutcome", site="i", timeoutMs=60000, timeout=90)
+        check("error" in outcome and outcome["sessions"] == 0, f"I's declined proposal settled as {outcome}")
+        self.wait_no_popup()
+
     def run_roads(self):
         self.start("signclient-leaves")
         self.unlock("signclient-leaves")
@@ -127,6 +153,7 @@ class LeavesWalk(signclient.SignClientWalk):
             try:
                 self.leaves_at_password(site, relay)
                 self.leaves_at_device(site, relay)
+                self.leaves_after_cancel(site, relay)
             finally:
                 site.close()
             check(relay.complaints() == [], "the relay's site's complaints")
