@@ -1214,6 +1214,7 @@ TSPopup {
             MakeClickable {
                 id: clickedItem
                 objectName: "clickedItem"
+                keyName: speText.text
                 onClicked: root.toggleAdvancedOptions()
             }
 

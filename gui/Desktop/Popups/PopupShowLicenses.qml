@@ -80,7 +80,6 @@ TSPopup {
             iconText: ""
             bgColor: Colors.red
             visible: popup.acceptRequired
-            activeFocusOnTab: true
             onClicked: popup.closeCallback()
         }
 
@@ -90,7 +89,6 @@ TSPopup {
             btnText: qsTr("I ACCEPT")
             iconText: ""
             visible: popup.acceptRequired
-            activeFocusOnTab: true
             onClicked: popup.actionConfirm()
         }
     }
