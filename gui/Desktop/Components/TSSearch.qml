@@ -254,9 +254,13 @@ Rectangle {
             // leaves it, where a link or a key checked by its start showed
             // its tail, the first character half cut. Dots are left alone: a
             // password is checked by nothing.
+            // Tab back into it puts the caret at the text's end, where typing
+            // goes on, not at the start it was shown from.
             onActiveFocusChanged: {
                 if (!activeFocus && !root.pass)
                     cursorPosition = 0
+                else if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+                    cursorPosition = length
             }
         }
 
