@@ -103,6 +103,17 @@ class KeyboardWalk(Walk):
         self.settle_keys()
         check(self.focused() == ["rejectButton", True], f"Shift+Tab went to {self.focused()}")
         self.shot("keyboard-licence-decline-focused", zooms=[])
+        # The keys that scroll a document scroll the licence from its
+        # answers, End and PageDown to its last line, Home back to the top.
+        body = self.d.find("body", within=self.popup_handle())
+        position = lambda: self.ev("target.ScrollBar.vertical.position", handle=body)
+        end = self.ev("1 - target.ScrollBar.vertical.size", handle=body)
+        check(end > 0, "the licence has nothing to scroll")
+        for key, want in (("End", end), ("Home", 0), ("Next", end), ("Prior", 0)):
+            self.keys(key)
+            self.settle_keys()
+            check(abs(position() - want) < 1e-6, f"{key} left the licence at {position()}, not {want}")
+        check(self.focused() == ["rejectButton", True], f"the scroll keys moved the keyboard to {self.focused()}")
         self.keys("Tab")
         self.settle_keys()
         self.shot("keyboard-licence-accept-focused", zooms=[])
