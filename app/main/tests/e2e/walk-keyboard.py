@@ -17,7 +17,14 @@ holds Tab among its own items, and Escape closes it, the keyboard leaving
 it; Tab reaches the side menu's Send and Add New Wallet, Return opens each,
 and once it is closed the keyboard is back on it. In Settings Tab goes down
 the page through its drop-downs and switches, each scrolled into view, and
-an arrow opens a drop-down's list without choosing.
+an arrow opens a drop-down's list without choosing. From Bitcoin's wallets
+a whole send is done by keys alone: Select currency's Continue by Tab, the
+wallet by the list's search and Return, the form's Confirm by Tab, the
+wallet password typed at once after Return arriving whole, the prompt's
+Send by Tab, the Success alert answered by Return with the keyboard back on
+Send; Receive's address, link and buttons are Tab stops in reading order
+and Ctrl+C copies the address. The licence scrolls by PageDown, End and
+Home from its answers.
 
 On Wayland (program-walk.sh with TS_E2E_WAYLAND=1) the same keys reach the
 program through the compositor, whose window takes them at the X server;
