@@ -18,6 +18,9 @@ Item {
     property bool labelOnLeft: false
     property alias checked: control.checked
     property string label: ""
+    // The name a screen reader reads where the label stands apart from the
+    // switch (or is empty); by default the label.
+    property string accessibleName: ""
     property string disabledTooltip: ""
     property real padding: 9
     property real leftPadding: padding
@@ -128,6 +131,13 @@ Item {
             TSQuickSwitch {
                 id: control
                 objectName: "control"
+                // Read by its label; a rich label is read as its text.
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: control.checked
+                Accessible.name: root.accessibleName !== "" ? root.accessibleName
+                                                            : root.richText ? root.label.replace(/<[^>]*>/g, "")
+                                                                            : root.label
                 z: 14
                 enabled: root.enabled
                 hoverEnabled: true

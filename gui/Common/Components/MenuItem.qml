@@ -54,6 +54,13 @@ Item {
     // In the round of Tab, as every entry a pointer reaches; Space and
     // Return press it, and a ring shows it has the keyboard.
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title
+    Accessible.focusable: true
+    Accessible.onPressAction: {
+        if (root.enabled)
+            root.clicked()
+    }
     Keys.onPressed: function (event) {
         if (Globals.takePressKey(event) && root.enabled)
             root.clicked()

@@ -52,10 +52,21 @@ Item {
     // keyboard.
     activeFocusOnTab: true
     Keys.onPressed: function (event) {
-        if (Globals.takePressKey(event) && !ma.disabled) {
-            root.clicked()
-            root.buttonClicked()
-        }
+        if (Globals.takePressKey(event))
+            root._press()
+    }
+    // A screen reader reads it as a button named by its label (by its
+    // hint where it shows only an icon).
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title !== "" ? root.title : root.tooltipText
+    Accessible.focusable: true
+    Accessible.onPressAction: root._press()
+
+    function _press() {
+        if (ma.disabled)
+            return
+        root.clicked()
+        root.buttonClicked()
     }
 
     FocusRing {

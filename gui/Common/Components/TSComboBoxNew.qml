@@ -58,6 +58,27 @@ TSQuickComboBox {
     // apply each entry they pass (a language, a currency) at once.
     focusPolicy: Qt.TabFocus
     Keys.onPressed: function (event) {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && control.popup.visible
+                && control.__takeFiltered()) {
+            event.accepted = true
+            return
+        }
+        // The list opened by keys searches as it is typed into: the box
+        // keeps the keyboard, which the search field taking it would close
+        // the list on. Space still chooses, as in any list.
+        if (control.popup.visible && control.searchEnabled && control.activeFocus) {
+            const plain = (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) === 0
+            if (event.key === Qt.Key_Backspace) {
+                event.accepted = true
+                searchField.erase()
+                return
+            }
+            if (plain && event.text.length > 0 && event.text > " " && event.text !== "\u007f") {
+                event.accepted = true
+                searchField.typeIn(event.text)
+                return
+            }
+        }
         const arrow = event.key === Qt.Key_Up || event.key === Qt.Key_Down
         if (arrow || (event.key === Qt.Key_Space && !control.popup.visible))
             control.__byKeys = true
@@ -74,7 +95,44 @@ TSQuickComboBox {
         target: control.popup
         function onClosed() {
             control.__byKeys = false
+            // The search field goes with the list: the keyboard comes back
+            // to the box, never staying on the field no longer shown.
+            const window = control.Window.window
+            for (let item = window ? window.activeFocusItem : null; item; item = item.parent) {
+                if (item === searchField) {
+                    control.forceActiveFocus(Qt.ShortcutFocusReason)
+                    break
+                }
+            }
         }
+    }
+
+    // The text typed into the list's search, as last applied to the list;
+    // whether the highlight has moved since (an arrow after the search).
+    property string __appliedFilter: ""
+    property bool __highlightMoved: false
+    onHighlightedIndexChanged: control.__highlightMoved = true
+
+    // Return after a search takes the first entry the search left, unless
+    // an arrow highlighted another since: the highlight from before the
+    // search may stand on an entry it removed. A search still waiting for
+    // its pause is applied first. False where there is no search to
+    // answer, for the box's own Return.
+    function __takeFiltered() {
+        if (!control.searchEnabled)
+            return false
+        const filter = searchDebouncer.filter
+        if (filter !== control.__appliedFilter) {
+            control.filterModel(filter)
+            control.__highlightMoved = false
+        }
+        if (filter === "" || control.__highlightMoved)
+            return false
+        const first = control.stickyText !== "" ? 1 : 0
+        control.popup.close()
+        if (languageDataObject.count > first)
+            control.activated(first)
+        return true
     }
     flat: true
     width: 200
@@ -194,6 +252,7 @@ TSQuickComboBox {
     }
 
     function filterModel(filter) {
+        control.__appliedFilter = filter
         const first = control.stickyText !== "" ? 1 : 0
         updateModel()
         // Letter case aside as the lists' searches read it, the Turkish
@@ -202,8 +261,12 @@ TSQuickComboBox {
             return TSApplication.searchFolded(control.__text(value)).toUpperCase()
         }
         const wanted = folded(filter)
+        // By the text the entry shows too (a wallet's name for its address).
         for (let position = languageDataObject.count - 1; position >= first; --position) {
-            if (!folded(languageDataObject.get(position)[control.textRole]).includes(wanted))
+            const element = languageDataObject.get(position)
+            const text = element[control.textRole]
+            const shown = control.decoratedString(control.__text(text), element.originalIndex)
+            if (!folded(text).includes(wanted) && !(shown !== undefined && shown !== null && folded(shown).includes(wanted)))
                 languageDataObject.remove(position)
         }
         control.__revision++
@@ -330,6 +393,7 @@ TSQuickComboBox {
         interval: 100
         onOutput: {
             control.filterModel(filter)
+            control.__highlightMoved = false
             if (filter === "" && control.originalIndex !== -1)
                 control.currentIndex = control.__positionOfRow(control.originalIndex)
         }
@@ -360,7 +424,14 @@ TSQuickComboBox {
             width: control.width + control.rightPadding
             height: control.height
             color: backgroundRect.color
-            visible: !displayLabel.visible && control.searchEnabled
+            // With the list, not with the display text's effective
+            // visibility: that is false while the box's screen is hidden
+            // too, and the field, shown for that moment as the screen comes,
+            // took the keyboard and kept it hidden.
+            visible: control.popup.opened && control.searchEnabled
+            // Opened by a click the field takes the keyboard; opened by keys
+            // the box keeps it (see its keys).
+            autoFocus: !control.activeFocus
             onSearchQuery: query => {
                 searchDebouncer.filter = query
                 searchDebouncer.input()

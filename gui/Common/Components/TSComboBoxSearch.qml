@@ -13,6 +13,15 @@ Rectangle {
 
     signal searchQuery(string query)
 
+    // Keys typed where the field has not the keyboard (its box keeps it).
+    function typeIn(text) {
+        inText.text += text
+    }
+
+    function erase() {
+        inText.text = inText.text.slice(0, -1)
+    }
+
     radius: 10
     border.width: 1
     border.color: root.err ? Colors.red : Colors.searchBarBorder

@@ -21,6 +21,8 @@ Rectangle {
     property alias value: control.value
     property alias stepSize: control.stepSize
     property string rightText: ""
+    // What a screen reader reads the slider as.
+    property string accessibleName: ""
     property int sliderType: TSSlider.SliderType.String
     property int decimals: 2
 
@@ -59,6 +61,8 @@ Rectangle {
         TSQuickSlider {
             id: control
             objectName: "slider"
+            Accessible.role: Accessible.Slider
+            Accessible.name: root.accessibleName
             orientation: Qt.Horizontal
             from: 0
             value: 50

@@ -65,6 +65,9 @@ Item {
     // In the round of Tab: Space or Return opens the panel as a click does,
     // the panel then holding the keyboard for its entries until Escape.
     activeFocusOnTab: true
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: moreButton.btnText
+    Accessible.focusable: true
     Keys.onPressed: function (event) {
         if (Globals.takePressKey(event) && moreButton.enabled && !moreMenu.visible) {
             moreMenu.open()

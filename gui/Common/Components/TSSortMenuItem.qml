@@ -28,6 +28,12 @@ Item {
 
     // Tab reaches the line in its open menu; Space or Return choose it.
     activeFocusOnTab: true
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: root.title
+    Accessible.checkable: true
+    Accessible.checked: root.active
+    Accessible.focusable: true
+    Accessible.onPressAction: root.clicked()
     Keys.onPressed: function (event) {
         if (Globals.takePressKey(event))
             root.clicked()

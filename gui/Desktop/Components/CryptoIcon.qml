@@ -34,6 +34,10 @@ TSMenuItem {
     // Return picks it as a click does, and a ring shows the one that has
     // the keyboard.
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: cryptoIcon.text
+    Accessible.focusable: true
+    Accessible.onPressAction: cryptoIcon.picked()
     Keys.onPressed: function (event) {
         if (Globals.takePressKey(event))
             cryptoIcon.picked()

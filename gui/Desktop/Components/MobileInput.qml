@@ -166,6 +166,7 @@ Column {
             showX: false
             enabled: !root.readOnly
             focus: root.hasFocus
+            accessibleName: root.inputPrompt
 
             onSearchQuery: query => {
                 if (root.isRealySearch)
@@ -179,6 +180,7 @@ Column {
         CustomCheckbox {
             id: control
             objectName: "control"
+            accessibleName: root.checkboxLabel
             visible: root.checkboxActive
             checked: root.defaultCheckboxValue
             padding: 0

@@ -43,9 +43,14 @@ Item {
     width: button.width
     height: button.height
 
-    // Where a popup puts the button in the round of Tab (activeFocusOnTab),
-    // Space and Return press it through the one gate clicks take, and a
-    // ring shows it has the keyboard.
+    // In the round of Tab while it can be pressed: Space and Return press
+    // it through the one gate clicks take, and a ring shows it has the
+    // keyboard. A screen reader reads it as a button named by its label.
+    activeFocusOnTab: !root.btnDisabled
+    Accessible.role: Accessible.Button
+    Accessible.name: root.btnText
+    Accessible.focusable: true
+    Accessible.onPressAction: button.forceClick()
     Keys.onPressed: function (event) {
         if (Globals.takePressKey(event))
             button.forceClick()

@@ -14,6 +14,8 @@ Item {
     property alias btnDisabled: actionButton.btnDisabled
     property alias btnDisabledTooltip: actionButton.disabledTooltip
     readonly property real cancelWidth: cancelButton.width
+    // The action button, for a popup that gives it the keyboard first.
+    readonly property alias actionItem: actionButton
     property alias busy: actionButton.busy
     // What the caller asked, not the action button's effective visibility,
     // so that hiding the whole row does not undo the underlap.

@@ -30,6 +30,9 @@ Rectangle {
     property alias disabledToolTip: dTooltip.context
     property bool isRealySearch: true
     property bool pass: false
+    // What a screen reader reads the field as: its label, or where it has
+    // none its hint.
+    property string accessibleName: ""
     property bool showLupeIcon: true
     property bool showX: true
     property bool showPasteIcon: true
@@ -233,6 +236,9 @@ Rectangle {
             maximumLength: 512
             readOnly: false
             echoMode: root.pass && !showPasswordButton.isActive ? TextInput.Password : TextInput.Normal
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.accessibleName !== "" ? root.accessibleName : searchField.placeholderText
+            Accessible.passwordEdit: root.pass && !showPasswordButton.isActive
 
             Keys.onEnterPressed: root.enterDown()
             Keys.onReturnPressed: root.enterDown()
@@ -248,9 +254,13 @@ Rectangle {
             // leaves it, where a link or a key checked by its start showed
             // its tail, the first character half cut. Dots are left alone: a
             // password is checked by nothing.
+            // Tab back into it puts the caret at the text's end, where typing
+            // goes on, not at the start it was shown from.
             onActiveFocusChanged: {
                 if (!activeFocus && !root.pass)
                     cursorPosition = 0
+                else if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+                    cursorPosition = length
             }
         }
 
@@ -481,6 +491,7 @@ Rectangle {
                 id: visMouse
                 objectName: "visMouse"
                 target: showPasswordButton
+                keyName: showPasswordButton.isActive ? qsTr("Hide password") : qsTr("Show password")
                 onClicked: showPasswordButton.isActive = !showPasswordButton.isActive
             }
 

@@ -144,6 +144,7 @@ Item {
             pass: root.password
             placeholder: root.hint
             errMessage: root.badInputString
+            accessibleName: root.inputPrompt
             enabled: !root.readOnly
             onEnterDown: root.enterDown()
         }

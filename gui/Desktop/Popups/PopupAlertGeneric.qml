@@ -14,6 +14,9 @@ import com.quennic.tessaro 1.0
 TSPopup {
     id: popup
 
+    // Return or Space answers the message as soon as it shows.
+    defaultFocusItem: confirmButton
+
     function beforeShow() {
         // Cleared while the switch is hidden, so that nothing is stored.
         neverShowAgain.checked = false

@@ -16,6 +16,8 @@ import com.quennic.tessaro 1.0
 TSPopup {
     id: popup
 
+    defaultFocusItem: confirmButton.actionItem
+
     function beforeShow() {
         // Cleared while the switch is hidden, so that nothing is stored.
         neverShowAgain.checked = false

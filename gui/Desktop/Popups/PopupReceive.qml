@@ -414,19 +414,25 @@ TSPopup {
             return shown
         }
 
+        function copy() {
+            if (root._isBounty(root.queryAddressFormatted)) {
+                addressCopyTooltip.context = qsTr("You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!")
+                TSApplication.clipboard = root._bountyWarning(Globals.decorateAddress(root.queryAddressFormatted))
+            } else {
+                TSApplication.clipboard = addressFrom.text
+                addressCopyTooltip.context = qsTr("COPIED!")
+            }
+        }
+
+        // A Tab stop read as the address; Space, Return or the copy keys
+        // copy it as a click does.
         MakeClickable {
             id: addressCopyToClipboardMouseArea
             objectName: "addressCopyToClipboardMouseArea"
+            keyName: addressFrom.text
             onContainsMouseChanged: addressCopyTooltip.context = qsTr("COPY ADDRESS")
-            onClicked: {
-                if (root._isBounty(root.queryAddressFormatted)) {
-                    addressCopyTooltip.context = qsTr("You are attempting to copy the address of the Tessaro bounty wallet. You should NOT send funds to this address!")
-                    TSApplication.clipboard = root._bountyWarning(Globals.decorateAddress(root.queryAddressFormatted))
-                } else {
-                    TSApplication.clipboard = addressFrom.text
-                    addressCopyTooltip.context = qsTr("COPIED!")
-                }
-            }
+            onActiveFocusChanged: addressCopyTooltip.context = qsTr("COPY ADDRESS")
+            onClicked: addressFrom.copy()
         }
 
         TSTooltip {
@@ -434,9 +440,18 @@ TSPopup {
             objectName: "addressCopyTooltip"
             anchorTo: addressFrom
             direction: topDirection
-            showCondition: addressCopyToClipboardMouseArea.containsMouse
+            showCondition: addressCopyToClipboardMouseArea.containsMouse || addressCopyToClipboardMouseArea.activeFocus
             context: qsTr("COPY ADDRESS")
         }
+    }
+
+    // The keys to copy copy the address while the popup has the keyboard;
+    // a field with the keyboard takes them for its own text first.
+    Shortcut {
+        sequences: [StandardKey.Copy]
+        context: Qt.WindowShortcut
+        enabled: root._holdsKeyboard
+        onActivated: addressFrom.copy()
     }
 
     MonteText {
@@ -458,6 +473,7 @@ TSPopup {
         MakeClickable {
             id: verifyAddressArea
             objectName: "verifyAddressArea"
+            keyName: verifyAddress.text
             onClicked: {
                 root.closable = false
                 verifyAddress.enabled = false

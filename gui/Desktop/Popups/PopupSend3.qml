@@ -1251,6 +1251,7 @@ TSPopup {
             MakeClickable {
                 id: clickedItem
                 objectName: "clickedItem"
+                keyName: speText.text
                 onClicked: root.toggleAdvancedOptions()
             }
 

@@ -20,6 +20,26 @@ TSPopup {
     // must not pass for an answer the user is asked to give.
     onVisibleChanged: popup.acceptRequired = !!popup.query && popup.query.acceptRequired === true
 
+    // The keys that scroll a document scroll it from wherever the keyboard
+    // is in the popup (its answers have it): the view never takes it.
+    Keys.onPressed: function (event) {
+        const bar = body.ScrollBar.vertical
+        if (!bar)
+            return
+        const last = Math.max(0, 1 - bar.size)
+        switch (event.key) {
+        // A line's step: a tenth of the view.
+        case Qt.Key_Down: bar.position = Math.min(last, bar.position + bar.size / 10); break
+        case Qt.Key_Up: bar.position = Math.max(0, bar.position - bar.size / 10); break
+        case Qt.Key_PageDown: bar.position = Math.min(last, bar.position + bar.size); break
+        case Qt.Key_PageUp: bar.position = Math.max(0, bar.position - bar.size); break
+        case Qt.Key_End: bar.position = last; break
+        case Qt.Key_Home: bar.position = 0; break
+        default: return
+        }
+        event.accepted = true
+    }
+
     PopupTitle {
         id: title
         objectName: "title"
@@ -80,7 +100,6 @@ TSPopup {
             iconText: ""
             bgColor: Colors.red
             visible: popup.acceptRequired
-            activeFocusOnTab: true
             onClicked: popup.closeCallback()
         }
 
@@ -90,7 +109,6 @@ TSPopup {
             btnText: qsTr("I ACCEPT")
             iconText: ""
             visible: popup.acceptRequired
-            activeFocusOnTab: true
             onClicked: popup.actionConfirm()
         }
     }

@@ -10,6 +10,9 @@ import com.quennic.tessaro 1.0
 TSPopup {
     id: picker
 
+    // The keys go to the list first: an arrow opens it, typing searches it.
+    defaultFocusItem: walletsList
+
     readonly property string from: picker.query && picker.query.from !== undefined && picker.query.from !== null
                                    ? String(picker.query.from) : ""
     readonly property int walletType: picker.query && picker.query.walletType

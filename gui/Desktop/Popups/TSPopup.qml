@@ -119,6 +119,21 @@ Item {
     // the keyboard back when the popup goes, or the keys would go on to a
     // popup no longer on screen (parked popups stay visible).
     property Item _focusBefore: null
+    // The item that takes the keyboard when the popup appears, where none of
+    // its own items took it on becoming visible (an input field does): the
+    // default button of a message, so that Return answers it. Without one
+    // the popup itself holds the keyboard.
+    property Item defaultFocusItem: null
+    // What was typed while the popup came (or while the popup before it
+    // went, when this one follows it): the keys reach no item on screen
+    // then, and go to the field that has the keyboard once the popup shows.
+    property string _typedAhead: ""
+    // The heading the popup shows (its PopupTitle tells it): a screen reader
+    // reads the popup as a dialog of that name, or of the configuration's
+    // title where it shows none of its own.
+    property string _headingText: ""
+    Accessible.role: Accessible.Dialog
+    Accessible.name: popup._headingText !== "" ? popup._headingText : popup.titleText.replace(/<[^>]*>/g, "")
 
     signal fullyShown()
     signal fullyHidden()
@@ -149,7 +164,7 @@ Item {
 
     function setState(newTarget) {
         if (newTarget === "Shown")
-            popup.forceActiveFocus(Qt.PopupFocusReason)
+            popup._takeKeys()
         popup.state = newTarget
     }
 
@@ -189,8 +204,14 @@ Item {
         shader.source = ""
         popup._panelOffset = 0
         popup._focusKept = null
-        popup._focusBefore = popup._openerOf(popup.Window.window ? popup.Window.window.activeFocusItem : null)
-        popup.forceActiveFocus()
+        const holder = popup.Window.window ? popup.Window.window.activeFocusItem : null
+        popup._focusBefore = popup._openerOf(holder)
+        // Keys typed while the popup before this one went come along.
+        popup._typedAhead = holder && holder.objectName === "typedAhead" && holder.typedAheadOf
+                            ? holder.typedAheadOf._typedAhead : ""
+        if (holder && holder.objectName === "typedAhead" && holder.typedAheadOf && holder.typedAheadOf !== popup)
+            holder.typedAheadOf._typedAhead = ""
+        popup._takeKeys()
         const completion = typeof callback === "function" ? callback : function () {
             Globals.allowAnyTSButtons = true
         }
@@ -229,6 +250,12 @@ Item {
         }
         Globals.allowAnyTSButtons = false
         delayedAction.stop()
+        // The keys typed while it goes reach no control of it (its buttons
+        // are held): they are kept for a popup that follows.
+        if (popup._focusInside()) {
+            popup._typedAhead = ""
+            typedAhead.forceActiveFocus(Qt.PopupFocusReason)
+        }
         delayedAction.interval = popup.transitionDelayMs * 1.1
         delayedAction.action = function () {
             bgBlack.visible = false
@@ -247,7 +274,10 @@ Item {
                 popup.fullyHidden()
             } finally {
                 Globals.allowAnyTSButtons = true
-                popup._giveFocusBack()
+                // A callback that showed the popup again (a message followed
+                // by the next) leaves the keyboard to that showing.
+                if (popup.state !== "Shown")
+                    popup._giveFocusBack()
                 if (!ignoreStackPop)
                     _serveQueue()
             }
@@ -351,22 +381,59 @@ Item {
     }
 
     function _appear() {
-        if (popup.forceVisible && !popup.visible && popup.state === "Shown") {
+        if (popup.state !== "Shown")
+            return
+        if (popup.forceVisible && !popup.visible)
             popup.visible = true
-            // Focus given while invisible does not hold. An item of the
-            // popup that took it on becoming visible (an input field) keeps
-            // it.
-            if (!popup._focusInside())
+        if (!popup.visible)
+            return
+        // Focus given while invisible does not hold. An item of the popup
+        // that took it on becoming visible (an input field) keeps it;
+        // otherwise the default item, or the popup, takes it.
+        const window = popup.Window.window
+        const holder = window ? window.activeFocusItem : null
+        if (!popup._focusInside() || holder === popup || holder === typedAhead) {
+            const item = popup.defaultFocusItem
+            if (item && item.visible && item.enabled && popup._contains(item))
+                item.forceActiveFocus(Qt.PopupFocusReason)
+            else
                 popup.forceActiveFocus(Qt.PopupFocusReason)
         }
+        popup._giveTypedAhead()
+    }
+
+    // Where the popup cannot take the keyboard yet (it becomes visible once
+    // the picture behind it is ready), the keys go to an item outside it
+    // that keeps what they type.
+    function _takeKeys() {
+        if (popup.visible)
+            popup.forceActiveFocus(Qt.PopupFocusReason)
+        else
+            typedAhead.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
+    // The text typed while the popup came goes into its field that has the
+    // keyboard, at the caret; with no field to take it, it is dropped.
+    function _giveTypedAhead() {
+        const text = popup._typedAhead
+        popup._typedAhead = ""
+        const window = popup.Window.window
+        const item = window ? window.activeFocusItem : null
+        if (text === "" || !item || !popup._contains(item) || item === typedAhead || typeof item.insert !== "function"
+                || item.readOnly === true)
+            return
+        item.insert(item.cursorPosition, text)
     }
 
     // The item outside every popup that had the keyboard: a popup shown
     // from another passes on the one the first came from.
     function _openerOf(item) {
         for (let above = item; above; above = above.parent) {
-            if (above._isTSPopup === true)
-                return above === popup ? popup._focusBefore : above._focusBefore
+            const of = above._isTSPopup === true ? above
+                                                 : above.objectName === "typedAhead" && above.typedAheadOf
+                                                   ? above.typedAheadOf : null
+            if (of)
+                return of === popup ? popup._focusBefore : of._focusBefore
         }
         return item
     }
@@ -377,6 +444,7 @@ Item {
         const window = popup.Window.window
         const back = popup._focusBefore
         popup._focusBefore = null
+        popup._typedAhead = ""
         if (!window || (window.activeFocusItem && !popup._contains(window.activeFocusItem)))
             return
         // Let go first: each item hands the keyboard to the scope around it,
@@ -395,7 +463,7 @@ Item {
 
     function _contains(item) {
         for (; item; item = item.parent) {
-            if (item === popup)
+            if (item === popup || item === typedAhead)
                 return true
         }
         return false
@@ -435,7 +503,7 @@ Item {
     function _keepFocus() {
         const window = popup.Window.window
         const item = window ? window.activeFocusItem : null
-        if (!item || popup._holdingFocus)
+        if (!item || popup._holdingFocus || item === typedAhead)
             return
         if (popup._contains(item)) {
             popup._focusKept = item
@@ -515,6 +583,23 @@ Item {
             event.accepted = true
             if (popup.state === "Shown" && popup.onReturn && popup.closable)
                 popup.onReturn()
+        }
+    }
+
+    // Outside the popup, so that it can hold the keyboard while the popup
+    // is not yet visible; it draws nothing.
+    Item {
+        id: typedAhead
+        objectName: "typedAhead"
+        readonly property Item typedAheadOf: popup
+        parent: popup.parent
+        Keys.onPressed: function (event) {
+            event.accepted = true
+            const plain = (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) === 0
+            if (event.key === Qt.Key_Backspace)
+                popup._typedAhead = popup._typedAhead.slice(0, -1)
+            else if (plain && event.text.length > 0 && event.text >= " " && event.text !== "\u007f")
+                popup._typedAhead += event.text
         }
     }
 

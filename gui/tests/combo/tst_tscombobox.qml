@@ -456,6 +456,46 @@ Item {
             compare(box.displayText, "Tether")
         }
 
+        // Typed into the list opened by keys, a search and Return choose
+        // the first entry the search left (also before the search's pause),
+        // or the one an arrow highlighted after it; the highlight from
+        // before the search never counts. The keyboard is back on the box
+        // once the list has gone, not on the search field gone with it.
+        function test_typeAheadByKeys_data() {
+            return [
+                { tag: "search and Return", typed: "sol", arrows: 0, want: "Solana" },
+                { tag: "search, an arrow, Return", typed: "e", arrows: 1, want: "Tether" },
+                { tag: "no search: the highlight", typed: "", arrows: 2, want: "Solana" },
+            ]
+        }
+
+        function test_typeAheadByKeys(data) {
+            TSNFTs.setRows(rowsOf(["Bitcoin", "Ethereum", "Solana", "Tether"]))
+            const box = make({ inputModel: TSNFTs, searchEnabled: true })
+            tryCompare(box, "itemCount", 4, 90000)
+            win.requestActivate()
+            tryCompare(win, "active", true, 90000)
+            box.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Down)
+            tryCompare(box.popup, "opened", true, 90000)
+            // The highlight stands on Ethereum before the search.
+            keyClick(Qt.Key_Down)
+            const field = findChild(box, "searchText")
+            typeText(data.typed)
+            compare(field.text, data.typed)
+            for (let i = 0; i < data.arrows; ++i) {
+                if (data.typed !== "")
+                    tryVerify(() => box.numberOfItems() < 4, 90000)
+                keyClick(Qt.Key_Down)
+            }
+            keyClick(Qt.Key_Return)
+            tryCompare(box.popup, "visible", false, 90000)
+            compare(appliedSpy.count, 1)
+            compare(appliedSpy.signalArguments[0][1], data.want)
+            compare(win.activeFocusItem, box)
+            verify(findChild(box, "focusRing").visible, "the box the keyboard came back to shows no focus")
+        }
+
         // A refresh of the input model (a balance arriving) while the user
         // searches rebuilds the list with the search still applied: the
         // rows shown match the text in the field, so the first one is never

@@ -68,7 +68,7 @@ Item {
             const before = popup.shownCount
             popup.show(config === undefined ? {} : config)
             tryCompare(popup, "shownCount", before + 1, 90000)
-            verify(popup.activeFocus)
+            verify(inside(popup, focused()), "the popup shown has not the keyboard: " + focused())
         }
 
         // A popup whose box and action button are in the round of Tab.
@@ -201,6 +201,117 @@ Item {
                    "the keyboard stayed on a popup gone: " + focused())
             if (!data.openerGone)
                 compare(focused(), opener)
+        }
+
+        // Every button of a popup is in the round of Tab without the popup
+        // asking, a disabled one left out; Return presses the one reached.
+        function test_buttonsAreTabStops_data() {
+            return [
+                {tag: "enabled", disabled: false, order: ["actionButton", "actionButton"], clicks: 1},
+                {tag: "disabled", disabled: true, order: ["", ""], clicks: 0},
+            ]
+        }
+
+        function test_buttonsAreTabStops(data) {
+            const popup = frame.make("buttons")
+            popup.actionButton.btnDisabled = data.disabled
+            showUp(popup)
+            const seen = []
+            for (let i = 0; i < 2; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(inside(popup, focused()), "Tab left the popup for " + focused())
+                seen.push(focused() === popup ? "" : focused().objectName)
+            }
+            compare(seen, data.order)
+            keyClick(Qt.Key_Return)
+            compare(popup.actionClicks, data.clicks)
+        }
+
+        // A popup that comes gives the keyboard to its default item, so
+        // that Return answers it at once; one that has none holds it
+        // itself. The item that had it before, hidden meanwhile, keeps
+        // nothing, and the keyboard comes back to the opener when the
+        // popup goes.
+        function test_defaultItemTakesTheKeyboard_data() {
+            return [
+                {tag: "default button", withDefault: true},
+                {tag: "no default", withDefault: false},
+            ]
+        }
+
+        function test_defaultItemTakesTheKeyboard(data) {
+            const popup = frame.make("default")
+            if (data.withDefault)
+                popup.defaultFocusItem = popup.actionButton
+            behind[0].forceActiveFocus(Qt.TabFocusReason)
+            showUp(popup)
+            compare(focused(), data.withDefault ? popup.actionButton : popup)
+            if (data.withDefault)
+                verify(findChild(popup.actionButton, "focusRing").visible, "the default button shows no focus")
+            keyClick(Qt.Key_Space)
+            if (data.withDefault) {
+                compare(popup.actionClicks, 1)
+            } else {
+                compare(popup.actionClicks, 0)
+                popup.hide()
+            }
+            tryCompare(popup, "hiddenCount", 1, 90000)
+            compare(focused(), behind[0])
+        }
+
+        // Keys typed while a popup comes (before it can show, while the
+        // picture behind it is taken), and while the popup before it goes,
+        // reach the field that takes the keyboard once it shows, whole and
+        // in order; none reaches the screens behind.
+        function test_typedWhileComing_data() {
+            return [
+                {tag: "while it comes", after: false},
+                {tag: "while the one before goes", after: true},
+            ]
+        }
+
+        function test_typedWhileComing(data) {
+            frame.transitionDelayMs = 250
+            const first = frame.make("first")
+            const prompt = frame.make("prompt")
+            const field = Qt.createQmlObject("import com.quennic.tessaro 1.0; TSSearch { width: 200; height: 40 }",
+                                             prompt.box)
+            prompt.visibleChanged.connect(function () {
+                if (prompt.visible)
+                    field.forceFocus()
+            })
+            if (data.after) {
+                showUp(first)
+                first.hide(function () { prompt.show({}) }, true)
+            } else {
+                prompt.show({})
+            }
+            verify(!prompt.visible, "the popup showed at once: nothing is typed ahead of it")
+            keyClick(Qt.Key_P)
+            keyClick(Qt.Key_Q)
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_5)
+            tryCompare(prompt, "shownCount", 1, 90000)
+            compare(field.value, "pq5")
+            keyClick(Qt.Key_Z)
+            compare(field.value, "pq5z")
+            compare(frame.keysPassed.filter(function (key) { return key !== Qt.Key_Shift }), [])
+        }
+
+        // With nothing in the popup to take them, the keys typed ahead go
+        // nowhere: not to the popup's buttons, not behind it.
+        function test_typedAheadWithNoField() {
+            frame.transitionDelayMs = 250
+            const popup = frame.make("nofield")
+            behind[0].forceActiveFocus(Qt.TabFocusReason)
+            popup.show({})
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Space)
+            tryCompare(popup, "shownCount", 1, 90000)
+            compare(popup.actionClicks, 0)
+            compare(popup._typedAhead, "")
+            compare(frame.keysPassed, [])
         }
 
         function test_popupOverTakesTheKeyboard() {

@@ -76,6 +76,26 @@ Item {
             TSApplication.capsEnabled = false
         }
 
+        // Reached by Tab or Shift+Tab the caret stands at the text's end;
+        // the field given the keyboard otherwise leaves it where it was.
+        function test_caretOnTab_data() {
+            return [
+                {tag: "Tab", reason: Qt.TabFocusReason, at: 7},
+                {tag: "Shift+Tab", reason: Qt.BacktabFocusReason, at: 7},
+                {tag: "other", reason: Qt.OtherFocusReason, at: 0},
+            ]
+        }
+
+        function test_caretOnTab(data) {
+            const h = make()
+            h.search.changeValueTo("1A1zP1e")
+            field(h).forceActiveFocus(Qt.TabFocusReason)
+            h.forceActiveFocus()
+            compare(field(h).cursorPosition, 0)
+            field(h).forceActiveFocus(data.reason)
+            compare(field(h).cursorPosition, data.at)
+        }
+
         function test_frameDefaults() {
             const h = make()
             const s = h.search

@@ -17,7 +17,14 @@ holds Tab among its own items, and Escape closes it, the keyboard leaving
 it; Tab reaches the side menu's Send and Add New Wallet, Return opens each,
 and once it is closed the keyboard is back on it. In Settings Tab goes down
 the page through its drop-downs and switches, each scrolled into view, and
-an arrow opens a drop-down's list without choosing.
+an arrow opens a drop-down's list without choosing. From Bitcoin's wallets
+a whole send is done by keys alone: Select currency's Continue by Tab, the
+wallet by the list's search and Return, the form's Confirm by Tab, the
+wallet password typed at once after Return arriving whole, the prompt's
+Send by Tab, the Success alert answered by Return with the keyboard back on
+Send; Receive's address, link and buttons are Tab stops in reading order
+and Ctrl+C copies the address. The licence scrolls by PageDown, End and
+Home from its answers.
 
 On Wayland (program-walk.sh with TS_E2E_WAYLAND=1) the same keys reach the
 program through the compositor, whose window takes them at the X server;
@@ -28,7 +35,7 @@ by the password field, and pressed again takes it away.
 import os
 import subprocess
 
-from walking import GLOBAL_PASSWORD, Walk, check, walk_main
+from walking import DESTINATION, GLOBAL_PASSWORD, WALLET_PASSWORD, Walk, check, walk_main
 
 
 class KeyboardWalk(Walk):
@@ -103,6 +110,17 @@ class KeyboardWalk(Walk):
         self.settle_keys()
         check(self.focused() == ["rejectButton", True], f"Shift+Tab went to {self.focused()}")
         self.shot("keyboard-licence-decline-focused", zooms=[])
+        # The keys that scroll a document scroll the licence from its
+        # answers, End and PageDown to its last line, Home back to the top.
+        body = self.d.find("body", within=self.popup_handle())
+        position = lambda: self.ev("target.ScrollBar.vertical.position", handle=body)
+        end = self.ev("1 - target.ScrollBar.vertical.size", handle=body)
+        check(end > 0, "the licence has nothing to scroll")
+        for key, want in (("End", end), ("Home", 0), ("Next", end), ("Prior", 0)):
+            self.keys(key)
+            self.settle_keys()
+            check(abs(position() - want) < 1e-6, f"{key} left the licence at {position()}, not {want}")
+        check(self.focused() == ["rejectButton", True], f"the scroll keys moved the keyboard to {self.focused()}")
         self.keys("Tab")
         self.settle_keys()
         self.shot("keyboard-licence-accept-focused", zooms=[])
@@ -180,6 +198,8 @@ class KeyboardWalk(Walk):
         self.keys("Return")
         self.d.wait(lambda: self.ev("Globals.activeView") == "wallets"
                     and self.ev("Globals.selectedWalletType") == 0, what="Bitcoin's wallets")
+        self.send_by_keyboard()
+        self.receive_by_keyboard()
         # Back on the portfolio: Sort By opens with Return, Tab reaches its
         # lines and Return sorts by one, Escape closes it with the keyboard
         # back on Sort By; a tile opens its currency with Return.
@@ -205,6 +225,120 @@ class KeyboardWalk(Walk):
         self.keys("Return")
         self.d.wait(lambda: self.ev("Globals.activeView") != "portfolio", what="the tile's currency to open")
         self.p.end()
+
+    def send_by_keyboard(self):
+        """A whole send by keys alone, from Bitcoin's wallets: the side
+        menu's Send, Select currency's Continue by Tab, the wallet by the
+        drop-down's type-ahead and Return, the form's fields and Confirm by
+        Tab, the wallet password typed at once after Return arriving whole,
+        the prompt's Send by Tab; the Success alert takes the keyboard on
+        its button, Return closes it, and the keyboard is back on Send."""
+        self.tab_to("second", "the side menu's Send")
+        self.keys("Return")
+        self.wait_popup("PopupCurrencySelect")
+        self.tab_to("continueButton", "Select currency's Continue")
+        self.shot("keyboard-select-currency-continue", zooms=[])
+        self.keys("Return")
+        picker = self.wait_popup("PopupWalletSelect")
+        print(f"Select wallet has the keyboard on {self.focused()}")
+        self.keys("Down")
+        self.settle_keys()
+        combo = self.d.wait_find("walletsList", within=picker)
+        self.d.wait(lambda: self.ev("target.popup.opened", handle=combo) is True, what="the wallet list to open")
+        self.typed("Sav")
+        self.keys("Return")
+        form = self.wait_popup("PopupSend3")
+        self.d.wait(lambda: self.ev("Globals.currentPopup.thisObj.fees.hasUnspent"), timeout=60,
+                    what="the unspent outputs")
+        self.typed(DESTINATION)
+        self.tab_to("searchField", "the amount")
+        self.typed(self.number("0.1"))
+        self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
+                    timeout=60, what="the fees")
+        button = self.d.wait_find("sendButton", within=form)
+        self.d.wait(lambda: not self.d.get(button, "btnDisabled"), what="the send button to take the form")
+        order = []
+        for _ in range(12):
+            self.keys("Tab")
+            self.settle_keys()
+            order.append(self.focused()[0])
+            if order[-1] == "actionButton":
+                break
+        print(f"Tab through the send form: {order}")
+        check(order[-1] == "actionButton", f"Tab never reached the form's Confirm: {order}")
+        self.shot("keyboard-send-confirm-focused", zooms=[])
+        # The password at once after Return, a key every 25 ms, while the
+        # form goes and the prompt comes.
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        subprocess.run(["xdotool", "type", "--delay", "25", WALLET_PASSWORD], check=True)
+        prompt = self.wait_popup("PopupSendPasswordPrompt")
+        self.settle_keys()
+        field = self.d.wait_find("passwordField", within=prompt)
+        typed = self.d.get(field, "value")
+        check(typed == WALLET_PASSWORD, f"the password typed as the prompt came arrived as {len(typed)} of "
+              f"{len(WALLET_PASSWORD)} characters")
+        order = []
+        for _ in range(4):
+            self.keys("Tab")
+            self.settle_keys()
+            order.append(self.focused())
+        check(order == [["visMouse", True], ["actionButton", True], ["cancelButton", True], ["searchField", True]],
+              f"Tab went round the password prompt as {order}")
+        self.tab_to("actionButton", "the prompt's Send")
+        self.shot("keyboard-password-send-focused", zooms=[])
+        self.keys("Return")
+        alert = self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        check(self.popup()["title"] == self.tr("Success"), f"the send ended in {self.popup()}")
+        self.settle_keys()
+        self.d.wait(lambda: self.focused() == ["confirmButton", True],
+                    what=lambda: f"the alert to take the keyboard ({self.focused()}, {self.focus_chain()})")
+        self.shot("keyboard-send-success", zooms=[])
+        self.keys("Return")
+        self.wait_no_popup()
+        self.settle_keys()
+        check(self.focused()[0] == "second", f"the keyboard did not come back to Send: {self.focus_chain()}")
+
+    def receive_by_keyboard(self):
+        """Receive by keys: the side menu's Receive, Continue and the wallet
+        by Return; Tab goes through the popup's address, its link and every
+        footer button in reading order, and the copy keys copy the address
+        to the clipboard."""
+        self.tab_to("third", "the side menu's Receive")
+        self.keys("Return")
+        self.wait_popup("PopupCurrencySelect")
+        self.tab_to("continueButton", "Select currency's Continue")
+        self.keys("Return")
+        picker = self.wait_popup("PopupWalletSelect")
+        self.keys("Down")
+        combo = self.d.wait_find("walletsList", within=picker)
+        self.d.wait(lambda: self.ev("target.popup.opened", handle=combo) is True, what="the wallet list to open")
+        self.keys("Down", "Return")
+        popup = self.wait_popup("PopupReceive")
+        self.ev("TSApplication.clipboard = ''")
+        order = []
+        for _ in range(12):
+            self.keys("Tab")
+            self.settle_keys()
+            order.append(self.focused())
+        print(f"Tab through Receive: {order}")
+        check(all(inside for _, inside in order), f"Tab left Receive: {order}")
+        names = [name for name, _ in order]
+        for wanted in ("addressCopyToClipboardMouseArea", "verifyAddressArea", "verifyButton", "mailButton",
+                       "downloadButton", "cancel"):
+            check(wanted in names, f"Tab never reached {wanted} in Receive: {names}")
+        check(names.index("addressCopyToClipboardMouseArea") < names.index("verifyButton") < names.index("cancel"),
+              f"Receive's Tab stops out of reading order: {names}")
+        self.tab_to("addressCopyToClipboardMouseArea", "the receive address")
+        self.shot("keyboard-receive-address-focused", zooms=[])
+        self.keys("ctrl+c")
+        self.settle_keys()
+        address = self.d.get(self.d.wait_find("addressFrom", within=popup), "text")
+        self.d.wait(lambda: self.ev("TSApplication.clipboard") == address,
+                    what=lambda: f"the address copied by Ctrl+C (clipboard {self.ev('TSApplication.clipboard')!r})")
+        self.keys("Escape")
+        self.wait_no_popup()
+        self.settle_keys()
+        check(self.focused()[0] == "third", f"the keyboard did not come back to Receive: {self.focus_chain()}")
 
     def settings_by_keyboard(self):
         """Settings opened from the side menu with Return: Tab goes down the

@@ -23,6 +23,22 @@ Item {
     property real imageWidth: 0
     property bool busy: false
     property alias busyColor: control.busyColor
+    // Whether the popup it stands in is named by it, for a screen reader; a
+    // heading of a printed sheet is not.
+    property bool namesPopup: true
+
+    Component.onCompleted: {
+        if (!root.namesPopup)
+            return
+        for (let up = root.parent; up; up = up.parent) {
+            if (up._isTSPopup === true) {
+                up._headingText = Qt.binding(function () {
+                    return root.rich ? root.titleText.replace(/<[^>]*>/g, "") : root.titleText
+                })
+                return
+            }
+        }
+    }
 
     implicitWidth: parent ? parent.width : 0
     // The line and its gap count while the line is hidden, so that content

@@ -27,6 +27,7 @@ Rectangle {
     PopupTitle {
         id: fakeTitle
         objectName: "fakeTitle"
+        namesPopup: false
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width

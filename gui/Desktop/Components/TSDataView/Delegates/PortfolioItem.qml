@@ -36,6 +36,11 @@ TSShadedRect {
     // Return opens the currency as a click does, and a ring shows the tile
     // that has the keyboard.
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: root.network !== "" && root.network !== root.currencyName
+                     ? root.currencyName + " (" + root.network + ")" : root.currencyName
+    Accessible.focusable: true
+    Accessible.onPressAction: root.currencyClicked()
     Keys.onPressed: function (event) {
         if (Globals.takePressKey(event))
             root.currencyClicked()
