@@ -419,10 +419,16 @@ Item {
         popup._typedAhead = ""
         const window = popup.Window.window
         const item = window ? window.activeFocusItem : null
-        if (text === "" || !item || !popup._contains(item) || item === typedAhead || typeof item.insert !== "function"
-                || item.readOnly === true)
+        if (text === "" || !item || !popup._contains(item) || item === typedAhead)
             return
-        item.insert(item.cursorPosition, text)
+        popup._insertTyped(item, text)
+    }
+
+    // `field`, any item: only a text field that takes input takes the text.
+    function _insertTyped(field, text) {
+        if (typeof field.insert !== "function" || field.readOnly === true)
+            return
+        field.insert(field.cursorPosition, text)
     }
 
     // The item outside every popup that had the keyboard: a popup shown
