@@ -173,8 +173,11 @@ Item {
             bar.increase()
             const step = bar.position
             bar.position = 0
+            // From the popup's answers, which have the keyboard, Down
+            // scrolls the document a tenth of the view.
             keyClick(Qt.Key_Down)
-            compare(bar.position, 0)
+            fuzzyCompare(bar.position, bar.size / 10, 0.0001)
+            bar.position = 0
             click(text, 100, 20)
             keyClick(Qt.Key_Down)
             fuzzyCompare(bar.position, 2 * step, 0.0001)
