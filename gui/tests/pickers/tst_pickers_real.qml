@@ -453,6 +453,10 @@ HarnessCase {
         tryVerify(function () { return TSApplication.compare256(form.fees.high.number, 0) > 0 }, 90000, "the fees in")
         form.vars.transactionCost.number = form.fees.recommended.number
         // No fee warning asks in between.
+        // The fee's fiat figure follows the price, which may come after the
+        // fees: the warning amount is set above the figure once it is in.
+        tryVerify(() => TSApplication.compare256(form.vars.totalFeeAmountActualFiatTSValue.number, 0) > 0,
+                  90000, "the fee's fiat figure in")
         AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number, 1000)
         tryCompare(form.parts.sendButton, "btnDisabled", false, 90000)
     }

@@ -119,6 +119,10 @@ Item {
             form.parts.amtField.changeValueTo(amountText)
             tryVerify(() => TSApplication.compare256(form.fees.high.number, 0) > 0, 90000, "the fees in")
             form.vars.transactionCost.number = form.fees.recommended.number
+            // The fee's fiat figure follows the price, which may come after the
+            // fees: the warning amount is set above the figure once it is in.
+            tryVerify(() => TSApplication.compare256(form.vars.totalFeeAmountActualFiatTSValue.number, 0) > 0,
+                      90000, "the fee's fiat figure in")
             AppSettings.feeWarningAmt.number = TSApplication.mul256(form.vars.totalFeeAmountActualFiatTSValue.number,
                                                                    1000)
             compare(form.parts.sendButton.btnDisabled, false, form.parts.sendButton.btnDisabledTooltip)
