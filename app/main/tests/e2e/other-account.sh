@@ -88,6 +88,10 @@ install -m 644 "$here/other-account.py" "$script"
 other() {
   local name=$1
   shift
+  # Emptied here, not only by the background start's own redirection: that
+  # one may come after the look below, which would then read the word of an
+  # earlier process of the name and go on before this one is in place.
+  : >"$root/$name.out"
   # setpriv itself in the background, not the function: the background
   # function's subshell would be the process killed at the end, and the
   # other account's process would run on after the test.
@@ -235,6 +239,8 @@ rm -f "$shared/tsrevent.$(id -u)"
 for keyfile in others users; do
   [[ $keyfile == users ]] && : >"$shared/$semkey"
   other semaphore semaphore "$shared/$semkey"
+  # The first round's lines would answer the second round's looks.
+  rm -f "$log"
   TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/semaphore.err" &
   pid=$!
   until_true 600 ts_main_window >/dev/null || fail "the program waits on the other account's semaphore ($keyfile key file)"
@@ -285,6 +291,10 @@ for form in equals separate https topic blank bare wc refused stray; do
   esac
   rm -rf "$own" "$go" "$root/held.log"
   mkdir -m 700 "$own"
+  # Emptied first, as other() does: the last form's holder said "planted"
+  # there, and a second start let go before this holder takes the guard
+  # would run as the program itself.
+  : >"$root/hold.out"
   python3 "$script" hold "$own" "$root/held.log" "$go" >"$root/hold.out" 2>&1 &
   holder=$!
   others+=($holder)
