@@ -524,10 +524,16 @@ Init.prototype.setSpecialVarialbes = function () {
             }
             const params = Globals.isTron ? TSTransactionParameters.tron
                                           : Globals.isEthereumLike ? TSTransactionParameters.ethereum : null
+            const solana = TSTransactionParameters.solana
             if (params) {
                 const ticker = String(params.currencyTicker)
                 this.ticker = Globals.filterHTMLUserInput(ticker)
                 this.isToken = Globals.isThisToken(ticker) ? params.callFunction !== TSInfo.ETHC_None : Globals.isToken
+            } else if (Globals.isSolana && solana.siteTransfer && String(solana.currencyTicker) !== "") {
+                // A site's transfer of a token the program lists: its amount
+                // is in the token's units, its fee in SOL.
+                this.ticker = Globals.filterHTMLUserInput(String(solana.currencyTicker))
+                this.isToken = true
             } else {
                 this.ticker = Globals.selectedWalletTicker
             }
