@@ -199,6 +199,8 @@ Item {
             compare(amt.visible, data.transfer)
             const custom = fx.part("warning").message.indexOf("Contains custom instructions provided by 3rd party.")
             compare(custom >= 0, !data.transfer, "the custom instructions' warning")
+            // Nor does it speak of gas, which a Solana transaction has none of.
+            compare(fx.part("warning").message.indexOf("gas"), -1, fx.part("warning").message)
             if (data.transfer) {
                 compare(toField.value, data.to)
                 compare(amt.value, local(data.shown))

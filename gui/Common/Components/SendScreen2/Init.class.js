@@ -197,6 +197,11 @@ Init.prototype.handleWarningWindow = function () {
 // What of the gas a WalletConnect request's site (`name`, escaped) set, and
 // only that: the rest is the program's own.
 Init.prototype.siteGasText = function (name) {
+    // A Solana transaction has no gas: its fee is what its signatures and
+    // compute budget make the chain charge, read from the site's own
+    // transaction, never the program's.
+    if (Globals.isSolana)
+        return ""
     const limit = !vars.wcGasLimit.isZero
     if (vars.wcFeeMarket)
         return fill(Titles.wcFeeMarketTitle, [name, vars.wcGasPrice.string, vars.wcPriorityFee.string]) + " "
