@@ -8,8 +8,9 @@
 //
 // What the user reviews is read from the same instructions, never put in
 // their place: the fee the chain charges for the transaction, and, for a
-// transaction that is one System Program transfer of the wallet's (beside
-// compute-budget settings), its recipient and amount.
+// transaction that is one transfer of the wallet's (beside compute-budget
+// settings), its recipient and amount: a System Program transfer, or an SPL
+// Token transfer of a token the program lists, in that token's units.
 
 #include "app/walletconnect/WalletConnectBase.h"
 
@@ -220,6 +221,17 @@ constexpr uint8_t kSetDataSizeLimit = 4;
 constexpr uint32_t kSystemTransfer = 2;
 constexpr size_t kSystemTransferData = 12;
 constexpr size_t kKeyLength = 32;
+// SPL Token Transfer: index 3, then the amount (u64); its accounts the
+// source token account, the destination token account and the owner.
+// TransferChecked: index 12, the amount (u64) and the mint's decimals (u8);
+// its accounts source, mint, destination and owner. A multisignature owner
+// brings its signers as further accounts: not the wallet's own transfer.
+constexpr uint8_t kTokenTransfer = 3;
+constexpr size_t kTokenTransferData = 9;
+constexpr size_t kTokenTransferKeys = 4;
+constexpr uint8_t kTokenTransferChecked = 12;
+constexpr size_t kTokenTransferCheckedData = 10;
+constexpr size_t kTokenTransferCheckedKeys = 5;
 
 uint64_t LittleEndian(const Bytes& data, size_t at, size_t length)
 {
@@ -232,6 +244,14 @@ uint64_t LittleEndian(const Bytes& data, size_t at, size_t length)
 const Bytes& ComputeBudgetProgram()
 {
     static const Bytes key = *FromBase58(QStringLiteral("ComputeBudget111111111111111111111111111111"));
+    return key;
+}
+
+// The token program the program's own token sends use. Token-2022
+// (Tokenz...) is none of them: its transfers stay custom instructions.
+const Bytes& TokenProgram()
+{
+    static const Bytes key = *FromBase58(QStringLiteral("TokenkegQfeZyiNwAJbNbGKPFXCWuBvf9Ss623VQ5DA"));
     return key;
 }
 
@@ -259,11 +279,20 @@ std::optional<std::vector<Bytes>> InstructionKeys(const SolanaInstruction& instr
     return keys;
 }
 
+// An SPL Token transfer as its instruction states it; the mint and the
+// decimals only in the checked form.
+struct TokenTransfer {
+    Bytes source;
+    Bytes mint;
+    std::optional<uint8_t> decimals;
+};
+
 struct SolanaReview {
     uint256_t fee;
-    bool transfer = false;  // one System Program transfer of the wallet's
+    bool transfer = false;  // one transfer of the wallet's: System or token
     Bytes recipient;
-    uint64_t lamports = 0;
+    uint64_t lamports = 0;  // or the token's base units
+    std::optional<TokenTransfer> token;
 };
 
 SolanaReview Review(const SolanaRequest& request, const Bytes& wallet)
@@ -291,11 +320,24 @@ SolanaReview Review(const SolanaRequest& request, const Bytes& wallet)
         }
         ++counted;
         const bool system = keys && keys->back() == Bytes(kKeyLength, 0);
+        const bool token = keys && keys->back() == TokenProgram() && !data.empty();
         if (system && keys->size() == 3 && data.size() == kSystemTransferData
             && LittleEndian(data, 0, 4) == kSystemTransfer && (*keys)[0] == wallet) {
             ++transfers;
             review.recipient = (*keys)[1];
             review.lamports = LittleEndian(data, 4, 8);
+        } else if (token && data[0] == kTokenTransfer && data.size() == kTokenTransferData
+                   && keys->size() == kTokenTransferKeys && (*keys)[2] == wallet) {
+            ++transfers;
+            review.recipient = (*keys)[1];
+            review.lamports = LittleEndian(data, 1, 8);
+            review.token = TokenTransfer{(*keys)[0], Bytes(), std::nullopt};
+        } else if (token && data[0] == kTokenTransferChecked && data.size() == kTokenTransferCheckedData
+                   && keys->size() == kTokenTransferCheckedKeys && (*keys)[3] == wallet) {
+            ++transfers;
+            review.recipient = (*keys)[2];
+            review.lamports = LittleEndian(data, 1, 8);
+            review.token = TokenTransfer{(*keys)[0], (*keys)[1], data[9]};
         } else {
             other = true;
         }
@@ -306,6 +348,71 @@ SolanaReview Review(const SolanaRequest& request, const Bytes& wallet)
     const uint256_t priority = (micro + uint256_t(kMicroLamports - 1)) / uint256_t(kMicroLamports);
     review.fee = uint256_t(signers) * uint256_t(kLamportsPerSignature) + priority;
     return review;
+}
+
+// A token the program lists on the request's chain, as its own token sends
+// know it.
+struct KnownToken {
+    QString ticker;
+    uint256_t multiplier;
+};
+
+// 10 to the power of `decimals`, the only multipliers a token's decimals
+// make; nullopt for any other.
+std::optional<uint8_t> DecimalsOf(uint256_t multiplier)
+{
+    uint8_t decimals = 0;
+    while (multiplier > uint256_t(1u)) {
+        if (multiplier % uint256_t(10u) != uint256_t(0u) || decimals == 255)
+            return std::nullopt;
+        multiplier = multiplier / uint256_t(10u);
+        ++decimals;
+    }
+    if (multiplier != uint256_t(1u))
+        return std::nullopt;
+    return decimals;
+}
+
+// The listed token that an SPL transfer of `wallet` moves, or nullopt. A
+// checked transfer names its mint, and its decimals must be the token's (the
+// chain refuses others, and the amount would read wrong); a plain transfer
+// names none, and its source must be the wallet's associated token account
+// of the token's mint, the account the program's own sends spend from. A
+// mint is Base58, whose letter case counts.
+std::optional<KnownToken> FindKnownToken(const TokenTransfer& transfer, const QString& wallet,
+                                         TSInfo::WalletTypeE chain, TSCurrencies* currencies, TSLib* lib)
+{
+    if (currencies == nullptr || lib == nullptr)
+        return std::nullopt;
+    const QString mint = transfer.mint.empty()
+                             ? QString()
+                             : QString::fromStdString(TSTools::EncodeBase58(transfer.mint, B58_bitcoin));
+    for (const int row : currencies->allOfParentType(chain)) {
+        const auto type = static_cast<TSInfo::WalletTypeE>(
+            currencies->data(currencies->index(row, 0), TSCurrencies::TypeRole).toUInt());
+        if ((static_cast<quint32>(type) & static_cast<quint32>(TSInfo::CCT_ANY))
+            != static_cast<quint32>(TSInfo::CCT_Spl))
+            continue;
+        const TSCurrencyDetails* details = currencies->currencyObject(type);
+        if (details == nullptr || details->currencyAddress().isEmpty())
+            continue;
+        const QString address = details->currencyAddress();
+        const std::optional<uint8_t> decimals = DecimalsOf(details->multiplier().value());
+        if (!decimals)
+            continue;
+        if (transfer.decimals) {
+            if (address != mint)
+                continue;
+            if (*transfer.decimals != *decimals)
+                return std::nullopt;
+        } else {
+            const QString source = QString::fromStdString(TSTools::EncodeBase58(transfer.source, B58_bitcoin));
+            if (lib->AddressToType(lib->currentDevice(), chain, wallet, TSInfo::AT_SolanaToken, address) != source)
+                continue;
+        }
+        return KnownToken{details->shortName(), details->multiplier().value()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -400,6 +507,10 @@ bool WalletConnectBase::solana_signTransaction(const QVariant& id, const QString
     if (walletId.isEmpty())
         return false;
     const SolanaReview review = Review(request, FromBase58(request.feePayer).value_or(Bytes()));
+    std::optional<KnownToken> token;
+    if (review.transfer && review.token)
+        token = FindKnownToken(*review.token, request.feePayer, walletType, currencies, lib);
+    const bool shown = review.transfer && (!review.token || token);
 
     TPSolana* solana = parameters->solana();
     solana->reset();
@@ -410,9 +521,12 @@ bool WalletConnectBase::solana_signTransaction(const QVariant& id, const QString
     solana->setMessageAccountKeys(request.accountKeys);
     solana->setHeaderBytes(request.header);
     solana->setAdditionalData(request.lookups);
-    solana->setMultiplier(TSAmount(currencies->walletMultiplier(walletType)));
+    // The amount's unit and ticker: a token transfer's are the token's (the
+    // fee stays in lamports); the chain's own show no ticker of a token.
+    solana->setMultiplier(TSAmount(token ? token->multiplier : currencies->walletMultiplier(walletType)));
+    solana->setCurrencyTicker(token ? token->ticker : QString());
     solana->setFee(TSAmount(review.fee));
-    if (review.transfer) {
+    if (shown) {
         solana->setDestination(QString::fromStdString(TSTools::EncodeBase58(review.recipient, B58_bitcoin)));
         solana->setAmount(TSAmount(uint256_t(review.lamports)));
         solana->setSiteTransfer(true);

@@ -29,6 +29,9 @@ constexpr auto kSol = apptest::wallets::kSol;
 constexpr auto kDot = apptest::wallets::kDot;
 const QString& kSolAddress = apptest::wallets::kSolAddress;
 const QString& kDotAddress = apptest::wallets::kDotAddress;
+const QString kUsdcMint = QStringLiteral("EPjFWdd5AufqSSqeM2qN1xzybapC8G4wEGGkZwyTDt1v");
+// The wallet's associated token account of that mint.
+const QString kUsdcAccount = QStringLiteral("FZCAT2TUHvJgXrqUkn8nujj7jDUMyTWGbEx6eHABHX3B");
 
 // One "key" or "tx" line of the Solana currency fixtures.
 QString FixtureField(const QString& kind, const QString& name)
@@ -232,6 +235,10 @@ private slots:
         QVERIFY(world.wallets->AddressesOfType(kDot).contains(kDotAddress));
         QCOMPARE(FixtureKey("source").size(), 32);
         QCOMPARE(SolanaWalletKey().size(), 32);
+        // A Solana token the program lists: the user's own.
+        QCOMPARE(world.currencies->addCustomCurrency(kSol, TSInfo::CCT_Spl, QStringLiteral("USD Coin"),
+                                                     QStringLiteral("USDC"), kUsdcMint, 6),
+                 TSInfo::EC_NO_ERROR);
     }
 
     void cleanupTestCase() { world.Stop(); }
@@ -678,6 +685,154 @@ private slots:
         QCOMPARE(s.fee().value(), uint256_t(fee));
         QCOMPARE(s.multiplier().value(), uint256_t(1000000000u));
         // Shown or not, the device gets the site's message.
+        if (params.contains("transaction")) {
+            const QByteArray sent = QByteArray::fromBase64(params.value("transaction").toString().toLatin1());
+            const QByteArray message = sent.mid(1 + 64 * int(uint8_t(sent.at(0))));
+            QueuedSpy built(world.lib.get(), &TSLib::unsignedTransactionGenerated);
+            world.lib->GenerateUnsignedTransaction(world.device.id, kSol, kSolAddress, world.parameters.get());
+            QVERIFY(built.wait(1, apptest::walletconnect::kWait));
+            QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+            QCOMPARE(built.at(0).at(3).toByteArray().left(message.size()).toHex(), message.toHex());
+        }
+    }
+
+    // An SPL Token transfer of the wallet's is reviewed as that transfer
+    // only where the token is one the program lists (here the user's USDC,
+    // 6 decimals): its destination account and its amount in the token's
+    // units and ticker, the fee in lamports. A plain Transfer names no
+    // mint: its source must be the wallet's associated token account of the
+    // listed mint (FZCAT2..., derived apart from the program from the
+    // published seeds, as solana_vectors.py derives its accounts). Anything
+    // else stays custom instructions. Instruction data is written out byte
+    // by byte from the SPL Token layout: Transfer 03 and the u64 amount,
+    // TransferChecked 0c, the amount and the decimals.
+    void reviewsTokenTransfers_data()
+    {
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<QString>("recipient");  // empty: custom instructions
+        QTest::addColumn<quint64>("units");
+        QTest::addColumn<quint64>("fee");
+        const QByteArray wallet = SolanaWalletKey();
+        const QByteArray source = KeyOf(kUsdcAccount);
+        const QString toText = QStringLiteral("A8BSuJzX84cxEuL8tsY5dPe9eCEhvhjrj8qk2Cu42ue8");
+        const QByteArray to = KeyOf(toText);
+        const QByteArray mint = KeyOf(kUsdcMint);
+        const QByteArray token = KeyOf(QStringLiteral("TokenkegQfeZyiNwAJbNbGKPFXCWuBvf9Ss623VQ5DA"));
+        const QByteArray token2022 = KeyOf(QStringLiteral("TokenzQdBNbLqP5VEhdkAS6EPFLC1PHnBqCXEpPxuEb"));
+        const QByteArray ataProgram = KeyOf(QStringLiteral("ATokenGPvbdGVxr1b2hvZbsiqW5xWH25efTNsLJA8knL"));
+        const QByteArray budget = KeyOf(QStringLiteral("ComputeBudget111111111111111111111111111111"));
+        const QByteArray memo = FixtureKey("memo");
+        const QByteArray other(32, '\x07');
+        const QByteArray system(32, '\0');
+        // 1.234567 USDC: 1,234,567 = 0x12d687.
+        const Bytes transfer = ToBytes(QByteArray::fromHex("0387d6120000000000"));
+        const Bytes checked = ToBytes(QByteArray::fromHex("0c87d612000000000006"));
+        const Bytes checked9 = ToBytes(QByteArray::fromHex("0c87d612000000000009"));
+        const Bytes most = ToBytes(QByteArray::fromHex("03ffffffffffffffff"));
+        const auto wire = [](const QByteArray& message) { return Serialised(WireTransaction(message, 1)); };
+        const QList<QByteArray> keys{wallet, source, to, token};
+        const quint64 amount = 1234567;
+
+        QTest::newRow("Transfer of 1.234567 USDC")
+            << wire(WireMessage({1, 0, 1}, keys, {{3, {1, 2, 0}, transfer}})) << toText << amount << quint64(5000);
+        QTest::newRow("Transfer of the most a u64 holds")
+            << wire(WireMessage({1, 0, 1}, keys, {{3, {1, 2, 0}, most}})) << toText
+            << quint64(18446744073709551615ULL) << quint64(5000);
+        // 200,000 units (no limit, one other instruction) at 10 micro-lamports: 2 lamports.
+        QTest::newRow("Transfer with a unit price")
+            << wire(WireMessage({1, 0, 2}, {wallet, source, to, token, budget},
+                                {{4, {}, UnitPrice(10)}, {3, {1, 2, 0}, transfer}}))
+            << toText << amount << quint64(5002);
+        QTest::newRow("Transfer, version 0")
+            << wire(WireMessage({1, 0, 1}, keys, {{3, {1, 2, 0}, transfer}}, true)) << toText << amount
+            << quint64(5000);
+        QTest::newRow("TransferChecked, version 0")
+            << wire(WireMessage({1, 0, 2}, {wallet, source, to, mint, token}, {{4, {1, 3, 2, 0}, checked}}, true))
+            << toText << amount << quint64(5000);
+        const auto json = [&](const QString& program, const QStringList& accounts, const Bytes& data) {
+            QJsonArray keyList;
+            for (const QString& account : accounts)
+                keyList.append(Key(account));
+            QJsonArray bytes;
+            for (uint8_t b : data)
+                bytes.append(b);
+            return QJsonObject{{"feePayer", kSolAddress},
+                               {"recentBlockhash", FixtureField("key", "blockhash")},
+                               {"instructions", QJsonArray{QJsonObject{
+                                                    {"programId", program}, {"keys", keyList}, {"data", bytes}}}}};
+        };
+        const QString tokenText = QStringLiteral("TokenkegQfeZyiNwAJbNbGKPFXCWuBvf9Ss623VQ5DA");
+        QTest::newRow("TransferChecked, JSON")
+            << json(tokenText, {kUsdcAccount, kUsdcMint, toText, kSolAddress}, checked) << toText << amount
+            << quint64(5000);
+        QTest::newRow("Transfer, JSON")
+            << json(tokenText, {kUsdcAccount, toText, kSolAddress}, transfer) << toText << amount << quint64(5000);
+
+        // Custom instructions: nothing is shown.
+        const QString none;
+        QTest::newRow("owner not the wallet")
+            << wire(WireMessage({2, 0, 1}, {wallet, other, source, to, token}, {{4, {2, 3, 1}, transfer}}))
+            << none << quint64(0) << quint64(10000);
+        QTest::newRow("TransferChecked of an unlisted mint")
+            << json(tokenText, {kUsdcAccount, toText, toText, kSolAddress}, checked) << none << quint64(0)
+            << quint64(5000);
+        QTest::newRow("TransferChecked with 9 decimals")
+            << json(tokenText, {kUsdcAccount, kUsdcMint, toText, kSolAddress}, checked9) << none << quint64(0)
+            << quint64(5000);
+        // The source is the destination's account: no account of the wallet's for a listed mint.
+        QTest::newRow("Transfer from an unlisted token's account")
+            << wire(WireMessage({1, 0, 1}, {wallet, to, source, token}, {{3, {1, 2, 0}, transfer}})) << none
+            << quint64(0) << quint64(5000);
+        QTest::newRow("Transfer and a memo")
+            << wire(WireMessage({1, 0, 2}, {wallet, source, to, token, memo},
+                                {{3, {1, 2, 0}, transfer}, {4, {}, Bytes{'h', 'i'}}}))
+            << none << quint64(0) << quint64(5000);
+        QTest::newRow("two Transfers")
+            << wire(WireMessage({1, 0, 1}, keys, {{3, {1, 2, 0}, transfer}, {3, {1, 2, 0}, transfer}})) << none
+            << quint64(0) << quint64(5000);
+        QTest::newRow("Token-2022 Transfer")
+            << wire(WireMessage({1, 0, 1}, {wallet, source, to, token2022}, {{3, {1, 2, 0}, transfer}})) << none
+            << quint64(0) << quint64(5000);
+        // A multisignature owner with one signer after it.
+        QTest::newRow("Transfer with a signer account")
+            << json(tokenText, {kUsdcAccount, toText, kSolAddress, kSolAddress}, transfer) << none << quint64(0)
+            << quint64(5000);
+        // Approve (4) has a Transfer's shape.
+        QTest::newRow("Approve")
+            << json(tokenText, {kUsdcAccount, toText, kSolAddress}, ToBytes(QByteArray::fromHex("0487d6120000000000")))
+            << none << quint64(0) << quint64(5000);
+        // CreateIdempotent (1) of the recipient's account before the
+        // transfer: it may cost the account's rent, which is not shown.
+        QTest::newRow("Transfer after CreateIdempotent")
+            << wire(WireMessage({1, 0, 4}, {wallet, source, to, other, mint, system, token, ataProgram},
+                                {{7, {0, 2, 3, 4, 5, 6}, Bytes{1}}, {6, {1, 2, 0}, transfer}}))
+            << none << quint64(0) << quint64(5000);
+    }
+
+    void reviewsTokenTransfers()
+    {
+        QFETCH(QJsonObject, params);
+        QFETCH(QString, recipient);
+        QFETCH(quint64, units);
+        QFETCH(quint64, fee);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        // What an earlier token send of the program's left.
+        solana().setCurrencyTicker(QStringLiteral("OLD"));
+        QVERIFY(p->processSessionRequest(19, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         params));
+        QCOMPARE(spies.transaction.count(), 1);
+        const TPSolana& s = solana();
+        QCOMPARE(s.type(), TSInfo::SF_CustomInstructions);
+        QCOMPARE(s.siteTransfer(), !recipient.isEmpty());
+        QCOMPARE(s.destination(), recipient);
+        QCOMPARE(s.amount().value(), uint256_t(units));
+        QCOMPARE(s.fee().value(), uint256_t(fee));
+        QCOMPARE(s.currencyTicker(), recipient.isEmpty() ? QString() : QStringLiteral("USDC"));
+        QCOMPARE(s.multiplier().value(), uint256_t(recipient.isEmpty() ? 1000000000u : 1000000u));
+        // The build stays the site's instructions: no mint makes it a token send.
+        QVERIFY(s.currencyAddress().isEmpty());
         if (params.contains("transaction")) {
             const QByteArray sent = QByteArray::fromBase64(params.value("transaction").toString().toLatin1());
             const QByteArray message = sent.mid(1 + 64 * int(uint8_t(sent.at(0))));

@@ -159,7 +159,12 @@ Item {
                  shown: "1.234567891", fee: "5000", feeShown: "0.000005", total: "1.234572891 SOL"},
                 {tag: "a transfer of two signers, priority fee", transfer: true, to: to, lamports: "1",
                  shown: "0.000000001", fee: "10010", feeShown: "0.00001001", total: "0.000010011 SOL"},
-                {tag: "custom instructions", transfer: false, fee: "5000", feeShown: "0.000005"}
+                {tag: "custom instructions", transfer: false, fee: "5000", feeShown: "0.000005"},
+                // A token the program lists: its units and ticker, the fee
+                // in SOL beside it, never added to it.
+                {tag: "a token transfer", transfer: true, to: to, lamports: "1234567", ticker: "USDC",
+                 multiplier: "1000000", shown: "1.234567", fee: "5000", feeShown: "0.000005",
+                 total: "1.234567 USDC"}
             ]
         }
 
@@ -174,7 +179,8 @@ Item {
                                         base: fx.amount("0"), valid: 1}
             const p = TSTransactionParameters.solana
             p.type = TSInfo.SF_CustomInstructions
-            p.multiplier = fx.amount("1000000000")
+            p.multiplier = fx.amount(data.multiplier || "1000000000")
+            p.currencyTicker = data.ticker || ""
             p.fee = fx.amount(data.fee)
             if (data.transfer) {
                 p.destination = data.to
@@ -193,6 +199,8 @@ Item {
             compare(amt.visible, data.transfer)
             const custom = fx.part("warning").message.indexOf("Contains custom instructions provided by 3rd party.")
             compare(custom >= 0, !data.transfer, "the custom instructions' warning")
+            // Nor does it speak of gas, which a Solana transaction has none of.
+            compare(fx.part("warning").message.indexOf("gas"), -1, fx.part("warning").message)
             if (data.transfer) {
                 compare(toField.value, data.to)
                 compare(amt.value, local(data.shown))
@@ -217,6 +225,11 @@ Item {
             if (data.transfer) {
                 compare(review.query.sendAmtSubtractedMinFormattted, local(data.shown))
                 compare(review.query.destinationAddress, data.to)
+                // The review's amount row takes the ticker, its fee row the
+                // chain's.
+                compare(review.query.ticker, data.ticker || "SOL")
+                compare(review.query.isToken, !!data.ticker)
+                compare(review.query.targetWalletTicker, "SOL")
             }
             TSTransactions.transactionGenerated(TSInfo.EC_NO_ERROR, 1, TSInfo.WT_solana, "signed",
                                                 fx.form.queryAddress)

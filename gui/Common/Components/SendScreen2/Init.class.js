@@ -197,6 +197,11 @@ Init.prototype.handleWarningWindow = function () {
 // What of the gas a WalletConnect request's site (`name`, escaped) set, and
 // only that: the rest is the program's own.
 Init.prototype.siteGasText = function (name) {
+    // A Solana transaction has no gas: its fee is what its signatures and
+    // compute budget make the chain charge, read from the site's own
+    // transaction, never the program's.
+    if (Globals.isSolana)
+        return ""
     const limit = !vars.wcGasLimit.isZero
     if (vars.wcFeeMarket)
         return fill(Titles.wcFeeMarketTitle, [name, vars.wcGasPrice.string, vars.wcPriorityFee.string]) + " "
@@ -524,10 +529,16 @@ Init.prototype.setSpecialVarialbes = function () {
             }
             const params = Globals.isTron ? TSTransactionParameters.tron
                                           : Globals.isEthereumLike ? TSTransactionParameters.ethereum : null
+            const solana = TSTransactionParameters.solana
             if (params) {
                 const ticker = String(params.currencyTicker)
                 this.ticker = Globals.filterHTMLUserInput(ticker)
                 this.isToken = Globals.isThisToken(ticker) ? params.callFunction !== TSInfo.ETHC_None : Globals.isToken
+            } else if (Globals.isSolana && solana.siteTransfer && String(solana.currencyTicker) !== "") {
+                // A site's transfer of a token the program lists: its amount
+                // is in the token's units, its fee in SOL.
+                this.ticker = Globals.filterHTMLUserInput(String(solana.currencyTicker))
+                this.isToken = true
             } else {
                 this.ticker = Globals.selectedWalletTicker
             }
