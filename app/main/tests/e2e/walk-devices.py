@@ -181,12 +181,18 @@ class DevicesWalk(Walk):
             self.shot("services-hung")
 
             post_script(self.control, self.returned_services())
+        # A request that waits is the one of its wallet type: a refresh while
+        # the held ones wait out their time-out would send nothing, and what
+        # failed is asked again only at the next recheck. Once they have
+        # ended (anything asked again meanwhile reaches the services back),
+        # the refresh asks anew.
+        self.d.wait(lambda: not self.busy(), timeout=ATTEMPT_TIMEOUT_S + 30,
+                    what="the requests the services held to end")
         self.refresh()
         self.d.wait(lambda: self.savings_balance() == str(LATE_BALANCE), timeout=60,
                     what=lambda: f"the returned balance (shows {self.savings_balance()})")
         self.shot("services-back")
-        # The requests the services held end as failures when the refresh
-        # sends its own: once all are answered, no failure is to come.
+        # Once all are answered, no failure is to come.
         self.d.wait(lambda: not self.busy(), timeout=60, what="the requests answered")
         self.answered = time.monotonic()
 
