@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktextinput_p.h>
 
 namespace {
 
@@ -38,19 +40,44 @@ private:
   }
 };
 
-QAccessibleInterface* layerAccessible(const QString& /*className*/, QObject* object) {
+// Qt 6.4 tells a password field's name as empty whatever it was given, so
+// that a reader would hear it as an unnamed field: it reads by its hint
+// instead, which Qt gives it as its description (and then no description,
+// or it would be read twice).
+class FieldAccessible : public QAccessibleQuickItem {
+public:
+  explicit FieldAccessible(QQuickItem* field) : QAccessibleQuickItem(field) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString own = QAccessibleQuickItem::text(kind);
+    if (!state().passwordEdit || (kind != QAccessible::Name && kind != QAccessible::Description))
+      return own;
+    const QString hint = QAccessibleQuickItem::text(QAccessible::Description);
+    const QString name = QAccessibleQuickItem::text(QAccessible::Name);
+    if (kind == QAccessible::Name)
+      return name.isEmpty() ? hint : name;
+    return name.isEmpty() ? QString() : own;
+  }
+};
+
+QAccessibleInterface* programAccessible(const QString& /*className*/, QObject* object) {
   if (auto* layer = qobject_cast<TSQuickAccessibleLayer*>(object))
     return new LayerAccessible(layer);
+  if (auto* field = qobject_cast<QQuickTextInput*>(object)) {
+    if (QQuickItemPrivate::get(field)->isAccessible)
+      return new FieldAccessible(field);
+  }
   return nullptr;
 }
 
 }  // namespace
 
 TSQuickAccessibleLayer::TSQuickAccessibleLayer(QQuickItem* parent) : QQuickItem(parent) {
-  // Installed with the first layer, once Qt Quick has installed its own
-  // (with its first window): the factory installed last is asked first.
+  // The program's accessibles (the layer's, the fields'), installed with
+  // the first layer, once Qt Quick has installed its own (with its first
+  // window): the factory installed last is asked first.
   static const bool installed = [] {
-    QAccessible::installFactory(layerAccessible);
+    QAccessible::installFactory(programAccessible);
     return true;
   }();
   Q_UNUSED(installed)

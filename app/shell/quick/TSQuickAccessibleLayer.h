@@ -10,7 +10,9 @@
 // the popup is up. Qt's `Accessible.ignored` leaves an item's content in the
 // tree (its children take its place), so the layer has an accessible of its
 // own: a pane that, while hiddenFromReaders, has no children and is not
-// showing.
+// showing. The first layer made installs the program's accessibles: the
+// layers', and the text fields', of which a password field reads by its
+// hint where Qt 6.4 tells its name as empty.
 class TSQuickAccessibleLayer : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT

@@ -4,7 +4,8 @@
 // what lies beside the layer unchanged; shown again, the controls come back.
 // (The events that tell a reader of each change go out only through a
 // platform's bridge, which the offscreen platform has none of: the
-// screen-reader walk hears them.)
+// screen-reader walk hears them.) A password field, whose name Qt 6.4 tells
+// as empty, reads by its hint.
 
 #include <QtTest>
 
@@ -110,6 +111,49 @@ private slots:
     collect(top, &names);
     QCOMPARE(names, (QStringList{QStringLiteral("Behind"), QStringLiteral("In front")}));
     QVERIFY(!layerIface->state().invisible);
+  }
+
+  void passwordFieldReadsByItsHint_data() {
+    QTest::addColumn<QString>("echo");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("password") << "TextInput.Password" << "Enter your global password" << "";
+    QTest::newRow("plain text") << "TextInput.Normal" << "Amount" << "Enter your global password";
+  }
+
+  void passwordFieldReadsByItsHint() {
+    QFETCH(QString, echo);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QQuickWindow window;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral(R"(
+import QtQuick
+import com.quennic.tessaro 1.0
+Item {
+    TSQuickAccessibleLayer {}
+    TSQuickTextField {
+        objectName: "field"
+        echoMode: %1
+        Accessible.role: Accessible.EditableText
+        Accessible.passwordEdit: echoMode !== TextInput.Normal
+        Accessible.name: "Amount"
+        Accessible.description: "Enter your global password"
+    }
+}
+)").arg(echo).toUtf8(), QUrl(QStringLiteral("qrc:/field.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    QVERIFY2(made, qPrintable(component.errorString()));
+    qobject_cast<QQuickItem*>(made.get())->setParentItem(window.contentItem());
+    auto* field = made->findChild<QQuickItem*>(QStringLiteral("field"));
+    QVERIFY(field);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->state().passwordEdit, echo == QLatin1String("TextInput.Password"));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
   }
 };
 

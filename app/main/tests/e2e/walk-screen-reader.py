@@ -9,10 +9,11 @@ this inside it, with the local services running), through at-spi
 The walk runs the accessibility bus (at-spi-bus-launcher) in a session bus
 of its own and starts the program with its accessibility on, as a desktop
 does while a screen reader runs. At each Tab stop of the licence, the
-portfolio, Select currency, Select wallet and the send form it reads the
+portfolio, Select currency, Select wallet and the send form, and at the lock
+screen's password field, it reads the
 object at-spi tells as focused, the one of the item that has the keyboard:
 each has a control's role and a name, the text it shows or the label by it
-(a selector's, its cells' texts). The licence reads as a dialog named by its
+(a selector's, its cells' texts; a password field's, its hint). The licence reads as a dialog named by its
 title, and the send form by its own: while either is up nothing behind it is
 in the tree (the lock screen's password field is not), and once it has gone
 the screens are back.
@@ -293,6 +294,17 @@ class ScreenReaderWalk(Walk):
         self.d.wait(lambda: any(obj.getRoleName() == "password text" for obj, _ in self.objects()),
                     what="the lock screen's password field back in the tree")
         self.check_dialogs_gone("the licence")
+        # The lock screen's password field, which has the keyboard, reads
+        # as one, named by its hint.
+        self.d.wait(lambda: self.ev("""(function () {
+            for (let item = Globals.mainWindow.activeFocusItem; item; item = item.parent) {
+                if (item.objectName === "passField")
+                    return true
+            }
+            return false })()"""), what="the password field to have the keyboard")
+        _, role, name = self.read_stop("the lock screen")
+        check(role == "password text" and name == self.tr("Enter your global password"),
+              f"the lock screen's field reads as {role} {name!r}")
         self.unlock("reader", shots=False)
         self.wait_settled()
         self.window()
