@@ -81,8 +81,13 @@ TSQuickAccessibleLayer::TSQuickAccessibleLayer(QQuickItem* parent) : QQuickItem(
     return true;
   }();
   Q_UNUSED(installed)
+}
+
+void TSQuickAccessibleLayer::componentComplete() {
+  QQuickItem::componentComplete();
   // An item without Accessible's properties is no accessible of its own:
-  // its children would stand in the tree in its place.
+  // its children would stand in the tree in its place. (Made once QML has
+  // made the layer's own data, which it would otherwise replace.)
   qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true);
 }
 

@@ -27,6 +27,9 @@ public:
 signals:
   void hiddenFromReadersChanged();
 
+protected:
+  void componentComplete() override;
+
 private:
   bool m_hidden = false;
 };
