@@ -10,12 +10,12 @@ The walk runs the accessibility bus (at-spi-bus-launcher) in a session bus
 of its own and starts the program with its accessibility on, as a desktop
 does while a screen reader runs. At each Tab stop of the licence, the
 portfolio, Select currency, Select wallet and the send form, and at the lock
-screen's password field, it reads the
-object at-spi tells as focused, the one of the item that has the keyboard:
-each has a control's role and a name, the text it shows or the label by it
-(a selector's, its cells' texts; a password field's, its hint). The licence reads as a dialog named by its
-title, and the send form by its own: while either is up nothing behind it is
-in the tree (the lock screen's password field is not), and once it has gone
+screen's password field, it reads the object at-spi tells as focused, the
+one of the item that has the keyboard: each has a control's role and a name,
+the text it shows or the label by it (a selector's, its cells' texts; a
+password field's, its hint). The licence reads as a dialog named by its
+title, and each popup by its own: while one is up nothing behind it is in
+the tree (the lock screen's password field is not), and once it has gone
 the screens are back.
 """
 
