@@ -46,6 +46,8 @@ packages=(
   # the whole-program test: finds the program's windows, closes them and
   # takes the screenshots it looks at
   xdotool imagemagick
+  # the screen reader's walk: the accessibility bus and its Python reader
+  at-spi2-core python3-pyatspi
   # the keyboard walk on Wayland: a compositor drawn in the virtual display,
   # and Qt's wayland platform
   weston qt6-wayland

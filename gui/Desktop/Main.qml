@@ -470,12 +470,16 @@ Window {
 
     // --- The scaled root ---
 
-    Item {
+    // While a popup is up (each is modal), a screen reader reads the popup
+    // alone: the screens behind it, which the keyboard cannot reach, leave
+    // the tree until it goes.
+    TSQuickAccessibleLayer {
         id: fakeRoot
         objectName: "fakeRoot"
         width: mainWindow.width
         height: mainWindow.height
         focus: true
+        hiddenFromReaders: Globals.currentPopup !== null
 
         // A popup's backdrop: what the window shows as the popup is asked
         // for (the popup itself not yet in it), blurred by `radius`; `done`

@@ -6,6 +6,7 @@
 #include "app/models/TSSortFilterProxies.h"
 #include "app/shell/TSQuickRendererInfo.h"
 #include "app/shell/quick/QtQuickPin.h"
+#include "app/shell/quick/TSQuickAccessibleLayer.h"
 #include "app/shell/quick/TSQuickBusyIndicator.h"
 #include "app/shell/quick/QuickRegistration.h"
 #include "app/shell/quick/TSQuickControls.h"
@@ -39,6 +40,7 @@ void registerQuickTypes(const char* uri) {
   quicktypes::registerElement<TSQuickSwipeView>(uri, "TSQuickSwipeView");
   quicktypes::registerElement<TSQuickBusyIndicator>(uri, "TSQuickBusyIndicator");
   quicktypes::registerElement<TSQuickRendererInfo>(uri, "TSQuickRendererInfo");
+  quicktypes::registerElement<TSQuickAccessibleLayer>(uri, "TSQuickAccessibleLayer");
 
   // Qt's own types under our names.
   quicktypes::registerElement<QQuickSwitch>(uri, "TSQuickSwitch");

@@ -60,6 +60,7 @@ private slots:
     media("TSQuickFileDialog", "TSQuickFileDialog");
     media("TSQuickFolderDialog", "TSQuickFolderDialog");
     row("TSQuickBusyIndicator", "TSQuickBusyIndicator");
+    row("TSQuickAccessibleLayer", "TSQuickAccessibleLayer");
     row("TSQuickSwitch", "QQuickSwitch");
     media("TSQuickMediaDevices", "QMediaDevices");
     media("TSQuickCaptureSession", "QMediaCaptureSession");

@@ -38,6 +38,10 @@ Item {
     property string instanceName: ""
     property int radius: 10
     property int fontSize: 12
+    // What a screen reader reads the selector as: the label beside it, where
+    // it has one; else its cells' texts. The chosen cell's text is read as
+    // its value.
+    property string accessibleName: ""
 
     function rebindValue() {
         if (root.value)
@@ -130,6 +134,13 @@ Item {
         objectName: "slider"
 
         property bool touchedAfterVisibleChanged: false
+
+        Accessible.role: Accessible.Slider
+        Accessible.name: root.accessibleName !== "" ? root.accessibleName
+                         : root.to >= 2 ? leftLabel.text + " / " + centerLabel.text + " / " + rightLabel.text
+                                        : leftLabel.text + " / " + centerLabel.text
+        Accessible.description: Math.round(slider.value) === 0 ? leftLabel.text
+                              : Math.round(slider.value) === 1 ? centerLabel.text : rightLabel.text
 
         orientation: Qt.Horizontal
         z: 1

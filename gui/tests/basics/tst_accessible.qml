@@ -55,6 +55,12 @@ Item {
                  inner: "searchField", role: Accessible.EditableText, name: "Return address"},
                 {tag: "slider", qml: "TSSlider { width: 200; height: 30; accessibleName: \"Transaction fee\" }",
                  inner: "slider", role: Accessible.Slider, name: "Transaction fee"},
+                {tag: "two-way selector, named by its cells", inner: "slider",
+                 qml: "PopupSliderNew { from: 0; to: 1; lowText: \"Icon\"; normalText: \"List\" }",
+                 role: Accessible.Slider, name: "Icon / List", description: "List"},
+                {tag: "fee selector, named by its label", inner: "slider",
+                 qml: "PopupSliderNew { accessibleName: \"Transaction fee\"; lowText: \"Low\"; normalText: \"Normal\"; highText: \"High\"; Component.onCompleted: Globals.moveSliderToPosition(2, \"\") }",
+                 role: Accessible.Slider, name: "Transaction fee", description: "High"},
                 {tag: "named click area", qml: "Text { text: \"Advanced options\"; MakeClickable { objectName: \"area\"; keyName: parent.text } }",
                  inner: "area", role: Accessible.Button, name: "Advanced options"},
                 {tag: "popup named by its heading",
@@ -73,6 +79,9 @@ Item {
             compare(target.Accessible.name, data.name)
             if (data.checked !== undefined)
                 compare(target.Accessible.checked, data.checked)
+            // A selector's value: the chosen cell.
+            if (data.description !== undefined)
+                compare(target.Accessible.description, data.description)
             item.destroy()
         }
 

@@ -580,6 +580,10 @@ TestCase {
         const popup = Globals.popups["showLicenses"]
         compare(TSSettings.readSetting("AppSettings.IsEULAAccepted", TSInfo.ST_Bool), false)
         compare(popup.titleText, "EULA")
+        // A screen reader reads the licence alone: the lock screen behind
+        // it, which the keyboard cannot reach, is out of the tree.
+        const screens = findChild(win.contentItem, "fakeRoot")
+        compare(screens.hiddenFromReaders, true, "the screens behind the licence are read")
         verify(!popup.closable)
         compare(popup.query.acceptRequired, true)
         popup.actionCancel()
@@ -607,6 +611,7 @@ TestCase {
         tryVerify(function () { return !Globals.popupActive }, 90000)
         wait(300)
         verify(!Globals.currentPopup, "nothing comes back after the licence")
+        compare(screens.hiddenFromReaders, false, "the screens stay out of the tree after the licence")
         compare(Globals.popupQueue.length, 0)
         compare(TSApplication.callsOf("updateCheck").length, data.updateOnStart && data.service ? 1 : 0)
         tryVerify(function () { return !Globals.popupActive }, 90000)

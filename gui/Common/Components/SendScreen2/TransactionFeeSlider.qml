@@ -25,6 +25,8 @@ Item {
     property bool sendScreen3: false
     // The fee's rates never came: the fee reads as not known, not as 0.
     property bool feeUnknown: false
+    // What a screen reader reads the chooser as: the label beside it.
+    property string accessibleName: descItem.text
 
     readonly property bool fixedFee: Globals.selectedWalletFeeType === TSInfo.FT_Fixed
     // Tickers of custom tokens come from outside: they reach the rich texts escaped.
@@ -141,6 +143,7 @@ Item {
         highest: root.feeMap ? root.feeMap.high : null
         frozen: root.fixedFee || root.readOnly
         instanceName: "sendScreen"
+        accessibleName: root.accessibleName
         sliderPos: root.sliderPosition
         value: trxSliderValue
 
