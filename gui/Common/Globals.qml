@@ -386,6 +386,21 @@ Item {
             })
         }
 
+        function onCurrentRemoved() {
+            const run = globals._settingsImport
+            if (!run)
+                return
+            if (run.running) {
+                run.left = true
+                return
+            }
+            globals._settingsImport = null
+            // Its outcome on the page, which the lock takes away unread.
+            const page = globals._settingsImportPage
+            if (page && page.page === 3)
+                globals._tellSettingsImport(run, true)
+        }
+
         // The unlocked device's row names the copy that belongs to it. A copy
         // that an import makes reports only through the import's result, so
         // the id follows the row rather than the creation alone.
@@ -398,6 +413,85 @@ Item {
             const linked = TSDevices.dataFromRow(row, "viewOnlyId")
             if (linked !== undefined)
                 globals.viewOnlyDeviceID = Number(linked)
+        }
+    }
+
+    // --- The settings import -----------------------------------------------------
+
+    // The import page's import, and the page while it stands. The import
+    // needs no device and goes on when the device is pulled out, but the
+    // lock that the removal brings takes the page away, with the outcome it
+    // shows or is to show: a device pulled out while the import runs, or
+    // while the page shows its outcome, is told here in one note, once the
+    // outcome is known. null when none.
+    property var _settingsImport: null
+    property Item _settingsImportPage: null
+
+    // The ids of the view-only devices listed.
+    function _viewOnlyRows() {
+        const ids = []
+        for (let i = 0; i < TSDevices.rowCount(); ++i) {
+            if (TSDevices.dataFromRow(i, "viewOnly") === true)
+                ids.push(Number(TSDevices.dataFromRow(i, "id")))
+        }
+        return ids.sort()
+    }
+
+    // Starts the import of the page's `data`, the kinds `kinds`, with the
+    // view-only device's new `password`, unless the device went before (the
+    // page gone with the lock, or `gone`), when nothing starts and, the
+    // device being gone, that is told. `texts`: the page's notes (nothing,
+    // done, after; the view-only device's made, notMade, unknown). Answers
+    // whether it started.
+    function importSettings(page, gone, data, kinds, password, texts) {
+        globals._settingsImportPage = page
+        if (gone || !globals._settingsImportPage) {
+            globals._settingsImport = null
+            if (gone || globals.selectedDevice < 0)
+                globals._tellSettingsImport({kinds: kinds, texts: texts, started: false}, false)
+            return false
+        }
+        globals._settingsImport = {kinds: kinds, texts: texts, started: true, running: true, left: false,
+                                   err: TSInfo.EC_NO_ERROR, before: globals._viewOnlyRows()}
+        TSApplication.importDeviceData(data, kinds, "deviceSnapShot", password)
+        return true
+    }
+
+    // What became of the import, read after its outcome: the settings from
+    // the outcome, the view-only device from the device list. `after`: the
+    // device went once the outcome had come.
+    function _tellSettingsImport(run, after) {
+        const texts = run.texts
+        const imported = run.started && run.err === TSInfo.EC_NO_ERROR
+        let body = !imported ? texts.nothing : (after ? texts.after : texts.done)
+        if ((run.kinds & TSInfo.MDDT_WalletData) !== 0) {
+            const now = globals._viewOnlyRows()
+            let viewOnly = texts.notMade
+            if (imported)
+                viewOnly = now.length > 0 ? texts.made : texts.unknown
+            else if (run.started && JSON.stringify(now) !== JSON.stringify(run.before))
+                viewOnly = texts.unknown
+            body += " " + viewOnly
+        }
+        globals.tellDeviceDisconnected(body)
+    }
+
+    Connections {
+        target: TSApplication
+        function onDeviceDataImported(err) {
+            const run = globals._settingsImport
+            if (!run || !run.running)
+                return
+            run.running = false
+            run.err = err
+            if (run.left) {
+                globals._settingsImport = null
+                globals._tellSettingsImport(run, false)
+                return
+            }
+            // The outcome is the page's to show, while it stands.
+            if (!globals._settingsImportPage)
+                globals._settingsImport = null
         }
     }
 
@@ -926,19 +1020,6 @@ Item {
         const code = Number(err)
         return (code === TSInfo.EC_COMMAND_TIMEOUT || code === TSInfo.EC_WRITE_ERROR)
                 && TSDevices.findById(Number(device)) < 0
-    }
-
-    // The same, for work that goes on without the device and ends later
-    // with `finished` (a signal whose first argument is the status), told
-    // once it has ended: `doneText` after a success, `failedText` else. The
-    // screen that started the work may be gone by then (the lock takes the
-    // settings screen's page away): the answer is heard here.
-    function tellDeviceDisconnectedWhenDone(finished, doneText, failedText) {
-        const tell = function (err) {
-            finished.disconnect(tell)
-            tellDeviceDisconnected(err === TSInfo.EC_NO_ERROR ? doneText : failedText)
-        }
-        finished.connect(tell)
     }
 
     // The device-action alert a screen recorded for a device operation; when

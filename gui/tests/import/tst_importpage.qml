@@ -311,32 +311,82 @@ Item {
 
         // The device pulled out while the import runs, the lock taking the
         // page away: the import goes on without the device and its end is
-        // told in one note over the lock screen, whatever it was; pulled
-        // out as Continue is pressed, nothing is imported and that is told.
+        // told in one note over the lock screen, whatever it was, with what
+        // the device list shows of the view-only device when it was among
+        // the kinds; pulled out as Continue is pressed, or as the password
+        // popup goes (the page gone before its confirm comes), nothing is
+        // imported and that is told; pulled out while the page shows the
+        // outcome, the outcome is told.
         function test_deviceRemoved_data() {
+            const nothing = "Your Tessaro was disconnected during the import. Nothing was imported."
+            const done = "Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported."
+            const after = "Your Tessaro was disconnected once the import had finished: your settings were imported."
+            const made = " The view-only device was created; the lock screen lists it."
+            const notMade = " No view-only device was created."
+            const unknown = " Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked."
+            const copy = {id: 7, viewOnly: true, userData: "Copy"}
             return [
-                {tag: "imported", err: TSInfo.EC_NO_ERROR, before: false,
-                 body: "Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported."},
-                {tag: "failed", err: TSInfo.EC_WRONG_DATA, before: false,
-                 body: "Your Tessaro was disconnected during the import. Nothing was imported."},
-                {tag: "pulled out as Continue is pressed", before: true,
-                 body: "Your Tessaro was disconnected during the import. Nothing was imported."}
+                {tag: "imported", err: TSInfo.EC_NO_ERROR, when: "running", body: done},
+                {tag: "failed", err: TSInfo.EC_WRONG_DATA, when: "running", body: nothing},
+                {tag: "pulled out as Continue is pressed", when: "continue", body: nothing},
+                {tag: "view-only device imported, listed", wallets: true, err: TSInfo.EC_NO_ERROR, when: "running",
+                 listed: [copy], body: done + made},
+                {tag: "view-only device imported, not listed", wallets: true, err: TSInfo.EC_NO_ERROR, when: "running",
+                 body: done + unknown},
+                {tag: "view-only device failed, none left", wallets: true, err: TSInfo.EC_WRONG_DATA, when: "running",
+                 body: nothing + notMade},
+                {tag: "view-only device failed, one left listed", wallets: true, err: TSInfo.EC_WRONG_DATA,
+                 when: "running", listed: [copy], body: nothing + unknown},
+                {tag: "pulled out as the password popup goes, the page gone", wallets: true, when: "password",
+                 body: nothing + notMade},
+                {tag: "pulled out as the password popup goes", wallets: true, when: "password", pageKept: true,
+                 body: nothing + notMade},
+                {tag: "pulled out on the outcome shown", wallets: true, err: TSInfo.EC_NO_ERROR, when: "shown",
+                 listed: [copy], body: after + made}
             ]
         }
 
         function test_deviceRemoved(data) {
-            chooseJson({preferences: {a: 1}})
-            if (data.before)
+            TSDevices.setRows([])
+            const json = data.wallets ? allKinds() : {preferences: {a: 1}}
+            chooseJson(json)
+            if (!data.wallets)
+                compare(part(page, "wallets").checked, false)
+            if (data.when === "continue")
                 TSDevices.currentRemoved()
             click(part(page, "toFile"))
-            if (data.before) {
+            if (data.wallets) {
+                waitUp(pin, "the password popup")
+                part(pin, "newPasswordField").changeValueTo("new password")
+                part(pin, "passwordConfirmField").changeValueTo("new password")
+                click(part(part(pin, "confirm"), "actionButton"))
+                if (data.when === "password") {
+                    // The removal and the lock, as the popup goes.
+                    TSDevices.currentRemoved()
+                    if (!data.pageKept) {
+                        page.destroy()
+                        page = null
+                    }
+                }
+                tryVerify(function () { return !pin.visible }, 90000, "the password popup to go")
+            }
+            if (data.when === "continue" || data.when === "password") {
                 compare(TSApplication.callsOf("importDeviceData").length, 0)
             } else {
                 compare(TSApplication.callsOf("importDeviceData").length, 1)
-                TSDevices.currentRemoved()
-                page.destroy()
-                page = null
+                if (data.when === "running") {
+                    TSDevices.currentRemoved()
+                    page.destroy()
+                    page = null
+                }
+                TSDevices.setRows(data.listed || [])
                 TSApplication.deviceDataImported(data.err)
+                if (data.when === "shown") {
+                    compare(part(page, "page3Text").text, "Your settings were imported successfully!")
+                    wait(5 * delayMs)
+                    verify(!alert.visible)
+                    TSDevices.currentRemoved()
+                }
             }
             waitUp(alert, "the note")
             compare(alert.titleText, "Device disconnected")
@@ -344,10 +394,12 @@ Item {
             compare(alert.surviveDisconnect, true)
             click(part(alert, "confirmButton"))
             waitGone(alert, "the note")
-            // Told once: a later import's answer is the page's own again.
+            // Told once: a later import's answer, or removal, is no one's.
             TSApplication.deviceDataImported(TSInfo.EC_NO_ERROR)
+            TSDevices.currentRemoved()
             wait(5 * delayMs)
             verify(!alert.visible && !Globals.popupActive)
+            TSDevices.setRows([])
         }
 
         // Success: the text, no button, and the preferences read again.

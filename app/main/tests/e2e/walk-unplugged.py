@@ -20,7 +20,11 @@ request, and receives no firmware. The device's own commands, pulled out as
 each reaches it: a format of the card, a restore from it, a wallet's
 verification and its erasure (the wallet stays listed), a change of the
 global password and PIN; each note says whether the work was done, not done,
-or cannot be known, and what to check. Each screen is kept as a PNG in the
+or cannot be known, and what to check. A settings import of a file with the
+view-only device: the device goes as the new password's popup goes, and
+nothing is imported, no view-only device made; or once the import has
+finished, and the note tells that the settings were imported and the
+view-only device, listed, was made. Each screen is kept as a PNG in the
 picture folder.
 """
 
@@ -41,6 +45,10 @@ BACKUP_TOLD = ("Your Tessaro was disconnected during the backup. The backup was 
                "your Tessaro is connected and unlocked.")
 EXPORT_TOLD = "Your Tessaro was disconnected during the export. No settings file was saved."
 IMPORT_TOLD = "Your Tessaro was disconnected during the import. Nothing was imported."
+NO_COPY_TOLD = "No view-only device was created."
+IMPORTED_TOLD = "Your Tessaro was disconnected once the import had finished: your settings were imported."
+COPY_TOLD = "The view-only device was created; the lock screen lists it."
+VIEW_ONLY_PASSWORD = "pulled view only"
 PIN_TOLD = ("Your Tessaro was disconnected during the change of its global password and PIN, so whether they changed "
             "cannot be known. Plug it in and unlock it with the old password and PIN; if they are refused, with the new "
             "ones. If wallets are missing once it is unlocked, restore them from your backup.")
@@ -80,26 +88,27 @@ class UnpluggedWalk(ProgramWalk):
     def form_shown(self):
         return self.ev("Globals.popups['newWallet'].visible")
 
-    def told(self, body, picture, zooms=None):
+    def told(self, body, picture, zooms=None, raw=False):
         """The one note of the removal, over the lock screen, its picture
         kept (at the text zooms given, the walk's when None); closed with
-        OK, after which no popup is up."""
+        OK, after which no popup is up. `raw`: the body as shown, already
+        translated."""
         self.d.wait(lambda: self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1,
                     timeout=60, what="the lock screen")
         h = self.wait_popup("PopupAlertGeneric", title=DISCONNECTED, timeout=60)
         shown = self.ev("Globals.currentPopup.thisObj.bodyText")
-        check(shown == self.tr(body), f"the note reads {shown!r}")
+        check(shown == (body if raw else self.tr(body)), f"the note reads {shown!r}")
         check(self.d.get(self.d.find("lockScreen", visibleOnly=False), "visible"), "the lock screen is not shown")
         self.shot(picture, zooms=zooms)
         self.press("confirmButton", within=h)
         self.wait_no_popup()
 
-    def only_told(self, record, body):
+    def only_told(self, record, body, raw=False):
         """What the road's record shows: the note once, no failure the
         vanished device answered, and no new-wallet form."""
         recorded = self.end_record(record)
         shown = recorded["shown"]
-        note = self.tr(DISCONNECTED) + ": " + self.tr(body)
+        note = self.tr(DISCONNECTED) + ": " + (body if raw else self.tr(body))
         check([line for line in shown if line.startswith(self.tr(DISCONNECTED))] == [note],
               f"the note is not told once: {shown}")
         failures = [self.tr(t) + ":" for t in ("ERROR", "Backup Failed", "Update failed")]
@@ -387,6 +396,115 @@ class UnpluggedWalk(ProgramWalk):
         check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
               "the file's preference was imported")
 
+    def view_only_rows(self):
+        """The names of the view-only devices listed."""
+        return self.ev("""(function () {
+            const names = []
+            for (let i = 0; i < TSDevices.rowCount(); ++i)
+                if (TSDevices.dataFromRow(i, "viewOnly") === true)
+                    names.push(String(TSDevices.dataFromRow(i, "userData")))
+            return names })()""")
+
+    def device_file(self):
+        """A settings file of the preferences and the view-only device, made
+        by the program; the preference is switched after it, as
+        settings_file does."""
+        path = os.path.join(self.root, "unplugged-device.tsrSettings")
+        made = self.ev("""(function () {
+            const record = Qt.createQmlObject('import QtQml; QtObject { property bool done: false }',
+                                              Globals.mainWindow, "madeRecord")
+            const finished = function (err, data) {
+                TSApplication.deviceDataFinished.disconnect(finished)
+                record.done = err === TSInfo.EC_NO_ERROR && TSApplication.writeToFile(%s, data)
+            }
+            TSApplication.deviceDataFinished.connect(finished)
+            TSApplication.generateDeviceData(TSInfo.MDDT_PreferencesData | TSInfo.MDDT_WalletData)
+            return record })()""" % repr("file://" + path))
+        self.d.wait(lambda: self.d.get(made, "done"), timeout=60, what="the settings file")
+        self.preference = not self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")')
+        check(self.ev('TSSettings.writeSetting("AppSettings.ShowEmptyCurrencies", %s)'
+                      % json.dumps(self.preference)) is not False, "the preference could not be switched")
+        return path
+
+    def hold_hide_until_removal(self, popup):
+        """The popup, once confirmed, goes on to its confirm's callback only
+        after the program has heard of the device's removal: the removal
+        lands while the popup goes, however busy the machine."""
+        self.ev("""(function () {
+            const popup = target
+            let going = null
+            for (let i = 0; i < popup.data.length; ++i) {
+                if (popup.data[i].hasOwnProperty("action") && popup.data[i].hasOwnProperty("interval"))
+                    going = popup.data[i]
+            }
+            const hidden = function () {
+                if (popup.state !== "Hidden")
+                    return
+                popup.stateChanged.disconnect(hidden)
+                // The hide starts its timer once its state is set.
+                Qt.callLater(function () { going.stop() })
+                const heard = function (change) {
+                    if (change !== TSInfo.DCC_Removed)
+                        return
+                    TSDevices.deviceConnectionChange.disconnect(heard)
+                    going.start()
+                }
+                TSDevices.deviceConnectionChange.connect(heard)
+            }
+            popup.stateChanged.connect(hidden)
+            return true })()""", handle=popup)
+
+    def import_password(self, path):
+        """The import of the file with the view-only device, its new
+        password typed twice: the password popup."""
+        self.open_settings("backupMenu", "entryImport")
+        self.d.click(self.d.wait_find("leftButton"))
+        dialog = self.d.find("fileDialogOpenFile", visibleOnly=False)
+        self.d.wait_find("fileDialogListView")
+        self.pick_in_dialog(dialog, path, "selectedFile")
+        self.d.call(dialog, "accept")
+        self.d.wait(lambda: self.d.find_all("pref"), what="the kinds the file holds")
+        check(self.d.get(self.d.wait_find("wallets"), "checked"), "the view-only device is not chosen")
+        self.d.click(self.d.wait_find("toFile"))
+        h = self.wait_popup("PopupNewGlobalPin", title="New password")
+        for name in ("newPasswordField", "passwordConfirmField"):
+            self.d.click(self.d.wait_find("searchField", within=self.d.wait_find(name, within=h)))
+            self.d.type(VIEW_ONLY_PASSWORD)
+        return h
+
+    def import_device_unplugged(self, path):
+        """The import of a file with the view-only device, the device pulled
+        out after the new password's confirm: as the confirm lands with the
+        removal, nothing is imported and no view-only device made; once the
+        import has finished, the note tells it finished and that the
+        view-only device, listed, was made."""
+        record = self.start_record()
+        h = self.import_password(path)
+        self.hold_hide_until_removal(h)
+        self.press("confirm", within=h)
+        with self.fault("the device pulled out as the new password is confirmed"):
+            self.p.sim.unplug(self.p.device)
+            self.told(self.tr(IMPORT_TOLD) + " " + self.tr(NO_COPY_TOLD), "import-device-unplugged", raw=True)
+            check(self.view_only_rows() == [], f"a view-only device was made: {self.view_only_rows()}")
+            self.plug_and_unlock("import-device-again")
+        self.only_told(record, self.tr(IMPORT_TOLD) + " " + self.tr(NO_COPY_TOLD), raw=True)
+        check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is self.preference,
+              "the file's preference was imported")
+        name = self.selected_name()
+        record = self.start_record()
+        h = self.import_password(path)
+        self.press("confirm", within=h)
+        done = self.tr("Your settings were imported successfully!")
+        self.d.wait(lambda: [t for t in self.d.find_all("page3Text") if self.d.get(t, "text") == done],
+                    timeout=60, what="the import's end")
+        with self.fault("the device pulled out once the import has finished"):
+            self.p.sim.unplug(self.p.device)
+            self.told(self.tr(IMPORTED_TOLD) + " " + self.tr(COPY_TOLD), "import-device-finished", raw=True)
+            check(self.view_only_rows() == [name], f"the view-only devices listed: {self.view_only_rows()}")
+        self.only_told(record, self.tr(IMPORTED_TOLD) + " " + self.tr(COPY_TOLD), raw=True)
+        check(self.ev('TSSettings.readSetting("AppSettings.ShowEmptyCurrencies")') is not self.preference,
+              "the file's preference was not imported")
+
     def export_unplugged(self):
         record = self.start_record()
         self.open_settings("backupMenu", "entryExport")
@@ -426,6 +544,8 @@ class UnpluggedWalk(ProgramWalk):
         self.export_unplugged()
         self.firmware_unplugged()
         self.device_commands_unplugged()
+        # Last: the view-only device it makes is listed from then on.
+        self.import_device_unplugged(self.device_file())
         self.p.end()
 
 

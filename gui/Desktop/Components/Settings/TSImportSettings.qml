@@ -408,22 +408,41 @@ Item {
         property bool importing: false
         property bool deviceLeft: false
         property bool deviceGone: false
-        readonly property string nothingImportedText:
-            qsTr("Your Tessaro was disconnected during the import. Nothing was imported.")
 
-        function startImport(password) {
-            // Asked for as the device went, the lock screen still sliding in
-            // over the page: nothing of the unlocked program starts.
-            if (buttonBar.deviceGone) {
-                Globals.tellDeviceDisconnected(buttonBar.nothingImportedText)
-                root.page = 0
-                return
+        // Starts the import of the kinds ticked now, with the view-only
+        // device's new password when it is among them: made as Continue is
+        // pressed, and called then or once the password popup has gone, when
+        // the page may have gone too (the device pulled out meanwhile, the
+        // lock taking the page away). It reaches the page only through
+        // Globals, which tells, once the import's outcome is known, what
+        // became of it when the device goes before the user has seen it.
+        function starter() {
+            const page = root
+            const bar = buttonBar
+            const data = root._data
+            const kinds = buttonBar.checkedMask()
+            const texts = {
+                nothing: qsTr("Your Tessaro was disconnected during the import. Nothing was imported."),
+                done: qsTr("Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported."),
+                after: qsTr("Your Tessaro was disconnected once the import had finished: your settings were imported."),
+                made: qsTr("The view-only device was created; the lock screen lists it."),
+                notMade: qsTr("No view-only device was created."),
+                unknown: qsTr("Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.")
             }
-            buttonBar.importing = true
-            buttonBar.deviceLeft = false
-            root.page3Text = qsTr("Importing data... please wait!")
-            root.page = 3
-            TSApplication.importDeviceData(root._data, buttonBar.checkedMask(), "deviceSnapShot", password)
+            return function (password) {
+                // Asked for as the device went, the lock screen still
+                // sliding in over the page: nothing of the unlocked program
+                // starts.
+                if (!Globals.importSettings(page, bar.deviceGone === true, data, kinds, password, texts)) {
+                    if (Globals._settingsImportPage)
+                        page.page = 0
+                    return
+                }
+                bar.importing = true
+                bar.deviceLeft = false
+                page.page3Text = qsTr("Importing data... please wait!")
+                page.page = 3
+            }
         }
 
         PopupStandardButton {
@@ -437,8 +456,9 @@ Item {
             btnDisabled: !(pref.checked || tokens.checked || nets.checked || wallets.checked || shCurs.checked)
             disabledTooltip: noData ? qsTr("No suitable data detected") : qsTr("Select at leat one setting type to import")
             onClicked: {
+                const start = buttonBar.starter()
                 if (!wallets.checked) {
-                    buttonBar.startImport(null)
+                    start(null)
                     return
                 }
                 Globals.popupGeneric("newGlobalPin", {
@@ -447,7 +467,7 @@ Item {
                     query: {oldPasswordEmpty: true, isForReadOnly: true},
                     titleText: qsTr("New password"),
                     bodyText: qsTr("Enter your new password for View only device. This password will be used to unlock your View only device."),
-                    confirmCallback: function (password, passedQuery) { buttonBar.startImport(password) },
+                    confirmCallback: function (password, passedQuery) { start(password) },
                     closeCallback: function () { root.page = 0 }
                 })
             }
@@ -481,17 +501,12 @@ Item {
 
         // The device was pulled out while the import runs: the import goes
         // on without it, and its end is told over the lock screen, which
-        // takes this page away.
+        // takes this page away (Globals.importSettings).
         Connections {
             target: TSDevices
             function onCurrentRemoved() {
                 buttonBar.deviceGone = true
-                if (!buttonBar.importing || buttonBar.deviceLeft)
-                    return
-                buttonBar.deviceLeft = true
-                Globals.tellDeviceDisconnectedWhenDone(TSApplication.deviceDataImported,
-                    qsTr("Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported."),
-                    buttonBar.nothingImportedText)
+                buttonBar.deviceLeft = buttonBar.importing
             }
         }
 
