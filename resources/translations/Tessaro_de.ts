@@ -5477,6 +5477,22 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>Ihr Tessaro wurde während des Imports getrennt. Der Import wurde trotzdem abgeschlossen: Ihre Einstellungen wurden importiert.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>Ihr Tessaro wurde getrennt, nachdem der Import abgeschlossen war: Ihre Einstellungen wurden importiert.</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>Das Nur-Ansicht-Gerät wurde erstellt; der Sperrbildschirm führt es auf.</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>Es wurde kein Nur-Ansicht-Gerät erstellt.</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>Ob das Nur-Ansicht-Gerät erstellt wurde, lässt sich nicht feststellen: Wenn der Sperrbildschirm es nicht aufführt, importieren Sie die Datei erneut, sobald Ihr Tessaro verbunden und entsperrt ist.</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>

@@ -5477,6 +5477,22 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>Your Tessaro was disconnected once the import had finished: your settings were imported.</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>The view-only device was created; the lock screen lists it.</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>No view-only device was created.</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>

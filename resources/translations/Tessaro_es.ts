@@ -5477,6 +5477,22 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>Tu Tessaro se ha desconectado durante la importación. Aun así, la importación ha terminado: tus ajustes se han importado.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>Tu Tessaro se ha desconectado una vez terminada la importación: tus ajustes se han importado.</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>Se ha creado el dispositivo de solo lectura; la pantalla de bloqueo lo muestra.</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>No se ha creado ningún dispositivo de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>No se puede saber si se ha creado el dispositivo de solo lectura: si la pantalla de bloqueo no lo muestra, vuelve a importar el archivo cuando tu Tessaro esté conectado y desbloqueado.</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>

@@ -5477,6 +5477,22 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>Votre Tessaro a été déconnecté pendant l&apos;importation. L&apos;importation s&apos;est tout de même terminée&#xa0;: vos paramètres ont été importés.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>Votre Tessaro a été déconnecté une fois l&apos;importation terminée : vos paramètres ont été importés.</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>L&apos;appareil en lecture seule a été créé ; l&apos;écran de verrouillage l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>Aucun appareil en lecture seule n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>Impossible de savoir si l&apos;appareil en lecture seule a été créé : si l&apos;écran de verrouillage ne l&apos;affiche pas, importez de nouveau le fichier une fois votre Tessaro connecté et déverrouillé.</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>

@@ -5484,6 +5484,22 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>Vaš je Tessaro odspojen tijekom uvoza. Uvoz je ipak dovršen: vaše su postavke uvezene.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>Vaš je Tessaro odspojen nakon što je uvoz završio: vaše su postavke uvezene.</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>Uređaj samo za pregled je izrađen; zaslon zaključavanja ga prikazuje.</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>Nije izrađen nijedan uređaj samo za pregled.</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>Ne može se znati je li uređaj samo za pregled izrađen: ako ga zaslon zaključavanja ne prikazuje, ponovno uvezite datoteku kad Tessaro bude spojen i otključan.</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>

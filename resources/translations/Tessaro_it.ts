@@ -5477,6 +5477,22 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>Il tuo Tessaro è stato scollegato durante l&apos;importazione. L&apos;importazione è comunque terminata: le impostazioni sono state importate.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>Il tuo Tessaro è stato scollegato dopo la fine dell&apos;importazione: le tue impostazioni sono state importate.</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>Il dispositivo in sola lettura è stato creato; la schermata di blocco lo elenca.</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>Non è stato creato alcun dispositivo in sola lettura.</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>Non si può sapere se il dispositivo in sola lettura sia stato creato: se la schermata di blocco non lo elenca, importa di nuovo il file quando il tuo Tessaro sarà collegato e sbloccato.</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>

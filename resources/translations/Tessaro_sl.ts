@@ -5491,6 +5491,22 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>Vaš Tessaro je bil med uvozom odklopljen. Uvoz se je kljub temu končal: vaše nastavitve so bile uvožene.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>Vaš Tessaro je bil odklopljen, ko je bil uvoz že končan: vaše nastavitve so bile uvožene.</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>Naprava samo za ogled je bila ustvarjena; zaklenjeni zaslon jo prikazuje.</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>Nobena naprava samo za ogled ni bila ustvarjena.</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>Ni mogoče vedeti, ali je bila naprava samo za ogled ustvarjena: če je zaklenjeni zaslon ne prikazuje, znova uvozite datoteko, ko bo Tessaro priklopljen in odklenjen.</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>

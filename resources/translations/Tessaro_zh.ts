@@ -5470,6 +5470,22 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Your Tessaro was disconnected during the import. The import finished all the same: your settings were imported.</source>
         <translation>您的 Tessaro 在导入过程中断开连接。导入仍已完成：您的设置已导入。</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected once the import had finished: your settings were imported.</source>
+        <translation>您的 Tessaro 在导入完成后断开连接：您的设置已导入。</translation>
+    </message>
+    <message>
+        <source>The view-only device was created; the lock screen lists it.</source>
+        <translation>仅查看设备已创建；锁定屏幕中列出了它。</translation>
+    </message>
+    <message>
+        <source>No view-only device was created.</source>
+        <translation>未创建仅查看设备。</translation>
+    </message>
+    <message>
+        <source>Whether the view-only device was created cannot be known: if the lock screen does not list it, import the file again once your Tessaro is connected and unlocked.</source>
+        <translation>无法确定仅查看设备是否已创建：如果锁定屏幕中未列出它，请在 Tessaro 连接并解锁后重新导入该文件。</translation>
+    </message>
 </context>
 <context>
     <name>TSLib</name>
