@@ -625,8 +625,7 @@ Item {
             compare(page().objectName, data.object)
             tryVerify(function () { return inside(focused(), page()) }, 5000,
                       "the page did not take the keyboard: " + focused())
-            verify(focused().activeFocusOnTab || focused() === findChild(page(), "mainBody"),
-                   "the page's keyboard is on " + focused())
+            verify(focused().activeFocusOnTab, "the page's keyboard is on " + focused() + ", no Tab stop")
             keyClick(Qt.Key_Escape)
             compare(focused(), area, "Escape did not give the keyboard back to the entry")
             // The pointer's opening leaves the keyboard where it is.
