@@ -14,6 +14,9 @@ MouseArea {
     property Item target: parent
     property string keyName: ""
     property int accessibleRole: Accessible.Button
+    // The ring's margin about the target: outside it by default, inside
+    // it (a positive margin) where what holds the target clips.
+    property real ringMargin: -3
 
     activeFocusOnTab: mouseArea.keyName !== ""
     Accessible.role: mouseArea.keyName !== "" ? mouseArea.accessibleRole : Accessible.NoRole
@@ -31,7 +34,7 @@ MouseArea {
 
     FocusRing {
         anchors.fill: parent
-        anchors.margins: -3
+        anchors.margins: mouseArea.ringMargin
         radius: 4
         visible: mouseArea.activeFocus && mouseArea.keyName !== ""
     }

@@ -35,6 +35,9 @@ Image {
     property Item _lazyLines: null
     // Accepted from callers; the menu does not use it.
     property bool loadOwer: true
+    // Given a name, the icon is a Tab stop of that name; Space or Return
+    // opens the menu with the keyboard on its first entry.
+    property alias keyName: backMa.keyName
 
     // Opens the menu as a click does, without the highlight; the position
     // is not used.
@@ -60,6 +63,20 @@ Image {
 
     onOpen: {
         _makeLines()
+        moreMenu.open()
+    }
+
+    // Opens the menu for the keyboard, which goes to its first entry and,
+    // when the menu closes, back to what had it. Placed as from a pointer
+    // on the icon.
+    function openByKeys() {
+        if (moreMenu.visible)
+            return
+        _makeLines()
+        const window = Globals.mainWindow
+        if (window)
+            curPos = moreButton.mapToItem(window.contentItem, 0, moreButton.height).y
+        moreMenu.takeKeys = true
         moreMenu.open()
     }
 
@@ -90,7 +107,12 @@ Image {
             if (window)
                 moreButton.curPos = backMa.mapToItem(window.contentItem, mouse.x, mouse.y).y
         }
-        onClicked: {
+        onClicked: (mouse) => {
+            // From the keyboard the click carries no mouse event.
+            if (!mouse) {
+                moreButton.openByKeys()
+                return
+            }
             moreButton._makeLines()
             moreMenu.open()
             moreButton.iconColor = Colors.menuMouseHover
@@ -101,6 +123,7 @@ Image {
         id: moreMenu
         objectName: "moreMenu"
         parent: moreButton
+        entryArrows: true
 
         panel.objectName: "rectangleMoreButtonBg"
         panel.radius: 5
@@ -121,7 +144,9 @@ Image {
         // Placed once per opening, from the pointer's last position over the
         // icon; entries that come or go later resize the menu in place.
         onAboutToShow: {
-            backMa.enabled = false
+            // Held enabled while it has the keyboard, which then comes back
+            // to it: a disabled item takes no keyboard.
+            backMa.enabled = backMa.activeFocus
             const totalHeight = moreButton.curPos + height
             if (moreButton.opensLeft)
                 x = moreButton.width - width

@@ -49,6 +49,49 @@ TSQuickPopup {
             back.forceActiveFocus(Qt.PopupFocusReason)
     }
 
+    // Opened from the keyboard (the opener sets takeKeys before each such
+    // opening), the menu takes it on its first entry; a pointer's opening
+    // leaves the keyboard where it is. With entryArrows, Up and Down go
+    // from entry to entry, round from the last to the first (the entries
+    // are its items that Tab would reach).
+    property bool takeKeys: false
+    property bool entryArrows: false
+    onOpened: {
+        if (popup.takeKeys)
+            popup.stepEntry(0)
+    }
+    onAboutToHide: popup.takeKeys = false
+
+    function _entries() {
+        const out = []
+        const walk = function (item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || !child.enabled)
+                    continue
+                if (child.activeFocusOnTab)
+                    out.push(child)
+                walk(child)
+            }
+        }
+        walk(panelRect)
+        return out
+    }
+
+    // Moves the keyboard `step` entries on from the one that has it (0:
+    // to the first); true when an entry took it.
+    function stepEntry(step) {
+        const entries = popup._entries()
+        if (entries.length === 0)
+            return false
+        const window = popup.parent ? popup.parent.Window.window : null
+        const at = step === 0 || !window ? -1 : entries.indexOf(window.activeFocusItem)
+        const next = at < 0 ? (step < 0 ? entries.length - 1 : 0)
+                            : (at + step + entries.length) % entries.length
+        entries[next].forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     // The menu's own item holds its content and background.
     function _contains(item) {
         const own = popup.contentItem ? popup.contentItem.parent : null
@@ -62,6 +105,8 @@ TSQuickPopup {
     Rectangle {
         id: panelRect
         radius: 5
+        Keys.onUpPressed: function (event) { event.accepted = popup.entryArrows && popup.stepEntry(-1) }
+        Keys.onDownPressed: function (event) { event.accepted = popup.entryArrows && popup.stepEntry(1) }
         // Scaled down with the window, the panel is drawn through a
         // smoothed texture: the system's text, scaled as it stands, is
         // sampled to the nearest pixel and loses thin strokes.

@@ -39,6 +39,27 @@ TSButton {
     opacity: 1
 
     onClicked: root.activated()
+
+    // A line of its open menu takes the keyboard as the lines a pointer
+    // reaches: Space or Return choose it, a ring shows it, and a screen
+    // reader reads it as a menu entry by its text.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: Globals.unfilterHTMLUserInput(root.text.replace(/<[^>]*>/g, ""))
+    Accessible.focusable: true
+    Accessible.onPressAction: root.forceClick()
+    Keys.onPressed: function (event) {
+        if (Globals.takePressKey(event))
+            root.forceClick()
+    }
+
+    FocusRing {
+        x: 0
+        width: root.parent && root.parent.parent ? root.parent.parent.width : root.width
+        height: root.height
+        radius: 5
+        visible: root.activeFocus
+    }
     onContainsMouseChanged: {
         if (root.containsMouse)
             root.mouseOver()

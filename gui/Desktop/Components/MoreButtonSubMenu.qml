@@ -44,9 +44,19 @@ MoreButtonMenuButton {
 
     // These run after the line's own reactions: activated() and
     // mouseOver() / mouseOut() come first.
+    // Chosen by the keyboard, the nested menu takes it on its first line,
+    // and gives it back to this line when it closes; Right opens it too.
     onClicked: {
-        if (osnova.enabled)
+        if (osnova.enabled) {
+            popup.takeKeys = osnova.activeFocus
             popup.open()
+        }
+    }
+    Keys.onRightPressed: function (event) {
+        if (osnova.enabled && !popup.visible) {
+            popup.takeKeys = true
+            popup.open()
+        }
     }
     onContainsMouseChanged: {
         if (popup.visible && (popUPmouseArea.containsMouse || osnova.containsMouse))
@@ -62,6 +72,7 @@ MoreButtonMenuButton {
     TSMenuPopup {
         id: popup
         objectName: "popup"
+        entryArrows: true
 
         // W: the line's own extent, in practice its fill across the menu, so
         // a menu opening to the right overlaps the last 5 % of the outer one.

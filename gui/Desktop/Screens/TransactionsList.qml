@@ -146,6 +146,7 @@ Rectangle {
             MakeClickable {
                 id: maTop
                 objectName: "headerArea"
+                keyName: tt.text
                 onClicked: {
                     if (Globals.selectedWalletShowsTransactionHistory)
                         transactionsList.viewTransactionsClicked()
@@ -204,6 +205,9 @@ Rectangle {
             z: -1
             cacheBuffer: 360
             currentIndex: -1
+            // The row that Space or Return opened or closed, whose new form
+            // takes the keyboard; -1 for none.
+            property int keyRow: -1
             visible: Globals.selectedWalletType !== -1
             ScrollBar.vertical: TSScrollBar {}
             model: filteredTransactions
@@ -263,7 +267,13 @@ Rectangle {
                     active: true
                     sourceComponent: delegateLoader.model.index < 0 ? emptyComp
                                      : isExpanded ? extendedRow : normalRow
-                    onLoaded: item.modelData = delegateLoader.model
+                    onLoaded: {
+                        item.modelData = delegateLoader.model
+                        if (delegateLoader.model.index >= 0 && delegateLoader.model.index === transactionView.keyRow) {
+                            transactionView.keyRow = -1
+                            item.takeKeys()
+                        }
+                    }
                 }
             }
         }

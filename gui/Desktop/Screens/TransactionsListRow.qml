@@ -35,11 +35,25 @@ Rectangle {
                                                                                          : Globals.zero.number
     }
 
+    // The keyboard's place in the list as a row opens: the expanded row
+    // made in its stead takes it.
+    function takeKeys() {
+        ma2.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     MakeClickable {
         id: ma2
         objectName: "rowArea"
         z: 1
-        onClicked: del.view.currentIndex = del.modelData.index
+        // A Tab stop read by its amount and date; Space or Return expands it.
+        // Inside the row: the list clips at its edges.
+        ringMargin: 1
+        keyName: (temptext.text.replace(/<[^>]*>/g, "") + " " + datestamp.text).trim()
+        onClicked: (mouse) => {
+            if (!mouse)
+                del.view.keyRow = del.modelData.index
+            del.view.currentIndex = del.modelData.index
+        }
 
         Rectangle {
             id: hoverMarker

@@ -58,9 +58,32 @@ Rectangle {
         onClicked: del2.showDetails()
     }
 
+    // The keyboard's place in the list as the row closes: the collapsed
+    // row made in its stead takes it.
+    function takeKeys() {
+        collapseArea.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Shift+F10 or the Menu key opens the details, as a right click does.
+    Keys.onPressed: function (event) {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            event.accepted = true
+            del2.showDetails()
+        }
+    }
+
+    // A Tab stop read by the row's type; Space or Return collapses it.
     MakeClickable {
+        id: collapseArea
         objectName: "collapseArea"
-        onClicked: del2.view.currentIndex = -1
+        // Inside the row: the list clips at its edges.
+        ringMargin: 1
+        keyName: typeText.text.replace(/<[^>]*>/g, "")
+        onClicked: (mouse) => {
+            if (!mouse)
+                del2.view.keyRow = del2.modelData.index
+            del2.view.currentIndex = -1
+        }
     }
 
     Item {
@@ -92,6 +115,7 @@ Rectangle {
             }
 
             MonteText {
+                id: typeText
                 objectName: "typeText"
                 anchors.left: t1.right
                 anchors.leftMargin: 5
@@ -121,6 +145,7 @@ Rectangle {
                 MakeClickable {
                     id: ma3
                     objectName: "detailsArea"
+                    keyName: qsTr("Show Details")
                     anchors.margins: -10
                     propagateComposedEvents: false
                     onClicked: del2.showDetails()

@@ -206,6 +206,7 @@ Item {
                 MakeClickable {
                     id: pikiceClick
                     objectName: "pikiceClick"
+                    keyName: qsTr("Click here to view all transactions")
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -250,6 +251,7 @@ Item {
 
         MakeClickable {
             objectName: "rightArrowClick"
+            keyName: rightSideWindow.expandedRight ? qsTr("Hide transaction list") : qsTr("Show transaction list")
             onClicked: rightSideWindow.expandedRight = !rightSideWindow.expandedRight
         }
     }

@@ -167,6 +167,27 @@ Item {
             compare(backups(), [[device, TSInfo.BT_microSD, data.name]])
         }
 
+        // Tab reaches both tiles, read by their labels; Space or Return,
+        // which carry no pointer, start as a click does.
+        function test_tilesByKeys_data() {
+            return [
+                {tag: "card by Return", tile: "sdTile", name: "SD Card", key: Qt.Key_Return, popup: "inputGeneric",
+                 type: TSInfo.BT_microSD},
+                {tag: "paper by Space", tile: "paperTile", name: "PaperQR", key: Qt.Key_Space, popup: "saveQR",
+                 type: TSInfo.BT_host}
+            ]
+        }
+
+        function test_tilesByKeys(data) {
+            const area = findChild(part(page, data.tile), "clickArea")
+            compare(area.Accessible.name, data.name)
+            verify(area.activeFocusOnTab)
+            area.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(page.backupType, data.type)
+            verify(lastShow(data.popup), "no " + data.popup)
+        }
+
         // The paper tile: "saveQR" with a confirm callback only; Print
         // starts the host backup without a name.
         function test_paperPrint() {

@@ -121,6 +121,33 @@ ShellCase {
         }
     }
 
+    // The panel's toggles by keys: its arrow and, collapsed, its dots are
+    // Tab stops read by what they do; Return and Space do what a click does.
+    function test_rightPanelByKeys() {
+        start()
+        Globals.switchView("wallets")
+        Globals.selectedWalletShowsTransactionHistory = true
+        tryCompare(item("rightSideWindow"), "width", 328, 90000)
+        const arrow = item("rightArrowClick")
+        verify(arrow.activeFocusOnTab)
+        compare(arrow.Accessible.name, "Hide transaction list")
+        arrow.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(screen.expandedRight, false)
+        compare(arrow.Accessible.name, "Show transaction list")
+        tryCompare(item("rightSideWindow"), "width", 89, 90000)
+        const dots = item("pikiceClick")
+        verify(dots.visible && dots.activeFocusOnTab)
+        compare(dots.Accessible.name, "Click here to view all transactions")
+        dots.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(Globals.activeView, "transactions")
+        Globals.switchView("wallets")
+        arrow.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(screen.expandedRight, true)
+    }
+
     // The transaction panel's state is stored and comes back at the next
     // start; collapsed, its dots lead to the transactions view.
     function test_rightPanelStored() {

@@ -538,6 +538,104 @@ Item {
             compare(lastShow("alert"), null)
         }
 
+        // --- by keyboard ---
+
+        function focused() {
+            return top.Window.window.activeFocusItem
+        }
+
+        function inside(item, outer) {
+            for (let up = item; up; up = up.parent) {
+                if (up === outer)
+                    return true
+            }
+            return false
+        }
+
+        // The groups and the entries of the open one are Tab stops in
+        // reading order, named by their titles, before the page's own.
+        function test_menuTabOrder() {
+            const order = ["setingsMenu", "entryPreferences", "entryShowCurrencies", "entryUpdateSoftware",
+                           "entryResetAllWarnings", "entryCustomNetworks", "entryCustomTokens", "setingsMenu2",
+                           "backupMenu", "setingsMenu3", "setingsMenu4"]
+            const names = ["Application settings", "Preferences", "Show/Hide currencies", "Update software",
+                           "Reset all warnings", "Add/Modify custom networks", "Add/Modify custom tokens",
+                           "Device settings", "Back up & restore", "Licenses", "Help"]
+            findChild(part(order[0]), "ma").forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < order.length; ++i) {
+                if (i > 0)
+                    keyClick(Qt.Key_Tab)
+                const area = findChild(part(order[i]), "ma")
+                compare(focused(), area, "stop " + i + " " + order[i])
+                compare(area.Accessible.name, names[i])
+                compare(area.Accessible.role, Accessible.Button)
+            }
+            keyClick(Qt.Key_Tab)
+            verify(inside(focused(), page()), "Tab went from the menu to " + focused())
+        }
+
+        // Return on a group's title opens it, Tab reaches its entry, and
+        // Return there opens the entry's page with the keyboard on its
+        // first control, or leaves it on the entry where the entry asks a
+        // question or opens a link; Escape in the page gives it back, and
+        // a page opened by the pointer then leaves it there.
+        function test_entryByKeys_data() {
+            return [
+                {tag: "show/hide currencies", group: "setingsMenu", entry: "entryShowCurrencies", object: "showHidePage"},
+                {tag: "update software", group: "setingsMenu", entry: "entryUpdateSoftware", object: "updateSoftwarePage"},
+                {tag: "reset all warnings", group: "setingsMenu", entry: "entryResetAllWarnings", object: "", popup: "confirm"},
+                {tag: "custom networks", group: "setingsMenu", entry: "entryCustomNetworks", object: "customNetworksPage", advanced: true},
+                {tag: "custom tokens", group: "setingsMenu", entry: "entryCustomTokens", object: "customTokensPage", advanced: true},
+                {tag: "custom tokens, advanced off", group: "setingsMenu", entry: "entryCustomTokens", object: "warningPage"},
+                {tag: "view only mode", group: "setingsMenu2", entry: "entryViewOnly", object: "viewOnlyPage"},
+                {tag: "update firmware", group: "setingsMenu2", entry: "entryUpdateFirmware", object: "updateFirmwarePage"},
+                {tag: "back up device", group: "backupMenu", entry: "entryBackupDevice", object: "backupPage"},
+                {tag: "restore device", group: "backupMenu", entry: "entryRestoreDevice", object: "restorePage"},
+                {tag: "erase backups", group: "backupMenu", entry: "entryRemoveBackups", object: "removeBackupsPage"},
+                {tag: "export settings", group: "backupMenu", entry: "entryExport", object: "exportPage"},
+                {tag: "import settings", group: "backupMenu", entry: "entryImport", object: "importPage"},
+                {tag: "EULA", group: "setingsMenu3", entry: "entryEULA", object: "eulaPage"},
+                {tag: "licences", group: "setingsMenu3", entry: "entryLicences", object: "licencesPage"},
+                {tag: "help", group: "setingsMenu4", entry: "entryHelp", object: ""}
+            ]
+        }
+
+        function test_entryByKeys(data) {
+            AppSettings.advancedMode = !!data.advanced
+            const title = findChild(part(data.group), "ma")
+            title.forceActiveFocus(Qt.TabFocusReason)
+            if (!part(data.group).opened)
+                keyClick(Qt.Key_Return)
+            verify(part(data.group).opened, data.group + " did not open")
+            const area = findChild(part(data.entry), "ma")
+            for (let i = 0; i < 12 && focused() !== area; ++i)
+                keyClick(Qt.Key_Tab)
+            compare(focused(), area, "Tab never reached " + data.entry)
+            keyClick(Qt.Key_Return)
+            if (data.object === "") {
+                if (data.popup)
+                    verify(lastShow(data.popup), "no " + data.popup)
+                else
+                    compare(TestSupport.openedUrls(), [MakerConfig.helpPage])
+                wait(0)
+                compare(focused(), area, "the keyboard left the entry")
+                AppSettings.advancedMode = false
+                return
+            }
+            compare(page().objectName, data.object)
+            tryVerify(function () { return inside(focused(), page()) }, 5000,
+                      "the page did not take the keyboard: " + focused())
+            verify(focused().activeFocusOnTab, "the page's keyboard is on " + focused() + ", no Tab stop")
+            keyClick(Qt.Key_Escape)
+            compare(focused(), area, "Escape did not give the keyboard back to the entry")
+            // The pointer's opening leaves the keyboard where it is.
+            clickEntry(data.entry)
+            compare(page().objectName, data.object)
+            wait(0)
+            compare(focused(), area, "the pointer's opening took the keyboard")
+            AppSettings.advancedMode = false
+        }
+
         // --- header ---
 
         function test_header_data() {

@@ -189,6 +189,44 @@ Item {
             tryCompare(view.itemAtIndex(1), "height", 33, 90000)
         }
 
+        // By keys: the header and each row are Tab stops read by their
+        // texts; Return expands a row and Space collapses it, the keyboard
+        // staying on the row made in its stead; in the expanded row Tab
+        // reaches its details, and Shift+F10 or the Menu key opens them as
+        // a right click does.
+        function test_rowsByKeys() {
+            fixture.setHistory([{hash: "a", time: at(2)}, {hash: "b", time: at(1)}])
+            tryCompare(view, "count", 2, 90000)
+            TestSupport.waitForFrame(view)
+            const focused = function () { return root.Window.window.activeFocusItem }
+            const header = findChild(panel, "headerArea")
+            compare(header.Accessible.name, "Transaction List")
+            header.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            const first = findChild(rowAt(0), "rowArea")
+            compare(focused(), first)
+            verify(first.Accessible.name.indexOf(findChild(rowAt(0), "dateText").text) > 0, first.Accessible.name)
+            verify(first.Accessible.name.indexOf("<") < 0, first.Accessible.name)
+            keyClick(Qt.Key_Tab)
+            compare(focused(), findChild(rowAt(1), "rowArea"))
+            keyClick(Qt.Key_Return)
+            compare(view.currentIndex, 1)
+            tryCompare(root.Window.window, "activeFocusItem", findChild(rowAt(1), "collapseArea"))
+            keyClick(Qt.Key_Tab)
+            compare(focused(), findChild(rowAt(1), "detailsArea"))
+            compare(focused().Accessible.name, "Show Details")
+            keyClick(Qt.Key_Return)
+            compare(shown("transactionDetails").length, 1)
+            keyClick(Qt.Key_F10, Qt.ShiftModifier)
+            compare(shown("transactionDetails").length, 2)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Menu)
+            compare(shown("transactionDetails").length, 3)
+            keyClick(Qt.Key_Space)
+            compare(view.currentIndex, -1)
+            tryCompare(root.Window.window, "activeFocusItem", findChild(rowAt(1), "rowArea"))
+        }
+
         function test_rightClickOpensDetails() {
             fixture.setHistory([{hash: "abc", time: at(2), from: "1Mine", to: "1Other", description: "note",
                                  memo: "m", canSpeedup: true, fee: fixture.amount("300"),

@@ -23,8 +23,12 @@ wallet by the list's search and Return, the form's Confirm by Tab, the
 wallet password typed at once after Return arriving whole, the prompt's
 Send by Tab, the Success alert answered by Return with the keyboard back on
 Send; Receive's address, link and buttons are Tab stops in reading order
-and Ctrl+C copies the address. The licence scrolls by PageDown, End and
-Home from its answers.
+and Ctrl+C copies the address. There a wallet tile is reached by Tab,
+Shift+F10 and the Menu key open its menu with the keyboard in it, and
+Escape gives the keyboard back to the tile; in Settings Tab and Return
+open the Licenses group and its OSS licenses, whose page takes the
+keyboard, and Escape gives it back to the entry. The licence scrolls by
+PageDown, End and Home from its answers.
 
 On Wayland (program-walk.sh with TS_E2E_WAYLAND=1) the same keys reach the
 program through the compositor, whose window takes them at the X server;
@@ -200,6 +204,7 @@ class KeyboardWalk(Walk):
                     and self.ev("Globals.selectedWalletType") == 0, what="Bitcoin's wallets")
         self.send_by_keyboard()
         self.receive_by_keyboard()
+        self.tile_and_settings_page_by_keyboard()
         # Back on the portfolio: Sort By opens with Return, Tab reaches its
         # lines and Return sorts by one, Escape closes it with the keyboard
         # back on Sort By; a tile opens its currency with Return.
@@ -410,14 +415,104 @@ class KeyboardWalk(Walk):
         check(self.ev("AppSettings.loadSettingOrDefault('AppSettings.selectedLanguage', '')") == language,
               "an arrow in the language list changed the language")
 
-    def tab_to(self, name, what):
-        """Presses Tab until the item named `name` has the keyboard."""
+    def tile_and_settings_page_by_keyboard(self):
+        """From Bitcoin's wallets: Tab reaches a wallet tile, Shift+F10
+        opens its menu with the keyboard on an entry, Down moves it, Escape
+        closes the menu with the keyboard back on the tile, and the Menu key
+        opens it again; Return opens and closes a transaction row, the
+        keyboard staying on it. In Settings Tab reaches the Licenses group and its
+        OSS licenses, Return opens each and the page then has the keyboard;
+        Escape gives it back to the entry. Ends on the side menu's Receive,
+        where it began."""
+        check(self.ev("Globals.activeView") == "wallets", f"not on the wallets: {self.ev('Globals.activeView')}")
+        self.tab_to("wallets", "a wallet tile", limit=150)
+        self.pictures("keyboard-wallet-tile-focused")
+        opened = lambda: [self.d.get(m, "opened") for m in self.d.findAll("moreMenu", visibleOnly=False)]
+        check(True not in opened(), f"a menu stood open before Shift+F10: {opened()}")
+        for key in ("shift+F10", "Menu"):
+            self.keys(key)
+            self.d.wait(lambda: True in opened(), what=f"the wallet's menu to open by {key}")
+            self.settle_keys()
+            entry = self.focused()
+            check(entry[0] not in ("", "wallets"), f"{key}: the keyboard stayed at {entry}")
+            if key == "shift+F10":
+                self.pictures("keyboard-wallet-menu-entry-focused")
+                self.keys("Down")
+                self.settle_keys()
+                check(self.focused() != entry, f"Down left the keyboard on {entry}")
+            self.keys("Escape")
+            self.d.wait(lambda: True not in opened(), what="the wallet's menu to close")
+            self.settle_keys()
+            check(self.focused()[0] == "wallets", f"the keyboard did not come back to the tile: {self.focus_chain()}")
+        # The transaction panel's rows: Return opens one and closes it, the
+        # keyboard staying on the row.
+        self.tab_to("rowArea", "a transaction row", limit=150)
+        # Pictures once the list has given the row its height at each zoom
+        # (it slides to it).
+        row_stands = lambda: self.ev("""(function () {
+            const row = Globals.mainWindow.activeFocusItem.parent
+            return row.parent.parent.height === row.height })()""")
+        self.pictures("keyboard-transaction-row-focused", ready=row_stands)
+        self.keys("Return")
+        self.d.wait(lambda: self.focused()[0] == "collapseArea",
+                    what=lambda: f"the open row to have the keyboard ({self.focused()})")
+        self.pictures("keyboard-transaction-open-row-focused", ready=row_stands)
+        self.keys("Return")
+        self.d.wait(lambda: self.focused()[0] == "rowArea",
+                    what=lambda: f"the closed row to have the keyboard ({self.focused()})")
+        self.tab_to("s1", "the side menu's Settings", limit=150)
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "settings", what="the settings")
+        self.wait_settled()
+        self.tab_to("ma", "the Licenses group", within="setingsMenu3")
+        self.keys("Return")
+        self.d.wait(lambda: self.d.get(self.d.find("setingsMenu3"), "opened"), what="the Licenses group to open")
+        self.tab_to("ma", "OSS licenses", within="entryLicences")
+        self.pictures("keyboard-settings-licences-entry-focused")
+        self.keys("Return")
+        self.pictures("keyboard-settings-licences-page")
+        page = self.d.wait_find("licencesPage")
+        self.settle_keys()
+        self.d.wait(lambda: self.ev("""(function () {
+            for (let up = Globals.mainWindow.activeFocusItem; up; up = up.parent) {
+                if (up === target)
+                    return true
+            }
+            return false })()""", handle=page), what=lambda: f"the licences page to take the keyboard ({self.focus_chain()})")
+        print(f"the licences page has the keyboard on {self.focused()}")
+        self.keys("Escape")
+        self.settle_keys()
+        check(self.ev("Globals.mainWindow.activeFocusItem === target", handle=self.d.find("ma", within=self.d.find("entryLicences"))),
+              f"Escape did not give the keyboard back to OSS licenses: {self.focus_chain()}")
+        self.tab_to("third", "the side menu's Receive", limit=150)
+
+    def pictures(self, name, ready=None):
+        """The window at the text zooms 1 and 1.25, each once `ready`
+        holds, the zoom then the user's again."""
+        if not self.shots:
+            return
+        own = self.ev("Globals.pixelScaleFactor")
+        for zoom in (1, 1.25):
+            self.ev(f"Globals.pixelScaleFactor = {zoom}")
+            self.wait_settled()
+            self.settle_keys()
+            if ready:
+                self.d.wait(ready, what=f"{name} to stand at the zoom {zoom:g}")
+            self.d.grab(os.path.join(self.shots, f"{name}-zoom{zoom:g}.png"))
+        self.ev(f"Globals.pixelScaleFactor = {own}")
+        self.wait_settled()
+
+    def tab_to(self, name, what, limit=40, within=None):
+        """Presses Tab until the item named `name` (in the one named
+        `within`) has the keyboard."""
         seen = []
-        for _ in range(40):
+        wanted = self.d.find(name, within=self.d.find(within), visibleOnly=False) if within else None
+        for _ in range(limit):
             self.keys("Tab")
             self.settle_keys()
             seen.append(self.focused()[0])
-            if seen[-1] == name:
+            if seen[-1] == name and (wanted is None or self.ev(
+                    "Globals.mainWindow.activeFocusItem === target", handle=wanted)):
                 print(f"Tab to {what}: {seen}")
                 return
         check(False, f"Tab never reached {what}: {seen}")

@@ -29,6 +29,8 @@ Rectangle {
         id: clickArea
         objectName: "clickArea"
         z: 500
+        // A Tab stop by its label; Space or Return chooses it.
+        keyName: tile.indicatorText
         onClicked: tile.clicked()
     }
 

@@ -438,10 +438,13 @@ Item {
             id: clickArea
             objectName: "clickArea"
             z: 500
+            // A Tab stop by its label; Space or Return, which carry no
+            // pointer, choose it.
+            keyName: tile.label
             onClicked: function (mouse) {
                 // A click on the link opens the help and starts nothing.
-                const at = mapToItem(noteText, mouse.x, mouse.y)
-                const link = noteText.linkAt(at.x, at.y)
+                const at = mouse ? mapToItem(noteText, mouse.x, mouse.y) : null
+                const link = at ? noteText.linkAt(at.x, at.y) : ""
                 if (link !== "") {
                     noteText.linkActivated(link)
                     return

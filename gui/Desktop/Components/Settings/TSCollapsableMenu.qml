@@ -96,6 +96,8 @@ TSShadedRect {
         id: ma
         objectName: "ma"
         target: gumb
+        // A Tab stop by the group's title; Space or Return opens or closes it.
+        keyName: root.title
         enabled: root.collapsingEnabled
         onClicked: root.opened = !root.opened
     }

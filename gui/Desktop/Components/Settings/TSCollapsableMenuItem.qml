@@ -23,6 +23,13 @@ Rectangle {
 
     signal clicked()
 
+    // A Tab stop by its title, Space or Return clicking it: true while
+    // clicked() tells of such a click. takeKeys() gives it the keyboard.
+    property bool clickedByKeys: false
+    function takeKeys() {
+        ma.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     color: Colors.transparent
     width: parent ? parent.width - 20 : 0
     height: 51
@@ -71,11 +78,18 @@ Rectangle {
         id: ma
         objectName: "ma"
         target: root
+        keyName: root.title
+        // Inside the entry: its group draws its entries through a layer,
+        // which cut a ring round the entry to its top edge.
+        ringMargin: 1
         cursorShape: Qt.PointingHandCursor
         enabled: root.enabled
-        onClicked: {
+        // From the keyboard the click carries no mouse event.
+        onClicked: (mouse) => {
             Globals.deselectMenuItems(root.randID)
+            root.clickedByKeys = !mouse
             root.clicked()
+            root.clickedByKeys = false
         }
     }
 

@@ -23,6 +23,12 @@ Item {
     TSScrollView {
         id: mainBody
         objectName: "mainBody"
+        // A Tab stop of its own, with a ring while it has the keys that
+        // scroll it, read as the document it shows.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Document
+        Accessible.name: qsTr("EULA")
+        Accessible.focusable: true
         width: root.width
         height: root.height
         anchors.horizontalCenter: parent.horizontalCenter
@@ -39,6 +45,14 @@ Item {
                 mainBody.ScrollBar.vertical.increase()
             if (event.key === Qt.Key_PageUp)
                 mainBody.ScrollBar.vertical.decrease()
+        }
+
+        FocusRing {
+            parent: root
+            anchors.fill: parent
+            anchors.margins: -2
+            radius: 4
+            visible: mainBody.activeFocus
         }
 
         TSTextEdit {

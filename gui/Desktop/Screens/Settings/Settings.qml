@@ -151,6 +151,40 @@ Item {
         })
     }
 
+    // The entry that last opened a page: Escape in the page gives it the
+    // keyboard back.
+    property Item _pageEntry: null
+
+    // A page opened from the keyboard takes it on its first Tab stop,
+    // unless the page took it itself or a popup the entry opened has it.
+    function _enterPage() {
+        const page = root.currentPage
+        const window = root.Window.window
+        if (!page || !window || Globals.currentPopup)
+            return
+        for (let up = window.activeFocusItem; up; up = up.parent) {
+            if (up === page)
+                return
+        }
+        const first = root._firstStop(page)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    function _firstStop(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible || !child.enabled)
+                continue
+            if (child.activeFocusOnTab)
+                return child
+            const inner = root._firstStop(child)
+            if (inner)
+                return inner
+        }
+        return null
+    }
+
     function chooseCustom(type) {
         choose(AppSettings.advancedMode ? type : Settings.DialogType.Warning)
     }
@@ -739,6 +773,12 @@ Item {
                 id: pageHolder
                 objectName: "pageHolder"
                 anchors.fill: parent
+                Keys.onEscapePressed: function (event) {
+                    const entry = root._pageEntry
+                    event.accepted = !!entry && entry.visible
+                    if (event.accepted)
+                        entry.takeKeys()
+                }
             }
         }
     }
@@ -746,6 +786,7 @@ Item {
     // An entry of the menu: highlighted while its type is shown; a click
     // stores its type unless the entry has an action of its own.
     component SettingsEntry: TSCollapsableMenuItem {
+        id: settingsEntry
         property int value: Settings.DialogType.None
 
         width: parent ? parent.width : 0
@@ -755,7 +796,16 @@ Item {
         isActive: root.dialogType === value
         // An entry with an action of its own stores its type there.
         property var action: null
-        onClicked: action ? action(value) : root.choose(value)
+        onClicked: {
+            const byKeys = clickedByKeys
+            root._pageEntry = settingsEntry
+            if (action)
+                action(value)
+            else
+                root.choose(value)
+            if (byKeys)
+                Qt.callLater(root._enterPage)
+        }
     }
 
     Component {

@@ -54,6 +54,37 @@ TSShadedRect {
         return value === undefined || value === null ? "" : String(value)
     }
 
+    // The menu the icon at the top right opens: the full one or, where it
+    // shows, the reduced one.
+    readonly property TSMenuImage menu: moreButton.visible ? moreButton : sub
+
+    // In the round of Tab before its actions, read by the wallet's name
+    // and address: Shift+F10 or the Menu key, here or on any of its
+    // actions, opens the wallet's menu with the keyboard in it, as a right
+    // click does under the pointer, and the keyboard comes back when it
+    // closes.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.walletDescription
+    Accessible.description: root.displayName
+    Accessible.focusable: true
+    Keys.onPressed: function (event) {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            event.accepted = true
+            if (root.menu.visible)
+                root.menu.openByKeys()
+        }
+    }
+
+    // Inside the tile: the grid clips what lies outside its cells, and cut
+    // the ring's top and left edges off the first tile.
+    FocusRing {
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: root.radius - 1
+        visible: root.activeFocus
+    }
+
     // A right click anywhere on the tile opens the reduced menu where it
     // shows; the icons and texts above take the left button only.
     MouseArea {
@@ -165,6 +196,7 @@ TSShadedRect {
             anchors.topMargin: 10
             parentRef: root
             visible: !moreButton.visible
+            keyName: qsTr("Wallet menu")
         }
 
         WalletRevealMenu {
@@ -177,6 +209,7 @@ TSShadedRect {
             walletMenu: sub
             publicAddress: root.publicAddress
             visible: Globals.isEOS || Globals.currencyIsRemoved
+            keyName: qsTr("Wallet menu")
         }
 
         // A long name is cut at the tile's edge; its tooltip then holds the
@@ -241,6 +274,8 @@ TSShadedRect {
                 MakeClickable {
                     id: addressCopyToClipboardMouseArea
                     objectName: "addressCopyToClipboardMouseArea"
+                    // The address's one stop: the text beside it copies the same.
+                    keyName: Globals.isEOS ? qsTr("Copy account name") : qsTr("Copy address")
                     onClicked: WalletTexts.copyAddress(root, addressCopyTooltip)
                     onContainsMouseChanged: addressCopyTooltip.context = line3.iconHoverText
                 }
@@ -399,6 +434,7 @@ TSShadedRect {
                 MakeClickable {
                     id: sendMA
                     objectName: "sendMA"
+                    keyName: qsTr("SEND")
                     onClicked: {
                         if (root.sendEnabled)
                             root.walletClicked("send")
@@ -441,6 +477,7 @@ TSShadedRect {
                 MakeClickable {
                     id: exchangeButtonMA
                     objectName: "exchangeButtonMA"
+                    keyName: qsTr("TRADE")
                     property bool canClick: exc.tradingEnabled()
                     onClicked: {
                         if (canClick)
@@ -474,6 +511,7 @@ TSShadedRect {
                 MakeClickable {
                     id: receiveMA
                     objectName: "receiveMA"
+                    keyName: qsTr("RECEIVE")
                     onClicked: root.walletClicked("receive")
                 }
 
