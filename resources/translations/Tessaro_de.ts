@@ -5202,6 +5202,13 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">EULA</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5511,6 +5518,13 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>, but some records could not be read</source>
         <translation>, aber einige Einträge konnten nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">OSS-Lizenzen</translation>
     </message>
 </context>
 <context>
@@ -7136,6 +7150,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Click here to view all transactions</source>
         <translation>Hier klicken, um alle Transaktionen anzuzeigen</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>Transaktionsliste ausblenden</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>Transaktionsliste einblenden</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7261,6 +7283,18 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>RECEIVE</source>
         <translation>EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Wallet-Menü</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kontonamen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
     </message>
 </context>
 <context>

@@ -5202,6 +5202,13 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">EULA</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5511,6 +5518,13 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>, but some records could not be read</source>
         <translation>, but some records could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">OSS licenses</translation>
     </message>
 </context>
 <context>
@@ -7136,6 +7150,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Click here to view all transactions</source>
         <translation>Click here to view all transactions</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>Hide transaction list</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>Show transaction list</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7261,6 +7283,18 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>RECEIVE</source>
         <translation>RECEIVE</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Wallet menu</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copy account name</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copy address</translation>
     </message>
 </context>
 <context>

@@ -5202,6 +5202,13 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">EULA</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5511,6 +5518,13 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>, but some records could not be read</source>
         <translation>, pero algunos registros no se han podido leer</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">Licencias OSS</translation>
     </message>
 </context>
 <context>
@@ -7136,6 +7150,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Click here to view all transactions</source>
         <translation>Haz clic aquí para ver todas las transacciones</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>Ocultar la lista de transacciones</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>Mostrar la lista de transacciones</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7261,6 +7283,18 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>RECEIVE</source>
         <translation>RECIBIR</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menú del monedero</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copiar el nombre de la cuenta</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar la dirección</translation>
     </message>
 </context>
 <context>

@@ -5202,6 +5202,13 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">CLUF</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5511,6 +5518,13 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>, but some records could not be read</source>
         <translation>, mais certains enregistrements n&apos;ont pas pu être lus</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">Licences open source</translation>
     </message>
 </context>
 <context>
@@ -7136,6 +7150,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Click here to view all transactions</source>
         <translation>Cliquez ici pour voir toutes les transactions</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>Masquer la liste des transactions</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>Afficher la liste des transactions</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7261,6 +7283,18 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>RECEIVE</source>
         <translation>RECEVOIR</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menu du portefeuille</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copier le nom du compte</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
     </message>
 </context>
 <context>

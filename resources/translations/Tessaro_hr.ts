@@ -5209,6 +5209,13 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">EULA</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5518,6 +5525,13 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>, but some records could not be read</source>
         <translation>, ali neke zapise nije bilo moguće pročitati</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">OSS licencije</translation>
     </message>
 </context>
 <context>
@@ -7144,6 +7158,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Click here to view all transactions</source>
         <translation>Kliknite ovdje za prikaz svih transakcija</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>Sakrij popis transakcija</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>Prikaži popis transakcija</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7269,6 +7291,18 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>RECEIVE</source>
         <translation>PRIMI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Izbornik novčanika</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kopiraj naziv računa</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiraj adresu</translation>
     </message>
 </context>
 <context>

@@ -5202,6 +5202,13 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">EULA</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5511,6 +5518,13 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>, but some records could not be read</source>
         <translation>, ma alcuni record non sono stati letti</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">Licenze OSS</translation>
     </message>
 </context>
 <context>
@@ -7136,6 +7150,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Click here to view all transactions</source>
         <translation>Fai clic qui per vedere tutte le transazioni</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>Nascondi l&apos;elenco delle transazioni</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>Mostra l&apos;elenco delle transazioni</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7261,6 +7283,18 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>RECEIVE</source>
         <translation>RICEVI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menu del portafoglio</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copia il nome dell&apos;account</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia l&apos;indirizzo</translation>
     </message>
 </context>
 <context>

@@ -5216,6 +5216,13 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">EULA</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5525,6 +5532,13 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>, but some records could not be read</source>
         <translation>, vendar nekaterih zapisov ni bilo mogoče prebrati</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">Odprtokodne licence</translation>
     </message>
 </context>
 <context>
@@ -7152,6 +7166,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Click here to view all transactions</source>
         <translation>Kliknite tukaj za prikaz vseh transakcij</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>Skrij seznam transakcij</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>Prikaži seznam transakcij</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7277,6 +7299,18 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>RECEIVE</source>
         <translation>PREJMI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Meni denarnice</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kopiraj ime računa</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiraj naslov</translation>
     </message>
 </context>
 <context>

@@ -5195,6 +5195,13 @@ Click &apos;%2&apos; to create a new wallet.</source>
     </message>
 </context>
 <context>
+    <name>TSEULA</name>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished">EULA</translation>
+    </message>
+</context>
+<context>
     <name>TSExportSettings</name>
     <message>
         <source>Please choose which settings do you wish to export:</source>
@@ -5504,6 +5511,13 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>, but some records could not be read</source>
         <translation>，但部分记录无法读取</translation>
+    </message>
+</context>
+<context>
+    <name>TSLicences</name>
+    <message>
+        <source>OSS licenses</source>
+        <translation type="unfinished">开源软件许可证</translation>
     </message>
 </context>
 <context>
@@ -7128,6 +7142,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Click here to view all transactions</source>
         <translation>点击此处查看所有交易</translation>
     </message>
+    <message>
+        <source>Hide transaction list</source>
+        <translation>隐藏交易列表</translation>
+    </message>
+    <message>
+        <source>Show transaction list</source>
+        <translation>显示交易列表</translation>
+    </message>
 </context>
 <context>
     <name>UnlockedScreen</name>
@@ -7253,6 +7275,18 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>RECEIVE</source>
         <translation>接收</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>钱包菜单</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>复制账户名称</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
     </message>
 </context>
 <context>
