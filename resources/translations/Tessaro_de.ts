@@ -5205,7 +5205,7 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">EULA</translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
@@ -5524,7 +5524,7 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">OSS-Lizenzen</translation>
+        <translation>OSS-Lizenzen</translation>
     </message>
 </context>
 <context>

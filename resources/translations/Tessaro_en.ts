@@ -5205,7 +5205,7 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">EULA</translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
@@ -5524,7 +5524,7 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">OSS licenses</translation>
+        <translation>OSS licenses</translation>
     </message>
 </context>
 <context>

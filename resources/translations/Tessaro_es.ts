@@ -5205,7 +5205,7 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">EULA</translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
@@ -5524,7 +5524,7 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">Licencias OSS</translation>
+        <translation>Licencias OSS</translation>
     </message>
 </context>
 <context>

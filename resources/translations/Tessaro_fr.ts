@@ -5205,7 +5205,7 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">CLUF</translation>
+        <translation>CLUF</translation>
     </message>
 </context>
 <context>
@@ -5524,7 +5524,7 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">Licences open source</translation>
+        <translation>Licences open source</translation>
     </message>
 </context>
 <context>

@@ -5212,7 +5212,7 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">EULA</translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
@@ -5531,7 +5531,7 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">OSS licencije</translation>
+        <translation>OSS licencije</translation>
     </message>
 </context>
 <context>

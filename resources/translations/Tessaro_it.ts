@@ -5205,7 +5205,7 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">EULA</translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
@@ -5524,7 +5524,7 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">Licenze OSS</translation>
+        <translation>Licenze OSS</translation>
     </message>
 </context>
 <context>

@@ -5219,7 +5219,7 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">EULA</translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
@@ -5538,7 +5538,7 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">Odprtokodne licence</translation>
+        <translation>Odprtokodne licence</translation>
     </message>
 </context>
 <context>

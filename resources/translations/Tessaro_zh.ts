@@ -5198,7 +5198,7 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <name>TSEULA</name>
     <message>
         <source>EULA</source>
-        <translation type="unfinished">EULA</translation>
+        <translation>EULA</translation>
     </message>
 </context>
 <context>
@@ -5517,7 +5517,7 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <name>TSLicences</name>
     <message>
         <source>OSS licenses</source>
-        <translation type="unfinished">开源软件许可证</translation>
+        <translation>开源软件许可证</translation>
     </message>
 </context>
 <context>
