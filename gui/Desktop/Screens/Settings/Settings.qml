@@ -453,12 +453,6 @@ Item {
         enabled: root.debugShortcuts
         onActivated: Colors.switchTheme()
     }
-    Shortcut {
-        objectName: "mobileExportShortcut"
-        sequence: "Alt+F8"
-        enabled: !Globals.isLocaked
-        onActivated: Globals.popupGeneric("exportWalletsMobile", {query: ""})
-    }
 
     ListModel {
         id: modelSrc
