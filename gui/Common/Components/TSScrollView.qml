@@ -71,11 +71,26 @@ TSQuickScrollView {
             flick.contentY = Math.min(lowest, Math.max(0, bottom - flick.height + control._revealMargin))
     }
 
+    function _revealFocused() {
+        const window = control.Window.window
+        if (window)
+            control._reveal(window.activeFocusItem)
+    }
+
     // Held by a property: a child would join the content, and a view with
     // more than one child no longer takes its content's size.
     readonly property Connections _focusFollower: Connections {
         target: control.Window.window
         enabled: control.visible
-        function onActiveFocusItemChanged() { control._reveal(control.Window.window.activeFocusItem) }
+        function onActiveFocusItemChanged() { control._revealFocused() }
+    }
+    // The page laid out again (a new text zoom, a row that comes or goes,
+    // a resized view) moves the control that has the keyboard with it: it
+    // stays in view, where the keys that still reach it are seen to act.
+    readonly property Connections _layoutFollower: Connections {
+        target: control.contentItem
+        enabled: control.visible
+        function onContentHeightChanged() { control._revealFocused() }
+        function onHeightChanged() { control._revealFocused() }
     }
 }
