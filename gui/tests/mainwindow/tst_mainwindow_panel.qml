@@ -62,6 +62,9 @@ ShellCase {
         screen.height = data.height
         Globals.pixelScaleFactor = data.zoom
         const panel = item("leftSideWindow")
+        // Laid out at the zoom before the keys go in.
+        tryCompare(panel, "width", Math.round(240 * data.zoom), 90000)
+        TestSupport.waitForFrame(panel)
         const window = panel.Window.window
         window.requestActivate()
         tryVerify(function () { return window.active }, 90000)
