@@ -84,9 +84,14 @@ TSQuickScrollView {
         const window = control.Window.window
         const item = window ? window.activeFocusItem : null
         control._reveal(item)
-        const reason = item ? item.focusReason : undefined
-        control._followed = reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason
-                || reason === Qt.ShortcutFocusReason ? item : null
+        control._followed = item && control._cameByKeys(item) ? item : null
+    }
+
+    // A control (and a text field) tells how it got the keyboard; a plain
+    // item tells nothing.
+    function _cameByKeys(taker) {
+        const reason = taker.focusReason
+        return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason
     }
 
     function _refollow() {
