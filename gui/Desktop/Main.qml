@@ -17,6 +17,9 @@ Window {
     // hides the window before it is destroyed, and the geometry written on
     // destruction must keep what the user left.
     property bool wasMaximized: false
+    // Wayland tells a client neither the desktop's panels nor the room its
+    // title bar takes: a screen's available area there is the whole output.
+    property bool roomUntold: Qt.platform.pluginName.startsWith("wayland")
     // The tray icon, made at the first tray message where the platform
     // module for it is installed and the desktop has a tray; null before and
     // otherwise (and then tray messages only raise the window).
@@ -349,7 +352,13 @@ Window {
         }
         const width = Math.min(r.width, room(screen.width, screen.desktopAvailableWidth))
         const height = Math.min(r.height, room(screen.height, screen.desktopAvailableHeight))
-        if (width < mainWindow.minimumWidth || height < mainWindow.minimumHeight) {
+        // One larger than the room, where the room is not told, is given
+        // what the compositor holds for a maximised window: the output less
+        // its panels and the window's title bar, which the whole output's
+        // size would push the window's bottom past.
+        const larger = width < r.width || height < r.height
+        if (width < mainWindow.minimumWidth || height < mainWindow.minimumHeight
+                || (larger && mainWindow.roomUntold)) {
             mainWindow.showMaximized()
             return
         }

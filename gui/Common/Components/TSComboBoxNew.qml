@@ -79,6 +79,8 @@ TSQuickComboBox {
                 return
             }
         }
+        if (event.key === Qt.Key_Space && !event.isAutoRepeat)
+            control.__spaceDown = true
         const arrow = event.key === Qt.Key_Up || event.key === Qt.Key_Down
         if (arrow || (event.key === Qt.Key_Space && !control.popup.visible))
             control.__byKeys = true
@@ -87,6 +89,20 @@ TSQuickComboBox {
         event.accepted = true
         control.popup.open()
     }
+    // The box opens its list when Space is let go. A Space pressed on
+    // another control that brought this box up (a menu entry opening the
+    // popup it sits in) is let go here: that release opens nothing.
+    property bool __spaceDown: false
+    Keys.onReleased: function (event) {
+        if (event.key !== Qt.Key_Space)
+            return
+        if (!control.__spaceDown)
+            event.accepted = true
+        else if (!event.isAutoRepeat)
+            control.__spaceDown = false
+    }
+    onActiveFocusChanged: if (!activeFocus) __spaceDown = false
+
     // The list is gone through by keys: the entry they highlight shows the
     // whole of a text cut short, as the one under the pointer does, which a
     // keyboard alone would never show. The pointer over an entry ends it.

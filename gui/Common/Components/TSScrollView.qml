@@ -55,6 +55,7 @@ TSQuickScrollView {
             inside = up === flick.contentItem
         if (!inside)
             return
+        control._revealing = true
         const top = item.mapToItem(flick.contentItem, 0, 0).y
         const bottom = top + item.height
         const lowest = Math.max(0, flick.contentHeight - flick.height)
@@ -63,12 +64,40 @@ TSQuickScrollView {
         if (bottom - top > flick.height) {
             if (bottom <= flick.contentY || top >= flick.contentY + flick.height)
                 flick.contentY = Math.min(lowest, Math.max(0, top))
+            control._revealing = false
             return
         }
         if (top < flick.contentY)
             flick.contentY = Math.max(0, top - control._revealMargin)
         else if (bottom > flick.contentY + flick.height)
             flick.contentY = Math.min(lowest, Math.max(0, bottom - flick.height + control._revealMargin))
+        control._revealing = false
+    }
+
+    // The control the keyboard went to by Tab (or a shortcut), until the
+    // view is scrolled otherwise (the wheel, the bar, a page showing its
+    // error); one the pointer put the keyboard in is not followed.
+    property Item _followed: null
+    property bool _revealing: false
+
+    function _revealFocused() {
+        const window = control.Window.window
+        const item = window ? window.activeFocusItem : null
+        control._reveal(item)
+        control._followed = item && control._cameByKeys(item) ? item : null
+    }
+
+    // A control (and a text field) tells how it got the keyboard; a plain
+    // item tells nothing.
+    function _cameByKeys(taker) {
+        const reason = taker.focusReason
+        return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason
+    }
+
+    function _refollow() {
+        const window = control.Window.window
+        if (window && control._followed && window.activeFocusItem === control._followed)
+            control._reveal(control._followed)
     }
 
     // Held by a property: a child would join the content, and a view with
@@ -76,6 +105,21 @@ TSQuickScrollView {
     readonly property Connections _focusFollower: Connections {
         target: control.Window.window
         enabled: control.visible
-        function onActiveFocusItemChanged() { control._reveal(control.Window.window.activeFocusItem) }
+        function onActiveFocusItemChanged() { control._revealFocused() }
+    }
+    // The page laid out again (a new text zoom, a row that comes or goes,
+    // a resized view) moves the control that has the keyboard with it: the
+    // one the view followed stays in view, where the keys that still reach
+    // it are seen to act. A view the user or the page scrolled elsewhere
+    // stays where it was put.
+    readonly property Connections _layoutFollower: Connections {
+        target: control.contentItem
+        enabled: control.visible
+        function onContentHeightChanged() { control._refollow() }
+        function onHeightChanged() { control._refollow() }
+        function onContentYChanged() {
+            if (!control._revealing)
+                control._followed = null
+        }
     }
 }

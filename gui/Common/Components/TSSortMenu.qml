@@ -63,7 +63,8 @@ Item {
     clip: false
 
     // In the round of Tab: Space or Return opens the panel as a click does,
-    // the panel then holding the keyboard for its entries until Escape.
+    // the panel then holding the keyboard for its entries until Escape, Up
+    // and Down going from one to the next.
     activeFocusOnTab: true
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: moreButton.btnText
@@ -224,6 +225,35 @@ Item {
                 spacing: 10
                 opacity: 1
                 layer.enabled: visible
+                // Holds the open menu's keyboard, so that Up and Down go
+                // through its entries from the opening on, as in any menu;
+                // Tab goes round them too.
+                focus: true
+
+                function step(by) {
+                    const entries = []
+                    let at = -1
+                    for (let i = 0; i < children.length; ++i) {
+                        const entry = children[i]
+                        if (!entry.visible || !entry.enabled || !entry.activeFocusOnTab)
+                            continue
+                        if (entry.activeFocus)
+                            at = entries.length
+                        entries.push(entry)
+                    }
+                    if (entries.length === 0)
+                        return
+                    const next = at < 0 ? (by > 0 ? 0 : entries.length - 1)
+                                        : Math.max(0, Math.min(entries.length - 1, at + by))
+                    entries[next].forceActiveFocus(Qt.TabFocusReason)
+                }
+
+                Keys.onPressed: function (event) {
+                    if (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down)
+                        return
+                    event.accepted = true
+                    step(event.key === Qt.Key_Down ? 1 : -1)
+                }
             }
         }
     }

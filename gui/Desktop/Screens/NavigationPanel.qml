@@ -151,112 +151,124 @@ Item {
         radius: 20
     }
 
-    Column {
-        id: zgornji
-        objectName: "zgornji"
-        x: 40
+    // The views and flows end above the status entries: where a large text
+    // zoom in a low window leaves them less room than they take, they
+    // scroll (and the one that has the keyboard comes into view) rather
+    // than run under "Backed up".
+    TSScrollView {
+        id: upperView
+        objectName: "upperView"
         y: 10
-        width: leftSideWindow.width - 40
-        height: leftSideWindow.height - spodnji.implicitHeight
+        // The active entry's highlight reaches past the panel's edge.
+        width: leftSideWindow.width + 10
+        height: Math.max(0, sredisnki.y - 10 - y)
+        clip: true
 
-        MenuItem {
-            objectName: "viewOnlyEntry"
-            title: qsTr("View only mode")
-            icon: "viewonly"
-            visible: Globals.isViewOnlyMode
-            textColor: Colors.yellow
-            hoverVisible: false
-            enabled: false
-            showText: leftSideWindow.expanded
-        }
-        Item {
-            width: 1
-            height: 20
-        }
-        MenuItem {
-            id: first
-            objectName: "first"
-            title: qsTr("Portfolio")
-            icon: "category"
-            uid: "portfolio"
-            showText: leftSideWindow.expanded
-            onClicked: {
-                first.isActive = true
-                leftSideWindow.switchView("portfolio")
+        Column {
+            id: zgornji
+            objectName: "zgornji"
+            x: 40
+            width: leftSideWindow.width - 40
+
+            MenuItem {
+                objectName: "viewOnlyEntry"
+                title: qsTr("View only mode")
+                icon: "viewonly"
+                visible: Globals.isViewOnlyMode
+                textColor: Colors.yellow
+                hoverVisible: false
+                enabled: false
+                showText: leftSideWindow.expanded
             }
-        }
-        MenuItem {
-            id: second
-            objectName: "second"
-            title: qsTr("Send")
-            icon: "cardsend"
-            visible: !Globals.isViewOnlyMode
-            showText: leftSideWindow.expanded
-            onClicked: leftSideWindow.currencyAndWallet("menuSend")
-        }
-        MenuItem {
-            id: third
-            objectName: "third"
-            title: qsTr("Receive")
-            icon: "cardreceive"
-            showText: leftSideWindow.expanded
-            onClicked: leftSideWindow.currencyAndWallet("menuReceive")
-        }
-        MenuItem {
-            id: fourth
-            objectName: "fourth"
-            title: qsTr("Buy")
-            icon: "buycrypto"
-            showText: leftSideWindow.expanded
-            onClicked: leftSideWindow.currencyAndWallet("menuBuy")
-        }
-        MenuItem {
-            id: fifth
-            objectName: "fifth"
-            title: qsTr("Exchange")
-            icon: "arrangehorizontal"
-            visible: !Globals.isViewOnlyMode
-            showText: leftSideWindow.expanded
-            onClicked: leftSideWindow.currencyAndWallet("menuExchange")
-        }
-        MenuItem {
-            id: sixth
-            objectName: "sixth"
-            title: qsTr("My NFTs")
-            icon: "sellcrypto"
-            showText: leftSideWindow.expanded
-            // The view is made at its first showing: shown first, then told.
-            onClicked: {
-                leftSideWindow.switchView("NTFs")
-                if (leftSideWindow.nftList)
-                    leftSideWindow.nftList.initDisplay(-1, "")
+            Item {
+                width: 1
+                height: 20
             }
-        }
-        MenuItem {
-            id: seventh
-            objectName: "seventh"
-            title: qsTr("Add wallet")
-            icon: "cardadd"
-            visible: !Globals.isViewOnlyMode
-            showText: leftSideWindow.expanded
-            onClicked: leftSideWindow.addWallet()
-        }
-        MenuItem {
-            id: wc
-            objectName: "wc"
-            title: qsTr("WalletConnect")
-            icon: "walletconnect"
-            visible: !Globals.isViewOnlyMode
-            showText: leftSideWindow.expanded
-            onClicked: leftSideWindow.walletConnect()
-        }
-        MenuItem {
-            id: ex
-            objectName: "ex"
-            title: qsTr("Export to mobile")
-            icon: "export"
-            showText: leftSideWindow.expanded
-            onClicked: leftSideWindow.openSettings(Settings.DialogType.Export)
+            MenuItem {
+                id: first
+                objectName: "first"
+                title: qsTr("Portfolio")
+                icon: "category"
+                uid: "portfolio"
+                showText: leftSideWindow.expanded
+                onClicked: {
+                    first.isActive = true
+                    leftSideWindow.switchView("portfolio")
+                }
+            }
+            MenuItem {
+                id: second
+                objectName: "second"
+                title: qsTr("Send")
+                icon: "cardsend"
+                visible: !Globals.isViewOnlyMode
+                showText: leftSideWindow.expanded
+                onClicked: leftSideWindow.currencyAndWallet("menuSend")
+            }
+            MenuItem {
+                id: third
+                objectName: "third"
+                title: qsTr("Receive")
+                icon: "cardreceive"
+                showText: leftSideWindow.expanded
+                onClicked: leftSideWindow.currencyAndWallet("menuReceive")
+            }
+            MenuItem {
+                id: fourth
+                objectName: "fourth"
+                title: qsTr("Buy")
+                icon: "buycrypto"
+                showText: leftSideWindow.expanded
+                onClicked: leftSideWindow.currencyAndWallet("menuBuy")
+            }
+            MenuItem {
+                id: fifth
+                objectName: "fifth"
+                title: qsTr("Exchange")
+                icon: "arrangehorizontal"
+                visible: !Globals.isViewOnlyMode
+                showText: leftSideWindow.expanded
+                onClicked: leftSideWindow.currencyAndWallet("menuExchange")
+            }
+            MenuItem {
+                id: sixth
+                objectName: "sixth"
+                title: qsTr("My NFTs")
+                icon: "sellcrypto"
+                showText: leftSideWindow.expanded
+                // The view is made at its first showing: shown first, then told.
+                onClicked: {
+                    leftSideWindow.switchView("NTFs")
+                    if (leftSideWindow.nftList)
+                        leftSideWindow.nftList.initDisplay(-1, "")
+                }
+            }
+            MenuItem {
+                id: seventh
+                objectName: "seventh"
+                title: qsTr("Add wallet")
+                icon: "cardadd"
+                visible: !Globals.isViewOnlyMode
+                showText: leftSideWindow.expanded
+                onClicked: leftSideWindow.addWallet()
+            }
+            MenuItem {
+                id: wc
+                objectName: "wc"
+                title: qsTr("WalletConnect")
+                icon: "walletconnect"
+                visible: !Globals.isViewOnlyMode
+                showText: leftSideWindow.expanded
+                onClicked: leftSideWindow.walletConnect()
+            }
+            MenuItem {
+                id: ex
+                objectName: "ex"
+                title: qsTr("Export to mobile")
+                icon: "export"
+                showText: leftSideWindow.expanded
+                onClicked: leftSideWindow.openSettings(Settings.DialogType.Export)
+            }
         }
     }
 

@@ -510,6 +510,15 @@ Rectangle {
             shown.thisObj.actionCancel()
     }
 
+    // Here, not on the settings page, which is made only at its first
+    // showing: the key works from the first unlock on.
+    Shortcut {
+        objectName: "mobileExportShortcut"
+        sequence: "Alt+F8"
+        enabled: !Globals.isLocaked
+        onActivated: Globals.popupGeneric("exportWalletsMobile", {query: ""})
+    }
+
     Timer {
         id: secondSiteExpiry
         property string link: ""

@@ -7,7 +7,7 @@ import harness
 // The settings screen's device actions on the harness's doubles and
 // stand-in popups: the rename and the results it takes (and those it
 // leaves), the SD card's format question for each listing answer and the
-// format's outcome, the firmware file, the three shortcuts, and
+// format's outcome, the firmware file, the two debug shortcuts, and
 // capturePage over a few pages, with an image that fails.
 Item {
     id: top
@@ -313,8 +313,6 @@ Item {
         // keys, the state they need, and whether they acted.
         function test_shortcuts_data() {
             return [
-                {tag: "Alt+F8 unlocked", key: Qt.Key_F8, locked: false, debug: false, acts: true},
-                {tag: "Alt+F8 locked", key: Qt.Key_F8, locked: true, debug: true, acts: false},
                 {tag: "Alt+F1 debug", key: Qt.Key_F1, locked: false, debug: true, acts: true},
                 {tag: "Alt+F1 release", key: Qt.Key_F1, locked: false, debug: false, acts: false},
                 {tag: "Alt+F3 debug", key: Qt.Key_F3, locked: false, debug: true, acts: true},
@@ -327,19 +325,11 @@ Item {
             screen.debugShortcuts = data.debug
             const theme = Colors.selectedTheme
             keyClick(data.key, Qt.AltModifier)
-            const exports = shows("exportWalletsMobile")
-            if (data.key === Qt.Key_F8) {
-                compare(exports.length, data.acts ? 1 : 0)
-                if (data.acts)
-                    compare(exports[0].query, "")
-            } else {
-                compare(exports, [])
-            }
             compare(Colors.selectedTheme !== theme, data.key === Qt.Key_F1 && data.acts)
             compare(fileDialogs.length, data.key === Qt.Key_F3 && data.acts ? 1 : 0)
             // F1 without Alt is no shortcut.
             keyClick(data.key)
-            compare(shows("exportWalletsMobile").length, exports.length)
+            compare(Colors.selectedTheme !== theme, data.key === Qt.Key_F1 && data.acts)
         }
 
         function test_debugShortcutsFollowBuild() {

@@ -36,6 +36,24 @@ Item {
         }
     }
 
+    // What a side menu's entry does: Space pressed on it hands the
+    // keyboard to the box of the popup it opens.
+    Component {
+        id: openerComponent
+        Item {
+            property Item box: null
+            width: 20
+            height: 20
+            activeFocusOnTab: true
+            Keys.onPressed: function (event) {
+                if (event.key === Qt.Key_Space) {
+                    event.accepted = true
+                    box.forceActiveFocus(Qt.PopupFocusReason)
+                }
+            }
+        }
+    }
+
     Component {
         id: listModelComponent
         ListModel {}
@@ -224,6 +242,28 @@ Item {
             compare(appliedSpy.count, 1)
             compare(appliedSpy.signalArguments[0][1], box.displayText)
             compare(box.currentIndex >= 0, true)
+        }
+
+        // Space pressed elsewhere and let go on the box, which took the
+        // keyboard meanwhile, opens nothing; Space pressed on the box opens
+        // its list.
+        function test_spaceLetGoOnTheBox() {
+            TSNFTs.setRows(rowsOf(["A", "B", "C"]))
+            const box = make({ inputModel: TSNFTs })
+            tryCompare(box, "itemCount", 3, 90000)
+            const opener = createTemporaryObject(openerComponent, win.host, { box: box })
+            win.requestActivate()
+            tryCompare(win, "active", true, 90000)
+            opener.forceActiveFocus(Qt.TabFocusReason)
+            tryCompare(opener, "activeFocus", true, 90000)
+            keyClick(Qt.Key_Space)
+            verify(box.activeFocus)
+            verify(!box.popup.visible, "the list opened on the release of a Space pressed elsewhere")
+            keyClick(Qt.Key_Space)
+            tryCompare(box.popup, "opened", true, 90000)
+            compare(appliedSpy.count, 0)
+            keyClick(Qt.Key_Escape)
+            tryCompare(box.popup, "visible", false, 90000)
         }
 
         // An entry cut short shows its whole text while the keys highlight

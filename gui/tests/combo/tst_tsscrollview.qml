@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import com.quennic.tessaro 1.0
 
@@ -57,6 +58,25 @@ Item {
         }
     }
 
+    // A control whose place the page's layout moves, in a 200-high view.
+    Component {
+        id: movingComponent
+        TSScrollView {
+            x: 20
+            y: 20
+            width: 300
+            height: 200
+            property alias content: content
+            property alias control: control
+            Item {
+                id: content
+                implicitWidth: 100
+                implicitHeight: 1000
+                T.Control { id: control; y: 500; width: 50; height: 40; focusPolicy: Qt.StrongFocus }
+            }
+        }
+    }
+
     TestCase {
         name: "TSScrollView"
         when: windowShown
@@ -93,6 +113,30 @@ Item {
             flick.contentY = 300
             page.tall.forceActiveFocus(Qt.TabFocusReason)
             compare(flick.contentY, 300)
+        }
+
+        // The page laid out again moves the control the keyboard went to by
+        // Tab: the view follows it. A view scrolled elsewhere since, or a
+        // control the pointer gave the keyboard, stays where it is.
+        function test_relayoutFollowsTheKeyboard_data() {
+            return [
+                {tag: "by Tab", reason: Qt.TabFocusReason, scrolledAway: false, follows: true},
+                {tag: "by Tab, the view scrolled since", reason: Qt.TabFocusReason, scrolledAway: true, follows: false},
+                {tag: "by the pointer", reason: Qt.MouseFocusReason, scrolledAway: false, follows: false}
+            ]
+        }
+
+        function test_relayoutFollowsTheKeyboard(data) {
+            const page = createTemporaryObject(movingComponent, root)
+            const flick = page.contentItem
+            page.control.forceActiveFocus(data.reason)
+            compare(flick.contentY, 540 - 200 + 20)
+            if (data.scrolledAway)
+                flick.contentY = 100
+            const before = flick.contentY
+            page.control.y = 800
+            page.content.implicitHeight = 1300
+            compare(flick.contentY, data.follows ? 840 - 200 + 20 : before)
         }
 
         function test_defaults() {

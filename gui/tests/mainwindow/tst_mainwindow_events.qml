@@ -39,6 +39,31 @@ ShellCase {
         compare(locks, 1)
     }
 
+    // Alt+F8 opens the export to a mobile device from the first unlock
+    // on, before the settings page was ever made, and not while locked.
+    function test_exportShortcut_data() {
+        return [
+            {tag: "unlocked", locked: false, opens: true},
+            {tag: "locked", locked: true, opens: false}
+        ]
+    }
+
+    function test_exportShortcut(data) {
+        start({fresh: true, locked: data.locked})
+        // The screen before goes at the next turn of the event loop: two
+        // screens' shortcuts on the same keys would answer neither.
+        wait(0)
+        const frame = findChild(screen, "frame")
+        verify(!frame.item || !frame.item.views["settings"].item, "the settings page was made already")
+        keyClick(Qt.Key_F8, Qt.AltModifier)
+        const shows = popup("exportWalletsMobile").callsOf("show")
+        compare(shows.length, data.opens ? 1 : 0)
+        if (data.opens)
+            compare(shows[0].args[0].query, "")
+        keyClick(Qt.Key_F8)
+        compare(popup("exportWalletsMobile").callsOf("show").length, shows.length)
+    }
+
     // Results of the update checks: only "up to date" of a check the user
     // started reports itself; errors always do.
     function test_updateResults_data() {

@@ -44,6 +44,47 @@ ShellCase {
         compare(item("leftArrow").rotation, 0)
     }
 
+    // In the lowest screen the window makes (900 at a wide window's
+    // scale) and at the largest text zoom, the views and flows keep clear
+    // of the status entries: Tab to the last of them shows it whole above
+    // "Backed up", and back to the first shows that one whole.
+    function test_entriesClearOfTheStatus_data() {
+        return [
+            {tag: "zoom 1, 980 high", zoom: 1, height: 980},
+            {tag: "zoom 1.5, 980 high", zoom: 1.5, height: 980},
+            {tag: "zoom 1.5, 900 high", zoom: 1.5, height: 900}
+        ]
+    }
+
+    function test_entriesClearOfTheStatus(data) {
+        start({fresh: true})
+        wait(0)
+        screen.height = data.height
+        Globals.pixelScaleFactor = data.zoom
+        const panel = item("leftSideWindow")
+        // Laid out at the zoom before the keys go in.
+        tryCompare(panel, "width", Math.round(240 * data.zoom), 90000)
+        TestSupport.waitForFrame(panel)
+        const window = panel.Window.window
+        window.requestActivate()
+        tryVerify(function () { return window.active }, 90000)
+        const status = item("backupStatus")
+        for (const name of ["ex", "first"]) {
+            const entry = item(name)
+            entry.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return entry.activeFocus }, 90000)
+            TestSupport.waitForFrame(panel)
+            const top = entry.mapToItem(panel, 0, 0).y
+            const bottom = entry.mapToItem(panel, 0, entry.height).y
+            const statusTop = status.mapToItem(panel, 0, 0).y
+            verify(bottom <= statusTop, name + " ends at " + bottom + ", under the status from " + statusTop)
+            verify(top >= 0, name + " starts at " + top)
+        }
+        Globals.pixelScaleFactor = 1
+        const shown = screen
+        shown.height = Qt.binding(function () { return shown.parent ? shown.parent.height : 0 })
+    }
+
     function test_backupStatus() {
         start()
         TSWallets.allBackedUp = true

@@ -274,10 +274,17 @@ TestCase {
         for (let n = 0; n < restored.length; ++n) {
             win.showNormal()
             win.visible = false
+            win.roomUntold = restored[n].roomUntold === true
             win._placeWindow(restored[n].saved, restored[n].screens)
+            if (restored[n].maximized) {
+                compare(win.visibility, Window.Maximized, restored[n].tag)
+                continue
+            }
             compare([win.x, win.y, win.width, win.height], restored[n].placed, restored[n].tag)
             verify(win.visibility !== Window.Maximized, restored[n].tag)
         }
+        win.showNormal()
+        win.roomUntold = false
         win.visible = false
 
         // No update check after the licence while it is turned off.
@@ -345,7 +352,16 @@ TestCase {
              placed: placed(620, 50, 1300, 850)},
             {tag: "the desktop's panels left out", saved: saved(0, 0, 1300, 850),
              screens: [screen(0, 1280, 720, {desktopAvailableWidth: 1280, desktopAvailableHeight: 680})],
-             placed: placed(0, 0, 1280, 680)}
+             placed: placed(0, 0, 1280, 680)},
+            // Wayland's available area is the whole output: the compositor's
+            // panel and the title bar would push the bottom off.
+            {tag: "larger than the output, its room untold (Wayland)", saved: saved(0, 0, 1300, 850),
+             screens: [screen(0, 1280, 720, {desktopAvailableWidth: 1280, desktopAvailableHeight: 720})],
+             roomUntold: true, maximized: true},
+            {tag: "taller only, its room untold", saved: saved(0, 0, 1000, 850), screens: [laptop],
+             roomUntold: true, maximized: true},
+            {tag: "fits, its room untold", saved: saved(12, 14, 700, 500), screens: [laptop], roomUntold: true,
+             placed: placed(12, 14, 700, 500)}
         ]
     }
 

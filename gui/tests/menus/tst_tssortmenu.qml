@@ -46,6 +46,20 @@ Item {
         }
     }
 
+    // Three lines as the portfolio's, the middle one hidden.
+    Component {
+        id: linesComponent
+        TSSortMenu {
+            x: 100
+            y: 50
+            btnText: "Sort"
+            TSSortMenuItem { objectName: "lineA"; width: 152; title: "A" }
+            TSSortMenuItem { objectName: "lineB"; width: 152; title: "B"; visible: false }
+            TSSortMenuItem { objectName: "lineC"; width: 152; title: "C" }
+            TSSortMenuItem { objectName: "lineD"; width: 152; title: "D" }
+        }
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}
@@ -353,6 +367,35 @@ Item {
             compare(image.sourceSize.width, 25)
             compare(image.sourceSize.height, 25)
             fuzzyCompare(image.width, 25.7, 0.001)
+        }
+
+        // Opened by keys, Up and Down go through its shown lines and stop at
+        // either end; Escape gives the keyboard back to the button.
+        function test_arrowsGoThroughTheLines() {
+            const menu = createTemporaryObject(linesComponent, win.host)
+            win.requestActivate()
+            tryCompare(win, "active", true, 90000)
+            menu.forceActiveFocus(Qt.TabFocusReason)
+            tryCompare(menu, "activeFocus", true, 90000)
+            keyClick(Qt.Key_Return)
+            const popup = popupOf(menu)
+            tryCompare(popup, "opened", true, 90000)
+            const focused = function () {
+                const item = win.activeFocusItem
+                return item ? item.objectName : ""
+            }
+            const steps = [[Qt.Key_Down, "lineA"], [Qt.Key_Down, "lineC"], [Qt.Key_Down, "lineD"],
+                           [Qt.Key_Down, "lineD"], [Qt.Key_Up, "lineC"], [Qt.Key_Up, "lineA"], [Qt.Key_Up, "lineA"]]
+            const went = []
+            for (const [key, want] of steps) {
+                keyClick(key)
+                went.push(focused())
+            }
+            compare(went, steps.map(function (step) { return step[1] }))
+            verify(popup.visible)
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false, 90000)
+            verify(menu.activeFocus)
         }
     }
 }

@@ -7,7 +7,8 @@ import "../transactions"
 // A gallery of the unlocked screen on the dark theme, in the root scaler of
 // the main window: at the design size 1920 x 900 with the
 // portfolio, then the wallets view with both panels open and both closed,
-// then in a window of 1280 x 900 (two thirds, a logical 1920 x 1350). With
+// then in a window of 1280 x 900 (two thirds, a logical 1920 x 1350), and
+// the side menu at the text zoom 1.5 in the design size. With
 // TS_SHOT_DIR set the pictures are kept.
 Item {
     id: root
@@ -120,6 +121,25 @@ Item {
             probe(image, 80, 300, Colors.sideMenuBG)
             probe(image, 1280 - 60, 300, Colors.sideMenuBG)
             fakeRoot.width = 1920
+        }
+
+        // The largest text zoom in the design's lowest screen: the views
+        // and flows scroll above the status entries, "Export to mobile"
+        // clear of "Backed up".
+        function test_5_zoomedPanel() {
+            Globals.switchView("portfolio")
+            Globals.pixelScaleFactor = 1.5
+            const panel = findChild(screen, "leftSideWindow")
+            tryCompare(panel, "width", 360, 90000)
+            settle()
+            const image = grabImage(root)
+            keep(image, "mainwindow-zoom-1.5")
+            const status = findChild(screen, "backupStatus")
+            const view = findChild(screen, "upperView")
+            const gap = panel.mapToItem(root, 0, (view.y + view.height + status.mapToItem(panel, 0, 0).y) / 2)
+            // Between the two columns, right of the icons: the panel's colour.
+            probe(image, 120, Math.round(gap.y), Colors.sideMenuBG)
+            Globals.pixelScaleFactor = 1
         }
     }
 }

@@ -146,6 +146,22 @@ Item {
             compare(findChild(part("themeCombo"), "displayText").text, "Dark Mode")
         }
 
+        // The first row's drop-down reached by Tab: its ring whole, its
+        // top edge inside the page's clip.
+        function test_a_firstRowFocused() {
+            build()
+            const combo = part("themeCombo")
+            combo.forceActiveFocus(Qt.TabFocusReason)
+            const ring = findChild(combo, "focusRing")
+            tryVerify(function () { return ring.visible }, 90000)
+            TestSupport.waitForFrame(frame.contentItem)
+            const image = grabImage(frame.contentItem)
+            keep(image, "preferences-first-row-focused")
+            const topLeft = ring.mapToItem(frame.contentItem, 0, 0)
+            probe(image, topLeft.x + ring.width / 2, topLeft.y + 1, Colors.white, 0.1)
+            combo.focus = false
+        }
+
         function test_b_advanced() {
             Globals.showHiddenSettings = true
             TSApplication.writableLocation = TestSupport.fileUrl(logFolder)

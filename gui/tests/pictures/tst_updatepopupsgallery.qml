@@ -138,6 +138,10 @@ Item {
             const accept = findChild(popup, "acceptButton")
             verify(areaHas(image, frame.contentItem, decline, Colors.red, 0.06), "no red decline button")
             verify(areaHas(image, frame.contentItem, accept, Colors.menuMouseHover, 0.06), "no accent accept button")
+            // Scrolled to its end, the last line whole above the view's edge.
+            const bar = findChild(popup, "body").ScrollBar.vertical
+            bar.position = 1 - bar.size
+            grabbed("updatepopups-licence-end")
             close(popup)
         }
 

@@ -67,6 +67,8 @@ Item {
 
         function cleanup() {
             fixture.destroyPage()
+            fixture.height = 1100
+            fixture.width = 1000
             Globals.showHiddenSettings = false
             Globals.pixelScaleFactor = 1
         }
@@ -546,16 +548,105 @@ Item {
             compare(AppSettings.textZoomRatio, 1)
         }
 
+        // --- by keyboard ---
+
+        // The item's rectangle in the scroll view's coordinates.
+        function inView(item) {
+            const view = part("scrollView")
+            const topLeft = item.mapToItem(view, 0, 0)
+            const bottomRight = item.mapToItem(view, item.width, item.height)
+            return {top: topLeft.y, left: topLeft.x, bottom: bottomRight.y, right: bottomRight.x,
+                    height: view.height, width: view.width}
+        }
+
+        function within(box, what) {
+            verify(box.top >= 0 && box.bottom <= box.height && box.left >= 0 && box.right <= box.width,
+                   what + " at " + JSON.stringify(box))
+        }
+
+        function shownRing(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "focusRing" && child.visible)
+                    return child
+                const inner = shownRing(child)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        // Tab down the page: every control's ring is whole inside the
+        // view's clip, the first row's, the last's and those at the right
+        // edge too, whether the rows scroll or fit.
+        function test_ringsInsideTheView_data() {
+            return [{tag: "zoom 1", zoom: 1, height: 568}, {tag: "zoom 1.5", zoom: 1.5, height: 568},
+                    {tag: "rows that fit", zoom: 1, height: 1020}]
+        }
+
+        function test_ringsInsideTheView(data) {
+            Globals.pixelScaleFactor = data.zoom
+            build({"AppSettings.textZoomRatio": data.zoom}, true)
+            fixture.height = data.height + 2 * 40
+            const window = fixture.page.Window.window
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            part("themeCombo").forceActiveFocus(Qt.TabFocusReason)
+            const seen = []
+            for (let n = 0; n < 40; ++n) {
+                const item = window.activeFocusItem
+                let inside = false
+                for (let up = item; up && !inside; up = up.parent)
+                    inside = up === part("column")
+                if (!inside || seen.indexOf(item) >= 0)
+                    break
+                seen.push(item)
+                // The nearest ring that shows, around the control or beside it.
+                let control = item
+                let ring = null
+                for (; control && !(ring = shownRing(control)); control = control.parent) {}
+                verify(ring, "no ring shows on " + item.objectName)
+                TestSupport.waitForFrame(fixture.page)
+                within(inView(ring), "the ring of " + control.objectName)
+                keyClick(Qt.Key_Tab)
+            }
+            verify(seen.length >= 10, "Tab went through " + seen.length + " controls")
+        }
+
+        // The zoom moved by keys lays the page out again, its labels over
+        // more lines on a narrow page: the slider, which keeps the keyboard,
+        // stays in view.
+        function test_zoomByKeysStaysInView() {
+            build(undefined, true)
+            fixture.height = 568 + 2 * 40
+            fixture.width = 640 + 2 * 40
+            const window = fixture.page.Window.window
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            const slider = findChild(part("slidepixelScale"), "slider")
+            slider.forceActiveFocus(Qt.TabFocusReason)
+            within(inView(slider), "the slider as it took the keyboard")
+            for (let n = 0; n < 10; ++n)
+                keyClick(Qt.Key_Right)
+            compare(part("slidepixelScale").value, 1.5)
+            tryCompare(Globals, "pixelScaleFactor", 1.5, 90000)
+            TestSupport.waitForFrame(fixture.page)
+            verify(slider.activeFocus)
+            within(inView(slider), "the slider at zoom 1.5")
+        }
+
         // --- layout ---
 
         // Taller content leaves the scroll bar a strip of 20; content that
-        // fits uses the whole width.
+        // fits leaves 4 for a focus ring at its right edge.
         function test_contentWidth() {
+            fixture.height = 1200
             build()
             const view = part("scrollView")
             verify(part("column").implicitHeight < view.height)
-            compare(part("column").width, fixture.page.width)
+            compare(part("column").width, fixture.page.width - 4)
             fixture.destroyPage()
+            fixture.height = 1100
             Globals.showHiddenSettings = true
             TSApplication.writableLocation = TestSupport.fileUrl(logFolder)
             TSApplication.logLevelAnswer = TSInfo.DL_Extended
@@ -623,7 +714,7 @@ Item {
             // The page ends with the inactivity row's separator when none shows.
             if (data.rows.every(function (r) { return !r })) {
                 const last = part("inactivityRow")
-                verify(column.implicitHeight <= last.y + last.height + 9 + 1 + 0.5)
+                verify(column.implicitHeight <= last.y + last.height + 9 + 1 + column.bottomPadding + 0.5)
             }
             // Normally the log folder is never read.
             if (!data.hidden)

@@ -15,7 +15,8 @@ and Space accepts; no popup is left over the lock screen, and the password
 typed with Return there unlocks. In the unlocked program Select currency
 holds Tab among its own items, and Escape closes it, the keyboard leaving
 it; Tab reaches the side menu's Send and Add New Wallet, Return opens each,
-and once it is closed the keyboard is back on it. In Settings Tab goes down
+and once it is closed the keyboard is back on it; Space on Send opens
+Select currency too, the key let go there dropping no list open. In Settings Tab goes down
 the page through its drop-downs and switches, each scrolled into view, and
 an arrow opens a drop-down's list without choosing. From Bitcoin's wallets
 a whole send is done by keys alone: Select currency's Continue by Tab, the
@@ -33,7 +34,9 @@ PageDown, End and Home from its answers.
 On Wayland (program-walk.sh with TS_E2E_WAYLAND=1) the same keys reach the
 program through the compositor, whose window takes them at the X server;
 there Caps Lock, pressed before the password is typed, shows its warning
-by the password field, and pressed again takes it away.
+by the password field, and pressed again takes it away; and a window left
+larger than the output opens at the next start maximised, within the
+output less the compositor's panel and the title bar.
 """
 
 import os
@@ -195,6 +198,7 @@ class KeyboardWalk(Walk):
             self.wait_no_popup()
             self.settle_keys()
             check(self.focused()[0] == name, f"the keyboard did not come back to {what}: {self.focused()}")
+        self.space_on_send()
         self.settings_by_keyboard()
         # The header's shortcut to Bitcoin opens its wallets with Return.
         self.tab_to("tile 0", "the header's Bitcoin")
@@ -229,7 +233,61 @@ class KeyboardWalk(Walk):
         self.shot("keyboard-tile-focused", zooms=[])
         self.keys("Return")
         self.d.wait(lambda: self.ev("Globals.activeView") != "portfolio", what="the tile's currency to open")
+        if os.environ.get("WAYLAND_DISPLAY"):
+            self.larger_window_fits_the_output()
         self.p.end()
+
+    def space_on_send(self):
+        """Space on the side menu's Send opens Select currency as Return
+        does: the key let go once the popup is up, on its drop-down, drops
+        no list open."""
+        self.tab_to("second", "the side menu's Send")
+        subprocess.run(["xdotool", "keydown", "space"], check=True)
+        self.wait_popup("PopupCurrencySelect")
+        self.settle_keys()
+        subprocess.run(["xdotool", "keyup", "space"], check=True)
+        self.settle_keys()
+        box = self.d.find("currencyList", within=self.popup_handle())
+        check(self.ev("target.popup.visible", handle=box) is False,
+              f"Space on Send dropped Select currency's list open (the keyboard on {self.focused()})")
+        self.keys("Escape")
+        self.wait_no_popup()
+        self.settle_keys()
+        check(self.focused()[0] == "second", f"the keyboard did not come back to Send: {self.focused()}")
+
+    def larger_window_fits_the_output(self):
+        """On Wayland a window left larger than the output (as on a larger
+        screen) opens at the next start as the compositor fits a maximised
+        one, its title bar and bottom on the output below the compositor's
+        panel, where it opened at the output's whole height and the panel
+        and the title bar pushed its bottom off."""
+        output = self.ev("[Globals.mainWindow.screen.width, Globals.mainWindow.screen.height]")
+        # Shown normal, the window takes the size it was made with, the
+        # design's 1920 x 900, larger than the output: the program saves it
+        # so at its end, as a window left on a larger screen. (A size set
+        # while the compositor still holds the window maximised breaks the
+        # protocol, which ends the program.)
+        self.ev("Globals.mainWindow.showNormal()")
+        self.d.wait(lambda: self.ev("Globals.mainWindow.visibility") == 2
+                    and self.ev("Globals.mainWindow.height") > output[1],
+                    what=lambda: "the window shown normal, larger than the %s output: %s" % (
+                        output, self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]")))
+        self.p.end()
+        self.restart("keyboard")
+        self.d.wait_find("passField")
+        self.d.wait(lambda: self.ev("Globals.mainWindow.visibility") == 4,
+                    what=lambda: "the window restored maximised, not at %s" % self.ev(
+                        "[Globals.mainWindow.width, Globals.mainWindow.height, Globals.mainWindow.visibility]"))
+        # The compositor's answer: less than the output, by its panel and
+        # the title bar.
+        self.d.wait(lambda: 0 < self.ev("Globals.mainWindow.height") < output[1]
+                    and 0 < self.ev("Globals.mainWindow.width") <= output[0],
+                    what=lambda: "the window within the %s output, not %s" % (
+                        output, self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]")))
+        self.wait_settled()
+        compositor = self.window()
+        subprocess.run(["import", "-window", compositor,
+                        os.path.join(self.shots, "keyboard-wayland-restored-output.png")], check=False)
 
     def send_by_keyboard(self):
         """A whole send by keys alone, from Bitcoin's wallets: the side

@@ -154,7 +154,9 @@ Item {
         objectName: "scrollView"
         anchors.fill: parent
         clip: true
-        contentWidth: column.implicitHeight > scrollView.height ? root.width - 20 : root.width
+        // Rows that scroll leave the bar its strip; rows that fit leave the
+        // focus ring of a control at the right edge room inside the clip.
+        contentWidth: column.implicitHeight > scrollView.height ? root.width - 20 : root.width - 4
 
         Keys.onUpPressed: scrollView.ScrollBar.vertical.decrease()
         Keys.onDownPressed: scrollView.ScrollBar.vertical.increase()
@@ -164,6 +166,10 @@ Item {
             objectName: "column"
             width: scrollView.contentWidth
             spacing: 9
+            // Room for the focus ring of a control on the first or the last
+            // row, which the view's clip would cut.
+            topPadding: 4
+            bottomPadding: 4
 
             // --- Theme, comparison fiat, language ----------------------------
 

@@ -487,12 +487,6 @@ Item {
         enabled: root.debugShortcuts
         onActivated: Colors.switchTheme()
     }
-    Shortcut {
-        objectName: "mobileExportShortcut"
-        sequence: "Alt+F8"
-        enabled: !Globals.isLocaked
-        onActivated: Globals.popupGeneric("exportWalletsMobile", {query: ""})
-    }
 
     ListModel {
         id: modelSrc
