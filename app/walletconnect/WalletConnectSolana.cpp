@@ -357,20 +357,14 @@ struct KnownToken {
     uint256_t multiplier;
 };
 
-// 10 to the power of `decimals`, the only multipliers a token's decimals
-// make; nullopt for any other.
-std::optional<uint8_t> DecimalsOf(uint256_t multiplier)
+// The decimals of a multiplier that is 10 to their power; nullopt for any
+// other, which no token's decimals make.
+std::optional<uint8_t> DecimalsOf(const uint256_t& multiplier)
 {
-    uint8_t decimals = 0;
-    while (multiplier > uint256_t(1u)) {
-        if (multiplier % uint256_t(10u) != uint256_t(0u) || decimals == 255)
-            return std::nullopt;
-        multiplier = multiplier / uint256_t(10u);
-        ++decimals;
-    }
-    if (multiplier != uint256_t(1u))
+    const unsigned long long decimals = TSTools::MultiplierToDecimalPlaces(multiplier);
+    if (TSTools::DecimalPlacesToMultiplier(decimals) != multiplier)
         return std::nullopt;
-    return decimals;
+    return static_cast<uint8_t>(decimals);
 }
 
 // The listed token that an SPL transfer of `wallet` moves, or nullopt. A
