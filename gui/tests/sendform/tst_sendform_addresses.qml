@@ -805,6 +805,112 @@ Item {
             compare(checks().length, 0)
         }
 
+        // A Bitcoin Cash wallet beside the fixture's, on the firmware given.
+        readonly property string bchAddress: "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a"
+
+        function addBitcoinCash() {
+            TSCurrencies.setRows(fx.currencyRows().concat([
+                {type: TSInfo.WT_bitCoinCash, name: "Bitcoin Cash", shortName: "BCH", multiplier: fx.amount("100000000"),
+                 feeType: TSInfo.FT_Normal, isEnabled: true, minSendAmount: fx.amount("546"),
+                 minAccountBalance: fx.amount("0"), hasGasLimit: false, customType: TSInfo.CCT_None, extraInfo: {}}]))
+            TSWallets.setRows(fx.walletRows().concat([
+                {walletType: TSInfo.WT_bitCoinCash, publicAddress: bchAddress, displayName: bchAddress, userData: "Cash",
+                 availableAmount: fx.amount("150000000"), extraBalances: {}}]))
+        }
+
+        // The checks a recipient meets before its address check, for the
+        // address typed and for a name that resolves to it: the same
+        // refusal, the name's after its answer, and nothing checked or
+        // built. An XRP wallet's own address; an X-address that carries tag
+        // 12345 beside a typed 999 (Send pressed before its kind settled:
+        // the address decides the tag, shown read-only); a P2SH address
+        // (CashAddr specification, examples) on firmware older than 1.5.
+        function test_nameMeetsTheTypedChecks_data() {
+            const xWithTag = "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD"
+            const cases = [
+                {tag: "an XRP wallet's own address", wallet: TSInfo.WT_ripple, to: fx.xrpAddress, field: "toField",
+                 text: "Ripple doesn't allow sending to source address!"},
+                {tag: "an X-address with tag 12345 beside a typed 999", wallet: TSInfo.WT_ripple, to: xWithTag,
+                 typedTag: "999", field: "destinationTagField", shownTag: "12345",
+                 text: "The address carries the destination tag 12345, not 999."},
+                {tag: "a P2SH address on firmware 1.4", wallet: TSInfo.WT_bitCoinCash, older: true,
+                 to: "bitcoincash:ppm2qsznhks23z7629mms6s4cwef74vcwvn0h829pq", field: "toField",
+                 text: "This address type is not supported."}
+            ]
+            const rows = []
+            for (const c of cases) {
+                rows.push(Object.assign({}, c, {tag: c.tag + ", typed", name: false}))
+                rows.push(Object.assign({}, c, {tag: c.tag + ", a name", name: true}))
+            }
+            return rows
+        }
+
+        function test_nameMeetsTheTypedChecks(data) {
+            const cash = data.wallet === TSInfo.WT_bitCoinCash
+            if (cash)
+                addBitcoinCash()
+            TSApplication.setAddressType("X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD", TSInfo.AT_XRipple)
+            fx.openShown(testCase, data.wallet, {reason: "Send"}, undefined, cash ? bchAddress : undefined)
+            if (data.older)
+                Globals.selectedDeviceVersion = {major: 1, minor: 4, revision: 0}
+            AppSettings.addressDomainLookup = true
+            TSApplication.setInvalidInputs(names)
+            part("manualMode").checked = true
+            if (data.typedTag)
+                part("destinationTagField").changeValueTo(data.typedTag)
+            part("toField").changeValueTo(data.name ? "alice.crypto" : data.to)
+            part("amtField").changeValueTo("0.001")
+            fx.setFeeRange("1", "1000000", "10")
+            part("sendButton").forceClick()
+            if (data.name) {
+                compare(lookups(), ["alice.crypto"])
+                compare(fx.errorOf(part(data.field)), "")
+                TSWallets.nameResolved(TSInfo.EC_NO_ERROR, data.wallet, "alice.crypto", data.to)
+            } else {
+                compare(lookups(), [])
+            }
+            compare(fx.errorOf(part(data.field)), "Error: " + data.text)
+            compare(part("sendButton").btnDisabledTooltip, data.text)
+            compare(part("sendButton").checkingTX, false)
+            compare(checks().length, 0)
+            verify(!fx.form.scripts.send().attemptHeld())
+            if (data.shownTag) {
+                compare(part("destinationTagField").value, data.shownTag)
+                compare(part("destinationTagField").readOnly, true)
+            }
+        }
+
+        // An X-address decides the tag it is built with, typed or as a name
+        // (no tag typed): a send without it would reach the account that
+        // the tag names nobody in.
+        function test_xAddressNameBuildsItsTag_data() {
+            return [{tag: "typed", name: false}, {tag: "a name", name: true}]
+        }
+
+        function test_xAddressNameBuildsItsTag(data) {
+            const x = "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD"
+            TSApplication.setAddressType(x, TSInfo.AT_XRipple)
+            fx.openShown(testCase, TSInfo.WT_ripple, {reason: "Send"})
+            AppSettings.addressDomainLookup = true
+            TSApplication.setInvalidInputs(names)
+            part("manualMode").checked = true
+            part("toField").changeValueTo(data.name ? "alice.crypto" : x)
+            part("amtField").changeValueTo("0.001")
+            fx.setFeeRange("1", "1000000", "10")
+            part("sendButton").forceClick()
+            if (data.name)
+                TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_ripple, "alice.crypto", x)
+            compare(checks().length, 1)
+            compare(checks()[0][4], x)
+            compare(part("destinationTagField").value, "12345")
+            compare(part("destinationTagField").readOnly, true)
+            TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
+            fx.answer("sendPassword", "confirmCallback", ["pw", ""])
+            compare(TSTransactionParameters.ripple.destination, x)
+            compare(TSTransactionParameters.ripple.destinationTag, "12345")
+        }
+
         // One answer for a name in both fields goes on with the send once.
         function test_nameInBothFields() {
             press("alice.crypto", "alice.crypto")
