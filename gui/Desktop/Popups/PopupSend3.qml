@@ -1694,7 +1694,7 @@ TSPopup {
         function onNameResolved(err, walletType, domainName, address) {
             if (!root.visible || !sendButton.checkingTX)
                 return
-            scriptAccess.send().trx_0_nameAnswered(err, domainName, address)
+            scriptAccess.send().trx_0_nameAnswered(err, walletType, domainName, address)
         }
     }
 

@@ -764,7 +764,7 @@ Item {
                 press("alice.crypto")
             compare(lookups(), ["alice.crypto"])
             const before = {to: fx.form.destinationAddress, back: fx.form.returnAddress}
-            TSWallets.nameResolved(data.err, TSInfo.WT_bitCoin, "alice.crypto", data.address)
+            TSWallets.nameResolved(data.err, fx.form.vars.destinationWalletType, "alice.crypto", data.address)
             compare(fx.errorOf(part(field)), "Error: " + data.text)
             compare(part("sendButton").btnDisabled, true)
             compare(part("sendButton").checkingTX, false)
@@ -909,6 +909,37 @@ Item {
             fx.answer("sendPassword", "confirmCallback", ["pw", ""])
             compare(TSTransactionParameters.ripple.destination, x)
             compare(TSTransactionParameters.ripple.destinationTag, "12345")
+        }
+
+        // A look-up's answer is the form's for the name and the wallet type
+        // it asked: a Bitcoin form's look-up still pending when it was
+        // cancelled answers late, while the form, reopened on Ethereum,
+        // waits for the same name's Ethereum address.
+        function test_answerOfAnotherChain_data() {
+            return [
+                {tag: "a late address", err: TSInfo.EC_NO_ERROR, address: "1LateBitcoinAddr"},
+                {tag: "a late failure", err: TSInfo.EC_REFERENCED_DATA_NOT_FOUND, address: ""}
+            ]
+        }
+
+        function test_answerOfAnotherChain(data) {
+            press("alice.crypto")
+            part("sendButton").cancelled()
+            tryCompare(fx.form, "visible", false, 90000)
+            verify(!fx.form.scripts.send().attemptHeld())
+            press("alice.crypto", "", {wallet: TSInfo.WT_ethereum})
+            compare(lookups(), ["alice.crypto", "alice.crypto"])
+            compare(TSWallets.callsOf("resolveName")[1][0], TSInfo.WT_ethereum)
+            TSWallets.nameResolved(data.err, TSInfo.WT_bitCoin, "alice.crypto", data.address)
+            compare(checks().length, 0)
+            compare(part("sendButton").checkingTX, true)
+            compare(fx.errorOf(part("toField")), "")
+            compare(fx.form.destinationAddress, "alice.crypto")
+            const eth = "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+            TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_ethereum, "alice.crypto", eth)
+            compare(checks().length, 1)
+            compare(checks()[0][1], TSInfo.WT_ethereum)
+            compare(checks()[0][4], eth)
         }
 
         // One answer for a name in both fields goes on with the send once.

@@ -83,8 +83,11 @@ function forThisAttempt(callback) {
     }
 }
 
-// The name step 0 asked the lookup for and waits on ({name, recipient}),
-// null when it waits for none.
+// The name step 0 asked the lookup for and waits on ({name, recipient,
+// walletType, attempt}), null when it waits for none. The lookup's answer
+// names only the name and the wallet type: an answer is this attempt's
+// when both are the ones asked, so that a late answer of an ended attempt
+// for another chain is not taken for this one.
 var _awaitedName = null
 
 function attemptHeld() {
@@ -310,7 +313,8 @@ function _checkAddress(field, text, type, label) {
         return true
     if (AppSettings.addressDomainLookup) {
         // The form's name-resolution handler ends or continues the attempt.
-        _awaitedName = {name: String(text), recipient: field === toField}
+        _awaitedName = {name: String(text), recipient: field === toField, walletType: Number(type),
+                        attempt: _attemptNumber}
         TSWallets.resolveName(type, text)
         return false
     }
@@ -353,17 +357,24 @@ function trx_0_verifyInputs() {
 }
 
 // A name lookup's answer, while the form waits for it. Only the answer for
-// the name step 0 asked about goes on (one for the other field's name,
-// asked by an earlier attempt, would skip the check of the field still
-// waiting); the field takes it (the form's takeResolvedName). A resolved
-// recipient then passes every check a typed address passes, in the same
-// order (an XRP wallet's own address, an X-address's tag, a Bitcoin Cash
-// script address on older firmware), a resolved return address the checks
-// from its own on. The recipient's answer is the return address's too when
-// both fields hold the name: it goes on once.
-function trx_0_nameAnswered(err, domainName, address) {
+// the name and wallet type step 0 asked about goes on (one for the other
+// field's name, asked by an earlier attempt, would skip the check of the
+// field still waiting; one for another chain's form would send there an
+// address of that chain); the field takes it (the form's takeResolvedName).
+// A resolved recipient then passes every check a typed address passes, in
+// the same order (an XRP wallet's own address, an X-address's tag, a
+// Bitcoin Cash script address on older firmware), a resolved return
+// address the checks from its own on. The recipient's answer is the
+// return address's too when both fields hold the name: it goes on once.
+// An answer naming no wallet type is taken: the model names none where it
+// knows no currency for the type asked, and an address in it must still be
+// one of this form's chain.
+function trx_0_nameAnswered(err, walletType, domainName, address) {
     const awaited = _attemptHeld ? _awaitedName : null
-    if (awaited === null || awaited.name !== domainName)
+    if (awaited === null || awaited.attempt !== _attemptNumber || awaited.name !== domainName)
+        return
+    const answered = Number(walletType)
+    if (answered !== awaited.walletType && answered !== TSInfo.WT_err_walletType)
         return
     _awaitedName = null
     const first = root.takeResolvedName(awaited.recipient ? toField : returnField, awaited.recipient, err,
