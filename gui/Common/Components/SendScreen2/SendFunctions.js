@@ -90,6 +90,12 @@ function forThisAttempt(callback) {
 // for another chain is not taken for this one.
 var _awaitedName = null
 
+// Fee rates or unspent outputs that came while an attempt ran
+// ({init, unspent}), null when none did: the fee the checks passed and the
+// fee questions asked about (and the amount send-all derived from it) is
+// the one built, and what came meanwhile is taken once the attempt ends.
+var _waitingFees = null
+
 function attemptHeld() {
     return _attemptHeld
 }
@@ -97,6 +103,24 @@ function attemptHeld() {
 function releaseAttempt() {
     _attemptHeld = false
     _awaitedName = null
+    const waiting = _waitingFees
+    _waitingFees = null
+    // Only for the opening it came in: the next one asks anew.
+    if (waiting !== null && waiting.init === root.init)
+        refreshFees(waiting.unspent)
+}
+
+// The fee map follows new fee rates (and, with `unspent`, the wallet's
+// unspent outputs, which it waits for) through vars.refreshParam; while an
+// attempt runs they wait for its end.
+function refreshFees(unspent) {
+    if (_attemptHeld) {
+        _waitingFees = {init: root.init, unspent: !!unspent || (_waitingFees !== null && _waitingFees.unspent)}
+        return
+    }
+    if (unspent)
+        feeMapCalculator.hasUnspent = true
+    vars.refreshParam += 1
 }
 
 // The device in use was pulled out (TSDevices reports the current device
