@@ -171,7 +171,8 @@ TSPopup {
     }
 
     // The names as lines for the sheet and the e-mail, each ending with a
-    // line break; the arguments are what the lines follow.
+    // line break, each name whole (the sheet wraps it); the arguments are
+    // what the lines follow.
     function nameLines(address, walletType, lookup) {
         if (lookup !== true)
             return ""
@@ -180,7 +181,7 @@ TSPopup {
             return ""
         let lines = ""
         for (let i = 0; i < found.length; ++i)
-            lines += names.textOf(found[i].provider) + ": " + Globals.limitLength(names.textOf(found[i].name), 33) + "\n"
+            lines += names.textOf(found[i].provider) + ": " + names.textOf(found[i].name) + "\n"
         return lines
     }
 

@@ -312,7 +312,7 @@ TSPopup {
                 if (!listed)
                     return
                 if (err === TSInfo.EC_NO_ERROR) {
-                    vars.refreshParam += 1
+                    scriptAccess.send().refreshFees(false)
                     feeMapCalculator.feeHasError = false
                     return
                 }
@@ -329,8 +329,7 @@ TSPopup {
                 if (walletType !== root.selectedWalletType || String(address).indexOf(root.queryAddress) < 0)
                     return
                 if (err === TSInfo.EC_NO_ERROR) {
-                    feeMapCalculator.hasUnspent = true
-                    vars.refreshParam += 1
+                    scriptAccess.send().refreshFees(true)
                     return
                 }
                 root.actionCancel(function () {
@@ -1694,7 +1693,7 @@ TSPopup {
         function onNameResolved(err, walletType, domainName, address) {
             if (!root.visible || !sendButton.checkingTX)
                 return
-            scriptAccess.send().trx_0_nameAnswered(err, domainName, address)
+            scriptAccess.send().trx_0_nameAnswered(err, walletType, domainName, address)
         }
     }
 

@@ -96,7 +96,10 @@ Item {
             compare(view.height, 0)
         }
 
-        function test_longNameShortenedAndCopied() {
+        // A name longer than 33 characters is shortened in the list only:
+        // copied, printed and mailed, it is the whole name (a shortened one
+        // names nobody's address).
+        function test_longNameShortenedOnScreenOnly() {
             withNames(TSInfo.WT_bitCoin, btc1, bitcoinForms(), [named("UD", forty)])
             openFor(TSInfo.WT_bitCoin, bitcoinForms())
             compare(part(receive, "domainNameTitle").text, "(\u2068" + forty + "\u2069)")
@@ -104,13 +107,14 @@ Item {
             const view = part(receive, "sv")
             view.currentIndex = 0
             const line2 = part(view.currentItem, "line2")
-            const shortened = forty.substring(0, 16) + "..." + forty.substring(23)
-            compare(line2.text, shortened)
+            compare(line2.text, forty.substring(0, 16) + "..." + forty.substring(23))
             TSApplication.clipboard = "before"
             click(line2)
-            compare(TSApplication.clipboard, shortened)
+            compare(TSApplication.clipboard, forty)
             compare(part(view.currentItem, "nameTooltip").context, "COPIED!")
-            compare(part(receive, "sheet").nameLines, "UD: " + shortened + "\n")
+            compare(part(receive, "sheet").nameLines, "UD: " + forty + "\n")
+            click(part(receive, "mailButton"))
+            verify(mailBody().indexOf("\nUD: " + forty + "\n") > 0)
         }
 
         function test_lookupOff() {

@@ -811,6 +811,68 @@ Item {
                     "This transaction would cost " + figure + " in fees! Are you sure you want to proceed?")
         }
 
+        // Fee rates that come after Send was pressed (a refresh while the
+        // back end checks, or while the password is asked) leave the
+        // attempt as it was checked: what is built is the fee price and the
+        // amount the check was asked about, send-all's too (1.5 BTC less
+        // the 20 sat fee, the fee map's recommended rate times a count of
+        // 1), and no fee question runs on another fee. Once the attempt has
+        // ended the form takes the new rates.
+        function test_feeHeldFromSend_data() {
+            return [
+                {tag: "rates during the check", at: "check", amount: "100000"},
+                {tag: "rates at the password prompt", at: "password", amount: "100000"},
+                {tag: "send all, rates during the check", at: "check", all: true, amount: "149999980"},
+                {tag: "send all, rates at the password prompt", at: "password", all: true, amount: "149999980"}
+            ]
+        }
+
+        function test_feeHeldFromSend(data) {
+            const map = function (low, recommended, high) {
+                return {low: fx.amount(low), recommended: fx.amount(recommended), high: fx.amount(high),
+                        base: fx.amount("0"), valid: 1}
+            }
+            TSTransactions.feeAnswer = map("10", "20", "40")
+            fx.openShown(testCase, TSInfo.WT_bitCoin, {reason: "Send"})
+            fx.unspentArrived()
+            const slider = part("transactionFeeSliderElement")
+            tryCompare(slider, "isAvailable", true, 90000)
+            const vars = fx.form.vars
+            tryVerify(function () { return fx.digits(vars.transactionCost.number) === "20" }, 90000)
+            part("toField").changeValueTo(fx.btcAddress.replace("1Bg", "1Cg"))
+            if (data.all) {
+                part("amtField").checkboxValue = true
+                tryVerify(function () { return fx.digits(vars.sendAmtTSValue.number) === data.amount }, 90000)
+            } else {
+                part("amtField").changeValueTo("0.001")
+            }
+            part("sendButton").forceClick()
+            compare(calls("checkTransaction").length, 1)
+            const checked = calls("checkTransaction")[0]
+            compare(fx.digits(checked[3]), data.amount)
+            compare(fx.digits(checked[6]), "20")
+            const newRates = function () {
+                TSTransactions.feeAnswer = map("40", "80", "160")
+                TSCurrencies.minMaxFeesFilled(TSInfo.EC_NO_ERROR, [TSInfo.WT_bitCoin])
+            }
+            if (data.at === "check")
+                newRates()
+            TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
+            compare(fx.allShows(), ["sendPassword"])
+            if (data.at === "password")
+                newRates()
+            fx.answer("sendPassword", "confirmCallback", ["pw", ""])
+            compare(calls("generateUnsignedTransaction").length, 1)
+            compare(fx.digits(TSTransactionParameters.bitcoin.fee), "20")
+            compare(fx.digits(TSTransactionParameters.bitcoin.amount), data.amount)
+            compare(fx.digits(vars.transactionCost.number), "20")
+            fx.form.scripts.send().stopCheckingTX()
+            tryVerify(function () { return fx.digits(vars.transactionCost.number) === "80" }, 90000)
+            if (data.all)
+                compare(fx.digits(vars.sendAmtTSValue.number), "149999920")
+        }
+
         // The device gone before the reply: the summary keeps waiting.
         function test_deviceGone() {
             openExchange()

@@ -764,7 +764,7 @@ Item {
                 press("alice.crypto")
             compare(lookups(), ["alice.crypto"])
             const before = {to: fx.form.destinationAddress, back: fx.form.returnAddress}
-            TSWallets.nameResolved(data.err, TSInfo.WT_bitCoin, "alice.crypto", data.address)
+            TSWallets.nameResolved(data.err, fx.form.vars.destinationWalletType, "alice.crypto", data.address)
             compare(fx.errorOf(part(field)), "Error: " + data.text)
             compare(part("sendButton").btnDisabled, true)
             compare(part("sendButton").checkingTX, false)
@@ -803,6 +803,143 @@ Item {
             compare(fx.errorOf(part("returnField")), "")
             compare(part("sendButton").checkingTX, data.checking === undefined ? true : data.checking)
             compare(checks().length, 0)
+        }
+
+        // A Bitcoin Cash wallet beside the fixture's, on the firmware given.
+        readonly property string bchAddress: "bitcoincash:qpm2qsznhks23z7629mms6s4cwef74vcwvy22gdx6a"
+
+        function addBitcoinCash() {
+            TSCurrencies.setRows(fx.currencyRows().concat([
+                {type: TSInfo.WT_bitCoinCash, name: "Bitcoin Cash", shortName: "BCH", multiplier: fx.amount("100000000"),
+                 feeType: TSInfo.FT_Normal, isEnabled: true, minSendAmount: fx.amount("546"),
+                 minAccountBalance: fx.amount("0"), hasGasLimit: false, customType: TSInfo.CCT_None, extraInfo: {}}]))
+            TSWallets.setRows(fx.walletRows().concat([
+                {walletType: TSInfo.WT_bitCoinCash, publicAddress: bchAddress, displayName: bchAddress, userData: "Cash",
+                 availableAmount: fx.amount("150000000"), extraBalances: {}}]))
+        }
+
+        // The checks a recipient meets before its address check, for the
+        // address typed and for a name that resolves to it: the same
+        // refusal, the name's after its answer, and nothing checked or
+        // built. An XRP wallet's own address; an X-address that carries tag
+        // 12345 beside a typed 999 (Send pressed before its kind settled:
+        // the address decides the tag, shown read-only); a P2SH address
+        // (CashAddr specification, examples) on firmware older than 1.5.
+        function test_nameMeetsTheTypedChecks_data() {
+            const xWithTag = "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD"
+            const cases = [
+                {tag: "an XRP wallet's own address", wallet: TSInfo.WT_ripple, to: fx.xrpAddress, field: "toField",
+                 text: "Ripple doesn't allow sending to source address!"},
+                {tag: "an X-address with tag 12345 beside a typed 999", wallet: TSInfo.WT_ripple, to: xWithTag,
+                 typedTag: "999", field: "destinationTagField", shownTag: "12345",
+                 text: "The address carries the destination tag 12345, not 999."},
+                {tag: "a P2SH address on firmware 1.4", wallet: TSInfo.WT_bitCoinCash, older: true,
+                 to: "bitcoincash:ppm2qsznhks23z7629mms6s4cwef74vcwvn0h829pq", field: "toField",
+                 text: "This address type is not supported."}
+            ]
+            const rows = []
+            for (const c of cases) {
+                rows.push(Object.assign({}, c, {tag: c.tag + ", typed", name: false}))
+                rows.push(Object.assign({}, c, {tag: c.tag + ", a name", name: true}))
+            }
+            return rows
+        }
+
+        function test_nameMeetsTheTypedChecks(data) {
+            const cash = data.wallet === TSInfo.WT_bitCoinCash
+            if (cash)
+                addBitcoinCash()
+            TSApplication.setAddressType("X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD", TSInfo.AT_XRipple)
+            fx.openShown(testCase, data.wallet, {reason: "Send"}, undefined, cash ? bchAddress : undefined)
+            if (data.older)
+                Globals.selectedDeviceVersion = {major: 1, minor: 4, revision: 0}
+            AppSettings.addressDomainLookup = true
+            TSApplication.setInvalidInputs(names)
+            part("manualMode").checked = true
+            if (data.typedTag)
+                part("destinationTagField").changeValueTo(data.typedTag)
+            part("toField").changeValueTo(data.name ? "alice.crypto" : data.to)
+            part("amtField").changeValueTo("0.001")
+            fx.setFeeRange("1", "1000000", "10")
+            part("sendButton").forceClick()
+            if (data.name) {
+                compare(lookups(), ["alice.crypto"])
+                compare(fx.errorOf(part(data.field)), "")
+                TSWallets.nameResolved(TSInfo.EC_NO_ERROR, data.wallet, "alice.crypto", data.to)
+            } else {
+                compare(lookups(), [])
+            }
+            compare(fx.errorOf(part(data.field)), "Error: " + data.text)
+            compare(part("sendButton").btnDisabledTooltip, data.text)
+            compare(part("sendButton").checkingTX, false)
+            compare(checks().length, 0)
+            verify(!fx.form.scripts.send().attemptHeld())
+            if (data.shownTag) {
+                compare(part("destinationTagField").value, data.shownTag)
+                compare(part("destinationTagField").readOnly, true)
+            }
+        }
+
+        // An X-address decides the tag it is built with, typed or as a name
+        // (no tag typed): a send without it would reach the account that
+        // the tag names nobody in.
+        function test_xAddressNameBuildsItsTag_data() {
+            return [{tag: "typed", name: false}, {tag: "a name", name: true}]
+        }
+
+        function test_xAddressNameBuildsItsTag(data) {
+            const x = "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD"
+            TSApplication.setAddressType(x, TSInfo.AT_XRipple)
+            fx.openShown(testCase, TSInfo.WT_ripple, {reason: "Send"})
+            AppSettings.addressDomainLookup = true
+            TSApplication.setInvalidInputs(names)
+            part("manualMode").checked = true
+            part("toField").changeValueTo(data.name ? "alice.crypto" : x)
+            part("amtField").changeValueTo("0.001")
+            fx.setFeeRange("1", "1000000", "10")
+            part("sendButton").forceClick()
+            if (data.name)
+                TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_ripple, "alice.crypto", x)
+            compare(checks().length, 1)
+            compare(checks()[0][4], x)
+            compare(part("destinationTagField").value, "12345")
+            compare(part("destinationTagField").readOnly, true)
+            TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            tryVerify(function () { return fx.shows("sendPassword").length === 1 }, 90000)
+            fx.answer("sendPassword", "confirmCallback", ["pw", ""])
+            compare(TSTransactionParameters.ripple.destination, x)
+            compare(TSTransactionParameters.ripple.destinationTag, "12345")
+        }
+
+        // A look-up's answer is the form's for the name and the wallet type
+        // it asked: a Bitcoin form's look-up still pending when it was
+        // cancelled answers late, while the form, reopened on Ethereum,
+        // waits for the same name's Ethereum address.
+        function test_answerOfAnotherChain_data() {
+            return [
+                {tag: "a late address", err: TSInfo.EC_NO_ERROR, address: "1LateBitcoinAddr"},
+                {tag: "a late failure", err: TSInfo.EC_REFERENCED_DATA_NOT_FOUND, address: ""}
+            ]
+        }
+
+        function test_answerOfAnotherChain(data) {
+            press("alice.crypto")
+            part("sendButton").cancelled()
+            tryCompare(fx.form, "visible", false, 90000)
+            verify(!fx.form.scripts.send().attemptHeld())
+            press("alice.crypto", "", {wallet: TSInfo.WT_ethereum})
+            compare(lookups(), ["alice.crypto", "alice.crypto"])
+            compare(TSWallets.callsOf("resolveName")[1][0], TSInfo.WT_ethereum)
+            TSWallets.nameResolved(data.err, TSInfo.WT_bitCoin, "alice.crypto", data.address)
+            compare(checks().length, 0)
+            compare(part("sendButton").checkingTX, true)
+            compare(fx.errorOf(part("toField")), "")
+            compare(fx.form.destinationAddress, "alice.crypto")
+            const eth = "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"
+            TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_ethereum, "alice.crypto", eth)
+            compare(checks().length, 1)
+            compare(checks()[0][1], TSInfo.WT_ethereum)
+            compare(checks()[0][4], eth)
         }
 
         // One answer for a name in both fields goes on with the send once.

@@ -414,9 +414,11 @@ function xAddressTag(address) {
 // Once the recipient's kind settles: an X-address decides the tag, which
 // the field then shows (or none) in place of any typed before; the tag an
 // X-address put there leaves with it, never carried to another recipient.
-function settleAddressTag(type) {
+// `address` is the recipient's (a name's resolved address), the field's
+// text unless given.
+function settleAddressTag(type, address) {
     const x = type === TSInfo.AT_XRipple
-    const own = x ? xAddressTag(toField.value) : null
+    const own = x ? xAddressTag(address === undefined ? toField.value : address) : null
     if (x && own !== null) {
         destinationTagField.changeValueTo(own)
         vars.addressTag = own

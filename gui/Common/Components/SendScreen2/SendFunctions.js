@@ -83,9 +83,18 @@ function forThisAttempt(callback) {
     }
 }
 
-// The name step 0 asked the lookup for and waits on ({name, recipient}),
-// null when it waits for none.
+// The name step 0 asked the lookup for and waits on ({name, recipient,
+// walletType, attempt}), null when it waits for none. The lookup's answer
+// names only the name and the wallet type: an answer is this attempt's
+// when both are the ones asked, so that a late answer of an ended attempt
+// for another chain is not taken for this one.
 var _awaitedName = null
+
+// Fee rates or unspent outputs that came while an attempt ran
+// ({init, unspent}), null when none did: the fee the checks passed and the
+// fee questions asked about (and the amount send-all derived from it) is
+// the one built, and what came meanwhile is taken once the attempt ends.
+var _waitingFees = null
 
 function attemptHeld() {
     return _attemptHeld
@@ -94,6 +103,24 @@ function attemptHeld() {
 function releaseAttempt() {
     _attemptHeld = false
     _awaitedName = null
+    const waiting = _waitingFees
+    _waitingFees = null
+    // Only for the opening it came in: the next one asks anew.
+    if (waiting !== null && waiting.init === root.init)
+        refreshFees(waiting.unspent)
+}
+
+// The fee map follows new fee rates (and, with `unspent`, the wallet's
+// unspent outputs, which it waits for) through vars.refreshParam; while an
+// attempt runs they wait for its end.
+function refreshFees(unspent) {
+    if (_attemptHeld) {
+        _waitingFees = {init: root.init, unspent: !!unspent || (_waitingFees !== null && _waitingFees.unspent)}
+        return
+    }
+    if (unspent)
+        feeMapCalculator.hasUnspent = true
+    vars.refreshParam += 1
 }
 
 // The device in use was pulled out (TSDevices reports the current device
@@ -310,7 +337,8 @@ function _checkAddress(field, text, type, label) {
         return true
     if (AppSettings.addressDomainLookup) {
         // The form's name-resolution handler ends or continues the attempt.
-        _awaitedName = {name: String(text), recipient: field === toField}
+        _awaitedName = {name: String(text), recipient: field === toField, walletType: Number(type),
+                        attempt: _attemptNumber}
         TSWallets.resolveName(type, text)
         return false
     }
@@ -343,7 +371,7 @@ function trx_0_verifyInputs() {
             return
         }
         if (!init.delegating) {
-            if (!_fieldChecks())
+            if (!_fieldChecks(toField.value, returnField.value))
                 return
         } else if (!_delegationChecks()) {
             return
@@ -353,15 +381,24 @@ function trx_0_verifyInputs() {
 }
 
 // A name lookup's answer, while the form waits for it. Only the answer for
-// the name step 0 asked about goes on (one for the other field's name,
-// asked by an earlier attempt, would skip the check of the field still
-// waiting); the field takes it (the form's takeResolvedName) and step 0
-// goes on with the checks after that field, in the order a typed address
-// passes them. The recipient's answer is the return address's too when
-// both fields hold the name: it goes on once.
-function trx_0_nameAnswered(err, domainName, address) {
+// the name and wallet type step 0 asked about goes on (one for the other
+// field's name, asked by an earlier attempt, would skip the check of the
+// field still waiting; one for another chain's form would send there an
+// address of that chain); the field takes it (the form's takeResolvedName).
+// A resolved recipient then passes every check a typed address passes, in
+// the same order (an XRP wallet's own address, an X-address's tag, a
+// Bitcoin Cash script address on older firmware), a resolved return
+// address the checks from its own on. The recipient's answer is the
+// return address's too when both fields hold the name: it goes on once.
+// An answer naming no wallet type is taken: the model names none where it
+// knows no currency for the type asked, and an address in it must still be
+// one of this form's chain.
+function trx_0_nameAnswered(err, walletType, domainName, address) {
     const awaited = _attemptHeld ? _awaitedName : null
-    if (awaited === null || awaited.name !== domainName)
+    if (awaited === null || awaited.attempt !== _attemptNumber || awaited.name !== domainName)
+        return
+    const answered = Number(walletType)
+    if (answered !== awaited.walletType && answered !== TSInfo.WT_err_walletType)
         return
     _awaitedName = null
     const first = root.takeResolvedName(awaited.recipient ? toField : returnField, awaited.recipient, err,
@@ -378,7 +415,11 @@ function trx_0_nameAnswered(err, domainName, address) {
         returnTaken = back === "accepted"
     }
     _guarded(13, "trx_0_verifyInputs", function () {
-        const passed = returnTaken ? _parentFeeCheck() : _returnAndParentChecks(_destinationType())
+        let passed
+        if (awaited.recipient)
+            passed = _fieldChecks(address, returnTaken ? root.returnAddress : returnField.value)
+        else
+            passed = _returnAndParentChecks(_destinationType(), address)
         if (passed)
             _lastChecks()
     })
@@ -413,13 +454,15 @@ function _refuseOnFee(text) {
     return false
 }
 
-function _fieldChecks() {
+// The field checks on `recipient` and `back`: the fields' texts, or the
+// addresses a name in them resolved to.
+function _fieldChecks(recipient, back) {
     if (String(vars.destinationAddress) === "") {
         _refuseOn(toField, Titles.destAddressMissingTitle)
         return false
     }
     if (vars.pTypeUnsupported && Globals.selectedWalletType === TSInfo.WT_bitCoinCash) {
-        const dst = String(root.destinationAddress)
+        const dst = String(recipient)
         if (dst.indexOf("bitcoincash:p") >= 0 || dst.indexOf("p") === 0) {
             _refuseOn(toField, Titles.addressTypeNotSupportedTitle)
             return false
@@ -434,17 +477,17 @@ function _fieldChecks() {
         // Send may come before the recipient's kind settled: an X-address
         // settles here, and one whose tag is not the one typed is refused
         // naming both.
-        const type = TSApplication.addressType(Globals.selectedDevice, root.selectedWalletType, toField.value)
-        const own = type === TSInfo.AT_XRipple ? Functions.xAddressTag(toField.value) : null
+        const type = TSApplication.addressType(Globals.selectedDevice, root.selectedWalletType, recipient)
+        const own = type === TSInfo.AT_XRipple ? Functions.xAddressTag(recipient) : null
         const typed = Functions.destinationTag()
         if (own !== null && own !== typed)
-            Functions.settleAddressTag(type)
+            Functions.settleAddressTag(type, recipient)
         if (own !== null && own !== typed && typed !== "") {
             _refuseOn(destinationTagField, own === "" ? Titles.xAddressNoTagTitle.arg(typed)
                                                       : Titles.xAddressTagTitle.arg(own).arg(typed))
             return false
         }
-        if (root.destinationAddress === root.queryAddress) {
+        if (String(recipient) === root.queryAddress) {
             _refuseOn(toField, Titles.rippleErrorTitle)
             return false
         }
@@ -483,16 +526,16 @@ function _fieldChecks() {
         return false
     }
     const type = _destinationType()
-    if (!_checkAddress(toField, toField.value, type, "toField"))
+    if (!_checkAddress(toField, recipient, type, "toField"))
         return false
-    return _returnAndParentChecks(type)
+    return _returnAndParentChecks(type, back)
 }
 
-// The return address as typed (a name goes to the lookup, whose answer the
-// form puts in root.returnAddress, which the build takes), then the parent's
-// funds for the fee.
-function _returnAndParentChecks(type) {
-    if (String(returnField.value) !== "" && !_checkAddress(returnField, returnField.value, type, "returnField"))
+// The return address (a name goes to the lookup, whose answer the form puts
+// in root.returnAddress, which the build takes), then the parent's funds
+// for the fee.
+function _returnAndParentChecks(type, back) {
+    if (String(back) !== "" && !_checkAddress(returnField, back, type, "returnField"))
         return false
     return _parentFeeCheck()
 }

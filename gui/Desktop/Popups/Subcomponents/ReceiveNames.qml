@@ -47,10 +47,12 @@ Item {
             return
         }
         control.numDomains = names.length
+        // A long name is shortened on screen only: a click copies it whole.
         const model = []
-        for (let i = 0; i < names.length; ++i)
-            model.push({provider: control.textOf(names[i].provider),
-                        name: Globals.limitLength(control.textOf(names[i].name), 33)})
+        for (let i = 0; i < names.length; ++i) {
+            const name = control.textOf(names[i].name)
+            model.push({provider: control.textOf(names[i].provider), name: name, shown: Globals.limitLength(name, 33)})
+        }
         control.domainsModel = model
         // Isolated: a name's own direction ends inside the brackets.
         domainNameTitle.text = names.length > 0 ? "(" + Globals.isolatedName(control.textOf(names[0].name)) + ")" : ""
@@ -147,7 +149,7 @@ Item {
                 textFormat: Text.PlainText
                 pixelSize: 14
                 color: Colors.textlowkey
-                text: nameRow.entry && nameRow.entry.name ? nameRow.entry.name : ""
+                text: nameRow.entry && nameRow.entry.shown ? nameRow.entry.shown : ""
 
                 MakeClickable {
                     id: nameArea
@@ -155,7 +157,7 @@ Item {
                     onContainsMouseChanged: nameTooltip.context = qsTr("COPY ADDRESS")
                     onClicked: {
                         nameTooltip.context = qsTr("COPIED!")
-                        TSApplication.clipboard = line2.text
+                        TSApplication.clipboard = nameRow.entry ? nameRow.entry.name : ""
                     }
                 }
 
