@@ -350,11 +350,19 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
         }
     }
 
+    // A type-2 transaction (named, or by its empty access list) without
+    // fees is signed as one, at the program's price per gas as its max fee
+    // and its priority fee alike: as a legacy one it would be another type
+    // than the site asked for.
+    const bool accessListGiven = !accessList.isUndefined() && !accessList.isNull();
+    const bool ownFeeMarket =
+        !feeMarket && !gasPrice.present && ((type.present && type.value == uint256_t(2u)) || accessListGiven);
+
     const qint64 chainId = currencies->chainId(walletType);
     const QString chainTicker = currencies->customTicker(walletType);
     const TSAmount chainMultiplier(currencies->walletMultiplier(walletType));
     // Reset, the request's members in their order, the chain's values.
-    const auto fill = [eth, to, hasData, data, gas, gasPrice, maxFee, priorityFee, value, nonce, chainId,
+    const auto fill = [eth, to, hasData, data, gas, gasPrice, maxFee, priorityFee, ownFeeMarket, value, nonce, chainId,
                        chainTicker, chainMultiplier] {
         eth->reset();
         eth->setDestination(to);
@@ -368,6 +376,8 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
             eth->setGasPrice(TSAmount(maxFee.value));
             eth->setMaxPriorityFee(TSAmount(priorityFee.value));
         }
+        if (ownFeeMarket)
+            eth->setMaxPriorityFee(TSAmount(uint256_t(TPEthereum::kWholeMaxFee)));
         if (value.present)
             eth->setAmount(TSAmount(value.value));
         if (nonce.present)

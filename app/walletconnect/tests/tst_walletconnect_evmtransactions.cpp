@@ -513,7 +513,10 @@ private slots:
         QTest::newRow("legacy, type 0") << QJsonObject{{"gasPrice", "0x77359401"}, {"type", "0x0"}} << ""
                                         << "2000000001" << legacy;
         QTest::newRow("no fee") << QJsonObject{} << "" << "0" << legacy;
-        QTest::newRow("type 2 without fees") << QJsonObject{{"type", "0x2"}} << "" << "0" << legacy;
+        // Signed as type 2 at the program's price, as max fee and priority
+        // fee alike; before, as a legacy transaction.
+        QTest::newRow("type 2 without fees") << QJsonObject{{"type", "0x2"}} << ""
+                                             << "0" << QString::number(TPEthereum::kWholeMaxFee);
         QTest::newRow("EIP-1559") << QJsonObject{{"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", gwei1}} << ""
                                   << "30000000000" << "1000000000";
         QTest::newRow("EIP-1559, type 2")
@@ -563,6 +566,7 @@ private slots:
         QVERIFY(sent);
         QCOMPARE(Text(eth()->values().gasPrice.value()), gasPrice);
         QCOMPARE(Text(eth()->values().maxPriorityFee.value()), priorityFee);
+        QCOMPARE(eth()->ownFeeMarket(), priorityFee == QString::number(TPEthereum::kWholeMaxFee));
         // The next request starts from a legacy transaction again.
         QVERIFY(Send(p.get(), spies, QJsonArray{Request(QString(), QStringLiteral("0x") + kRecipient)}));
         QCOMPARE(Text(eth()->values().maxPriorityFee.value()), QString::number(UINT64_MAX));
@@ -781,9 +785,14 @@ private slots:
             const bool sent = Send(p.get(), spies, QJsonArray{request}, method);
             QCOMPARE(sent, read);
             if (read) {
+                // An empty list without fees is a type-2 transaction at the
+                // program's price.
                 const bool feeMarket = members.contains("maxFeePerGas");
-                QCOMPARE(Text(eth()->values().maxPriorityFee.value()),
-                         feeMarket ? QStringLiteral("1000000000") : QString::number(UINT64_MAX));
+                const bool own = !feeMarket && !members.value("accessList").isNull();
+                QCOMPARE(Text(eth()->values().maxPriorityFee.value()), feeMarket ? QStringLiteral("1000000000")
+                                                                       : own ? QString::number(TPEthereum::kWholeMaxFee)
+                                                                             : QString::number(UINT64_MAX));
+                QCOMPARE(eth()->ownFeeMarket(), own);
                 continue;
             }
             QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_InvalidParams);
