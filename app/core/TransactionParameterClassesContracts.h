@@ -71,6 +71,16 @@ public:
     TSAmount maxPriorityFee() const { return m_.maxPriorityFee; }
     // Whether it is an EIP-1559 transaction: a priority fee is set.
     Q_INVOKABLE bool feeMarket() const { return m_.maxPriorityFee.value() != uint256_t(UINT64_MAX); }
+    // A priority fee of the whole max fee, which the build holds to the max
+    // fee: an EIP-1559 transaction at one price per gas, paying what a legacy
+    // one at that price pays. It stands for a site that asked for an EIP-1559
+    // transaction and set no fees; a site's own priority fee of this size
+    // comes with a max fee at least as large, never with none.
+    static constexpr uint64_t kWholeMaxFee = UINT64_MAX - 1;
+    Q_INVOKABLE bool ownFeeMarket() const
+    {
+        return m_.maxPriorityFee.value() == uint256_t(kWholeMaxFee) && m_.gasPrice.value() == uint256_t(0u);
+    }
     TSAmount nonce() const { return m_.nonce; }
     // The object's own bytes, for QML; the back end reads values().customData.
     QByteArray* customData() { return &m_.customData; }

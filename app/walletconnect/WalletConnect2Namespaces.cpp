@@ -106,7 +106,20 @@ int WalletConnect2::parseNamespaces(const QJsonObject& object, NameSpaces& set, 
             if (optional && !record.unservedChains.contains(chain) &&
                 (type < 0 || !servesType(TSInfo::WalletTypeE(type))))
                 record.unservedChains.append(chain);
-            return type >= 0 || optional;
+            if (type >= 0 || optional)
+                return true;
+            // A chain of a currency the wallet knows but does not list (no
+            // wallet of it on the device) is no unknown currency: the user
+            // reads which one the wallet holds none of.
+            const auto known = chainTypes.constFind(chain);
+            const QString name = known == chainTypes.cend() || currencies == nullptr
+                                     ? QString()
+                                     : currencies->currencyName(QVariant::fromValue(int(*known)));
+            if (name.isEmpty())
+                emit sessionError(tr("Connection request contains an unknown currency"));
+            else
+                emit sessionError(tr("No wallets for required currency %1").arg(name));
+            return false;
         };
         if (key.contains(QLatin1Char(':')) && !addChain(key))
             return 5100;

@@ -77,11 +77,9 @@ int WalletConnect2::wc_sessionPropose(const QVariant& id, const QString& topic, 
 
     NameSpaces requiredNS;
     const int result = parseNamespaces(required.toObject(), requiredNS, false);
-    if (result != 0) {
-        if (result == 5100)
-            emit sessionError(tr("Connection request contains an unknown currency"));
+    // Each refusal of a required namespace has told the user why.
+    if (result != 0)
         return result;
-    }
     NameSpaces optionalNS;
     const QJsonValue optional = params.value(QStringLiteral("optionalNamespaces"));
     if (optional.isObject() && parseNamespaces(optional.toObject(), optionalNS, true) != 0)

@@ -24,6 +24,7 @@
 #include "app/models/TSCurrencies.h"
 #include "app/walletconnect/EvmSigner.h"
 #include "devicelib/api/tarvolib.h"
+#include "shared/hash/Hashes.h"
 #include "shared/tools/TSTools.h"
 
 struct WalletConnectBase::EvmTokenAnswer {
@@ -99,6 +100,32 @@ std::optional<QByteArray> Bytes(const QJsonValue& value)
     if (digits.size() % 2 != 0 || !std::all_of(digits.begin(), digits.end(), IsHexDigit))
         return std::nullopt;
     return QByteArray::fromHex(digits.toLatin1());
+}
+
+// An address's letter case (EIP-55): all lower or all upper case says
+// nothing, mixed case is a checksum, each letter upper case exactly where
+// its nibble of Keccak-256 over the lower-case digits is 8 or more. A
+// checksum that fails is an address mistyped or altered on its way: the
+// funds would go to an account nobody holds.
+bool CaseHolds(QStringView digits)
+{
+    const bool upper = std::any_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('F'); });
+    const bool lower = std::any_of(digits.begin(), digits.end(), [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('f'); });
+    if (!upper || !lower)
+        return true;
+    const QByteArray folded = digits.toLatin1().toLower();
+    uint8_t hash[32];
+    TSHash::Keccak256(reinterpret_cast<const uint8_t*>(folded.constData()), size_t(folded.size()), hash);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const QChar c = digits.at(i);
+        if (c < QLatin1Char('A'))
+            continue;  // a decimal digit has no case
+        const int nibble = (i % 2 == 0 ? hash[i / 2] >> 4 : hash[i / 2]) & 0x0F;
+        const bool isUpper = c <= QLatin1Char('F');
+        if (isUpper != (nibble >= 8))
+            return false;
+    }
+    return true;
 }
 
 // The call kind's value and what it needs of the decoded lists.
@@ -225,25 +252,43 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
     }
     // An address: 20 bytes of JSON-RPC data.
     const std::optional<QByteArray> toBytes = Bytes(toValue);
-    if (!toBytes || toBytes->size() != 20)
+    if (!toBytes || toBytes->size() != 20 || !CaseHolds(QStringView(toValue.toString()).mid(2)))
         return unreadable("to");
     const QString to = toValue.toString().mid(2);
 
     // Call data that is not whole bytes of hexadecimal digits has no exact
-    // reading: any guess would have the device sign another call.
-    const QJsonValue dataValue = request.value(QLatin1StringView("data"));
-    const bool hasData = !dataValue.isUndefined() && !dataValue.isNull();
-    const std::optional<QByteArray> readData = hasData ? Bytes(dataValue) : std::optional<QByteArray>(QByteArray());
+    // reading: any guess would have the device sign another call. The
+    // execution APIs name it "input", "data" being its older name, and
+    // libraries send either or both: both are read, and two that differ
+    // have no one reading.
+    const auto readBytes = [&request](const char* member, bool* present) {
+        const QJsonValue given = request.value(QLatin1StringView(member));
+        *present = !given.isUndefined() && !given.isNull();
+        return *present ? Bytes(given) : std::optional<QByteArray>(QByteArray());
+    };
+    bool dataGiven = false;
+    bool inputGiven = false;
+    const std::optional<QByteArray> readData = readBytes("data", &dataGiven);
     if (!readData)
         return unreadable("data");
-    const QByteArray data = *readData;
+    const std::optional<QByteArray> readInput = readBytes("input", &inputGiven);
+    if (!readInput || (dataGiven && inputGiven && *readData != *readInput))
+        return unreadable("input");
+    const bool hasData = dataGiven || inputGiven;
+    const QByteArray data = inputGiven ? *readInput : *readData;
 
     const Member value = Quantity(request, QLatin1StringView("value"), ~uint256_t());
     if (!value.valid)
         return unreadable("value");
-    const Member gas = Quantity(request, QLatin1StringView("gas"), kMax64);
-    if (!gas.valid)
+    // "gasLimit" is the name some libraries give "gas"; two that differ
+    // have no one reading.
+    const Member gasMember = Quantity(request, QLatin1StringView("gas"), kMax64);
+    if (!gasMember.valid)
         return unreadable("gas");
+    const Member gasLimit = Quantity(request, QLatin1StringView("gasLimit"), kMax64);
+    if (!gasLimit.valid || (gasMember.present && gasLimit.present && gasMember.value != gasLimit.value))
+        return unreadable("gasLimit");
+    const Member gas = gasMember.present ? gasMember : gasLimit;
     const Member gasPrice = Quantity(request, QLatin1StringView("gasPrice"), kMax64);
     if (!gasPrice.valid)
         return unreadable("gasPrice");
@@ -287,11 +332,37 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
     if (feeMarket && priorityFee.value > maxFee.value)
         return unreadable("maxPriorityFeePerGas");
 
+    // An access list (EIP-2930) the device signs only empty, as every
+    // EIP-1559 transaction of it carries one; with a legacy gas price it
+    // makes an EIP-2930 transaction, which the wallet does not build.
+    // Signed without it, the transaction would run at other gas costs than
+    // the site worked out, so it is refused, never left out.
+    const QJsonValue accessList = request.value(QLatin1StringView("accessList"));
+    if (!accessList.isUndefined() && !accessList.isNull()) {
+        if (!accessList.isArray())
+            return unreadable("accessList");
+        if (!accessList.toArray().isEmpty() || gasPrice.present || (type.present && type.value == uint256_t(0u))) {
+            evmInOrder([eth] { eth->reset(); });
+            emit requestRefused(id, topic,
+                                tr("It sent a transaction with an access list, which this wallet cannot sign, so "
+                                   "nothing was signed. The site was told so."));
+            return refuseWith(RF_InvalidParams, QStringLiteral("Invalid params: accessList"));
+        }
+    }
+
+    // A type-2 transaction (named, or by its empty access list) without
+    // fees is signed as one, at the program's price per gas as its max fee
+    // and its priority fee alike: as a legacy one it would be another type
+    // than the site asked for.
+    const bool accessListGiven = !accessList.isUndefined() && !accessList.isNull();
+    const bool ownFeeMarket =
+        !feeMarket && !gasPrice.present && ((type.present && type.value == uint256_t(2u)) || accessListGiven);
+
     const qint64 chainId = currencies->chainId(walletType);
     const QString chainTicker = currencies->customTicker(walletType);
     const TSAmount chainMultiplier(currencies->walletMultiplier(walletType));
     // Reset, the request's members in their order, the chain's values.
-    const auto fill = [eth, to, hasData, data, gas, gasPrice, maxFee, priorityFee, value, nonce, chainId,
+    const auto fill = [eth, to, hasData, data, gas, gasPrice, maxFee, priorityFee, ownFeeMarket, value, nonce, chainId,
                        chainTicker, chainMultiplier] {
         eth->reset();
         eth->setDestination(to);
@@ -305,6 +376,8 @@ bool WalletConnectBase::eth_sendTransaction(const QVariant& id, const QString& t
             eth->setGasPrice(TSAmount(maxFee.value));
             eth->setMaxPriorityFee(TSAmount(priorityFee.value));
         }
+        if (ownFeeMarket)
+            eth->setMaxPriorityFee(TSAmount(uint256_t(TPEthereum::kWholeMaxFee)));
         if (value.present)
             eth->setAmount(TSAmount(value.value));
         if (nonce.present)

@@ -35,7 +35,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Ed25519 signatures are 64 bytes; the library's Solana builder refuses a
-// signature list with an entry of any other length.
+// signature list with an entry of any other length, and the site hears of
+// one before any prompt.
 constexpr qsizetype kSignatureLength = 64;
 // Every account of a site's instruction is handed over as read-only; the
 // library derives the message's own account order and roles.
@@ -179,20 +180,33 @@ bool ReadJsonForm(const QJsonObject& params, SolanaRequest& request, JsonRefusal
                 request.signatures.emplace_back(kSignatureLength, uint8_t{0});
             } else if (signature.isObject()) {
                 const QJsonValue data = signature.toObject().value(QLatin1StringView("data"));
-                if (data.isArray() && data.toArray().size() == kSignatureLength) {
-                    QString offending;
-                    const std::optional<Bytes> bytes = JsonBytes(data.toArray(), &offending);
-                    if (!bytes) {
-                        refusal.site = QStringLiteral("A signature holds %1, which is not a byte.").arg(offending);
-                        refusal.user = QCoreApplication::translate(
-                                           "WalletConnectBase",
-                                           "It asked to sign a Solana transaction with a signature that has %1 in "
-                                           "it, which is not a byte. The site was told so.")
-                                           .arg(offending);
-                        return false;
-                    }
-                    request.signatures.push_back(*bytes);
+                // A signature of another length is none; dropped, the
+                // transaction would have one signer fewer than the site's.
+                if (!data.isArray() || data.toArray().size() != kSignatureLength) {
+                    const qsizetype length = data.isArray() ? data.toArray().size() : 0;
+                    refusal.site = QStringLiteral("A signature holds %1 bytes, where a signature is %2.")
+                                       .arg(length)
+                                       .arg(kSignatureLength);
+                    refusal.user = QCoreApplication::translate(
+                                       "WalletConnectBase",
+                                       "It asked to sign a Solana transaction with a signature of %1 bytes, where "
+                                       "a signature is %2. The site was told so.")
+                                       .arg(length)
+                                       .arg(kSignatureLength);
+                    return false;
                 }
+                QString offending;
+                const std::optional<Bytes> bytes = JsonBytes(data.toArray(), &offending);
+                if (!bytes) {
+                    refusal.site = QStringLiteral("A signature holds %1, which is not a byte.").arg(offending);
+                    refusal.user = QCoreApplication::translate(
+                                       "WalletConnectBase",
+                                       "It asked to sign a Solana transaction with a signature that has %1 in it, "
+                                       "which is not a byte. The site was told so.")
+                                       .arg(offending);
+                    return false;
+                }
+                request.signatures.push_back(*bytes);
             }
         }
     }

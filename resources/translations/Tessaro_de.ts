@@ -6630,6 +6630,22 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Diese Transaktion würde %1 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
     </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.</source>
+        <translation>%1 hat eine Höchstgebühr von %2 Gwei und eine Prioritätsgebühr von %3 Gwei pro Gas angegeben (eine EIP-1559-Transaktion); Sie haben die Höchstgebühr auf %4 Gwei geändert, die Prioritätsgebühr wird so signiert, wie angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.</source>
+        <translation>%1 hat eine Höchstgebühr von %2 Gwei und eine Prioritätsgebühr von %3 Gwei pro Gas angegeben (eine EIP-1559-Transaktion); Sie haben die Höchstgebühr auf %4 Gwei geändert, unter diese Prioritätsgebühr, daher wird auch als Prioritätsgebühr %4 Gwei signiert: Sie kann nicht höher sein als die Höchstgebühr.</translation>
+    </message>
+    <message>
+        <source>%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.</source>
+        <translation>%1 hat ein Gas-Limit von %2 angegeben, mehr als die %3, die eine Transaktion auf Ethereum verbrauchen darf: Prüfen Sie es, denn die Gebühr kann dieses Limit mal den Gas-Preis erreichen.</translation>
+    </message>
+    <message>
+        <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
+        <translation>%1 hat eine EIP-1559-Transaktion ohne Gebühren angefordert: Der Gas-Preis von Tessaro wird als Höchstgebühr und ebenso als Prioritätsgebühr signiert; das kostet so viel wie eine herkömmliche Transaktion zu diesem Preis.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7452,6 +7468,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>not a text</source>
         <translation>kein Text</translation>
+    </message>
+    <message>
+        <source>It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The site was told so.</source>
+        <translation>Die Website hat eine Transaktion mit einer Zugriffsliste gesendet, die dieses Wallet nicht signieren kann; es wurde nichts signiert. Die Website wurde darüber informiert.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature of %1 bytes, where a signature is %2. The site was told so.</source>
+        <translation>Die Website wollte eine Solana-Transaktion mit einer Signatur von %1 Bytes signieren lassen, wobei eine Signatur %2 Bytes hat. Die Website wurde darüber informiert.</translation>
     </message>
 </context>
 <context>

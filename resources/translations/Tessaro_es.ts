@@ -6630,6 +6630,22 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>¡Esta transacción costaría %1 en comisiones! ¿Seguro que quieres continuar?</translation>
     </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.</source>
+        <translation>%1 fijó una tarifa máxima de %2 Gwei y una tarifa de prioridad de %3 Gwei por unidad de gas (una transacción EIP-1559); usted cambió la tarifa máxima a %4 Gwei, y la tarifa de prioridad se firma tal como la fijó.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.</source>
+        <translation>%1 fijó una tarifa máxima de %2 Gwei y una tarifa de prioridad de %3 Gwei por unidad de gas (una transacción EIP-1559); usted cambió la tarifa máxima a %4 Gwei, por debajo de esa tarifa de prioridad, así que la tarifa de prioridad firmada también es de %4 Gwei: no puede superar la tarifa máxima.</translation>
+    </message>
+    <message>
+        <source>%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.</source>
+        <translation>%1 fijó un límite de gas de %2, por encima de las %3 que una transacción puede usar en Ethereum: revíselo, ya que la tarifa puede llegar a ese límite por el precio del gas.</translation>
+    </message>
+    <message>
+        <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
+        <translation>%1 pidió una transacción EIP-1559 sin fijar tarifas: el precio del gas de Tessaro se firma como su tarifa máxima y también como su tarifa de prioridad, lo que cuesta lo mismo que una transacción tradicional a ese precio.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7452,6 +7468,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>not a text</source>
         <translation>no es un texto</translation>
+    </message>
+    <message>
+        <source>It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The site was told so.</source>
+        <translation>Envió una transacción con una lista de acceso, que este monedero no puede firmar, así que no se firmó nada. Se ha informado al sitio.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature of %1 bytes, where a signature is %2. The site was told so.</source>
+        <translation>El sitio pidió firmar una transacción de Solana con una firma de %1 bytes, cuando una firma tiene %2. Se ha informado al sitio.</translation>
     </message>
 </context>
 <context>

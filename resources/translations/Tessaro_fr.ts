@@ -6630,6 +6630,22 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Cette transaction coûterait %1 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.</source>
+        <translation>%1 a fixé des frais maximaux de %2 Gwei et des frais de priorité de %3 Gwei par unité de gas (une transaction EIP-1559)&#xa0;; vous avez changé les frais maximaux en %4 Gwei, et les frais de priorité sont signés tels qu&apos;il les a fixés.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.</source>
+        <translation>%1 a fixé des frais maximaux de %2 Gwei et des frais de priorité de %3 Gwei par unité de gas (une transaction EIP-1559)&#xa0;; vous avez changé les frais maximaux en %4 Gwei, sous ces frais de priorité, si bien que les frais de priorité signés sont aussi de %4 Gwei&#xa0;: ils ne peuvent dépasser les frais maximaux.</translation>
+    </message>
+    <message>
+        <source>%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.</source>
+        <translation>%1 a fixé une limite de gas de %2, au-delà des %3 qu&apos;une transaction peut utiliser sur Ethereum&#xa0;: vérifiez-la, car les frais peuvent atteindre cette limite multipliée par le prix du gas.</translation>
+    </message>
+    <message>
+        <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
+        <translation>%1 a demandé une transaction EIP-1559 sans fixer de frais&#xa0;: le prix du gas de Tessaro est signé comme ses frais maximaux et aussi comme ses frais de priorité, ce qui coûte autant qu&apos;une transaction classique à ce prix.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7452,6 +7468,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>not a text</source>
         <translation>pas un texte</translation>
+    </message>
+    <message>
+        <source>It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The site was told so.</source>
+        <translation>Il a envoyé une transaction avec une liste d&apos;accès, que ce portefeuille ne peut pas signer, si bien que rien n&apos;a été signé. Le site en a été informé.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature of %1 bytes, where a signature is %2. The site was told so.</source>
+        <translation>Le site a demandé de signer une transaction Solana avec une signature de %1 octets, alors qu&apos;une signature en compte %2. Le site en a été informé.</translation>
     </message>
 </context>
 <context>

@@ -6638,6 +6638,22 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Ova bi transakcija koštala %1 u naknadama! Jeste li sigurni da želite nastaviti?</translation>
     </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.</source>
+        <translation>%1 je zadao najveću naknadu od %2 Gwei i naknadu prioriteta od %3 Gwei po jedinici gasa (transakcija EIP-1559); promijenili ste najveću naknadu na %4 Gwei, a naknada prioriteta potpisuje se kako ju je zadao.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.</source>
+        <translation>%1 je zadao najveću naknadu od %2 Gwei i naknadu prioriteta od %3 Gwei po jedinici gasa (transakcija EIP-1559); promijenili ste najveću naknadu na %4 Gwei, ispod te naknade prioriteta, pa je i potpisana naknada prioriteta %4 Gwei: ne može biti veća od najveće naknade.</translation>
+    </message>
+    <message>
+        <source>%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.</source>
+        <translation>%1 je zadao ograničenje gasa od %2, iznad %3 koliko transakcija smije potrošiti na Ethereumu: provjerite ga, jer naknada može doseći to ograničenje puta cijena gasa.</translation>
+    </message>
+    <message>
+        <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
+        <translation>%1 je zatražio transakciju EIP-1559 bez naknada: Tessarova cijena gasa potpisuje se i kao najveća naknada i kao naknada prioriteta, što stoji koliko i klasična transakcija po toj cijeni.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7461,6 +7477,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>not a text</source>
         <translation>nije tekst</translation>
+    </message>
+    <message>
+        <source>It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The site was told so.</source>
+        <translation>Poslala je transakciju s popisom pristupa, koju ovaj novčanik ne može potpisati, pa ništa nije potpisano. Stranica je o tome obaviještena.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature of %1 bytes, where a signature is %2. The site was told so.</source>
+        <translation>Stranica je zatražila potpisivanje Solana transakcije s potpisom od %1 bajtova, a potpis ima %2. Stranica je o tome obaviještena.</translation>
     </message>
 </context>
 <context>

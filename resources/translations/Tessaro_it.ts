@@ -6630,6 +6630,22 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Questa transazione costerebbe %1 di commissioni! Sei sicuro di voler procedere?</translation>
     </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.</source>
+        <translation>%1 ha indicato una commissione massima di %2 Gwei e una commissione di priorità di %3 Gwei per unità di gas (una transazione EIP-1559); hai cambiato la commissione massima in %4 Gwei, e la commissione di priorità è firmata come l&apos;ha indicata.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.</source>
+        <translation>%1 ha indicato una commissione massima di %2 Gwei e una commissione di priorità di %3 Gwei per unità di gas (una transazione EIP-1559); hai cambiato la commissione massima in %4 Gwei, sotto quella commissione di priorità, quindi anche la commissione di priorità firmata è di %4 Gwei: non può superare la commissione massima.</translation>
+    </message>
+    <message>
+        <source>%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.</source>
+        <translation>%1 ha indicato un limite di gas di %2, oltre i %3 che una transazione può usare su Ethereum: controllalo, perché la commissione può arrivare a quel limite per il prezzo del gas.</translation>
+    </message>
+    <message>
+        <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
+        <translation>%1 ha chiesto una transazione EIP-1559 senza indicare commissioni: il prezzo del gas di Tessaro è firmato come commissione massima e anche come commissione di priorità, il che costa quanto una transazione tradizionale a quel prezzo.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7452,6 +7468,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>not a text</source>
         <translation>non è un testo</translation>
+    </message>
+    <message>
+        <source>It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The site was told so.</source>
+        <translation>Ha inviato una transazione con una lista di accesso, che questo wallet non può firmare, quindi non è stato firmato nulla. Il sito ne è stato informato.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature of %1 bytes, where a signature is %2. The site was told so.</source>
+        <translation>Il sito ha chiesto di firmare una transazione Solana con una firma di %1 byte, mentre una firma ne ha %2. Il sito ne è stato informato.</translation>
     </message>
 </context>
 <context>

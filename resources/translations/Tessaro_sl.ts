@@ -6646,6 +6646,22 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Provizije za to transakcijo bi znašale %1! Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.</source>
+        <translation>%1 je določil največjo provizijo %2 Gwei in prednostno provizijo %3 Gwei na enoto gas (transakcija EIP-1559); največjo provizijo ste spremenili na %4 Gwei, prednostna provizija pa je podpisana, kot jo je določil.</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.</source>
+        <translation>%1 je določil največjo provizijo %2 Gwei in prednostno provizijo %3 Gwei na enoto gas (transakcija EIP-1559); največjo provizijo ste spremenili na %4 Gwei, pod to prednostno provizijo, zato je tudi podpisana prednostna provizija %4 Gwei: ne more biti večja od največje provizije.</translation>
+    </message>
+    <message>
+        <source>%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.</source>
+        <translation>%1 je določil omejitev gas %2, več od %3, kolikor sme transakcija porabiti na Ethereumu: preverite jo, saj lahko provizija doseže to omejitev, pomnoženo s ceno gas.</translation>
+    </message>
+    <message>
+        <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
+        <translation>%1 je zahteval transakcijo EIP-1559 brez provizij: Tessarova cena gas je podpisana kot največja in tudi kot prednostna provizija, kar stane toliko kot klasična transakcija po tej ceni.</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7470,6 +7486,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>not a text</source>
         <translation>ni besedilo</translation>
+    </message>
+    <message>
+        <source>It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The site was told so.</source>
+        <translation>Poslalo je transakcijo s seznamom dostopa, ki je ta denarnica ne more podpisati, zato ni bilo nič podpisano. Spletno mesto je bilo o tem obveščeno.</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature of %1 bytes, where a signature is %2. The site was told so.</source>
+        <translation>Spletno mesto je zahtevalo podpis transakcije Solana s podpisom dolžine %1 bajtov, podpis pa ima %2 bajtov. Spletno mesto je bilo o tem obveščeno.</translation>
     </message>
 </context>
 <context>

@@ -6622,6 +6622,22 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>此交易将花费 %1 的手续费！确定要继续吗？</translation>
     </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.</source>
+        <translation>%1 设置了每单位 Gas %2 Gwei 的最高费用和 %3 Gwei 的优先费用（EIP-1559 交易）；您将最高费用改为 %4 Gwei，优先费用按其设置签名。</translation>
+    </message>
+    <message>
+        <source>%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.</source>
+        <translation>%1 设置了每单位 Gas %2 Gwei 的最高费用和 %3 Gwei 的优先费用（EIP-1559 交易）；您将最高费用改为 %4 Gwei，低于该优先费用，因此签名的优先费用也是 %4 Gwei：优先费用不能高于最高费用。</translation>
+    </message>
+    <message>
+        <source>%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.</source>
+        <translation>%1 设置的 Gas 上限为 %2，超过了以太坊上一笔交易可用的 %3：请核对，因为费用可能达到该上限乘以 Gas 价格。</translation>
+    </message>
+    <message>
+        <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
+        <translation>%1 请求一笔 EIP-1559 交易但未设置费用：Tessaro 的 Gas 价格同时作为其最高费用和优先费用签名，花费与按该价格的传统交易相同。</translation>
+    </message>
 </context>
 <context>
     <name>TotalAmountContainer</name>
@@ -7443,6 +7459,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>not a text</source>
         <translation>不是文本</translation>
+    </message>
+    <message>
+        <source>It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The site was told so.</source>
+        <translation>该网站发送了一笔带有访问列表的交易，本钱包无法签名，因此未签名任何内容。已告知该网站。</translation>
+    </message>
+    <message>
+        <source>It asked to sign a Solana transaction with a signature of %1 bytes, where a signature is %2. The site was told so.</source>
+        <translation>该网站请求签名一笔 Solana 交易，其中一个签名为 %1 字节，而签名应为 %2 字节。已告知该网站。</translation>
     </message>
 </context>
 <context>

@@ -364,6 +364,9 @@ private slots:
         QTest::newRow("no tip") << quint64(30000000000) << quint64(0) << quint64(0);
         QTest::newRow("the whole max fee") << quint64(2000000000) << quint64(2000000000) << quint64(2000000000);
         QTest::newRow("above the max fee") << quint64(500000000) << quint64(1000000000) << quint64(500000000);
+        // A site's type 2 without fees: the program's price for both.
+        QTest::newRow("the whole max fee, marked")
+            << quint64(2000000000) << quint64(TPEthereum::kWholeMaxFee) << quint64(2000000000);
     }
     void evmFeeMarket()
     {

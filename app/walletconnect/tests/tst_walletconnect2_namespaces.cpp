@@ -81,9 +81,16 @@ private slots:
         };
         both("eip155 main network", {{"eip155", ns({"eip155:1"}, {"personal_sign"}, {"chainChanged"})}}, 0, {eth},
              {"personal_sign"}, {}, 0, {eth}, {"personal_sign"});
-        both("unknown chain", {{"eip155", ns({"eip155:1", "eip155:999999"}, {"personal_sign"})}}, 5100, {}, {}, {}, 0,
-             {eth}, {"personal_sign"});
-        both("chain without colon", {{"eip155", ns({"eip155"})}}, 5100, {}, {}, {}, 0, {}, {});
+        const QString unknown = QStringLiteral("Connection request contains an unknown currency");
+        both("unknown chain", {{"eip155", ns({"eip155:1", "eip155:999999"}, {"personal_sign"})}}, 5100, {}, {}, unknown,
+             0, {eth}, {"personal_sign"});
+        both("chain without colon", {{"eip155", ns({"eip155"})}}, 5100, {}, {}, unknown, 0, {}, {});
+        // Tron is a currency the wallet knows: a proposal requiring it
+        // where the device holds no Tron wallet says so, not that the
+        // currency is unknown.
+        both("tron without a Tron wallet", {{"tron", ns({"tron:0x2b6653dc"}, {"tron_signTransaction"})}}, 5100, {}, {},
+             "No wallets for required currency " + world.currencies->currencyName(int(TSInfo::WT_tron)), 0, {},
+             {"tron_signTransaction"});
         both("disabled currency", {{"bip122", ns({kLtcChain})}}, 5100, {}, {},
              "Required currency " + world.currencies->currencyName(ltc) + " is not enabled", 0, {ltc}, {});
         both("no wallets", {{"eosio", ns({kEosChain})}}, 5100, {}, {},

@@ -513,7 +513,10 @@ private slots:
         QTest::newRow("legacy, type 0") << QJsonObject{{"gasPrice", "0x77359401"}, {"type", "0x0"}} << ""
                                         << "2000000001" << legacy;
         QTest::newRow("no fee") << QJsonObject{} << "" << "0" << legacy;
-        QTest::newRow("type 2 without fees") << QJsonObject{{"type", "0x2"}} << "" << "0" << legacy;
+        // Signed as type 2 at the program's price, as max fee and priority
+        // fee alike; before, as a legacy transaction.
+        QTest::newRow("type 2 without fees") << QJsonObject{{"type", "0x2"}} << ""
+                                             << "0" << QString::number(TPEthereum::kWholeMaxFee);
         QTest::newRow("EIP-1559") << QJsonObject{{"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", gwei1}} << ""
                                   << "30000000000" << "1000000000";
         QTest::newRow("EIP-1559, type 2")
@@ -563,6 +566,7 @@ private slots:
         QVERIFY(sent);
         QCOMPARE(Text(eth()->values().gasPrice.value()), gasPrice);
         QCOMPARE(Text(eth()->values().maxPriorityFee.value()), priorityFee);
+        QCOMPARE(eth()->ownFeeMarket(), priorityFee == QString::number(TPEthereum::kWholeMaxFee));
         // The next request starts from a legacy transaction again.
         QVERIFY(Send(p.get(), spies, QJsonArray{Request(QString(), QStringLiteral("0x") + kRecipient)}));
         QCOMPARE(Text(eth()->values().maxPriorityFee.value()), QString::number(UINT64_MAX));
@@ -587,6 +591,214 @@ private slots:
                      QStringLiteral("It sent a transaction of type %1, which this wallet does not sign. The site was "
                                     "told so.")
                          .arg(named));
+            QCOMPARE(spies.total(), 0);
+        }
+    }
+
+    // The members the execution APIs and the libraries name otherwise:
+    // "input" (call data, "data" its older name) and "gasLimit" (for
+    // "gas"). Each is read as its other name is; both given and equal are
+    // one reading, both given and different none (refused, the later name
+    // named). Before, "input" and "gasLimit" were left out: an ERC-20
+    // transfer in "input" was signed as a plain call with data 0x, and gas
+    // 21000 was signed for the site's limit.
+    void otherNames_data()
+    {
+        QTest::addColumn<QJsonObject>("members");
+        QTest::addColumn<QString>("refused");  // the member named; empty when read
+        QTest::addColumn<QString>("data");     // the call data read, in hexadecimal
+        QTest::addColumn<QString>("gasLimit");
+        const QString transfer = "0xa9059cbb" + Word(kRecipient) + Word("f4240");
+        QTest::newRow("transfer in input") << QJsonObject{{"input", transfer}} << "" << transfer << "0";
+        QTest::newRow("input and data alike")
+            << QJsonObject{{"input", transfer}, {"data", transfer.toUpper().replace("0X", "0x")}} << "" << transfer
+            << "0";
+        QTest::newRow("input beside data 0x") << QJsonObject{{"input", transfer}, {"data", "0x"}} << "input" << ""
+                                              << "";
+        QTest::newRow("input and data differ")
+            << QJsonObject{{"input", transfer}, {"data", "0x095ea7b3" + Word(kRecipient) + Word("f4240")}} << "input"
+            << "" << "";
+        QTest::newRow("input null, data") << QJsonObject{{"input", QJsonValue()}, {"data", transfer}} << ""
+                                          << transfer << "0";
+        QTest::newRow("input unreadable") << QJsonObject{{"input", "0xa9059cbb0"}} << "input" << "" << "";
+        QTest::newRow("gasLimit") << QJsonObject{{"gasLimit", "0x186a0"}} << "" << "0x" << "100000";
+        QTest::newRow("gas and gasLimit alike") << QJsonObject{{"gas", "0x186a0"}, {"gasLimit", "0x0186a0"}} << ""
+                                                << "0x" << "100000";
+        QTest::newRow("gas and gasLimit differ") << QJsonObject{{"gas", "0x5208"}, {"gasLimit", "0x186a0"}}
+                                                 << "gasLimit" << "" << "";
+        QTest::newRow("gasLimit unreadable") << QJsonObject{{"gasLimit", 100000}} << "gasLimit" << "" << "";
+        // A member no transaction has changes nothing.
+        QTest::newRow("unknown members")
+            << QJsonObject{{"gasPriceTip", "0x5"}, {"dataHex", "0xff"}, {"memo", QJsonObject{{"a", 1}}}} << "" << "0x"
+            << "0";
+    }
+
+    void otherNames()
+    {
+        QFETCH(QJsonObject, members);
+        QFETCH(QString, refused);
+        QFETCH(QString, data);
+        QFETCH(QString, gasLimit);
+        QVERIFY(ScriptSearch(Found("USDC", 6, 1)));
+        for (const char* method : {"eth_sendTransaction", "eth_signTransaction"}) {
+            auto p = world.Protocol();
+            RequestSpies spies(p.get());
+            QJsonObject request = Request(QString(), QStringLiteral("0x") + kContract, QStringLiteral("0x0"));
+            for (auto it = members.begin(); it != members.end(); ++it)
+                request.insert(it.key(), it.value());
+            const bool sent = Send(p.get(), spies, QJsonArray{request}, method);
+            if (!refused.isEmpty()) {
+                QVERIFY(!sent);
+                QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_InvalidParams);
+                QCOMPARE(p->lastRefusalDetail(), "Invalid params: " + refused);
+                QCOMPARE(spies.total(), 0);
+                continue;
+            }
+            QVERIFY2(sent, method);
+            const TPEthereum::Values& v = eth()->values();
+            QCOMPARE(v.customData, QByteArray::fromHex(data.mid(2).toLatin1()));
+            QCOMPARE(Text(v.gasLimit.value()), gasLimit);
+            if (data == "0x") {
+                QCOMPARE(v.callFunction, TSInfo::ETHC_None);
+                QCOMPARE(v.destination, kContract);
+                QCOMPARE(Text(v.amount.value()), QStringLiteral("0"));
+            } else {
+                // The site's transfer: its recipient and amount, of the token.
+                QCOMPARE(v.callFunction, TSInfo::ETHC_Transfer);
+                QCOMPARE(v.destination.toLower(), kRecipient);
+                QCOMPARE(Text(v.amount.value()), QStringLiteral("1000000"));
+                QCOMPARE(v.currencyAddress, kContract);
+                QCOMPARE(v.currencyType, TSInfo::CCT_Erc20);
+            }
+        }
+    }
+
+    // A recipient's letter case is EIP-55's checksum where it is mixed:
+    // EIP-55's own examples (all upper, all lower and checksummed) are
+    // taken as written; one letter of them turned to the other case fails
+    // the checksum and is refused before any prompt, as other unreadable
+    // members are. Before, the form opened with "That is not a valid
+    // Ethereum address." and the site heard only the user's cancel.
+    void recipientCase_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("read");
+        // EIP-55, "Test Cases".
+        const char* examples[] = {"52908400098527886E0F7030069857D2E4169EE7",
+                                  "8617E340B3D01FA5F11F306F4090FD50E238070D",
+                                  "de709f2102306220921060314715629080e2fb77",
+                                  "27b1fdb04752bbc536007a920d24acb045561c26",
+                                  "5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed",
+                                  "fB6916095ca1df60bB79Ce92cE3Ea74c37c5d359",
+                                  "dbF03B407c01E7cD3CBea99509d93f8DDDC8C6FB",
+                                  "D1220A0cf47c7B9Be7A2E6BA89F429762e7b9aDb"};
+        for (const char* example : examples)
+            QTest::addRow("%s", example) << QString::fromLatin1(example) << true;
+        // The checksummed ones with their first letter, then their last,
+        // in the other case.
+        for (const char* example : {examples[4], examples[5], examples[6], examples[7]}) {
+            const QString text = QString::fromLatin1(example);
+            for (const bool last : {false, true}) {
+                QString flipped = text;
+                qsizetype i = last ? text.size() - 1 : 0;
+                while (!flipped.at(i).isLetter())
+                    i += last ? -1 : 1;
+                const QChar c = flipped.at(i);
+                flipped[i] = c.isUpper() ? c.toLower() : c.toUpper();
+                QTest::addRow("%s, %s letter's case turned", example, last ? "last" : "first") << flipped << false;
+            }
+        }
+    }
+
+    void recipientCase()
+    {
+        QFETCH(QString, to);
+        QFETCH(bool, read);
+        for (const char* method : {"eth_sendTransaction", "eth_signTransaction"}) {
+            auto p = world.Protocol();
+            RequestSpies spies(p.get());
+            const bool sent = Send(p.get(), spies, QJsonArray{Request(QString(), "0x" + to)}, method);
+            QCOMPARE(sent, read);
+            if (read) {
+                QCOMPARE(eth()->values().destination, to);
+            } else {
+                QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_InvalidParams);
+                QCOMPARE(p->lastRefusalDetail(), QStringLiteral("Invalid params: to"));
+                QCOMPARE(spies.total(), 0);
+            }
+        }
+    }
+
+    // An access list (EIP-2930): the device signs a type-2 transaction's
+    // empty one and no other, so an empty one beside EIP-1559 fees (or
+    // none, the wallet's own) is the transaction it signs; one with an
+    // entry, or any beside a legacy gas price (an EIP-2930 transaction), is
+    // refused naming it. Before, the site's entries were dropped and the
+    // transaction signed as type 2 without them.
+    void accessLists_data()
+    {
+        QTest::addColumn<QJsonObject>("members");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("userLine");  // what the user reads of a refusal
+        const QString gwei30 = QStringLiteral("0x6fc23ac00");
+        const QString gwei1 = QStringLiteral("0x3b9aca00");
+        const QJsonObject fees{{"maxFeePerGas", gwei30}, {"maxPriorityFeePerGas", gwei1}};
+        const auto with = [](QJsonObject object, const char* key, const QJsonValue& value) {
+            object.insert(QString::fromLatin1(key), value);
+            return object;
+        };
+        // EIP-2930's example entry: an address and one storage key.
+        const QJsonArray entry{QJsonObject{
+            {"address", "0xde0b295669a9fd93d5f28d9ec85e40f4cb697bae"},
+            {"storageKeys", QJsonArray{"0x0000000000000000000000000000000000000000000000000000000000000003"}}}};
+        const QString cannotSign = QStringLiteral(
+            "It sent a transaction with an access list, which this wallet cannot sign, so nothing was signed. The "
+            "site was told so.");
+        const QString cannotRead = QStringLiteral(
+            "It sent a transaction whose \"accessList\" this wallet cannot read, so nothing was signed. The site "
+            "was told so.");
+        QTest::newRow("empty, EIP-1559 fees") << with(fees, "accessList", QJsonArray{}) << true << "";
+        QTest::newRow("empty, type 2") << with(with(fees, "type", "0x2"), "accessList", QJsonArray{}) << true << "";
+        QTest::newRow("empty, no fees") << with({}, "accessList", QJsonArray{}) << true << "";
+        QTest::newRow("null") << with(fees, "accessList", QJsonValue()) << true << "";
+        QTest::newRow("one entry, EIP-1559 fees") << with(fees, "accessList", entry) << false << cannotSign;
+        QTest::newRow("one entry, no fees") << with({}, "accessList", entry) << false << cannotSign;
+        QTest::newRow("empty, gas price") << with({{"gasPrice", gwei1}}, "accessList", QJsonArray{}) << false
+                                          << cannotSign;
+        QTest::newRow("empty, type 0") << with({{"type", "0x0"}}, "accessList", QJsonArray{}) << false
+                                       << cannotSign;
+        QTest::newRow("not a list") << with(fees, "accessList", "0x") << false << cannotRead;
+    }
+
+    void accessLists()
+    {
+        QFETCH(QJsonObject, members);
+        QFETCH(bool, read);
+        QFETCH(QString, userLine);
+        for (const char* method : {"eth_sendTransaction", "eth_signTransaction"}) {
+            auto p = world.Protocol();
+            RequestSpies spies(p.get());
+            QSignalSpy refused(p.get(), &WalletConnectBase::requestRefused);
+            QJsonObject request = Request(QString(), QStringLiteral("0x") + kRecipient);
+            for (auto it = members.begin(); it != members.end(); ++it)
+                request.insert(it.key(), it.value());
+            const bool sent = Send(p.get(), spies, QJsonArray{request}, method);
+            QCOMPARE(sent, read);
+            if (read) {
+                // An empty list without fees is a type-2 transaction at the
+                // program's price.
+                const bool feeMarket = members.contains("maxFeePerGas");
+                const bool own = !feeMarket && !members.value("accessList").isNull();
+                QCOMPARE(Text(eth()->values().maxPriorityFee.value()), feeMarket ? QStringLiteral("1000000000")
+                                                                       : own ? QString::number(TPEthereum::kWholeMaxFee)
+                                                                             : QString::number(UINT64_MAX));
+                QCOMPARE(eth()->ownFeeMarket(), own);
+                continue;
+            }
+            QCOMPARE(p->lastRefusal(), WalletConnectBase::RF_InvalidParams);
+            QCOMPARE(p->lastRefusalDetail(), QStringLiteral("Invalid params: accessList"));
+            QCOMPARE(refused.count(), 1);
+            QCOMPARE(refused.at(0).at(2).toString(), userLine);
             QCOMPARE(spies.total(), 0);
         }
     }

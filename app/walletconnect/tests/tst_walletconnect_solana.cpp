@@ -476,9 +476,8 @@ private slots:
 
     // The JSON form: each instruction's keys in order with the program id
     // last, every role byte 2, data as its bytes, and the signature entries
-    // of 64 bytes (Ed25519; the library's builder refuses others): null is a
-    // place of 64 zero bytes, 64 numbers are those bytes, any other count
-    // gives no entry.
+    // of 64 bytes (Ed25519): null is a place of 64 zero bytes, 64 numbers
+    // are those bytes; an entry without a signature object gives none.
     void readsJsonTransactions()
     {
         auto p = Protocol();
@@ -487,14 +486,10 @@ private slots:
         const QString memo = FixtureField("key", "memo");
         const QString system = QStringLiteral("11111111111111111111111111111111");
         const QString destination = FixtureField("key", "destination");
-        QJsonArray signatures = {QJsonObject{{"signature", QJsonValue::Null}, {"publicKey", kSolAddress}},
-                                 QJsonObject{{"signature",
-                                              QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 150)}}}},
-                                 QJsonObject{{"signature", QJsonObject{{"data", Numbers(32, 1)}}}},
-                                 QJsonObject{{"signature", QJsonObject{{"data", Numbers(65, 1)}}}},
-                                 QJsonObject{{"signature", "not an object"}},
-                                 QJsonObject{{"publicKey", kSolAddress}},
-                                 QJsonValue(7)};
+        QJsonArray signatures = {
+            QJsonObject{{"signature", QJsonValue::Null}, {"publicKey", kSolAddress}},
+            QJsonObject{{"signature", QJsonObject{{"type", "Buffer"}, {"data", Numbers(64, 150)}}}},
+            QJsonObject{{"signature", "not an object"}}, QJsonObject{{"publicKey", kSolAddress}}, QJsonValue(7)};
         const QJsonObject params{
             {"feePayer", kSolAddress},
             {"recentBlockhash", FixtureField("key", "blockhash")},
@@ -893,6 +888,22 @@ private slots:
                                            << QStringLiteral("It asked to sign a Solana transaction with a signature "
                                                              "that has 300 in it, which is not a byte. The site was "
                                                              "told so.");
+        // A signature of another length than Ed25519's 64 bytes is none;
+        // dropped, the transaction would lack one of the site's signers.
+        const auto sized = [&](const char* tag, const QJsonObject& entry, int length) {
+            QJsonObject params = instructions(QJsonArray{2});
+            params.insert("signatures",
+                          QJsonArray{QJsonObject{{"signature", QJsonValue::Null}}, QJsonObject{{"signature", entry}}});
+            QTest::newRow(tag) << params
+                               << QStringLiteral("A signature holds %1 bytes, where a signature is 64.").arg(length)
+                               << QStringLiteral("It asked to sign a Solana transaction with a signature of %1 "
+                                                 "bytes, where a signature is 64. The site was told so.")
+                                      .arg(length);
+        };
+        sized("a signature of 63 bytes", QJsonObject{{"type", "Buffer"}, {"data", Numbers(63, 1)}}, 63);
+        sized("a signature of 65 bytes", QJsonObject{{"data", Numbers(65, 1)}}, 65);
+        sized("a signature of 32 bytes", QJsonObject{{"data", Numbers(32, 1)}}, 32);
+        sized("a signature without its bytes", QJsonObject{{"type", "Buffer"}}, 0);
     }
 
     void refusesNumbersThatAreNoBytes()

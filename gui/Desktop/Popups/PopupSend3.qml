@@ -277,6 +277,16 @@ TSPopup {
         function checkParentWalletBalance(address) { return Send.checkParentWalletBalance(address) }
     }
 
+    // A site's header says which fees are signed: the max fee followed as
+    // the user changes it, by the field or the slider.
+    Connections {
+        target: vars.transactionCost
+        function onNumberChanged() {
+            if (root.init && root.init.walletConnect && root.isWindowInitialized)
+                root.init.refreshSiteGas()
+        }
+    }
+
     Variables {
         id: vars
         query: root.query

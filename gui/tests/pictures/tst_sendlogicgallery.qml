@@ -5,8 +5,9 @@ import harness
 import "../sendlogic"
 
 // The send window's title and warning line as the set-up writes them: a
-// send, a speed-up, an exchange (no warning line) and a WalletConnect
-// request whose site calls itself by markup, shown as text. With
+// send, a speed-up, an exchange (no warning line), a WalletConnect
+// request whose site calls itself by markup, shown as text, and one with
+// the longest line on the site's gas. With
 // TS_SHOT_DIR set the pictures are kept.
 Item {
     id: top
@@ -83,6 +84,21 @@ Item {
             // Drawn, the escaped markup fetches nothing and links nowhere.
             compare(TestSupport.networkRequests(), [])
             compare(TestSupport.openedUrls(), [])
+            fx.close(testCase)
+        }
+
+        // The longest of a site's gas lines: EIP-1559 fees and a gas limit
+        // above what a transaction may use, whole inside the form.
+        function test_e_walletConnectFees() {
+            TSTransactionParameters.ethereum.currencyTicker = "ETH"
+            const image = shot("walletconnect_fees", TSInfo.WT_ethereum,
+                               {reason: "WalletConnect", wc_name: "Dapp", wc_url: "https://dapp.example",
+                                WC_gasPrice: fx.amount("30000000000"), WC_priorityFee: fx.amount("10000000000"),
+                                WC_gasLimit: fx.amount("18446744073709551615")})
+            verify(warningHas(image, Colors.yellow))
+            const warning = fx.form.parts.warning
+            verify(warning.text.indexOf("set a gas limit of 18446744073709551615, above the 16777216") > 0, warning.text)
+            verify(warning.height < fx.frame.contentItem.height / 2, "the line's height " + warning.height)
             fx.close(testCase)
         }
     }

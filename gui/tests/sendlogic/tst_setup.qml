@@ -298,6 +298,19 @@ Item {
                  said: "Dapp set a max fee of 30 Gwei and a priority fee of 1.5 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee. Gas limit was obtained from Dapp as well."},
                 {tag: "EIP-1559 fees without a tip", price: "30000000000", priority: "0",
                  said: "Dapp set a max fee of 30 Gwei and a priority fee of 0 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee. Dapp set no gas limit: Tessaro's is used."},
+                // A gas limit above what a transaction may use (EIP-7825's
+                // 2^24) is told; 2^64 - 1 is shown to its last digit.
+                {tag: "a gas limit of 2^64 - 1", price: gwei5, limit: "18446744073709551615",
+                 said: "Gas limit and gas price was obtained from Dapp, we suggest you leave them as they are preset. Dapp set a gas limit of 18446744073709551615, above the 16777216 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price."},
+                {tag: "a gas limit of 40,000,000", price: "30000000000", priority: "1500000000", limit: "40000000",
+                 said: "Dapp set a max fee of 30 Gwei and a priority fee of 1.5 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee. Gas limit was obtained from Dapp as well. Dapp set a gas limit of 40000000, above the 16777216 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price."},
+                // The site asked for an EIP-1559 transaction and set no
+                // fees: the program's price is both, and the header says so
+                // (before, it said the program's gas price of a legacy one).
+                {tag: "EIP-1559 without fees", own: true, limit: "21000",
+                 said: "Dapp asked for an EIP-1559 transaction and set no fees: Tessaro's gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays. Gas limit was obtained from Dapp as well."},
+                {tag: "a gas limit of 2^24", limit: "16777216",
+                 said: "Gas limit was obtained from Dapp, we suggest you leave it as it is preset. Dapp set no gas price: Tessaro's is used."},
             ]
         }
         function test_siteGasHeader(data) {
@@ -311,10 +324,17 @@ Item {
                     query.WC_gasLimit = fx.amount(data.limit)
                 if (data.priority !== undefined)
                     query.WC_priorityFee = fx.amount(data.priority)
+                if (data.own)
+                    query.WC_feeMarketOwn = true
                 fx.openShown(testCase, TSInfo.WT_ethereum, query)
                 const shown = part("warning").text
                 verify(shown.indexOf("</font>. " + data.said) > 0 || shown.indexOf("Tessaro broadcasts nothing. " + data.said) > 0,
                        shown)
+                // What the header names is what the form holds.
+                if (data.price !== undefined)
+                    compare(fx.digits(fx.form.vars.transactionCost.number), data.price)
+                if (data.limit !== undefined)
+                    compare(part("feeCountField").value, data.limit)
                 fx.form.forceVisible = false
                 fx.form.hide()
                 tryCompare(fx.form, "state", "Hidden", 90000)

@@ -47,6 +47,10 @@ WcFixture {
                 e.currencyType = TSInfo.CCT_Erc721
             if (fields.approve)
                 e.callFunction = TSInfo.ETHC_Approve
+            if (fields.gasPrice !== undefined)
+                e.gasPrice = fx.amount(fields.gasPrice)
+            if (fields.priorityFee !== undefined)
+                e.maxPriorityFee = fx.amount(fields.priorityFee)
         }
 
         // Each kind of transaction request and what the send form gets.
@@ -62,6 +66,15 @@ WcFixture {
                  transfering: "APPROVE", multiplier: "1", tray: "WalletConnect approval request received."},
                 {tag: "Tron", kind: "tron", fields: {}, reason: "WalletConnect", transfering: false,
                  multiplier: "1", tray: "WalletConnect transaction request received."},
+                // An EIP-1559 request hands its priority fee on; one the site
+                // sent without fees says that the program's price is both
+                // (before, it went on as a legacy transaction's).
+                {tag: "EIP-1559", kind: "eth", fields: {priorityFee: "1000000000"}, reason: "WalletConnect",
+                 transfering: false, multiplier: "1", tray: "WalletConnect transaction request received.",
+                 priorityFee: "1000000000"},
+                {tag: "EIP-1559 without fees", kind: "eth", fields: {gasPrice: "0", priorityFee: "18446744073709551614"},
+                 reason: "WalletConnect", transfering: false, multiplier: "1",
+                 tray: "WalletConnect transaction request received.", ownFees: true},
             ]
         }
 
@@ -97,6 +110,8 @@ WcFixture {
                 compare(fx.digits(q.WC_gasLimit), "21000")
                 compare(fx.digits(q.WC_amount), "1000")
                 compare(form.queryAmount, "2500000000000000000")
+                compare(q.WC_priorityFee === undefined ? "" : fx.digits(q.WC_priorityFee), data.priorityFee || "")
+                compare(q.WC_feeMarketOwn === true, data.ownFees === true)
             } else {
                 compare(q.sendToAddress, "TDestination")
                 verify(q.WC_gasPrice === undefined && q.WC_gasLimit === undefined)

@@ -63,12 +63,22 @@ Item {
             p.multiplier = fx.amount(request.multiplier || ether)
             p.currencyTicker = request.ticker || "ETH"
             p.callFunction = request.call === undefined ? TSInfo.ETHC_None : request.call
-            fx.openReady(TSInfo.WT_ethereum, {
+            const query = {
                 reason: "WalletConnect", walletConnect: true, sendToAddress: "0x" + request.to,
                 WC_amount: p.amount, currentMultiplier: p.multiplier, WC_gasPrice: p.gasPrice, WC_gasLimit: p.gasLimit,
                 transfering: request.approve ? "APPROVE" : false, sendToNwtworkName: "0x" + request.to,
                 wc_name: "Dapp", wc_url: "https://dapp.example", wcSignOnly: request.signOnly === true
-            })
+            }
+            // An EIP-1559 request: its max fee is the gas price. One without
+            // fees: the program's price for both.
+            if (request.ownFees) {
+                p.maxPriorityFee = fx.amount("18446744073709551614")
+                query.WC_feeMarketOwn = true
+            } else if (request.priorityFee !== undefined) {
+                p.maxPriorityFee = fx.amount(request.priorityFee)
+                query.WC_priorityFee = p.maxPriorityFee
+            }
+            fx.openReady(TSInfo.WT_ethereum, query)
         }
 
         // Send, the password, the build; then the review of the built
@@ -253,7 +263,11 @@ Item {
                  price: "2.000000001", typedLimit: "70000", typedPrice: "3", built: ["70000", "3000000000"],
                  total: "0.000210000000000001 ETH",
                  reviewedLimit: changed.arg("70000").arg("60000"),
-                 reviewedPrice: changed.arg("3 Gwei").arg(local("2.000000001") + " Gwei")}
+                 reviewedPrice: changed.arg("3 Gwei").arg(local("2.000000001") + " Gwei")},
+                // Past 2^53 a double would have signed 2^64 for it.
+                {tag: "a gas limit of 2^64 - 1", to: "35".repeat(20), value: "1", gasLimit: "18446744073709551615",
+                 limit: "18446744073709551615", built: ["18446744073709551615", "2000000000"],
+                 total: ["36", "893", "488", "147.419103230000000001 ETH"].join(Globals.localizedGroupSeperator)}
             ]
         }
 
@@ -273,6 +287,63 @@ Item {
             compare([fx.digits(p.gasLimit), fx.digits(p.gasPrice)], data.built)
             compare(review.query.gasLimitChanged, data.reviewedLimit || "")
             compare(review.query.gasPriceChanged, data.reviewedPrice || "")
+            signed()
+        }
+
+        // A site's EIP-1559 fees as the header names them and the build
+        // takes them: the site's max fee of 0 is its own (the program's was
+        // signed under the site's words); a max fee the user types instead
+        // is named, and where it is below the site's priority fee, the
+        // priority fee held to it (the build holds it so); the site's own
+        // max fee typed again gives the site's words back. The header said
+        // "signed as it set them" whatever was typed.
+        function test_siteFeeMarket_data() {
+            const site = "Dapp set a max fee of 30 Gwei and a priority fee of 10 Gwei per gas (an EIP-1559 transaction)"
+            return [
+                {tag: "zero fees", gasPrice: "0", priorityFee: "0", shown: "0", built: "0",
+                 said: "Dapp set a max fee of 0 Gwei and a priority fee of 0 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee."},
+                {tag: "below the priority fee", typed: "5", built: "5000000000",
+                 said: site + "; you changed the max fee to 5 Gwei, below that priority fee, so the priority fee signed is 5 Gwei too: it cannot be more than the max fee."},
+                {tag: "above the priority fee", typed: "12", built: "12000000000",
+                 said: site + "; you changed the max fee to 12 Gwei, and the priority fee is signed as it set it."},
+                {tag: "the site's again", typed: "30", built: "30000000000",
+                 said: site + ", which are signed as it set them; the gas price is that max fee."}
+            ]
+        }
+
+        function test_siteFeeMarket(data) {
+            openRequest({to: "35".repeat(20), value: "1000", gasPrice: data.gasPrice || "30000000000",
+                         priorityFee: data.priorityFee || "10000000000"})
+            const fee = fx.part("transactionCostField")
+            compare(fx.part("manualMode").checked, true)
+            compare(fee.value, data.shown || "30")
+            if (data.typed !== undefined) {
+                fee.changeValueTo("4")
+                fee.changeValueTo(data.typed)
+            }
+            const said = data.said + " Gas limit was obtained from Dapp as well."
+            tryVerify(function () { return fx.part("warning").text.indexOf("</font>. " + said) > 0 }, 90000,
+                      fx.part("warning").text)
+            sendToTheReview()
+            const p = TSTransactionParameters.ethereum
+            compare(fx.digits(p.gasPrice), data.built)
+            compare(fx.digits(p.maxPriorityFee), data.priorityFee || "10000000000")
+            signed()
+        }
+
+        // A site's EIP-1559 request without fees: the program's price is
+        // its max fee, the priority fee is the whole of it, and the header
+        // says so; before, it was built as a legacy transaction.
+        function test_siteFeeMarketWithoutFees() {
+            openRequest({to: "35".repeat(20), value: "1000", gasPrice: "0", ownFees: true})
+            compare(fx.part("manualMode").checked, false)
+            const said = "Dapp asked for an EIP-1559 transaction and set no fees: Tessaro's gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays."
+            verify(fx.part("warning").text.indexOf("</font>. " + said) > 0, fx.part("warning").text)
+            sendToTheReview()
+            const p = TSTransactionParameters.ethereum
+            compare(fx.digits(p.gasPrice), fx.digits(fx.form.vars.transactionCost.number))
+            verify(p.feeMarket())
+            compare(fx.digits(p.maxPriorityFee), "18446744073709551614")
             signed()
         }
 

@@ -440,9 +440,11 @@ class SignClientWalk(ProgramWalk):
         ERC-20 transfer and an approval on the 0X token of 18 places, each
         shown in the form with every place, and the node's log holding the
         site's value and call data to the last wei and byte; an approval
-        without limit is shown as such and goes out as it came. The site
-        hears each one's hash. The first shows that a gas price the form
-        cannot read keeps Send off with the plain form's line."""
+        without limit is shown as such and goes out as it came; the transfer
+        sent in "input" (the execution APIs' name for the call data) goes
+        out with its call data, where it went as a plain call with data 0x.
+        The site hears each one's hash. The first shows that a gas price the
+        form cannot read keeps Send off with the plain form's line."""
         recipient = "35" * 20
         spender = "1111111254eeb25477b68fb85ed929f73a960582"
         tokens = 1234567890123456789
@@ -452,17 +454,18 @@ class SignClientWalk(ProgramWalk):
         unlimited = "095ea7b3" + "00" * 12 + spender + word(2**256 - 1)
         point = self.ev("Globals.localizedDecimal")
         # Each kind of screen pictured once; the first all the way.
-        for picture, to, value, data, shown in (
-                ("16-digits", recipient, 0x462d53c8abac1, "", "0.001234567890123457"),
-                (None, recipient, 1, "", "0.000000000000000001"),
-                (None, recipient, 1, "d0e30db0", "0.000000000000000001"),
-                ("token-transfer", ZRX, 0, transfer, "1.234567890123456789"),
-                (None, ZRX, 0, approve, "1.234567890123456789"),
-                ("unlimited-approve", ZRX, 0, unlimited, self.tr("Unlimited"))):
+        for picture, to, value, data, shown, member in (
+                ("16-digits", recipient, 0x462d53c8abac1, "", "0.001234567890123457", "data"),
+                (None, recipient, 1, "", "0.000000000000000001", "data"),
+                (None, recipient, 1, "d0e30db0", "0.000000000000000001", "data"),
+                ("token-transfer", ZRX, 0, transfer, "1.234567890123456789", "data"),
+                (None, ZRX, 0, transfer, "1.234567890123456789", "input"),
+                (None, ZRX, 0, approve, "1.234567890123456789", "data"),
+                ("unlimited-approve", ZRX, 0, unlimited, self.tr("Unlimited"), "data")):
             transaction = {"from": "0x" + ETHER, "to": "0x" + to, "value": hex(value), "gas": "0xea60",
                            "gasPrice": "0x77359400"}
             if data:
-                transaction["data"] = "0x" + data
+                transaction[member] = "0x" + data
             rpc_id = site.call("request", method="eth_sendTransaction", params=[transaction])
             if picture == "16-digits":
                 self.unreadable_gas_price()

@@ -298,7 +298,9 @@ function setDefaultGasLimit() {
         // an amount of the coin. The site's approval comes with its own
         // limit as well.
         if (current.hasGas && current.walletConnect && !vars.wcGasLimit.isZero) {
-            put(String(vars.wcGasLimit.number64))
+            // Its digits, never through a number: a double holds no gas
+            // limit above 2^53 exactly.
+            put(vars.wcGasLimit.stringMultiplied)
             return
         }
         if (current.transfering) {
@@ -667,7 +669,7 @@ function reviewSiteGas() {
     if (!vars.wcGasLimit.isZero
             && TSApplication.compare256(vars.feeCount128.number, vars.wcGasLimit.number) !== 0)
         changed.gasLimit = qsTr("%1 (changed from the site's %2)").arg(vars.transactionFeeCount.stringMultiplied)
-                                                                   .arg(String(vars.wcGasLimit.number64))
+                                                                   .arg(vars.wcGasLimit.stringMultiplied)
     return changed
 }
 

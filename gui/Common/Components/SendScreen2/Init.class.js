@@ -182,8 +182,10 @@ Init.prototype.handleWarningWindow = function () {
         let extra = vars.extraWarning ? Titles.warningTitle + vars.extraWarning : ""
         if (name.held || Globals.revealedSiteText(url).held)
             extra = Titles.wcHiddenTextTitle + (extra !== "" ? "<br>" + extra : "")
+        this.siteName = rich(name.text)
+        this.siteGasShown = this.siteGasText(this.siteName)
         text = fill(this.wcSignOnly ? Titles.wcSignOnlyTitle : Titles.wcTransferTitle,
-                    [rich(name.text), rich(Globals.siteOrigin(url)), extra, this.siteGasText(rich(name.text))])
+                    [this.siteName, rich(Globals.siteOrigin(url)), extra, this.siteGasShown])
     } else if (this.isSpeedup) {
         text = "Tx ID: " + Globals.filterHTMLUserInput(Globals.decorateAddress(query.txHash))
     } else if (!this.delegating) {
@@ -203,15 +205,51 @@ Init.prototype.siteGasText = function (name) {
     if (Globals.isSolana)
         return ""
     const limit = !vars.wcGasLimit.isZero
+    // EIP-7825 caps a transaction's gas on Ethereum at 2^24: a limit above
+    // it is refused by the network or, on a chain that takes it, lets the
+    // fee reach a sum the user never meant to pay.
+    const cap = "16777216"
+    const aboveCap = limit && TSApplication.compare256(vars.wcGasLimit.number, Functions.toAmount(cap)) > 0
+    const capText = aboveCap ? " " + fill(Titles.wcGasLimitAboveCapTitle, [name, vars.wcGasLimit.stringMultiplied, cap])
+                             : ""
     if (vars.wcFeeMarket)
-        return fill(Titles.wcFeeMarketTitle, [name, vars.wcGasPrice.string, vars.wcPriorityFee.string]) + " "
-                + fill(limit ? Titles.wcFeeMarketLimitTitle : Titles.wcFeeMarketNoLimitTitle, [name])
+        return this.feeMarketText(name) + " "
+                + fill(limit ? Titles.wcFeeMarketLimitTitle : Titles.wcFeeMarketNoLimitTitle, [name]) + capText
+    const query = root.query || ({})
+    if (query.WC_feeMarketOwn === true)
+        return fill(Titles.wcFeeMarketOwnTitle, [name]) + " "
+                + fill(limit ? Titles.wcFeeMarketLimitTitle : Titles.wcFeeMarketNoLimitTitle, [name]) + capText
     const price = !vars.wcGasPrice.isZero
     const shown = limit && price ? Titles.wcGasBothTitle
                 : limit ? Titles.wcGasLimitOnlyTitle
                 : price ? Titles.wcGasPriceOnlyTitle
                         : Titles.wcGasNoneTitle
-    return fill(shown, [name])
+    return fill(shown, [name]) + capText
+}
+
+// An EIP-1559 request's fees as they are signed: the site's, or the max fee
+// the user typed instead, and the priority fee held to it where it is less
+// (no priority fee is above the max fee; the build holds it so).
+Init.prototype.feeMarketText = function (name) {
+    const site = [name, vars.wcGasPrice.string, vars.wcPriorityFee.string]
+    const typed = vars.transactionCost.number
+    if (TSApplication.compare256(typed, vars.wcGasPrice.number) === 0)
+        return fill(Titles.wcFeeMarketTitle, site)
+    const held = TSApplication.compare256(typed, vars.wcPriorityFee.number) < 0
+    return fill(held ? Titles.wcFeeMarketPriorityHeldTitle : Titles.wcFeeMarketMaxChangedTitle,
+                site.concat([vars.gweiCost.string]))
+}
+
+// The user changed the fee: the header's words on the site's fees follow,
+// so that they say what is signed.
+Init.prototype.refreshSiteGas = function () {
+    if (!this.walletConnect || this.siteGasShown === undefined || this.siteGasShown === "")
+        return
+    const now = this.siteGasText(this.siteName)
+    if (now === this.siteGasShown)
+        return
+    warning.message = warning.message.replace(this.siteGasShown, function () { return now })
+    this.siteGasShown = now
 }
 
 Init.prototype.setWarningWindowText = function (t) {
@@ -503,7 +541,9 @@ Init.prototype.setSpecialVarialbes = function () {
                 Globals.logIfDebug("WC GAS LIMIT RECIEVED: " + vars.wcGasLimit.string)
             else
                 Globals.logIfDebug("WC GAS LIMIT NOT RECIEVED, SET TO default")
-            if (!vars.wcGasPrice.isZero) {
+            // An EIP-1559 request's max fee is the site's even at 0: taken
+            // for none, the program's would be signed under the site's name.
+            if (!vars.wcGasPrice.isZero || vars.wcFeeMarket) {
                 manualMode.checked = true
                 vars.transactionCost.number = vars.wcGasPrice.number
                 transactionCostField.changeValueTo(vars.wcGasPrice.string)

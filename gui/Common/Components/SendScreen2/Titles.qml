@@ -61,6 +61,16 @@ Item {
     // An EIP-1559 transaction: %2 its max fee and %3 its priority fee per
     // gas, in Gwei; the device signs both.
     readonly property string wcFeeMarketTitle: qsTr("%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction), which are signed as it set them; the gas price is that max fee.")
+    // An EIP-1559 transaction the site asked for without fees.
+    readonly property string wcFeeMarketOwnTitle: qsTr("%1 asked for an EIP-1559 transaction and set no fees: Tessaro's gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.")
+    // The same where the user typed another max fee (%4, in Gwei): the
+    // priority fee is signed as the site set it, or, where the max fee is
+    // below it, held to that max fee.
+    readonly property string wcFeeMarketMaxChangedTitle: qsTr("%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, and the priority fee is signed as it set it.")
+    readonly property string wcFeeMarketPriorityHeldTitle: qsTr("%1 set a max fee of %2 Gwei and a priority fee of %3 Gwei per gas (an EIP-1559 transaction); you changed the max fee to %4 Gwei, below that priority fee, so the priority fee signed is %4 Gwei too: it cannot be more than the max fee.")
+    // %2: the site's gas limit, %3 the most gas a transaction may use on
+    // Ethereum (EIP-7825).
+    readonly property string wcGasLimitAboveCapTitle: qsTr("%1 set a gas limit of %2, above the %3 a transaction may use on Ethereum: check it, as the fee can reach that limit times the gas price.")
     readonly property string wcFeeMarketLimitTitle: qsTr("Gas limit was obtained from %1 as well.")
     readonly property string wcFeeMarketNoLimitTitle: qsTr("%1 set no gas limit: Tessaro's is used.")
     readonly property string wcHiddenTextTitle: qsTr("The site's name or address held characters that hide or reorder text; they are shown as [U+...].")

@@ -253,13 +253,15 @@ Item {
         id: transactionFeeCount
         stringMultiplied: jsfeeCountField ? jsfeeCountField.gasLimit.digitsOf(jsfeeCountField.value) : ""
     }
+    // The gas limit the build takes, from the field's digits as they are: a
+    // number on the way (a double) would sign another limit above 2^53.
     TSValue {
         id: feeCount128
-        number64: {
+        stringMultiplied: {
             if (!vars._flag("hasGas"))
-                return 1
+                return "1"
             const digits = jsfeeCountField ? jsfeeCountField.gasLimit.digitsOf(jsfeeCountField.value) : ""
-            return digits !== "" ? Number(digits) : 0
+            return digits !== "" ? digits : "0"
         }
     }
     TSValueCrypto {

@@ -334,8 +334,11 @@ Item {
             if (evm) {
                 query.WC_gasPrice = gasPrice
                 query.WC_gasLimit = gasLimit
-                // An EIP-1559 request: its max fee is the gas price.
-                if (parameters.ethereum.feeMarket())
+                // An EIP-1559 request: its max fee is the gas price. One
+                // without fees takes the program's price for both.
+                if (parameters.ethereum.ownFeeMarket())
+                    query.WC_feeMarketOwn = true
+                else if (parameters.ethereum.feeMarket())
                     query.WC_priorityFee = parameters.ethereum.maxPriorityFee
             }
             let cancelled = false
