@@ -3390,6 +3390,10 @@ Wallet-Name: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>noch %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 an %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6629,6 +6633,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Diese Transaktion würde %1 an Gebühren kosten! Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Sendet %1 %2 an %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

@@ -3390,6 +3390,10 @@ Wallet name: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>%1:%2 left</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 to %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6629,6 +6633,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>This transaction would cost %1 in fees! Are you sure you want to proceed?</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Sends %1 %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

@@ -3390,6 +3390,10 @@ Nom du portefeuille&#xa0;: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>encore %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 à %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6629,6 +6633,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Cette transaction coûterait %1 de frais&#xa0;! Voulez-vous vraiment continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Envoie %1 %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Mémo : %1</translation>
     </message>
 </context>
 <context>

@@ -3394,6 +3394,10 @@ Naziv novčanika: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>još %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 za %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6637,6 +6641,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Ova bi transakcija koštala %1 u naknadama! Jeste li sigurni da želite nastaviti?</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Šalje %1 %2 za %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

@@ -3390,6 +3390,10 @@ Nome del portafoglio: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>%1:%2 rimanenti</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6629,6 +6633,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Questa transazione costerebbe %1 di commissioni! Sei sicuro di voler procedere?</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Invia %1 %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

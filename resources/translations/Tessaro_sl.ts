@@ -3398,6 +3398,10 @@ Ime denarnice: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>še %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 za %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6645,6 +6649,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>Provizije za to transakcijo bi znašale %1! Ali ste prepričani, da želite nadaljevati?</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Pošlje %1 %2 za %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Opomba: %1</translation>
     </message>
 </context>
 <context>

@@ -3386,6 +3386,10 @@ Wallet name: %2</source>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>剩余 %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 发送至 %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6621,6 +6625,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>This transaction would cost %1 in fees! Are you sure you want to proceed?</source>
         <translation>此交易将花费 %1 的手续费！确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>向 %3 发送 %1 %2。</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>备注：%1</translation>
     </message>
 </context>
 <context>
