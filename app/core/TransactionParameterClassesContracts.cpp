@@ -99,6 +99,8 @@ TP_SETTER(TPSolana, TSAmount, multiplier, Multiplier)
 TP_SETTER(TPSolana, QString, currencyTicker, CurrencyTicker)
 TP_SETTER(TPSolana, TSAmount, fee, Fee)
 TP_SETTER(TPSolana, bool, siteTransfer, SiteTransfer)
+TP_SETTER(TPSolana, QVariantList, siteTransfers, SiteTransfers)
+TP_SETTER(TPSolana, QString, siteMemo, SiteMemo)
 
 void TPSolana::setInstructionList(const InstructionList& instructions)
 {
@@ -119,6 +121,8 @@ void TPSolana::reset()
     setCurrencyAddress(QString());
     setFee(kZero);
     setSiteTransfer(false);
+    setSiteTransfers({});
+    setSiteMemo(QString());
     setInstructionList({});
     m_.signatureEntries.clear();
     m_.messageAccountKeys.clear();

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -237,6 +238,12 @@ class TPSolana : public QObject {
     // whose recipient and amount are destination and amount.
     Q_PROPERTY(TSAmount fee READ fee WRITE setFee NOTIFY feeChanged FINAL)
     Q_PROPERTY(bool siteTransfer READ siteTransfer WRITE setSiteTransfer NOTIFY siteTransferChanged FINAL)
+    // What such a transaction does, where it is shown: each transfer in the
+    // site's order, a map of its "recipient" (Base58) and "amount" (base
+    // units; the amount above is their sum), and the text of the memo it
+    // carries (empty: none).
+    Q_PROPERTY(QVariantList siteTransfers READ siteTransfers WRITE setSiteTransfers NOTIFY siteTransfersChanged FINAL)
+    Q_PROPERTY(QString siteMemo READ siteMemo WRITE setSiteMemo NOTIFY siteMemoChanged FINAL)
 
 public:
     // The lists of a decentralised application's transaction, in the forms
@@ -260,6 +267,8 @@ public:
         std::vector<uint8_t> additionalData;
         TSAmount fee{0ULL};
         bool siteTransfer = false;
+        QVariantList siteTransfers;
+        QString siteMemo;
     };
 
     explicit TPSolana(QObject* parent = nullptr);
@@ -276,6 +285,8 @@ public:
     QString currencyTicker() const { return m_.currencyTicker; }
     TSAmount fee() const { return m_.fee; }
     bool siteTransfer() const { return m_.siteTransfer; }
+    QVariantList siteTransfers() const { return m_.siteTransfers; }
+    QString siteMemo() const { return m_.siteMemo; }
     void setDestination(const QString& value);
     void setAmount(const TSAmount& value);
     void setType(const TSInfo::SolFunctionE& value);
@@ -286,6 +297,8 @@ public:
     void setCurrencyTicker(const QString& value);
     void setFee(const TSAmount& value);
     void setSiteTransfer(const bool& value);
+    void setSiteTransfers(const QVariantList& value);
+    void setSiteMemo(const QString& value);
 
     // Back end only. The type follows the list: SF_Transfer for none,
     // SF_CustomInstructions otherwise.
@@ -314,6 +327,8 @@ signals:
     void currencyTickerChanged();
     void feeChanged();
     void siteTransferChanged();
+    void siteTransfersChanged();
+    void siteMemoChanged();
 
 private:
     Values m_;

@@ -8,15 +8,19 @@
 //
 // What the user reviews is read from the same instructions, never put in
 // their place: the fee the chain charges for the transaction, and, for a
-// transaction that is one transfer of the wallet's (beside compute-budget
-// settings), its recipient and amount: a System Program transfer, or an SPL
-// Token transfer of a token the program lists, in that token's units.
+// transaction that only pays from the wallet (beside compute-budget
+// settings and a memo, whose text is shown), each recipient and amount:
+// System Program transfers, their sum the amount, or one SPL Token transfer
+// of a token the program lists, in that token's units. A transaction with
+// anything else in it shows none of them: a part of what it does would
+// read as the whole.
 
 #include "app/walletconnect/WalletConnectBase.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -261,6 +265,15 @@ const Bytes& ComputeBudgetProgram()
     return key;
 }
 
+// The memo programs (the current one and its first version): an
+// instruction's data is the memo's text, which must be UTF-8.
+bool IsMemoProgram(const Bytes& key)
+{
+    static const Bytes memo = *FromBase58(QStringLiteral("MemoSq4gqABAXKb96qnH8TysNcWxMyWCqXgDLGmfcHr"));
+    static const Bytes first = *FromBase58(QStringLiteral("Memo1UhkJRfHyvLMcVucJwxXeuD728EqVDDwQDxFMNo"));
+    return key == memo || key == first;
+}
+
 // The token program the program's own token sends use. Token-2022
 // (Tokenz...) is none of them: its transfers stay custom instructions.
 const Bytes& TokenProgram()
@@ -301,13 +314,32 @@ struct TokenTransfer {
     std::optional<uint8_t> decimals;
 };
 
+// One payment from the wallet: its recipient (a token transfer's
+// destination account) and amount in lamports or the token's base units.
+struct Payment {
+    Bytes recipient;
+    uint64_t amount = 0;
+};
+
 struct SolanaReview {
     uint256_t fee;
-    bool transfer = false;  // one transfer of the wallet's: System or token
-    Bytes recipient;
-    uint64_t lamports = 0;  // or the token's base units
+    bool transfer = false;  // only payments of the wallet's, and a memo beside them
+    std::vector<Payment> payments;
     std::optional<TokenTransfer> token;
+    std::optional<QString> memo;
 };
+
+// A memo's text: its data as UTF-8, nullopt for bytes that are none (the
+// memo program refuses them).
+std::optional<QString> MemoText(const Bytes& data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text =
+        decoder(QByteArrayView(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
 
 SolanaReview Review(const SolanaRequest& request, const Bytes& wallet)
 {
@@ -318,7 +350,7 @@ SolanaReview Review(const SolanaRequest& request, const Bytes& wallet)
     std::optional<uint64_t> unitLimit;
     uint64_t unitPrice = 0;
     uint64_t counted = 0;
-    int transfers = 0;
+    int tokenTransfers = 0;
     bool other = false;
     for (const SolanaInstruction& instruction : request.instructions) {
         const std::optional<std::vector<Bytes>> keys = InstructionKeys(instruction, request);
@@ -337,26 +369,27 @@ SolanaReview Review(const SolanaRequest& request, const Bytes& wallet)
         const bool token = keys && keys->back() == TokenProgram() && !data.empty();
         if (system && keys->size() == 3 && data.size() == kSystemTransferData
             && LittleEndian(data, 0, 4) == kSystemTransfer && (*keys)[0] == wallet) {
-            ++transfers;
-            review.recipient = (*keys)[1];
-            review.lamports = LittleEndian(data, 4, 8);
+            review.payments.push_back({(*keys)[1], LittleEndian(data, 4, 8)});
         } else if (token && data[0] == kTokenTransfer && data.size() == kTokenTransferData
                    && keys->size() == kTokenTransferKeys && (*keys)[2] == wallet) {
-            ++transfers;
-            review.recipient = (*keys)[1];
-            review.lamports = LittleEndian(data, 1, 8);
+            ++tokenTransfers;
+            review.payments.push_back({(*keys)[1], LittleEndian(data, 1, 8)});
             review.token = TokenTransfer{(*keys)[0], Bytes(), std::nullopt};
         } else if (token && data[0] == kTokenTransferChecked && data.size() == kTokenTransferCheckedData
                    && keys->size() == kTokenTransferCheckedKeys && (*keys)[3] == wallet) {
-            ++transfers;
-            review.recipient = (*keys)[2];
-            review.lamports = LittleEndian(data, 1, 8);
+            ++tokenTransfers;
+            review.payments.push_back({(*keys)[2], LittleEndian(data, 1, 8)});
             review.token = TokenTransfer{(*keys)[0], (*keys)[1], data[9]};
+        } else if (keys && IsMemoProgram(keys->back()) && !review.memo && MemoText(data)) {
+            review.memo = MemoText(data);
         } else {
             other = true;
         }
     }
-    review.transfer = transfers == 1 && !other;
+    // A token transfer is shown alone: beside lamports or another token its
+    // amount would be added to what is no amount of its unit.
+    review.transfer = !other && !review.payments.empty()
+                      && (tokenTransfers == 0 || (tokenTransfers == 1 && review.payments.size() == 1));
     const uint64_t units = unitLimit ? *unitLimit : std::min(counted * kDefaultUnitsPerInstruction, kMaxUnits);
     const uint256_t micro = uint256_t(unitPrice) * uint256_t(units);
     const uint256_t priority = (micro + uint256_t(kMicroLamports - 1)) / uint256_t(kMicroLamports);
@@ -535,8 +568,23 @@ bool WalletConnectBase::solana_signTransaction(const QVariant& id, const QString
     solana->setCurrencyTicker(token ? token->ticker : QString());
     solana->setFee(TSAmount(review.fee));
     if (shown) {
-        solana->setDestination(QString::fromStdString(TSTools::EncodeBase58(review.recipient, B58_bitcoin)));
-        solana->setAmount(TSAmount(uint256_t(review.lamports)));
+        // Several recipients have no one destination: each is listed with
+        // its amount, and the amount is their sum (a u64 each, which 256
+        // bits hold whatever their number).
+        QVariantList transfers;
+        uint256_t total = 0;
+        for (const Payment& payment : review.payments) {
+            transfers.append(QVariantMap{
+                {QStringLiteral("recipient"),
+                 QString::fromStdString(TSTools::EncodeBase58(payment.recipient, B58_bitcoin))},
+                {QStringLiteral("amount"), QVariant::fromValue(TSAmount(uint256_t(payment.amount)))}});
+            total += uint256_t(payment.amount);
+        }
+        if (transfers.size() == 1)
+            solana->setDestination(transfers.front().toMap().value(QStringLiteral("recipient")).toString());
+        solana->setAmount(TSAmount(total));
+        solana->setSiteTransfers(transfers);
+        solana->setSiteMemo(review.memo.value_or(QString()));
         solana->setSiteTransfer(true);
     }
     emit generateTransactionRequest(id, topic, walletType, walletId, false);

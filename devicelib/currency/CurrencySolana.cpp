@@ -207,7 +207,14 @@ bool CurrencySolana::SummarizeSolanaTransaction(const SolanaTransaction& tx, par
     const std::string mintText = Base58(tx.mint);
     const std::string destinationText = Base58(tx.destination);
     const std::string expectedAccount = AddressToType(destinationText, AT_SolanaToken, mintText);
-    if (tx.kind == TSInfo::SF_TransferToken && expectedAccount.empty())
+    // A site's instructions come without the destination record: a token
+    // transfer among them names a token account that no wallet here stands
+    // behind, so it is told as the unknown instructions it is to this reader
+    // rather than refused, which kept the device from signing what the
+    // program had reviewed.
+    const bool siteTokenTransfer = tx.kind == TSInfo::SF_TransferToken && tx.destination.empty();
+    const int kind = siteTokenTransfer ? static_cast<int>(TSInfo::SF_CustomInstructions) : tx.kind;
+    if (kind == TSInfo::SF_TransferToken && expectedAccount.empty())
         return false;
 
     const bool zeroMint = tx.mint.size() == kKeyLength
@@ -217,7 +224,7 @@ bool CurrencySolana::SummarizeSolanaTransaction(const SolanaTransaction& tx, par
     if (tx.createAccount)
         parsed->detailLines.push_back(kCreateLine + destinationText);
 
-    switch (tx.kind) {
+    switch (kind) {
     case TSInfo::SF_Transfer: {
         transactionEntryS entry;
         entry.address = Base58(tx.instructionDestination);

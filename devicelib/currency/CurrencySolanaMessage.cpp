@@ -36,11 +36,15 @@ constexpr uint8_t kWritable = 1;
 constexpr uint8_t kReadOnly = 2;
 constexpr uint8_t kCompiled = 3;
 
-// System Program Transfer is instruction 2 (u32); SPL Token Transfer is 3 (u8).
+// System Program Transfer is instruction 2 (u32); SPL Token Transfer is 3 (u8),
+// the amount behind it; TransferChecked is 12, the amount and the mint's
+// decimals behind it, and names the mint between source and destination.
 constexpr uint32_t kSystemTransfer = 2;
 constexpr uint8_t kTokenTransfer = 3;
+constexpr uint8_t kTokenTransferChecked = 12;
 constexpr size_t kSystemTransferData = 12;
 constexpr size_t kTokenTransferData = 9;
+constexpr size_t kTokenTransferCheckedData = 10;
 
 // ClassifyInstruction answers.
 constexpr int kCreateAccount = 0;
@@ -178,11 +182,18 @@ int CurrencySolana::ClassifyInstruction(const SolanaInstruction& instruction, So
         return data.empty() ? kCreateAccount : kUnknown;
     }
     if (Is(program, SolanaProgram::kToken)) {
-        // Every other token instruction (TransferChecked among them) is
-        // refused rather than shown as something it is not.
-        if (metas.size() != 4 || data.size() != kTokenTransferData || data[0] != kTokenTransfer)
+        // Transfer (source, destination, owner) and TransferChecked (source,
+        // mint, destination, owner), the form most sites send, move the same
+        // amount; every other token instruction is refused rather than shown
+        // as something it is not.
+        if (metas.size() == 4 && data.size() == kTokenTransferData && data[0] == kTokenTransfer) {
+            tx->instructionDestination = metas[1].key;
+        } else if (metas.size() == 5 && data.size() == kTokenTransferCheckedData
+                   && data[0] == kTokenTransferChecked) {
+            tx->instructionDestination = metas[2].key;
+        } else {
             return kMalformed;
-        tx->instructionDestination = metas[1].key;
+        }
         tx->amount = ReadLittleEndian(data.data() + 1, 8);
         return kTokenTransferFound;
     }

@@ -3390,6 +3390,10 @@ Wallet-Name: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>noch %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 an %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6645,6 +6649,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 hat eine EIP-1559-Transaktion ohne Gebühren angefordert: Der Gas-Preis von Tessaro wird als Höchstgebühr und ebenso als Prioritätsgebühr signiert; das kostet so viel wie eine herkömmliche Transaktion zu diesem Preis.</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Sendet %1 %2 an %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

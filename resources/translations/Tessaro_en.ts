@@ -3390,6 +3390,10 @@ Wallet name: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>%1:%2 left</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 to %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6645,6 +6649,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Sends %1 %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

@@ -3390,6 +3390,10 @@ Nombre del monedero: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>quedan %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6645,6 +6649,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 pidió una transacción EIP-1559 sin fijar tarifas: el precio del gas de Tessaro se firma como su tarifa máxima y también como su tarifa de prioridad, lo que cuesta lo mismo que una transacción tradicional a ese precio.</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Envía %1 %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

@@ -3390,6 +3390,10 @@ Nom du portefeuille&#xa0;: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>encore %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 à %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6645,6 +6649,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 a demandé une transaction EIP-1559 sans fixer de frais&#xa0;: le prix du gas de Tessaro est signé comme ses frais maximaux et aussi comme ses frais de priorité, ce qui coûte autant qu&apos;une transaction classique à ce prix.</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Envoie %1 %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Mémo : %1</translation>
     </message>
 </context>
 <context>

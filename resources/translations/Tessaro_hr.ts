@@ -3394,6 +3394,10 @@ Naziv novčanika: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>još %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 za %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6653,6 +6657,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 je zatražio transakciju EIP-1559 bez naknada: Tessarova cijena gasa potpisuje se i kao najveća naknada i kao naknada prioriteta, što stoji koliko i klasična transakcija po toj cijeni.</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Šalje %1 %2 za %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

@@ -3390,6 +3390,10 @@ Nome del portafoglio: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>%1:%2 rimanenti</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6645,6 +6649,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 ha chiesto una transazione EIP-1559 senza indicare commissioni: il prezzo del gas di Tessaro è firmato come commissione massima e anche come commissione di priorità, il che costa quanto una transazione tradizionale a quel prezzo.</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Invia %1 %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
     </message>
 </context>
 <context>

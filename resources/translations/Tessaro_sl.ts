@@ -3398,6 +3398,10 @@ Ime denarnice: %2</translation>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>še %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 za %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6661,6 +6665,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 je zahteval transakcijo EIP-1559 brez provizij: Tessarova cena gas je podpisana kot največja in tudi kot prednostna provizija, kar stane toliko kot klasična transakcija po tej ceni.</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>Pošlje %1 %2 za %3.</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Opomba: %1</translation>
     </message>
 </context>
 <context>

@@ -3386,6 +3386,10 @@ Wallet name: %2</source>
         <extracomment>The time an exchange offer has left, minutes:seconds.</extracomment>
         <translation>剩余 %1:%2</translation>
     </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 发送至 %3</translation>
+    </message>
 </context>
 <context>
     <name>PopupShowLicenses</name>
@@ -6637,6 +6641,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>%1 asked for an EIP-1559 transaction and set no fees: Tessaro&apos;s gas price is signed as its max fee and its priority fee alike, which pays what a legacy transaction at that price pays.</source>
         <translation>%1 请求一笔 EIP-1559 交易但未设置费用：Tessaro 的 Gas 价格同时作为其最高费用和优先费用签名，花费与按该价格的传统交易相同。</translation>
+    </message>
+    <message>
+        <source>Sends %1 %2 to %3.</source>
+        <translation>向 %3 发送 %1 %2。</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>备注：%1</translation>
     </message>
 </context>
 <context>

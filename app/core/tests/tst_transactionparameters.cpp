@@ -134,6 +134,8 @@ const std::vector<PropertyRow> kProperties = {
     {"TPSolana", "currencyTicker", "QString", "\"\"", kKept},
     {"TPSolana", "fee", "TSAmount", "0", "0"},
     {"TPSolana", "siteTransfer", "bool", "false", "false"},
+    {"TPSolana", "siteTransfers", "QVariantList", "list:0", "list:0"},
+    {"TPSolana", "siteMemo", "QString", "\"\"", "\"\""},
 
     {"TPCryptoOrg", "destination", "QString", "\"\"", "\"\""},
     {"TPCryptoOrg", "amount", "TSAmount", "0", "0"},
@@ -160,7 +162,7 @@ const QHash<QByteArray, QList<QByteArray>> kResetOrder = {
       "currencyAddress", "delegatedRep"}},
     {"TPSolana",
      {"destination", "amount", "multiplier", "type", "refBlockHash", "createAccount", "currencyAddress", "fee",
-      "siteTransfer"}},
+      "siteTransfer", "siteTransfers", "siteMemo"}},
 };
 
 QString describe(const QVariant& value)
@@ -182,6 +184,8 @@ QString describe(const QVariant& value)
     }
     if (type == QMetaType::fromType<bool>())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (type == QMetaType::fromType<QVariantList>())
+        return QStringLiteral("list:") + QString::number(value.toList().size());
     if (type == QMetaType::fromType<quint64>() || type == QMetaType::fromType<quint32>()
         || type == QMetaType::fromType<uchar>())
         return QString::number(value.toULongLong());
@@ -232,6 +236,8 @@ QVariant otherValue(const QMetaProperty& property, const QVariant& current, QByt
     }
     if (type == QMetaType::fromType<bool>())
         return !current.toBool();
+    if (type == QMetaType::fromType<QVariantList>())
+        return QVariantList{QVariantMap{{QStringLiteral("recipient"), QStringLiteral("changed")}}};
     if (property.isEnumType()) {
         const QMetaEnum e = property.enumerator();
         for (int k = 0; k < e.keyCount(); ++k) {

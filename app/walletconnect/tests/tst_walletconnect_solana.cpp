@@ -15,6 +15,7 @@
 #include "app/models/tests/WalletsMoreChains.h"
 #include "app/testing/QueuedSpy.h"
 #include "app/walletconnect/tests/WalletConnectTestSupport.h"
+#include "devicelib/api/tests/SimSigningDevice.h"
 #include "shared/tools/TSTools.h"
 
 using apptest::RequestSpies;
@@ -235,6 +236,9 @@ private slots:
         QVERIFY(world.wallets->AddressesOfType(kDot).contains(kDotAddress));
         QCOMPARE(FixtureKey("source").size(), 32);
         QCOMPARE(SolanaWalletKey().size(), 32);
+        // The device signs as each test scripts it.
+        world.device.device->SetReply(signtest::kInsSignTransaction, sim::SimReply::Ok());
+        world.device.device->SetHandler(signtest::kInsAttachments, signtest::Answer);
         // A Solana token the program lists: the user's own.
         QCOMPARE(world.currencies->addCustomCurrency(kSol, TSInfo::CCT_Spl, QStringLiteral("USD Coin"),
                                                      QStringLiteral("USDC"), kUsdcMint, 6),
@@ -506,7 +510,6 @@ private slots:
         QCOMPARE(spies.total(), 1);
 
         const TPSolana& s = solana();
-        QCOMPARE(s.destination(), QString());
         QCOMPARE(s.refBlockHash(), FixtureField("key", "blockhash"));
         QCOMPARE(s.type(), TSInfo::SF_CustomInstructions);
         QCOMPARE(s.instructionList().size(), size_t(2));
@@ -525,8 +528,11 @@ private slots:
         QVERIFY(s.messageAccountKeys().empty());
         QCOMPARE(Bytes(s.headerBytes().begin(), s.headerBytes().end()), (Bytes{1, 0, 1}));
         QVERIFY(s.additionalData().empty());
-        // Beside the transfer a memo: nothing is shown as the transfer.
-        QVERIFY(!s.siteTransfer());
+        // Beside the transfer a memo of no text: the transfer is shown, and
+        // no memo.
+        QVERIFY(s.siteTransfer());
+        QCOMPARE(s.destination(), destination);
+        QCOMPARE(s.siteMemo(), QString());
         QCOMPARE(s.fee().value(), uint256_t(10000u));
     }
 
@@ -637,12 +643,6 @@ private slots:
         QTest::newRow("transfer to the wallet")
             << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {1, 0}, transfer}})) << QString() << quint64(0)
             << quint64(5000);
-        QTest::newRow("two transfers")
-            << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {0, 1}, transfer}, {2, {0, 1}, transfer}})) << QString()
-            << quint64(0) << quint64(5000);
-        QTest::newRow("transfer and a memo")
-            << wire(WireMessage({1, 0, 2}, {wallet, to, system, memo}, {{2, {0, 1}, transfer}, {3, {}, Bytes{'h', 'i'}}}))
-            << QString() << quint64(0) << quint64(5000);
         // Allocate (index 8, u32 and u64) has a transfer's shape.
         QTest::newRow("another System instruction")
             << wire(WireMessage({1, 0, 1}, plainKeys, {{2, {0, 1}, Concat(Le(8, 4), Le(1234567891, 8))}}))
@@ -741,6 +741,16 @@ private slots:
         QTest::newRow("Transfer, version 0")
             << wire(WireMessage({1, 0, 1}, keys, {{3, {1, 2, 0}, transfer}}, true)) << toText << amount
             << quint64(5000);
+        // The form most sites send, in the legacy message.
+        QTest::newRow("TransferChecked")
+            << wire(WireMessage({1, 0, 2}, {wallet, source, to, mint, token}, {{4, {1, 3, 2, 0}, checked}})) << toText
+            << amount << quint64(5000);
+        // A memo beside the transfer is named (the payments' table shows
+        // its text).
+        QTest::newRow("Transfer and a memo")
+            << wire(WireMessage({1, 0, 2}, {wallet, source, to, token, memo},
+                                {{3, {1, 2, 0}, transfer}, {4, {}, Bytes{'h', 'i'}}}))
+            << toText << amount << quint64(5000);
         QTest::newRow("TransferChecked, version 0")
             << wire(WireMessage({1, 0, 2}, {wallet, source, to, mint, token}, {{4, {1, 3, 2, 0}, checked}}, true))
             << toText << amount << quint64(5000);
@@ -778,9 +788,10 @@ private slots:
         QTest::newRow("Transfer from an unlisted token's account")
             << wire(WireMessage({1, 0, 1}, {wallet, to, source, token}, {{3, {1, 2, 0}, transfer}})) << none
             << quint64(0) << quint64(5000);
-        QTest::newRow("Transfer and a memo")
-            << wire(WireMessage({1, 0, 2}, {wallet, source, to, token, memo},
-                                {{3, {1, 2, 0}, transfer}, {4, {}, Bytes{'h', 'i'}}}))
+        // Lamports beside the token: no one unit holds both amounts.
+        QTest::newRow("TransferChecked and a System transfer")
+            << wire(WireMessage({1, 0, 3}, {wallet, source, to, mint, token, system},
+                                {{4, {1, 3, 2, 0}, checked}, {5, {0, 2}, SystemTransfer(1000)}}))
             << none << quint64(0) << quint64(5000);
         QTest::newRow("two Transfers")
             << wire(WireMessage({1, 0, 1}, keys, {{3, {1, 2, 0}, transfer}, {3, {1, 2, 0}, transfer}})) << none
@@ -837,6 +848,224 @@ private slots:
             QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
             QCOMPARE(built.at(0).at(3).toByteArray().left(message.size()).toHex(), message.toHex());
         }
+    }
+
+    // A transaction that only pays from the wallet lists each System
+    // transfer, its recipient and amount in the site's order, and the
+    // amount is their sum; a memo beside them (either memo program, its text
+    // UTF-8) is named with its text. Anything else in it, or a memo that is
+    // no text, shows nothing: a part would read as the whole. The data is
+    // written out from the System Program's layout (02 00 00 00, the u64
+    // lamports) and the memo's text bytes; each transaction is also rebuilt
+    // to the site's bytes.
+    void reviewsPayments_data()
+    {
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<QStringList>("transfers");  // "recipient amount"; empty: custom instructions
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<quint64>("fee");
+        const QByteArray wallet = SolanaWalletKey();
+        const QString aText = FixtureField("key", "destination");
+        const QString bText = QStringLiteral("A8BSuJzX84cxEuL8tsY5dPe9eCEhvhjrj8qk2Cu42ue8");
+        const QByteArray a = KeyOf(aText);
+        const QByteArray b = KeyOf(bText);
+        const QByteArray system(32, '\0');
+        const QByteArray memo = FixtureKey("memo");
+        const QByteArray memo1 = KeyOf(QStringLiteral("Memo1UhkJRfHyvLMcVucJwxXeuD728EqVDDwQDxFMNo"));
+        const QByteArray budget = KeyOf(QStringLiteral("ComputeBudget111111111111111111111111111111"));
+        const QByteArray unknown(32, '\x33');
+        const QByteArray cosigner(32, '\x07');
+        const Bytes one = ToBytes(QByteArray::fromHex("02000000d302964900000000"));  // 1,234,567,891
+        const Bytes two = ToBytes(QByteArray::fromHex("0200000000e1f50500000000"));  // 100,000,000
+        const Bytes most = ToBytes(QByteArray::fromHex("02000000ffffffffffffffff"));
+        const auto text = [](const char* utf8) {
+            const QByteArray bytes(utf8);
+            return Bytes(bytes.begin(), bytes.end());
+        };
+        const auto wire = [](const QByteArray& message, int signatures = 1) {
+            return Serialised(WireTransaction(message, signatures));
+        };
+        const QList<QByteArray> keys{wallet, a, b, system, memo};
+        const QString oneTo = aText + " 1234567891";
+        const QString twoTo = bText + " 100000000";
+
+        QTest::newRow("two System transfers")
+            << wire(WireMessage({1, 0, 1}, {wallet, a, b, system}, {{3, {0, 1}, one}, {3, {0, 2}, two}}))
+            << QStringList{oneTo, twoTo} << QString() << quint64(5000);
+        QTest::newRow("three, one recipient twice")
+            << wire(WireMessage({1, 0, 1}, {wallet, a, b, system},
+                                {{3, {0, 2}, two}, {3, {0, 1}, one}, {3, {0, 2}, two}}))
+            << QStringList{twoTo, oneTo, twoTo} << QString() << quint64(5000);
+        // Two amounts of the most a u64 holds: their sum has 65 bits.
+        QTest::newRow("two transfers of the most a u64 holds")
+            << wire(WireMessage({1, 0, 1}, {wallet, a, b, system}, {{3, {0, 1}, most}, {3, {0, 2}, most}}))
+            << QStringList{aText + " 18446744073709551615", bText + " 18446744073709551615"} << QString()
+            << quint64(5000);
+        QTest::newRow("a transfer and a memo")
+            << wire(WireMessage({1, 0, 3}, keys, {{3, {0, 1}, one}, {4, {}, text("hi")}})) << QStringList{oneTo}
+            << QStringLiteral("hi") << quint64(5000);
+        // The memo's first program, a text beyond ASCII and a unit price
+        // for the three instructions' 600,000 units: 6 lamports.
+        QTest::newRow("two transfers, a first-version memo and a price")
+            << wire(WireMessage({1, 0, 3}, {wallet, a, b, system, memo1, budget},
+                                {{5, {}, UnitPrice(10)}, {3, {0, 1}, one}, {4, {0}, text("Gr\xc3\xbc\xc3\x9f" "e \xe2\x9c\x93")},
+                                 {3, {0, 2}, two}}))
+            << QStringList{oneTo, twoTo} << QStringLiteral("Gr\u00fc\u00dfe \u2713") << quint64(5006);
+        // A memo that holds markup is shown as its text.
+        QTest::newRow("a memo of markup")
+            << wire(WireMessage({1, 0, 3}, keys, {{3, {0, 1}, one}, {4, {}, text("<b>x</b>")}}))
+            << QStringList{oneTo} << QStringLiteral("<b>x</b>") << quint64(5000);
+        QJsonArray first;
+        QJsonArray second;
+        for (uint8_t byte : one)
+            first.append(byte);
+        for (uint8_t byte : two)
+            second.append(byte);
+        const QString systemText = QStringLiteral("11111111111111111111111111111111");
+        QTest::newRow("JSON form: two transfers and a memo")
+            << QJsonObject{{"feePayer", kSolAddress},
+                           {"recentBlockhash", FixtureField("key", "blockhash")},
+                           {"instructions",
+                            QJsonArray{QJsonObject{{"programId", systemText},
+                                                   {"keys", QJsonArray{Key(kSolAddress), Key(aText)}},
+                                                   {"data", first}},
+                                       QJsonObject{{"programId", FixtureField("key", "memo")},
+                                                   {"keys", QJsonArray{Key(kSolAddress)}},
+                                                   {"data", QJsonArray{'o', 'r', 'd', 'e', 'r', ' ', '7'}}},
+                                       QJsonObject{{"programId", systemText},
+                                                   {"keys", QJsonArray{Key(kSolAddress), Key(bText)}},
+                                                   {"data", second}}}}}
+            << QStringList{oneTo, twoTo} << QStringLiteral("order 7") << quint64(5000);
+
+        // Custom instructions: nothing is listed, no sum shown.
+        QTest::newRow("two transfers and another program")
+            << wire(WireMessage({1, 0, 2}, {wallet, a, b, system, unknown},
+                                {{3, {0, 1}, one}, {4, {0}, Bytes{1}}, {3, {0, 2}, two}}))
+            << QStringList() << QString() << quint64(5000);
+        QTest::newRow("a memo that is no UTF-8")
+            << wire(WireMessage({1, 0, 3}, keys, {{3, {0, 1}, one}, {4, {}, Bytes{'h', 0xff}}})) << QStringList()
+            << QString() << quint64(5000);
+        QTest::newRow("two memos")
+            << wire(WireMessage({1, 0, 3}, keys, {{3, {0, 1}, one}, {4, {}, text("a")}, {4, {}, text("b")}}))
+            << QStringList() << QString() << quint64(5000);
+        QTest::newRow("a memo alone")
+            << wire(WireMessage({1, 0, 1}, {wallet, memo}, {{1, {}, text("hi")}})) << QStringList() << QString()
+            << quint64(5000);
+        QTest::newRow("a second transfer from a cosigner")
+            << wire(WireMessage({2, 0, 1}, {wallet, cosigner, a, system}, {{3, {0, 2}, one}, {3, {1, 2}, two}}), 2)
+            << QStringList() << QString() << quint64(10000);
+    }
+
+    void reviewsPayments()
+    {
+        QFETCH(QJsonObject, params);
+        QFETCH(QStringList, transfers);
+        QFETCH(QString, memo);
+        QFETCH(quint64, fee);
+        auto p = Protocol();
+        RequestSpies spies(p.get());
+        MarkParameters(solana());
+        QVERIFY(p->processSessionRequest(20, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         params));
+        QCOMPARE(spies.transaction.count(), 1);
+        const TPSolana& s = solana();
+        QCOMPARE(s.type(), TSInfo::SF_CustomInstructions);
+        QCOMPARE(s.siteTransfer(), !transfers.isEmpty());
+        QStringList listed;
+        uint256_t sum = 0;
+        for (const QVariant& entry : s.siteTransfers()) {
+            const QVariantMap transfer = entry.toMap();
+            const uint256_t amount = transfer.value(QStringLiteral("amount")).value<TSAmount>().value();
+            listed.append(transfer.value(QStringLiteral("recipient")).toString() + ' '
+                          + QString::fromStdString(amount.str(10)));
+            sum += amount;
+        }
+        QCOMPARE(listed, transfers);
+        QCOMPARE(s.amount().value(), sum);
+        // One recipient is the destination; several are none.
+        QCOMPARE(s.destination(), transfers.size() == 1 ? transfers.front().section(' ', 0, 0) : QString());
+        QCOMPARE(s.siteMemo(), memo);
+        QCOMPARE(s.fee().value(), uint256_t(fee));
+        QCOMPARE(s.currencyTicker(), QString());
+        QCOMPARE(s.multiplier().value(), uint256_t(1000000000u));
+
+        const QByteArray message = params.contains("transaction") ? [&] {
+            const QByteArray sent = QByteArray::fromBase64(params.value("transaction").toString().toLatin1());
+            return sent.mid(1 + 64 * int(uint8_t(sent.at(0))));
+        }() : QByteArray();
+        QueuedSpy built(world.lib.get(), &TSLib::unsignedTransactionGenerated);
+        world.lib->GenerateUnsignedTransaction(world.device.id, kSol, kSolAddress, world.parameters.get());
+        QVERIFY(built.wait(1, apptest::walletconnect::kWait));
+        QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        if (!message.isEmpty())
+            QCOMPARE(built.at(0).at(3).toByteArray().left(message.size()).toHex(), message.toHex());
+    }
+
+    // What the review shows is what the device signs: a site's token
+    // transfer (plain and checked, in the legacy message) and its payments
+    // with a memo are built to the site's message, handed to the device
+    // byte for byte, and the device's signature of them is taken back, the
+    // signed transaction being the signature and the site's message.
+    void signsTheSitesMessage_data()
+    {
+        QTest::addColumn<QJsonObject>("params");
+        const QByteArray wallet = SolanaWalletKey();
+        const QByteArray source = KeyOf(kUsdcAccount);
+        const QByteArray to = KeyOf(QStringLiteral("A8BSuJzX84cxEuL8tsY5dPe9eCEhvhjrj8qk2Cu42ue8"));
+        const QByteArray mint = KeyOf(kUsdcMint);
+        const QByteArray token = KeyOf(QStringLiteral("TokenkegQfeZyiNwAJbNbGKPFXCWuBvf9Ss623VQ5DA"));
+        const QByteArray system(32, '\0');
+        const auto wire = [](const QByteArray& message) { return Serialised(WireTransaction(message, 1)); };
+        QTest::newRow("TransferChecked of 1.234567 USDC")
+            << wire(WireMessage({1, 0, 2}, {wallet, source, to, mint, token},
+                                {{4, {1, 3, 2, 0}, ToBytes(QByteArray::fromHex("0c87d612000000000006"))}}));
+        QTest::newRow("Transfer of 1.234567 USDC")
+            << wire(WireMessage({1, 0, 1}, {wallet, source, to, token},
+                                {{3, {1, 2, 0}, ToBytes(QByteArray::fromHex("0387d6120000000000"))}}));
+        QTest::newRow("two System transfers and a memo")
+            << wire(WireMessage({1, 0, 2}, {wallet, to, KeyOf(kUsdcAccount), system, FixtureKey("memo")},
+                                {{3, {0, 1}, SystemTransfer(1000)}, {4, {}, Bytes{'h', 'i'}},
+                                 {3, {0, 2}, SystemTransfer(2000)}}));
+    }
+
+    void signsTheSitesMessage()
+    {
+        QFETCH(QJsonObject, params);
+        auto p = Protocol();
+        QVERIFY(p->processSessionRequest(21, QStringLiteral("topic"), kSol, QStringLiteral("solana_signTransaction"),
+                                         params));
+        QVERIFY(solana().siteTransfer());
+        const QByteArray sent = QByteArray::fromBase64(params.value("transaction").toString().toLatin1());
+        const QByteArray message = sent.mid(65);
+        QueuedSpy built(world.lib.get(), &TSLib::unsignedTransactionGenerated);
+        world.lib->GenerateUnsignedTransaction(world.device.id, kSol, kSolAddress, world.parameters.get());
+        QVERIFY(built.wait(1, apptest::walletconnect::kWait));
+        QCOMPARE(built.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        const QByteArray unsignedData = built.at(0).at(3).toByteArray();
+        QCOMPARE(unsignedData.left(message.size()).toHex(), message.toHex());
+
+        // The device signs what it is given: the count, a signature and
+        // the bytes before the 65 of room.
+        const Bytes signature(64, 0x5A);
+        signtest::DeviceAnswers([&](const Bytes& data) {
+            Bytes out{1};
+            out.insert(out.end(), signature.begin(), signature.end());
+            out.insert(out.end(), data.begin(), data.end() - std::min<size_t>(65, data.size()));
+            return out;
+        });
+        QueuedSpy signedSpy(world.lib.get(), &TSLib::transactionGenerated);
+        world.lib->SignTransactionData(world.device.id, kSol, unsignedData, kSolAddress, QStringLiteral("pw"),
+                                       world.parameters.get(), 0, uint256_t(1000000000u));
+        QVERIFY(signedSpy.wait(1, apptest::walletconnect::kWait));
+        const std::vector<Bytes> received = signtest::DeviceReceived();
+        signtest::DeviceAnswers({});
+        QCOMPARE(signedSpy.at(0).at(0).value<TSInfo::ErrorCodeE>(), TSInfo::EC_NO_ERROR);
+        QCOMPARE(received.size(), size_t(1));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(received[0].data()), qsizetype(received[0].size())).toHex(),
+                 unsignedData.toHex());
+        const QByteArray signedData = signedSpy.at(0).at(3).toByteArray();
+        QCOMPARE(signedData.toHex(),
+                 (QByteArray(1, '\1') + QByteArray(64, '\x5a') + message).toHex());
     }
 
     // Instruction data and signatures in the JSON form are lists of bytes:

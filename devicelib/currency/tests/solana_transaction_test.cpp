@@ -6,6 +6,7 @@
 // exchange check, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -492,7 +493,21 @@ TEST(SolanaTransaction, InstructionRecognition)
         {"a lone native transfer", {nativeTransfer}, true, {}},
         // Two transfers cannot be shown as one entry.
         {"two native transfers", {nativeTransfer, nativeTransfer}, true, {"Contains unknown instructions"}},
-        {"TransferChecked", {{{{SA, 1}, {M, 2}, {DA, 1}, {S, 0}, {T, 2}}, checked}}, false, {}},
+        // A site's token transfer, plain or checked, comes without the
+        // destination record that ties its token account to a wallet: read,
+        // and told as unknown instructions rather than refused.
+        {"a lone token Transfer", {{{{SA, 1}, {DA, 1}, {S, 0}, {T, 2}}, {3, 1, 0, 0, 0, 0, 0, 0, 0}}}, true,
+         {"Contains unknown instructions"}},
+        {"TransferChecked", {{{{SA, 1}, {M, 2}, {DA, 1}, {S, 0}, {T, 2}}, checked}}, true,
+         {"Contains unknown instructions"}},
+        {"TransferChecked and a native transfer", {{{{SA, 1}, {M, 2}, {DA, 1}, {S, 0}, {T, 2}}, checked}, nativeTransfer},
+         true, {"Contains unknown instructions"}},
+        {"TransferChecked without its decimals", {{{{SA, 1}, {M, 2}, {DA, 1}, {S, 0}, {T, 2}}, {12, 1, 0, 0, 0, 0, 0, 0, 0}}},
+         false, {}},
+        {"TransferChecked with a plain transfer's accounts", {{{{SA, 1}, {DA, 1}, {S, 0}, {T, 2}}, checked}}, false, {}},
+        // A multisignature owner brings its signers behind it.
+        {"TransferChecked with a signer after the owner",
+         {{{{SA, 1}, {M, 2}, {DA, 1}, {S, 0}, {D, 0}, {T, 2}}, checked}}, false, {}},
         {"token transfer of eight data bytes", {{{{SA, 1}, {DA, 1}, {S, 0}, {T, 2}}, {3, 1, 0, 0, 0, 0, 0, 0}}},
          false, {}},
         {"System transfer with four accounts", {{{{S, 0}, {D, 1}, {SA, 1}, {Z, 2}}, transferData}}, false, {}},
@@ -520,6 +535,45 @@ TEST(SolanaTransaction, InstructionRecognition)
         EXPECT_EQ(parsed.detailLines, c.detail);
         EXPECT_EQ(parsed.entries.size(), c.detail.empty() ? 1u : 0u);
     }
+}
+
+// TransferChecked is held to the destination record as Transfer is: the
+// token transfer with creation, its transfer rewritten by hand in the
+// checked form (12, the amount, the decimals; source, mint, destination,
+// owner), reads as the same transfer to the wallet, and a checked transfer
+// to another account than the wallet's token account of the mint is refused.
+TEST(SolanaTransaction, TransferCheckedHeldToTheDestinationRecord)
+{
+    CurrencySolana sol(false);
+    const Bytes built = V().Tx("create_unsigned");
+    // Account list S, DA, SA, D, M, Z, T, A; the transfer is program 6 over
+    // SA, DA, S with 03 and the amount.
+    Bytes plain{6, 3, 2, 1, 0, 9, 3};
+    for (int i = 0; i < 8; ++i)
+        plain.push_back(static_cast<uint8_t>(kTokenAmount >> (8 * i)));
+    const auto at = std::search(built.begin(), built.end(), plain.begin(), plain.end());
+    ASSERT_NE(at, built.end());
+    const auto checkedTo = [&](uint8_t destination) {
+        Bytes instruction{6, 4, 2, 4, destination, 0, 10, 12};
+        instruction.insert(instruction.end(), plain.end() - 8, plain.end());
+        instruction.push_back(6);
+        Bytes data(built.begin(), at);
+        data.insert(data.end(), instruction.begin(), instruction.end());
+        data.insert(data.end(), at + static_cast<long>(plain.size()), built.end());
+        return data;
+    };
+    parsedTransactionS parsed;
+    const Bytes checked = checkedTo(1);
+    ASSERT_EQ(Parse(sol, checked, false, &parsed), checked.size());
+    ASSERT_EQ(parsed.entries.size(), 1u);
+    EXPECT_EQ(parsed.entries[0].address, V().Key("destination"));
+    EXPECT_EQ(parsed.entries[0].amount, uint256_t(kTokenAmount));
+    EXPECT_EQ(parsed.entries[0].addressType, AT_SolanaToken);
+    EXPECT_EQ(parsed.detailLines, std::vector<std::string>{"Generate token account for:\n" + V().Key("destination")});
+    // The wallet itself (D) and the source's own account (SA) are not the
+    // destination's token account.
+    EXPECT_EQ(Parse(sol, checkedTo(3), false), 0u);
+    EXPECT_EQ(Parse(sol, checkedTo(2), false), 0u);
 }
 
 // Damaged data fails every reader; every count is held against the bytes

@@ -84,6 +84,18 @@ TSPopup {
     readonly property bool _tronUnknown: TSTransactionParameters.tron.callFunction === TSInfo.ETHC_Unknown
     // The recipient as rows 10, 11 and 13 show it.
     readonly property string _recipient: _q.destinationAddress ? _esc(_q.destinationAddress) : "/"
+    // A site's Solana transaction that pays several recipients: row 11
+    // names each with its amount in the site's order, the recipient on a
+    // line of its own, so that every transfer reads the same however wide
+    // the window (row 20 shows their sum).
+    readonly property string _siteTransfers: {
+        const list = _q.siteTransfers
+        const lines = []
+        for (let i = 0; list && i < list.length; ++i)
+            lines.push(_fill(qsTr("%1 %2 to %3"), [_esc(list[i].amount), _esc(walletTicker),
+                                                   "<br>" + _esc(list[i].recipient)]))
+        return lines.join("<br>")
+    }
     readonly property string _recipientNote: destinationAddressUnresolved !== ""
                                              ? "(" + destinationAddressUnresolved + ")"
                                              : destinationUserData !== "" ? "(" + destinationUserData + ")" : ""
@@ -302,8 +314,8 @@ TSPopup {
             inverted: root.inverted
             title: qsTr("To") + root.engStr("/To")
                    + root._exchangeSuffix(root.exchangeTargetCurrencyTicker, root.exchangeTargetCurrencyTickerOriginal)
-            value: root._recipient
-            address: root._text("destinationAddress", "")
+            value: root._siteTransfers !== "" ? root._siteTransfers : root._recipient
+            address: root._siteTransfers !== "" ? "" : root._text("destinationAddress", "")
             subtext: root._recipientNote
             visible: root.transfering === "" && (root.delegatingAction === "withdraw" || !root.delegating)
                      && !(Globals.isSolana && root._solanaCustom) && !(Globals.isTron && root._tronUnknown)

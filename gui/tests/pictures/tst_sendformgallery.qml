@@ -426,5 +426,59 @@ Item {
             verify(misread.length === 0, misread.join("; "))
             fx.close(testCase)
         }
+
+        // A site's Solana transaction that pays two recipients and carries
+        // a memo: each transfer and the memo a line of the warning in
+        // yellow, no To field, the amount their sum; one beyond the
+        // balance is told under the amount in red.
+        function test_h_solanaSitePayments_data() {
+            return [{tag: "two recipients and a memo", lamports: "1334567891"},
+                    {tag: "beyond the balance", lamports: "4000000000", above: true}]
+        }
+
+        function test_h_solanaSitePayments(data) {
+            // The fee comes from the site's request alone: a fresh form,
+            // where an earlier picture set the fee rates on the form itself.
+            fx.clear()
+            fx.reset()
+            TSWallets.setRows(fx.walletRows().map(row => Object.assign({hidden: false}, row)))
+            const rows = fx.currencyRows()
+            for (const row of rows) {
+                if (row.type === TSInfo.WT_solana)
+                    row.feeType = TSInfo.FT_Fixed
+            }
+            TSCurrencies.setRows(rows)
+            TSTransactions.feeAnswer = {low: fx.amount("0"), recommended: fx.amount("0"), high: fx.amount("0"),
+                                        base: fx.amount("0"), valid: 1}
+            const p = TSTransactionParameters.solana
+            p.type = TSInfo.SF_CustomInstructions
+            p.multiplier = fx.amount("1000000000")
+            p.currencyTicker = ""
+            p.fee = fx.amount("5000")
+            p.destination = ""
+            p.amount = fx.amount(data.lamports)
+            const half = data.above ? "2000000000" : "100000000"
+            p.siteTransfers = [{recipient: "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin",
+                                amount: fx.amount(data.above ? half : "1234567891")},
+                               {recipient: "A8BSuJzX84cxEuL8tsY5dPe9eCEhvhjrj8qk2Cu42ue8", amount: fx.amount(half)}]
+            p.siteMemo = "order 7"
+            p.siteTransfer = true
+            const image = shot("solana-site-" + data.tag.replace(/ /g, "-"), TSInfo.WT_solana, {
+                reason: "WalletConnect", walletConnect: true, sendToAddress: "", WC_amount: p.amount,
+                currentMultiplier: p.multiplier, transfering: false, sendToNwtworkName: "", wc_name: "Dapp",
+                wc_url: "https://dapp.example"
+            }, {}, function () {
+                fx.unspentArrived()
+                tryCompare(fx.form.vars.totalTransactionFee, "stringMultiplied", "5000", 90000)
+                if (data.above)
+                    tryCompare(fx.part("sendButton"), "btnDisabled", true, 90000)
+            })
+            verify(!fx.part("toField").visible)
+            verify(has(image, fx.part("warning"), Colors.yellow), "the transfers' lines in yellow")
+            if (data.above)
+                verify(has(image, findChild(fx.part("amtField"), "errorField"), Colors.red), "the balance's line")
+            fx.close(testCase)
+            TSTransactionParameters.resetAll()
+        }
     }
 }

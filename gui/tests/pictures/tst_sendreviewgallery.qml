@@ -73,6 +73,25 @@ Item {
             verify(!fx.part("formButtons").visible)
         }
 
+        // A site's Solana transaction that pays two recipients: each with
+        // its amount a line of the To row, the memo its own row, the sum
+        // the amount.
+        function test_a_solanaSitePayments() {
+            fx.select(TSInfo.WT_solana, "SOL")
+            TSTransactionParameters.solana.type = TSInfo.SF_CustomInstructions
+            TSTransactionParameters.solana.siteTransfer = true
+            const image = shot("solana-site-payments", fx.deviceConfig({
+                queryDisplayAddress: "6x5SYnLroiN7WYq8NQYU9KHcH4YjpBbwpUfVu3EB7ieH", destinationAddress: "",
+                siteTransfers: [{recipient: "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin", amount: "1.234567891"},
+                                {recipient: "A8BSuJzX84cxEuL8tsY5dPe9eCEhvhjrj8qk2Cu42ue8", amount: "0.1"}],
+                hasMemo: true, destinationTag: "order 7", sendAmtSubtractedMinFormattted: "1.334567891",
+                totalTransactionFee: "0.000005", targetWalletTicker: "SOL", walletConnect: true}))
+            compare(fx.shownRows(), [4, 11, 19, 20, 27])
+            verify(has(image, fx.find(fx.row(11), "valueText"), Colors.white, 0.2), "the transfers")
+            verify(has(image, fx.find(fx.row(19), "valueText"), Colors.white, 0.2), "the memo")
+            TSTransactionParameters.resetAll()
+        }
+
         // A delegation that registers its stake key names the deposit it
         // pays beside the fee.
         function test_a_delegationReview() {

@@ -174,6 +174,17 @@ Item {
                  params: {solana: {type: TSInfo.SF_CustomInstructions, siteTransfer: true}},
                  query: send({sendAmtSubtractedMinFormattted: "1.234567891", targetWalletTicker: "SOL"}),
                  rows: [4, 11, 20, 27], values: {11: btc, 20: "1.234567891 SOL"}},
+                // Several recipients: row 11 names each with its amount, a
+                // line each and as written; row 20 their sum. A memo beside
+                // them is row 19's.
+                {tag: "Solana site transfers to two recipients, and a memo", type: TSInfo.WT_solana, ticker: "SOL",
+                 params: {solana: {type: TSInfo.SF_CustomInstructions, siteTransfer: true}},
+                 query: send({destinationAddress: "", sendAmtSubtractedMinFormattted: "1.3", targetWalletTicker: "SOL",
+                              siteTransfers: [{recipient: "A<b>1</b>", amount: "1.2"}, {recipient: btc, amount: "0.1"}],
+                              hasMemo: true, destinationTag: "order <i>7</i>"}),
+                 rows: [4, 11, 19, 20, 27], titles: {11: "To:", 19: "Memo:"},
+                 values: {11: "1.2 SOL to <br>A&lt;b&gt;1&lt;/b&gt;<br>0.1 SOL to <br>" + btc, 19: "order &lt;i&gt;7&lt;/i&gt;",
+                          20: "1.3 SOL"}},
                 {tag: "Tron unknown call", type: TSInfo.WT_tron, ticker: "TRX",
                  params: {tron: {callFunction: TSInfo.ETHC_Unknown}}, query: send(), rows: [4, 24]},
                 {tag: "Tron unknown call, transfer", type: TSInfo.WT_tron, ticker: "TRX",

@@ -164,6 +164,7 @@ Item {
         // currency's own fee map has none), on the form and in the review.
         function test_solanaSiteTransaction_data() {
             const to = "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin"
+            const other = "A8BSuJzX84cxEuL8tsY5dPe9eCEhvhjrj8qk2Cu42ue8"
             return [
                 {tag: "a System Program transfer", transfer: true, to: to, lamports: "1234567891",
                  shown: "1.234567891", fee: "5000", feeShown: "0.000005", total: "1.234572891 SOL"},
@@ -174,7 +175,30 @@ Item {
                 // in SOL beside it, never added to it.
                 {tag: "a token transfer", transfer: true, to: to, lamports: "1234567", ticker: "USDC",
                  multiplier: "1000000", shown: "1.234567", fee: "5000", feeShown: "0.000005",
-                 total: "1.234567 USDC"}
+                 total: "1.234567 USDC"},
+                // Several recipients: no To field holds them; each is
+                // listed with its amount, the amount is their sum, and so
+                // is the review's.
+                {tag: "two System transfers", transfer: true, to: "",
+                 transfers: [[to, "1234567891"], [other, "100000000"]], lamports: "1334567891",
+                 shown: "1.334567891", fee: "5000", feeShown: "0.000005", total: "1.334572891 SOL",
+                 lines: ["Sends " + local("1.234567891") + " SOL to " + to + ".",
+                         "Sends " + local("0.1") + " SOL to " + other + "."]},
+                // A memo is named with its text, markup shown as written.
+                {tag: "a transfer and a memo", transfer: true, to: to, lamports: "1234567891",
+                 transfers: [[to, "1234567891"]], memo: "order <b>7</b>", shown: "1.234567891", fee: "5000",
+                 feeShown: "0.000005", total: "1.234572891 SOL", lines: ["Memo: order &lt;b&gt;7&lt;/b&gt;"]},
+                // The wallet's 3.5 SOL pay exactly this and its fee.
+                {tag: "the whole balance", transfer: true, to: to, lamports: "3499995000", shown: "3.499995",
+                 fee: "5000", feeShown: "0.000005", total: "3.5 SOL"},
+                // Beyond the balance the chain refuses it: told as a send's
+                // amount is, and Send stays off.
+                {tag: "a lamport above the balance", transfer: true, to: to, lamports: "3499995001",
+                 shown: "3.499995001", fee: "5000", total: "3.500000001 SOL", above: true},
+                {tag: "two transfers above the balance", transfer: true, to: "",
+                 transfers: [[to, "2000000000"], [other, "2000000000"]], lamports: "4000000000", shown: "4",
+                 fee: "5000", total: "4.000005 SOL", above: true,
+                 lines: ["Sends 2 SOL to " + to + ".", "Sends 2 SOL to " + other + "."]}
             ]
         }
 
@@ -195,8 +219,13 @@ Item {
             if (data.transfer) {
                 p.destination = data.to
                 p.amount = fx.amount(data.lamports)
+                p.siteTransfers = (data.transfers || [[data.to, data.lamports]]).map(function (transfer) {
+                    return {recipient: transfer[0], amount: fx.amount(transfer[1])}
+                })
+                p.siteMemo = data.memo || ""
                 p.siteTransfer = true
             }
+            const several = !!data.transfers && data.transfers.length > 1
             fx.openReady(TSInfo.WT_solana, {
                 reason: "WalletConnect", walletConnect: true, sendToAddress: p.destination, WC_amount: p.amount,
                 currentMultiplier: p.multiplier, transfering: false, sendToNwtworkName: p.destination,
@@ -205,20 +234,41 @@ Item {
             fx.unspentArrived()
             const toField = fx.part("toField")
             const amt = fx.part("amtField")
-            compare(toField.visible, data.transfer)
+            compare(toField.visible, data.transfer && !several)
             compare(amt.visible, data.transfer)
-            const custom = fx.part("warning").message.indexOf("Contains custom instructions provided by 3rd party.")
+            const message = fx.part("warning").message
+            const custom = message.indexOf("Contains custom instructions provided by 3rd party.")
             compare(custom >= 0, !data.transfer, "the custom instructions' warning")
             // Nor does it speak of gas, which a Solana transaction has none of.
-            compare(fx.part("warning").message.indexOf("gas"), -1, fx.part("warning").message)
+            compare(message.indexOf("gas"), -1, message)
+            // Each listed line once, in the site's order.
+            let from = 0
+            for (const line of data.lines || []) {
+                const at = message.indexOf(line, from)
+                verify(at >= from, line + " in " + message)
+                compare(message.indexOf(line, at + 1), -1, line + " twice in " + message)
+                from = at + line.length
+            }
+            if (!data.lines)
+                compare(message.indexOf("Sends "), -1, message)
             if (data.transfer) {
-                compare(toField.value, data.to)
+                if (!several)
+                    compare(toField.value, data.to)
                 compare(amt.value, local(data.shown))
                 compare(amt.readOnly, true)
             }
             tryCompare(fx.form.vars.totalTransactionFee, "stringMultiplied", data.fee, 90000)
             if (data.transfer)
                 tryCompare(fx.part("totalAmountContainer"), "totalAmountCrypto", local(data.total), 90000)
+            if (data.above) {
+                const told = "You currently only have " + local("3.5") + " SOL available to send from this wallet."
+                tryCompare(fx.button(), "btnDisabled", true, 90000)
+                tryCompare(fx.button(), "btnDisabledTooltip", told, 90000)
+                compare(lineOf(amt), "Error: " + told)
+                compare(fx.calls("generateUnsignedTransaction").length, 0)
+                return
+            }
+            compare(lineOf(amt), "")
 
             tryVerify(function () { return !fx.button().btnDisabled }, 90000,
                       "Send on: " + fx.button().btnDisabledTooltip)
@@ -232,6 +282,15 @@ Item {
                                                         fx.form.queryAddress)
             const review = fx.waitShow("sendDetails")
             compare(review.query.totalTransactionFee, local(data.feeShown))
+            // The review lists several recipients' transfers, and names a
+            // memo as a memo.
+            compare(review.query.siteTransfers.length, several ? data.transfers.length : 0)
+            for (let i = 0; several && i < data.transfers.length; ++i) {
+                compare(review.query.siteTransfers[i].recipient, data.transfers[i][0])
+                compare(review.query.siteTransfers[i].amount, local(data.lines[i].split(" ")[1]))
+            }
+            compare(review.query.hasMemo, !!data.memo)
+            compare(review.query.destinationTag, data.memo || "")
             if (data.transfer) {
                 compare(review.query.sendAmtSubtractedMinFormattted, local(data.shown))
                 compare(review.query.destinationAddress, data.to)

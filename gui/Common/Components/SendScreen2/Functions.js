@@ -508,8 +508,19 @@ function refreshBadAmtInput() {
         }
         // A site's request has its fields read as a send's are, and Send
         // back once they take their texts; the checks of the amount against
-        // the balance are a send's only.
+        // the balance are a send's only, but for a site's Solana transfers
+        // of the wallet's own coin, which the chain refuses beyond the
+        // balance as it refuses a send's: told as a send's are.
         if (current.walletConnect) {
+            const solana = TSTransactionParameters.solana
+            if (Globals.isSolana && solana.siteTransfer && !current.isToken && vars.totalAmountWithFee.totalOver) {
+                const onlyHave = qsTr("You currently only have %1 %2 available to send from this wallet.")
+                                     .arg(vars.maxAmountTSValue.string).arg(current.ticker)
+                amtField.showBadInput(onlyHave)
+                sendButton.btnDisabledTooltip = onlyHave
+                sendButton.btnDisabled = true
+                return
+            }
             _clearMarks()
             sendButton.btnDisabled = false
             return
@@ -652,6 +663,36 @@ function reviewAmount() {
             || TSApplication.compare256(vars.sendAmtSubtracted.number, vars.wcAmount.number) === 0)
         return shown
     return qsTr("%1 (changed from the site's %2)").arg(shown).arg(siteAmountText())
+}
+
+// A site's Solana transaction that pays several recipients: each transfer's
+// recipient and amount as the form writes amounts, in the site's order;
+// empty for one recipient (the To field holds it) and for anything else.
+function siteTransfers() {
+    const current = currentInit()
+    const solana = TSTransactionParameters.solana
+    if (!current.walletConnect || !Globals.isSolana || !solana.siteTransfer)
+        return []
+    const list = solana.siteTransfers
+    if (!list || list.length < 2)
+        return []
+    const shown = []
+    for (let i = 0; i < list.length; ++i) {
+        vars.siteTransferAmount.multiplier = solana.multiplier
+        vars.siteTransferAmount.number = toAmount(list[i].amount)
+        shown.push({recipient: String(list[i].recipient), amount: vars.siteTransferAmount.string})
+    }
+    return shown
+}
+
+// The memo of a site's Solana transaction whose transfers are shown; empty
+// for none.
+function siteMemo() {
+    const current = currentInit()
+    const solana = TSTransactionParameters.solana
+    if (!current.walletConnect || !Globals.isSolana || !solana.siteTransfer)
+        return ""
+    return String(solana.siteMemo)
 }
 
 // The gas price and limit the review names where the user changed the

@@ -289,16 +289,38 @@ Init.prototype.getSkipAutoParameters = function () {
         }
         return false
     }
-    // A site's Solana transaction that is one transfer of the wallet's shows
-    // its recipient and amount, as the site's request sets them.
+    // A site's Solana transaction that only pays from the wallet shows its
+    // recipient and amount, as the site's request sets them; several
+    // recipients, which no one To field holds, are listed each with its
+    // amount (the amount field shows their sum), and a memo beside them is
+    // named.
     if (Globals.isSolana && this.walletConnect
-            && TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions
-            && !TSTransactionParameters.solana.siteTransfer) {
-        this.addWarning(Titles.customInstructions)
-        toField.visible = false
-        amtField.visible = false
+            && TSTransactionParameters.solana.type === TSInfo.SF_CustomInstructions) {
+        if (!TSTransactionParameters.solana.siteTransfer) {
+            this.addWarning(Titles.customInstructions)
+            toField.visible = false
+            amtField.visible = false
+            return false
+        }
+        const transfers = Functions.siteTransfers()
+        if (transfers.length > 0)
+            toField.visible = false
+        for (const transfer of transfers)
+            this.addWarning("<br>" + fill(Titles.siteTransferLine,
+                                          [Globals.filterHTMLUserInput(transfer.amount), this.siteTicker(),
+                                           Globals.filterHTMLUserInput(transfer.recipient)]))
+        const memo = Functions.siteMemo()
+        if (memo !== "")
+            this.addWarning("<br>" + fill(Titles.siteMemoLine, [Globals.filterHTMLUserInput(memo)]))
     }
     return false
+}
+
+// The ticker of a site's Solana transfer, filtered for rich text: its
+// token's, or the chain's (which the selected wallet's is kept as).
+Init.prototype.siteTicker = function () {
+    const ticker = String(TSTransactionParameters.solana.currencyTicker)
+    return ticker !== "" ? Globals.filterHTMLUserInput(ticker) : Globals.selectedWalletTicker
 }
 
 Init.prototype.handleAddressFromText = function () {

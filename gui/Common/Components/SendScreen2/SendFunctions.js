@@ -1170,6 +1170,7 @@ function trx_d11_showDetails(txData) {
         const hasFee = Globals.selectedWalletHasFee
         const wc = init.walletConnect
         const siteGas = Functions.reviewSiteGas()
+        const siteMemo = Functions.siteMemo()
         const review = Globals.popupGeneric("sendDetails", {
             inverted: true,
             closable: false,
@@ -1188,9 +1189,12 @@ function trx_d11_showDetails(txData) {
                 isExchange: init.isExchange,
                 generateTokenFor: vars.solanaCreateAccount ? root.destinationAddress : "",
                 solanaCreateAccount: vars.solanaCreateAccount,
-                hasMemo: init.hasMemo,
-                destinationTag: init.hasMemo ? destinationTagField.value : Functions.destinationTag(),
+                // A site's Solana memo is named as a memo field's is.
+                hasMemo: init.hasMemo || siteMemo !== "",
+                destinationTag: siteMemo !== "" ? siteMemo
+                                                : init.hasMemo ? destinationTagField.value : Functions.destinationTag(),
                 hasDestinationTag: init.hasDestinationTag,
+                siteTransfers: Functions.siteTransfers(),
                 sendAmtSubtractedMinFormattted: Functions.reviewAmount(),
                 isEthereum: Globals.isEthereumLike,
                 isToken: init.isToken,

@@ -27,6 +27,10 @@ Item {
     readonly property string defaultWarning: qsTr("Please only send to %1 addresses!<br>")
     readonly property string unknownDataTitle: qsTr("Contains unknown data provided by 3rd party.")
     readonly property string customInstructions: qsTr("Contains custom instructions provided by 3rd party.")
+    // One transfer of a site's Solana transaction that pays several
+    // recipients: the amount, the ticker and the recipient.
+    readonly property string siteTransferLine: qsTr("Sends %1 %2 to %3.")
+    readonly property string siteMemoLine: qsTr("Memo: %1")
     readonly property string fromTitle: qsTr("From")
     readonly property string walletTitle: qsTr("Wallet")
     readonly property string fromPoolIDTitle: qsTr("From pool ID:\n%1")

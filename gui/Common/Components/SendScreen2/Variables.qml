@@ -121,6 +121,8 @@ Item {
     readonly property alias wcPriorityFee: wcPriorityFee
     readonly property bool wcFeeMarket: { const fee = _queryValue("WC_priorityFee"); return fee !== undefined && fee !== null }
     readonly property alias wcAmount: wcAmount
+    // One transfer of a site's Solana transaction, as its list shows it.
+    readonly property alias siteTransferAmount: siteTransferAmount
     // --- Fiat -----------------------------------------------------------------
     readonly property alias totalFeeAmountActualFiatTSValue: totalFeeAmountActualFiatTSValue
     readonly property alias totalAmtActualFiatTSValue: totalAmtActualFiatTSValue
@@ -383,6 +385,12 @@ Item {
             if (vars.jsFunctions)
                 vars.jsFunctions.refreshBadAmtInput()
         }
+        // A site's amount is fixed, so its fee, which comes later, is what
+        // takes the total beyond the balance.
+        onTotalOverChanged: {
+            if (vars.jsFunctions && vars._flag("walletConnect"))
+                vars.jsFunctions.refreshBadAmtInput()
+        }
     }
     TSValueCrypto {
         id: totalDelegationTransactionPrice
@@ -443,6 +451,10 @@ Item {
         id: wcAmount
         multiplier: vars.currentMultiplier
         number: vars._amount(vars._queryValue("WC_amount"))
+    }
+    AllPlaces {
+        id: siteTransferAmount
+        multiplier: vars.currentMultiplier
     }
 
     TSValueFiat {
