@@ -244,6 +244,10 @@ TSPopup {
             sendButton.checkingTX = false
     }
 
+    // However the user closes the form (Cancel, a click beside it, Escape),
+    // its attempt ends with it.
+    onCancelling: scriptAccess.send().formGone()
+
     // The device in use pulled out: an attempt that still needed it ends
     // with one note.
     Connections {

@@ -96,6 +96,20 @@ function releaseAttempt() {
     _awaitedName = null
 }
 
+// The form went without its answer (Cancel, a click beside it, Escape): its
+// attempt ends with it. A name's look-up, the back end's check or a build
+// still to answer is an answer of an ended attempt then, and carries
+// nothing on; no question or prompt of it comes up later.
+function formGone() {
+    if (_attemptHeld)
+        Globals.logIfDebug("The form went during its attempt; the attempt ends.")
+    releaseAttempt()
+    Functions.forgetPassword()
+    sendButton.checkingTX = false
+    sendButton.preparingTransaction = false
+    root.inTheMidleOfTransaction = false
+}
+
 // The device in use was pulled out (TSDevices reports the current device
 // removed before the failure the vanished device causes reaches the
 // attempt) while the attempt still needed it: the attempt ends, so that
