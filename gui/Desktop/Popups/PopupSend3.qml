@@ -248,6 +248,15 @@ TSPopup {
     // its attempt ends with it.
     onCancelling: scriptAccess.send().formGone()
 
+    // A site's request that closed while a popup of its attempt moved waits
+    // for it to settle (Send.siteRequestClosed).
+    Connections {
+        target: Globals
+        function onPopupActiveChanged() {
+            scriptAccess.send().popupsSettled()
+        }
+    }
+
     // The device in use pulled out: an attempt that still needed it ends
     // with one note.
     Connections {
