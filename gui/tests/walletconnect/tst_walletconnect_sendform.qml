@@ -423,12 +423,39 @@ Item {
         // no prompt or question stays, the line the site's end brings (here
         // an alert) is up, the device is asked nothing, and the form's Send
         // starts nothing for the ended request.
+        // A site's System Program transfer of 1 SOL, as the popup leaves
+        // it for the form, at the fee the request read.
+        function openSolanaTransfer() {
+            const rows = fx.currencyRows()
+            for (const row of rows) {
+                if (row.type === TSInfo.WT_solana)
+                    row.feeType = TSInfo.FT_Fixed
+            }
+            TSCurrencies.setRows(rows)
+            TSTransactions.feeAnswer = {low: fx.amount("0"), recommended: fx.amount("0"), high: fx.amount("0"),
+                                        base: fx.amount("0"), valid: 1}
+            const p = TSTransactionParameters.solana
+            p.type = TSInfo.SF_CustomInstructions
+            p.multiplier = fx.amount("1000000000")
+            p.fee = fx.amount("5000")
+            p.destination = "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin"
+            p.amount = fx.amount("1000000000")
+            p.siteTransfer = true
+            fx.openReady(TSInfo.WT_solana, {
+                reason: "WalletConnect", walletConnect: true, sendToAddress: p.destination, WC_amount: p.amount,
+                currentMultiplier: p.multiplier, transfering: false, sendToNwtworkName: p.destination,
+                wc_name: "Dapp", wc_url: "https://dapp.example"
+            })
+            fx.unspentArrived()
+        }
+
         function test_siteLeavesAtTheClick_data() {
             return [
                 {tag: "Send on the prompt, then the site's end", at: "prompt", first: "click"},
                 {tag: "the site's end, then Send on the prompt", at: "prompt", first: "site", late: "confirm"},
                 {tag: "the site's end, then Cancel on the prompt", at: "prompt", first: "site", late: "cancel"},
                 {tag: "Send on the form, then the site's end", at: "form", first: "click"},
+                {tag: "Send on a Solana form, then the site's end", at: "form", first: "click", solana: true},
                 {tag: "the site's end, then Send on the form", at: "form", first: "site"},
                 {tag: "Confirm on the fee question, then the site's end", at: "fee", first: "click"},
                 {tag: "the site's end, then Confirm on the fee question", at: "fee", first: "site", late: "confirm"},
@@ -440,12 +467,16 @@ Item {
             fx.realPrompt = true
             fx.start()
             AppSettings.addressDomainLookup = false
-            openRequest({to: "35".repeat(20), value: "777"})
-            // The site's price of 2 Gwei: inside the fee rates, or above
-            // them for the unusual-fee question.
-            fx.form.fees.feeMap = {low: fx.amount("1"), recommended: fx.amount("1"),
-                                   high: fx.amount(data.at === "fee" ? "1000" : "1000000000000"),
-                                   base: fx.amount("0"), valid: 1}
+            if (data.solana) {
+                openSolanaTransfer()
+            } else {
+                openRequest({to: "35".repeat(20), value: "777"})
+                // The site's price of 2 Gwei: inside the fee rates, or above
+                // them for the unusual-fee question.
+                fx.form.fees.feeMap = {low: fx.amount("1"), recommended: fx.amount("1"),
+                                       high: fx.amount(data.at === "fee" ? "1000" : "1000000000000"),
+                                       base: fx.amount("0"), valid: 1}
+            }
             let ended = 0
             const siteEnds = function () {
                 verify(!fx.form.siteRequestClosed(function () {
@@ -506,6 +537,7 @@ Item {
             }
             tryVerify(function () { return Globals.popups["alert"] && Globals.popups["alert"].shown }, 90000,
                       "the site's end told")
+            compare(Globals.popups["alert"].config.bodyText, "Its session ended.")
             compare(ended, 1)
             wait(100)
             verify(!fx.form.visible, "the form is not back")
