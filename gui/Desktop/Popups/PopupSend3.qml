@@ -255,6 +255,9 @@ TSPopup {
         function onPopupActiveChanged() {
             scriptAccess.send().popupsSettled()
         }
+        function onKillPopups() {
+            scriptAccess.send().programLocked()
+        }
     }
 
     // The device in use pulled out: an attempt that still needed it ends

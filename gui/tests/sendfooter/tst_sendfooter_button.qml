@@ -250,13 +250,15 @@ Item {
         }
 
         // The form closed while "Checking transaction..." waits for a
-        // name's look-up or for the back end's check, by a click beside it
-        // or by Escape: its attempt ends with it, the late answer brings no
-        // prompt, and the form opened again sends.
+        // name's look-up or for the back end's check, by a click beside it,
+        // by Escape or by the program locking: its attempt ends with it, the
+        // late answer brings no prompt, and the form opened again sends.
         function test_closedWhileChecking_data() {
             const ways = [
                 {way: "a click beside the form", close: function () { click(findChild(fx.form, "bgBlack"), 5, 5) }},
-                {way: "Escape", close: function () { fx.form.forceActiveFocus(); keyClick(Qt.Key_Escape) }}
+                {way: "Escape", close: function () { fx.form.forceActiveFocus(); keyClick(Qt.Key_Escape) }},
+                // The inactivity time-out before the lock.
+                {way: "the program locking", close: function () { Globals.killPopups() }}
             ]
             const rows = []
             for (const w of ways) {

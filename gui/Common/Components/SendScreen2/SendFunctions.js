@@ -110,6 +110,16 @@ function formGone() {
     root.inTheMidleOfTransaction = false
 }
 
+// The program locked (its inactivity time-out hides every popup): an
+// attempt that has not reached the device ends with its form, or an answer
+// still to come would bring its prompt up over the lock screen. One the
+// device holds goes on to its answer.
+function programLocked() {
+    if (!_attemptHeld || _signed || formButtons.unclosablePopup !== null)
+        return
+    formGone()
+}
+
 // The description (init) of the WalletConnect request that closed: its form
 // starts no attempt again, even shown by mistake; a new request's opening
 // makes a new one.
