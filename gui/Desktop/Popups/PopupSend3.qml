@@ -244,6 +244,22 @@ TSPopup {
             sendButton.checkingTX = false
     }
 
+    // However the user closes the form (Cancel, a click beside it, Escape),
+    // its attempt ends with it.
+    onCancelling: scriptAccess.send().formGone()
+
+    // A site's request that closed while a popup of its attempt moved waits
+    // for it to settle (Send.siteRequestClosed).
+    Connections {
+        target: Globals
+        function onPopupActiveChanged() {
+            scriptAccess.send().popupsSettled()
+        }
+        function onKillPopups() {
+            scriptAccess.send().programLocked()
+        }
+    }
+
     // The device in use pulled out: an attempt that still needed it ends
     // with one note.
     Connections {

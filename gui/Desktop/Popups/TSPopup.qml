@@ -138,6 +138,10 @@ Item {
     signal fullyShown()
     signal fullyHidden()
     signal clickedBackground()
+    // A cancel was taken (a cancel button, Escape, a click beside the
+    // popup), before the popup goes: a popup whose work outlives its
+    // showing ends it here, whichever way the user closed it.
+    signal cancelling()
 
     width: Globals.mainWindow ? Globals.mainWindow.width : 0
     height: Globals.mainWindow ? Globals.mainWindow.height : 0
@@ -342,6 +346,7 @@ Item {
         if (!popup.closable || popup.hasBeenClicked)
             return
         popup.hasBeenClicked = true
+        popup.cancelling()
         const first = typeof callback === "function" ? callback : function () {}
         hide(function () {
             try {

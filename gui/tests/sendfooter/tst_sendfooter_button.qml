@@ -34,10 +34,14 @@ Item {
             fx.realPrompt = false
             fx.start()
             AppSettings.addressDomainLookup = false
+            TSApplication.setInvalidInputs([])
+            TSWallets.clearCalls()
             closed = []
         }
 
         function cleanup() {
+            AppSettings.addressDomainLookup = false
+            TSApplication.setInvalidInputs([])
             fx.clear()
         }
 
@@ -243,6 +247,55 @@ Item {
             TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
             wait(50)
             compare(fx.shows("sendPassword").length, 0)
+        }
+
+        // The form closed while "Checking transaction..." waits for a
+        // name's look-up or for the back end's check, by a click beside it,
+        // by Escape or by the program locking: its attempt ends with it, the
+        // late answer brings no prompt, and the form opened again sends.
+        function test_closedWhileChecking_data() {
+            const ways = [
+                {way: "a click beside the form", close: function () { click(findChild(fx.form, "bgBlack"), 5, 5) }},
+                {way: "Escape", close: function () { fx.form.forceActiveFocus(); keyClick(Qt.Key_Escape) }},
+                // The inactivity time-out before the lock.
+                {way: "the program locking", close: function () { Globals.killPopups() }}
+            ]
+            const rows = []
+            for (const w of ways) {
+                rows.push({tag: w.way + " during the look-up", close: w.close, name: true})
+                rows.push({tag: w.way + " during the check", close: w.close, name: false})
+            }
+            return rows
+        }
+
+        function test_closedWhileChecking(data) {
+            TSApplication.setInvalidInputs(["alice.crypto"])
+            fx.fillSend()
+            if (data.name) {
+                AppSettings.addressDomainLookup = true
+                fx.part("toField").changeValueTo("alice.crypto")
+            }
+            fx.click()
+            compare(fx.button().checkingTX, true)
+            compare(TSWallets.callsOf("resolveName").length, data.name ? 1 : 0)
+            compare(fx.calls("checkTransaction").length, data.name ? 0 : 1)
+            data.close()
+            tryCompare(fx.form, "visible", false, 90000)
+            verify(!fx.send().attemptHeld(), "the attempt ends with the form")
+            if (data.name)
+                TSWallets.nameResolved(TSInfo.EC_NO_ERROR, TSInfo.WT_bitCoin, "alice.crypto", "bc1dest")
+            else
+                TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            wait(50)
+            compare(fx.calls("checkTransaction").length, data.name ? 0 : 1)
+            compare(fx.shows("sendPassword").length, 0)
+            verify(!fx.form.visible)
+            fx.fillSend()
+            fx.click()
+            compare(fx.calls("checkTransaction").length, data.name ? 1 : 2, "the form opened again sends")
+            TSTransactions.transactionCheckStatus(TSInfo.TE_noError)
+            fx.waitShow("sendPassword")
+            compare(fx.lastShow("sendPassword").queryAddress, fx.btcAddress)
         }
 
         // --- the exchange's delivered amount ---

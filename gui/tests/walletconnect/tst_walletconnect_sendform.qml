@@ -30,6 +30,7 @@ Item {
         readonly property string maxUint: "115792089237316195423570985008687907853269984665640564039457584007913129639935"
 
         function init() {
+            fx.realPrompt = false
             fx.start()
             AppSettings.addressDomainLookup = false
             AppSettings.advancedMode = false
@@ -37,6 +38,8 @@ Item {
         }
 
         function cleanup() {
+            if (Globals.popups["confirm"] && Globals.popups["confirm"].transitionDelayMs !== undefined)
+                Globals.popups["confirm"].transitionDelayMs = 0
             fx.clear()
             AppSettings.advancedMode = false
             TSTransactionParameters.resetAll()
@@ -542,6 +545,144 @@ Item {
             compare(fx.shows("sendDetails").length, 0)
             compare(fx.calls("signTransactionData").length, 0)
             compare(fx.button().trx_a8_password, "")
+        }
+        // The site's request closes (its session ended, or its time ran out)
+        // at the moment of a click: on Send of the password prompt, on the
+        // form's Send, or on the fee question's Confirm, just before or just
+        // after the click. Whichever comes first, the form never comes back,
+        // no prompt or question stays, the line the site's end brings (here
+        // an alert) is up, the device is asked nothing, and the form's Send
+        // starts nothing for the ended request.
+        // A site's System Program transfer of 1 SOL, as the popup leaves
+        // it for the form, at the fee the request read.
+        function openSolanaTransfer() {
+            const rows = fx.currencyRows()
+            for (const row of rows) {
+                if (row.type === TSInfo.WT_solana)
+                    row.feeType = TSInfo.FT_Fixed
+            }
+            TSCurrencies.setRows(rows)
+            TSTransactions.feeAnswer = {low: fx.amount("0"), recommended: fx.amount("0"), high: fx.amount("0"),
+                                        base: fx.amount("0"), valid: 1}
+            const p = TSTransactionParameters.solana
+            p.type = TSInfo.SF_CustomInstructions
+            p.multiplier = fx.amount("1000000000")
+            p.fee = fx.amount("5000")
+            p.destination = "9xQeWvG816bUx9EPjHmaT23yvVM2ZWbrrpZb9PusVFin"
+            p.amount = fx.amount("1000000000")
+            p.siteTransfer = true
+            fx.openReady(TSInfo.WT_solana, {
+                reason: "WalletConnect", walletConnect: true, sendToAddress: p.destination, WC_amount: p.amount,
+                currentMultiplier: p.multiplier, transfering: false, sendToNwtworkName: p.destination,
+                wc_name: "Dapp", wc_url: "https://dapp.example"
+            })
+            fx.unspentArrived()
+        }
+
+        function test_siteLeavesAtTheClick_data() {
+            return [
+                {tag: "Send on the prompt, then the site's end", at: "prompt", first: "click"},
+                {tag: "the site's end, then Send on the prompt", at: "prompt", first: "site", late: "confirm"},
+                {tag: "the site's end, then Cancel on the prompt", at: "prompt", first: "site", late: "cancel"},
+                {tag: "Send on the form, then the site's end", at: "form", first: "click"},
+                {tag: "Send on a Solana form, then the site's end", at: "form", first: "click", solana: true},
+                {tag: "the site's end, then Send on the form", at: "form", first: "site"},
+                {tag: "Confirm on the fee question, then the site's end", at: "fee", first: "click"},
+                {tag: "the site's end, then Confirm on the fee question", at: "fee", first: "site", late: "confirm"},
+                {tag: "the site's end, then Cancel on the fee question", at: "fee", first: "site", late: "cancel"}
+            ]
+        }
+
+        function test_siteLeavesAtTheClick(data) {
+            fx.realPrompt = true
+            fx.start()
+            AppSettings.addressDomainLookup = false
+            if (data.solana) {
+                openSolanaTransfer()
+            } else {
+                openRequest({to: "35".repeat(20), value: "777"})
+                // The site's price of 2 Gwei: inside the fee rates, or above
+                // them for the unusual-fee question.
+                fx.form.fees.feeMap = {low: fx.amount("1"), recommended: fx.amount("1"),
+                                       high: fx.amount(data.at === "fee" ? "1000" : "1000000000000"),
+                                       base: fx.amount("0"), valid: 1}
+            }
+            let ended = 0
+            const siteEnds = function () {
+                verify(!fx.form.siteRequestClosed(function () {
+                    ++ended
+                    // As the WalletConnect popup comes back with its line.
+                    Globals.popupAlert({titleText: "WalletConnect", bodyText: "Its session ended."})
+                }), "the device does not hold it")
+            }
+            tryVerify(function () { return !fx.button().btnDisabled }, 90000,
+                      "Send on: " + fx.button().btnDisabledTooltip)
+            if (data.at === "form" && data.first === "site") {
+                siteEnds()
+                tryVerify(function () { return ended === 1 }, 90000, "the form goes")
+                // A press that still reaches the button (Enter, a click
+                // underway).
+                fx.button().clicked()
+            } else if (data.at === "form") {
+                // Through the gate a click takes (as Return presses it): the
+                // fixture draws nothing to click on.
+                fx.button().forceClick()
+                verify(fx.form.state === "Hidden", "the form goes for the prompt")
+                siteEnds()
+            } else if (data.at === "fee") {
+                fx.button().forceClick()
+                const question = fx.waitShow("confirm")
+                compare(question.popupId, "highfee")
+                const standIn = Globals.popups["confirm"]
+                if (data.first === "site") {
+                    siteEnds()
+                    tryVerify(function () { return !standIn.shown }, 90000, "the question goes")
+                    if (data.late === "confirm")
+                        question.confirmCallback()
+                    else
+                        question.closeCallback()
+                } else {
+                    standIn.transitionDelayMs = 20
+                    standIn.hide(question.confirmCallback)
+                    siteEnds()
+                }
+            } else {
+                fx.button().forceClick()
+                tryVerify(function () { return fx.prompt.visible && fx.prompt.state === "Shown" && Globals.allowAnyTSButtons },
+                          90000, "the prompt")
+                const config = {confirm: fx.prompt.confirmCallback, cancel: fx.prompt.closeCallback}
+                if (data.first === "site") {
+                    siteEnds()
+                    tryVerify(function () { return !fx.prompt.visible || fx.prompt.state === "Hidden" }, 90000)
+                    if (data.late === "confirm")
+                        config.confirm("pw", "")
+                    else
+                        config.cancel()
+                } else {
+                    findChild(fx.prompt, "passwordField").value = "pw"
+                    findChild(fx.prompt, "continueButton").forceClick()
+                    compare(fx.prompt.state, "Hidden", "the prompt goes")
+                    siteEnds()
+                }
+            }
+            tryVerify(function () { return Globals.popups["alert"] && Globals.popups["alert"].shown }, 90000,
+                      "the site's end told")
+            compare(Globals.popups["alert"].config.bodyText, "Its session ended.")
+            compare(ended, 1)
+            wait(100)
+            verify(!fx.form.visible, "the form is not back")
+            compare(fx.form.state, "Hidden")
+            verify(fx.prompt.state === "Hidden", "no prompt left")
+            compare(fx.shows("confirm").length, data.at === "fee" ? 1 : 0)
+            verify(!Globals.popups["confirm"] || !Globals.popups["confirm"].shown, "no question left")
+            compare(Globals.popupQueue.length, 0)
+            verify(!fx.send().attemptHeld())
+            compare(fx.button().trx_a8_password, "")
+            // Pressed on all the same, the form starts nothing.
+            fx.button().clicked()
+            compare(fx.prompt.state, "Hidden")
+            compare(fx.calls("generateUnsignedTransaction").length, 0)
+            compare(fx.calls("signTransactionData").length, 0)
         }
     }
 }

@@ -12,10 +12,15 @@ A site that ends its session while the device holds its send's signature:
 the device's answer goes nowhere, nothing is broadcast, the user reads that
 nothing was sent, and the next site's link brings its proposal. A site
 that leaves after its send was cancelled at the form: the next site's link
-brings its proposal.
+brings its proposal. A site that leaves a moment after the user pressed
+Send on the wallet password: the form never comes back, no prompt stays,
+nothing is broadcast and the site hears nothing; the device is asked
+nothing, unless the session's end came once the device held the
+transaction, whose answer then goes nowhere.
 """
 
 import importlib
+import time
 
 from simcontrol import server_log
 from walking import ETHER, check, walk_main
@@ -143,6 +148,48 @@ class LeavesWalk(signclient.SignClientWalk):
         check("error" in outcome and outcome["sessions"] == 0, f"I's declined proposal settled as {outcome}")
         self.wait_no_popup()
 
+    def leaves_just_after_send(self, site, relay):
+        """Site J's send, its password typed and Send pressed on the prompt,
+        then J's disconnect() at once: it lands while the prompt goes, or,
+        on a slow run, while the transaction is built or at the device."""
+        self.pair(site, relay, "j")
+        asked, signs, sent = self.device_asked(), self.p.sim.signRequests(self.p.device), self.eth_sent()
+        self.p.sim.setSigningHeld(self.p.device, True)
+        try:
+            rpc_id, prompt = self.to_password(site, "j", 779)
+            self.sign_at_prompt(prompt, None)
+            site.call("disconnect", site="j")
+            self.d.wait(lambda: self.ev("TSWalletConnect.connectionState") == 0, timeout=60,
+                        what="the session to end")
+        finally:
+            self.p.sim.setSigningHeld(self.p.device, False)
+        ended = "Sign Client Site J (https://site-j.example): " + self.tr(SESSION_ENDED)
+
+        def told():
+            p = self.popup() or {}
+            if p.get("kind") == "PopupWalletConnect2":
+                return self.ev("Globals.currentPopup.thisObj.globalError") == ended
+            return p.get("kind") == "PopupAlertGeneric" and p.get("closable") and \
+                self.ev("Globals.currentPopup.thisObj.bodyText") == self.tr(NOT_WAITING)
+        self.d.wait(told, timeout=60, what=f"the site's end told (on screen: {self.popup()})")
+        at_device = self.popup()["kind"] == "PopupAlertGeneric"
+        self.shot("signclient-left-just-after-send")
+        # Nothing of the send comes back while the user reads the line.
+        until = time.monotonic() + 3
+        while time.monotonic() < until:
+            kind = (self.popup() or {}).get("kind")
+            check(kind not in ("PopupSend3", "PopupSendPasswordPrompt", "PopupSendTransactionDetails"),
+                  f"the send of the site that left came back: {self.popup()}")
+            time.sleep(0.2)
+        check(self.ev("Globals.popupQueue.length") == 0, f"popups wait in the queue: {self.ev('Globals.popupQueue')}")
+        if at_device:
+            check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device held no transaction")
+            self.press("confirmButton", within=self.popup_handle())
+        else:
+            check(self.device_asked() == asked, f"the device was asked {self.device_asked()}, before {asked}")
+        check(site.replies(rpc_id) == [], f"the site that left heard {site.replies(rpc_id)}")
+        check(self.eth_sent() == sent, "the send of the site that left was broadcast")
+
     def run_roads(self):
         self.start("signclient-leaves")
         self.unlock("signclient-leaves")
@@ -154,6 +201,7 @@ class LeavesWalk(signclient.SignClientWalk):
                 self.leaves_at_password(site, relay)
                 self.leaves_at_device(site, relay)
                 self.leaves_after_cancel(site, relay)
+                self.leaves_just_after_send(site, relay)
             finally:
                 site.close()
             check(relay.complaints() == [], "the relay's site's complaints")

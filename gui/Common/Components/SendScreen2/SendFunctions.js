@@ -123,6 +123,58 @@ function refreshFees(unspent) {
     vars.refreshParam += 1
 }
 
+// The form went without its answer (Cancel, a click beside it, Escape): its
+// attempt ends with it. A name's look-up, the back end's check or a build
+// still to answer is an answer of an ended attempt then, and carries
+// nothing on; no question or prompt of it comes up later.
+function formGone() {
+    if (_attemptHeld)
+        Globals.logIfDebug("The form went during its attempt; the attempt ends.")
+    releaseAttempt()
+    Functions.forgetPassword()
+    sendButton.checkingTX = false
+    sendButton.preparingTransaction = false
+    root.inTheMidleOfTransaction = false
+}
+
+// The program locked (its inactivity time-out hides every popup): an
+// attempt that has not reached the device ends with its form, or an answer
+// still to come would bring its prompt up over the lock screen. One the
+// device holds goes on to its answer.
+function programLocked() {
+    if (!_attemptHeld || _signed || formButtons.unclosablePopup !== null)
+        return
+    formGone()
+}
+
+// The description (init) of the WalletConnect request that closed: its form
+// starts no attempt again, even shown by mistake; a new request's opening
+// makes a new one.
+var _closedRequestInit = null
+
+// Set while a closed request waits for a popup on its way out (the prompt or
+// a question just answered, the form going for the prompt): the popup's
+// answer, an ended attempt's, is dropped as it lands, and this runs once
+// nothing is moving, or what it brings back would wait behind a hide that
+// serves no queue.
+var _afterSettled = null
+
+// Told by the form whenever the registry's "a popup is moving" changes.
+function popupsSettled() {
+    if (_afterSettled !== null && !Globals.popupActive)
+        Qt.callLater(_runAfterSettled)
+}
+
+// From the event loop: the hide that settled runs its own callbacks first.
+// One that brought another popup up holds it until that one goes.
+function _runAfterSettled() {
+    if (_afterSettled === null || Globals.popupActive)
+        return
+    const then = _afterSettled
+    _afterSettled = null
+    then()
+}
+
 // The device in use was pulled out (TSDevices reports the current device
 // removed before the failure the vanished device causes reaches the
 // attempt) while the attempt still needed it: the attempt ends, so that
@@ -151,8 +203,11 @@ function deviceRemoved() {
 // the site. Before that, the attempt ends where it stands: what it shows
 // (the form, a question about the fee, the password prompt) goes without
 // its answers, a build under way is dropped, and `then` runs once that is
-// off the screen. A confirm given just before cannot carry the attempt on:
-// every later step of it is an answer of an ended attempt.
+// off the screen (or, where a popup of it is on its way out after a click,
+// once that has gone). A confirm or cancel given just before or after cannot
+// carry the attempt on nor bring the form back: every later step of it is
+// an answer of an ended attempt, and the form starts no attempt for the
+// closed request again.
 function siteRequestClosed(then) {
     const done = typeof then === "function" ? then : function () {}
     if (!init.walletConnect) {
@@ -161,6 +216,7 @@ function siteRequestClosed(then) {
     }
     if (_attemptHeld && !_signed && formButtons.unclosablePopup !== null)
         return true
+    _closedRequestInit = init
     releaseAttempt()
     Functions.forgetPassword()
     sendButton.checkingTX = false
@@ -191,6 +247,11 @@ function siteRequestClosed(then) {
             park()
             done()
         }, true)
+    } else if (Globals.popupActive && Globals.currentPopup === null) {
+        _afterSettled = function () {
+            park()
+            done()
+        }
     } else {
         park()
         done()
@@ -263,13 +324,17 @@ function _expired() {
     return Date.now() > new Date(until).getTime()
 }
 
-// Moves the form out of sight, keeping its state, and then runs `then`.
+// Moves the form out of sight, keeping its state, and then runs `then`,
+// unless the attempt ended while the form went.
 function _outOfSight(then) {
     root.forceVisible = false
-    root.hide(then, true)
+    root.hide(forThisAttempt(then), true)
 }
 
 // The common cancel reaction: the form comes back as it was, Send usable.
+// Only for an attempt that still holds: a closed form, or a site's request
+// that ended, is not brought back (each question and prompt hands it over
+// through forThisAttempt).
 function giveFormBack() {
     sendButton.checkingTX = false
     root.inTheMidleOfTransaction = false
@@ -355,6 +420,11 @@ function _checkAddress(field, text, type, label) {
 function trx_0_verifyInputs() {
     if (_attemptHeld)
         return
+    if (init.walletConnect && _closedRequestInit === init) {
+        Globals.logIfDebug("The site's request closed; its form sends nothing.")
+        stopCheckingTX()
+        return
+    }
     _attemptHeld = true
     _attemptNumber += 1
     _signed = false
@@ -648,11 +718,11 @@ function trx_3_fiatFee() {
                 Globals.popupConfirm({
                     titleText: Titles.highFeeTitle,
                     bodyText: body,
-                    confirmCallback: function () {
+                    confirmCallback: forThisAttempt(function () {
                         root.inTheMidleOfTransaction = true
                         trx_4_lowhighfee()
-                    },
-                    closeCallback: giveFormBack
+                    }),
+                    closeCallback: forThisAttempt(giveFormBack)
                 })
             })
             return
@@ -679,8 +749,8 @@ function trx_4_lowhighfee() {
                     popupId: low ? "lowfee" : "highfee",
                     titleText: Titles.unUsualFeeTitle,
                     bodyText: low ? Titles.tooLowFeeTitle : Titles.tooHighFeeTitle,
-                    confirmCallback: function () { trx_5_exchangeCreateTransaction() },
-                    closeCallback: giveFormBack
+                    confirmCallback: forThisAttempt(function () { trx_5_exchangeCreateTransaction() }),
+                    closeCallback: forThisAttempt(giveFormBack)
                 })
             })
             return
@@ -795,19 +865,17 @@ function trx_a8_getPassword() {
         Globals.logIfDebug("trx_a8 reached")
         root.inTheMidleOfTransaction = true
         root.forceVisible = false
-        root.hide(function () {
+        // Ended while the form went (its site's request closed): no prompt.
+        root.hide(forThisAttempt(function () {
             Globals.popupGeneric("sendPassword", {
                 query: {delegatingAction: init.delegatingAction, transfering: init.transfering, isNFT: init.isNFT,
                         publicAddress: root.queryAddress, signOnly: init.wcSignOnly === true},
                 queryAddress: root.queryAddress,
                 queryDisplayAddress: root.queryDisplayAddress,
-                confirmCallback: function (password, bioPassword) {
-                    // Ended while the prompt went (its site's request closed):
-                    // nothing is built with the password.
-                    if (!_attemptHeld) {
-                        Globals.logIfDebug("A password for an ended attempt is dropped.")
-                        return
-                    }
+                // Ended while the prompt went (its site's request closed):
+                // nothing is built with the password, and the form does not
+                // come back.
+                confirmCallback: forThisAttempt(function (password, bioPassword) {
                     const typed = password === undefined || password === null ? "" : String(password)
                     const stored = bioPassword === undefined || bioPassword === null ? "" : String(bioPassword)
                     sendButton.updateBiometryStoredPass = false
@@ -815,10 +883,10 @@ function trx_a8_getPassword() {
                         sendButton.updateBiometryStoredPass = true
                     sendButton.trx_a8_password = typed
                     trx_b8_checkForTokens()
-                },
-                closeCallback: giveFormBack
+                }),
+                closeCallback: forThisAttempt(giveFormBack)
             })
-        }, true)
+        }), true)
     })
 }
 
@@ -845,8 +913,8 @@ function trx_b8_checkForTokens() {
                 Globals.popupConfirm({
                     titleText: Titles.warningTitle,
                     bodyText: Titles.containsTokensWarning,
-                    confirmCallback: function () { trx_b9_generateTransaction() },
-                    closeCallback: giveFormBack
+                    confirmCallback: forThisAttempt(function () { trx_b9_generateTransaction() }),
+                    closeCallback: forThisAttempt(giveFormBack)
                 })
             })
             return
