@@ -9,7 +9,7 @@
 # home, XDG folders and a temporary folder, starts the local test services
 # (node service, explorers, update server) and exports what the program
 # reads of them, then runs the same script again under Xvfb (scripts/xvfb.sh),
-# in a session bus of its own where none runs, and ends with that run's
+# in a session bus of its own (also where the desktop's runs), and ends with that run's
 # code; the folder, the bus and the services go with it. Inside
 # (TS_E2E_INNER set) the call only sets $root. Environment:
 #   TS_E2E_SCREEN    the virtual screen (default 1280x800x24)
@@ -68,11 +68,13 @@ ts_e2e_enter() {
   # ("could not connect to display"). The tests' short xdotool clients and a
   # killed program leave the display without clients many times a run, so
   # the virtual display keeps running as a desktop's server does.
-  # Without a session bus Qt starts one through dbus-launch that outlives
-  # the run: the run has one of its own, which ends with it.
-  local bus=()
-  [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || bus=(dbus-run-session --)
-  bash "$ts_e2e_repo/scripts/xvfb.sh" -s "-noreset -screen 0 ${TS_E2E_SCREEN:-1280x800x24}" "${bus[@]}" bash "$@"
+  # The run has a session bus of its own, which ends with it, even where
+  # the desktop's runs: there the program's bus name is held by whichever
+  # program took it first, another walk's run beside this one or the
+  # user's own, which the links a walk sends over the bus would reach
+  # instead of the walk's program. (Without any bus Qt would start one
+  # through dbus-launch that outlives the run.)
+  bash "$ts_e2e_repo/scripts/xvfb.sh" -s "-noreset -screen 0 ${TS_E2E_SCREEN:-1280x800x24}" dbus-run-session -- bash "$@"
   local code=$?
   # Bash unsets the coprocess's variables once it has ended on its own.
   [[ -n "${SERVER_PID:-}" ]] && kill "$SERVER_PID" 2>/dev/null

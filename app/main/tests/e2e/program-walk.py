@@ -41,11 +41,18 @@ from wcsite import WcSite
 
 
 # The Open calls of hand_link_burst, sent at once on the session bus; then
-# the last link, once all are answered.
+# the last link, once all are answered. The program's bus name must be held
+# by the walk's program (its process id the second argument): links sent to
+# another holder would never reach it.
 BURST = """
 import sys
 from gi.repository import Gio, GLib
 bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+holder = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                       "GetConnectionUnixProcessID", GLib.Variant("(s)", ("com.quennic.Tessaro",)),
+                       GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 60000, None).unpack()[0]
+if holder != int(sys.argv[2]):
+    sys.exit("com.quennic.Tessaro is held by process %d, not by the walk's program %s" % (holder, sys.argv[2]))
 loop = GLib.MainLoop()
 calls = [[sys.argv[1]]] * 19 + [[sys.argv[1]] * 50]
 left = [len(calls)]
@@ -274,8 +281,8 @@ class ProgramWalk(Walk):
         program has taken every one (a last link, which asks for nothing,
         follows them in order). GLib's bindings are the system Python's."""
         outside = "tessaro://wc?uri=" + urllib.parse.quote(link, safe="")
-        sent = subprocess.run(["/usr/bin/python3", "-c", BURST, outside], env=self.p.env, capture_output=True,
-                              text=True, timeout=120)
+        sent = subprocess.run(["/usr/bin/python3", "-c", BURST, outside, str(self.p.process.pid)], env=self.p.env,
+                              capture_output=True, text=True, timeout=120)
         check(sent.returncode == 0, f"the burst over the bus: {sent.stdout}{sent.stderr}")
         self.d.wait(lambda: self.ev("TSApplication.openedLinkUrl") == "burst-end", timeout=60,
                     what="the burst taken")

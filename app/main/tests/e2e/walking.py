@@ -800,15 +800,29 @@ class Walk:
         program asks for at a first start: Xvfb has none, and there the
         window would keep its 1920 x 900 default beyond the screen's edges.
         Later starts of the profile restore the geometry saved at the
-        close, as they do for a user."""
+        close, as they do for a user.
+
+        On Wayland the compositor is that window manager: the maximised
+        size comes with its configure, which on a busy machine arrives
+        after the walk first looks, and then replaces any size the walk
+        had set meanwhile. There the walk waits for the compositor's
+        answer and sets nothing. On X the size set comes back once the
+        server has taken it."""
         screen = self.ev("[Globals.mainWindow.screen.width, Globals.mainWindow.screen.height]")
-        window = self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]")
+        size = lambda: self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]")
+        shown = lambda: "%dx%d" % tuple(size())
+        if self.ev("Qt.platform.pluginName") == "wayland":
+            self.d.wait(lambda: 0 < size()[0] <= screen[0] and 0 < size()[1] <= screen[1],
+                        what=lambda: "the compositor to fit the window within the screen %dx%d (it is %s)" % (
+                            screen[0], screen[1], shown()))
+            return
+        window = size()
         if window[0] <= screen[0] and window[1] <= screen[1]:
             return
         self.ev("""(function (w) {
             w.x = 0; w.y = 0; w.width = w.screen.width; w.height = w.screen.height })(Globals.mainWindow)""")
-        check(self.ev("[Globals.mainWindow.width, Globals.mainWindow.height]") == screen,
-              "the window did not take the screen %dx%d" % tuple(screen))
+        self.d.wait(lambda: size() == screen,
+                    what=lambda: "the window to take the screen %dx%d (it is %s)" % (screen[0], screen[1], shown()))
 
     def take_theme(self):
         """Picks the colour theme TS_E2E_THEME names, as a user does in the
