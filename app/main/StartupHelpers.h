@@ -21,7 +21,6 @@ class QLocalServer;
 class QPixmap;
 class QQmlEngine;
 class QQuickWindow;
-class QSharedMemory;
 class QSocketNotifier;
 class QSplashScreen;
 class QThreadPool;
@@ -234,6 +233,12 @@ OlderRun findOlderRun(const QByteArray& link, int waitMs);
 // run's own: only a client of this same user is heard there (takesPeer).
 // A segment or a socket another account made under the names is left
 // alone, and this run is then not seen by an older start.
+// The segment, the semaphore QSharedMemory keeps beside it and their key
+// files are made and let go of here by the System V calls themselves, never
+// through QSharedMemory: that one finds its semaphore again by the key
+// file's name whenever it lets go, and waits on whatever it finds there,
+// which another account can make once an older start has removed the
+// user's.
 class OlderVersionMark {
 public:
     OlderVersionMark();
@@ -243,11 +248,25 @@ public:
 
     // Answers "" when the segment is held (or was already), else why not.
     QString hold();
-    // Lets go of the segment.
+    // Lets go of the segment, through the objects hold() checked alone: it
+    // waits on nothing, and touches nothing that is not this user's and
+    // the one checked.
     void release();
 
+    // A key file as checked: removed only while its name still leads to
+    // that same file of this user's.
+    struct KeyFile {
+        QByteArray path;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+
 private:
-    std::unique_ptr<QSharedMemory> marker_;
+    void* attached_ = nullptr;
+    int segment_ = -1;
+    int semaphore_ = -1;
+    KeyFile segmentFile_;
+    KeyFile semaphoreFile_;
 };
 QString olderEventSocketName();
 // Serves olderEventSocketName() on `server` and then holds `mark`: an older
