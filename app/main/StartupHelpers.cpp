@@ -715,11 +715,24 @@ namespace {
 // user answers there; else why not. With `awaitServer`, a run is known to
 // hold its guard: started at the same moment as this one, it may not listen
 // yet, and its socket is waited for up to `waitMs` as well.
-QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs, bool awaitServer)
+QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs, bool awaitServer,
+                         bool ownSocketOnly = false)
 {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
+        if (ownSocketOnly) {
+            // In a folder every account may write, what lies at the name may
+            // be anyone's: another account's is not connected to at all, as
+            // one that takes no connection would hold this start meanwhile.
+            struct stat status {};
+            if (lstat(QFile::encodeName(socketName).constData(), &status) == 0) {
+                if (status.st_uid != getuid())
+                    return QStringLiteral("%1 is another user's").arg(socketName);
+                if (!S_ISSOCK(status.st_mode))
+                    return QStringLiteral("%1 is no socket").arg(socketName);
+            }
+        }
         socket.connectToServer(socketName, QIODevice::WriteOnly);
         if (socket.waitForConnected(waitMs))
             break;
@@ -1073,23 +1086,18 @@ OlderRun findOlderRun(const QByteArray& link, int waitMs)
 {
     OlderRun older;
     older.running = olderMarkerHeld();
-    if (older.running && link.isEmpty())
+    if (link.isEmpty())
         return older;
     // Its server may also run without its segment (one it could not make);
     // another account's server under the name is none of ours.
     const QString socketName = olderEventSocketName();
     QLocalSocket socket;
-    const QString failed = connectOwnServer(socket, socketName, waitMs, older.running);
+    const QString failed = connectOwnServer(socket, socketName, waitMs, older.running, true);
     if (!failed.isEmpty()) {
         older.problem = failed;
         return older;
     }
     older.running = true;
-    if (link.isEmpty()) {
-        // An empty connection is no link to it.
-        socket.abort();
-        return older;
-    }
     older.problem = writeLink(socket, socketName, link, waitMs);
     return older;
 }

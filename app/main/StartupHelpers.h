@@ -213,12 +213,15 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
 // QSharedMemory keeps under "TESSARO.event.<uid>" and takes links on the
 // local socket "tsrevent.<uid>" in the temporary folder, the link's bytes
 // ended by the close, as this version takes them. It runs when its segment
-// is held (some process attached to a segment this user made) or a server
-// of this user's answers on its socket; a segment or a socket a run that
-// crashed left behind is no run. Given `link`, it is handed over there,
-// waiting up to `waitMs` for each step (a run whose segment is held, for its
-// socket too: that version listens only once its start is done); `problem`
-// then says why it could not be.
+// is held (some process attached to a segment this user made); a segment a
+// run that crashed left behind is no run. Nothing is asked of its socket
+// without a link to hand to it, nor of a socket at the name that is not
+// this user's (another account's that takes no connection would hold the
+// start for `waitMs`). Given `link`, it is handed over there, waiting up to
+// `waitMs` for each step (a run whose segment is held, for its socket too:
+// that version listens only once its start is done), and a server of this
+// user's that answers there is a run as well, one without its segment;
+// `problem` then says why it could not be handed over.
 struct OlderRun {
     bool running = false;
     QString problem;

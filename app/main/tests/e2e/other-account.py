@@ -9,6 +9,11 @@ runs as root.
         it is killed, two minutes at most
     other-account.py serve <socket> <log>
         serves <socket> alone, the same way
+    other-account.py note <socket> <log>
+        listens on <socket>, answers nothing and writes to <log> one line
+        "connection" for every connection made to it, then what that
+        connection sent, if anything; prints "planted" once it listens,
+        and runs until it is killed, two minutes at most
     other-account.py connect <socket>
         prints what connecting to <socket> gives: "connected" or the error
     other-account.py send <socket> <text>
@@ -161,6 +166,29 @@ def main():
                 print("planted", flush=True)
     elif what == "semaphore":
         plant_semaphore(sys.argv[2])
+    elif what == "note":
+        path, log = sys.argv[2], sys.argv[3]
+        server = serve(path, log)
+        print("planted", flush=True)
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([server], [], [], 1)
+            if not ready:
+                continue
+            client, _ = server.accept()
+            with open(log, "a") as f:
+                f.write("connection\n")
+            client.settimeout(5)
+            data = b""
+            try:
+                while chunk := client.recv(4096):
+                    data += chunk
+            except OSError:
+                pass
+            client.close()
+            if data:
+                with open(log, "ab") as f:
+                    f.write(data + b"\n")
     elif what == "serve":
         run(serve(sys.argv[2], sys.argv[3]), sys.argv[3])
     elif what == "connect":

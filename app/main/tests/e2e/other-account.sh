@@ -22,6 +22,8 @@
 #   that guard, with its key file, the other account makes the key file and
 #   a semaphore of value 0 under it, waited on: the program's close waits on
 #   nothing of it, and the next start opens its window and its link;
+# - a socket of the other account's at the name an older version hands its
+#   links to is asked nothing, by a start with a link or without;
 # - a socket of the other account's in the program's place is not handed
 #   the link: the second start says so and ends with 1;
 # - the other account reads no WalletConnect key in the program's command
@@ -303,6 +305,36 @@ wait "$pid"
 code=$?
 pid=
 [[ $code == 0 ]] || fail "closing the start after that close ended with $code"
+
+# A socket of the other account's at the name an older version hands its
+# links to, one that never answers (one that takes no connection at all
+# would hold a start that connects to it for seconds): no start asks it
+# anything, neither one with a link to hand over, nor one without. The
+# test's own connection last marks the end of its log.
+other note note "$shared/tsrevent.$(id -u)" "$shared/noted.log"
+noted=${others[-1]}
+for given in link none; do
+  rm -f "$log"
+  with=(-debugLevel=5)
+  [[ $given == link ]] && with+=(-protocolUrl=tessaro://noted)
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" "${with[@]}" >>"$root/program.log" 2>"$root/noted.err" &
+  pid=$!
+  until_true 600 ts_main_window >/dev/null || fail "no window beside the other account's socket at the older name ($given)"
+  if [[ $given == link ]]; then
+    until_true 300 grep -q "Link opened: noted\$" "$log" || fail "the link beside the other account's socket at the older name did not arrive"
+  fi
+  python3 "$here/close-window.py" "$(ts_main_window)"
+  until_true 300 eval '! kill -0 $pid 2>/dev/null' || fail "the program runs on after its window was closed ($given)"
+  wait "$pid"
+  pid=
+done
+python3 "$here/other-account.py" send "$shared/tsrevent.$(id -u)" mark
+until_true 300 grep -q '^mark$' "$shared/noted.log" || fail "the other account's socket at the older name got no mark"
+[[ "$(cat "$shared/noted.log")" == $'connection\nmark' ]] ||
+  fail "a start asked the other account's socket at the older name: $(cat "$shared/noted.log")"
+kill "$noted"
+wait "$noted" 2>/dev/null
+rm -f "$shared/tsrevent.$(id -u)"
 
 # A second start hands its link over while the other account looks, in each
 # form a command line may carry it: one of the program's user's own holds
