@@ -34,6 +34,7 @@
 #include "app/main/DesktopActivation.h"
 #include "app/core/TSSettings.h"
 #include "app/main/SceneGraphDefaults.h"
+#include "app/main/SessionBus.h"
 #include "app/main/StartupHelpers.h"
 #include "app/main/TarvoLibData.h"
 #include "app/shell/OwnedFolder.h"
@@ -137,6 +138,15 @@ int main(int argc, char* argv[])
         std::fputs("No display found: Tessaro needs a desktop session, or xvfb-run for a virtual one.\n", stderr);
         return 1;
     }
+
+    // Before anything of Qt's asks the session bus, which it would wait on
+    // for good: a bus that does not answer within three seconds is absent
+    // for this run, and the splash and the window come all the same. What
+    // the start leaves out, and why, is said on stderr now and in the log
+    // once there is one, at its default level.
+    const QStringList toldAtStart = startup::keepSilentBusesOut(3000);
+    for (const QString& line : toldAtStart)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
 
     // A desktop scaled by 125 % or 150 % gets its own factor, not one rounded
     // to a whole number.
@@ -294,6 +304,8 @@ int main(int argc, char* argv[])
 
     auto* engine = new QQmlApplicationEngine;
     auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel), links);
+    for (const QString& line : toldAtStart)
+        root->onLogData(TSInfo::DL_Error, line);
     if (olderUnseen.isEmpty())
         root->serveLinks(&olderLinks, &startup::takesPeer, [&olderLinks, &olderMark] {
             return startup::serveOlderLinks(olderLinks, olderMark).isEmpty();
