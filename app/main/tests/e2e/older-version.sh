@@ -30,7 +30,9 @@
 #   desktop's links and a screen reader are left out, on stderr and in the
 #   log at its default level; a program holding "org.a11y.Bus" on a bus that
 #   answers, which never answers itself, delays the window by no more than
-#   the start's own time, and the screen reader's absence is told.
+#   the start's own time, and the screen reader's absence is told; the
+#   program's own name held there by another program is told once on
+#   stderr and in the log.
 #
 #   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
 # Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
@@ -318,6 +320,14 @@ pids+=($ts_e2e_bus_pid)
 pids+=($!)
 until_true 300 grep -qx planted "$root/a11ybus/holder.out" ||
   fail "org.a11y.Bus was not taken: $(cat "$root/a11ybus/holder.out")"
+# And the program's own name there held by another program, as the desktop
+# then finds it: its Open would wait out its time and the link be lost,
+# which the start says on stderr and in the log.
+: >"$root/a11ybus/name.out"
+/usr/bin/python3 "$here/busstub.py" hold "$root/a11ybus/socket" com.quennic.Tessaro >"$root/a11ybus/name.out" 2>&1 &
+pids+=($!)
+until_true 300 grep -qx planted "$root/a11ybus/name.out" ||
+  fail "the program's name was not taken: $(cat "$root/a11ybus/name.out")"
 ts_e2e_profile a11y
 start a11y -debugLevel=1
 until_true 300 ts_main_window >/dev/null || fail "no window within 30 s beside an org.a11y.Bus that never answers"
@@ -325,6 +335,10 @@ grep -q "A screen reader cannot read this run: org.a11y.Bus does not answer" "$r
   fail "the start does not say why a screen reader cannot read it"
 log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
 until_true 300 grep -q "A screen reader cannot read this run" "$log" || fail "the screen reader's absence is not in the log"
+held="Links from the desktop cannot reach this run: com.quennic.Tessaro is held by another program"
+until_true 300 grep -q "$held" "$root/a11y.err" || fail "the start does not say on stderr that its name is held"
+[[ $(grep -c "$held" "$root/a11y.err") == 1 ]] || fail "the start says more than once that its name is held"
+until_true 300 grep -q "$held" "$log" || fail "the held name is not in the log at its default level"
 python3 "$here/close-window.py" "$(ts_main_window)"
 until_true 600 eval "! kill -0 $pid 2>/dev/null" || fail "the program beside the silent org.a11y.Bus runs on after its window was closed"
 wait "$pid"

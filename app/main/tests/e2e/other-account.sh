@@ -247,7 +247,8 @@ for keyfile in others users; do
   other semaphore semaphore "$shared/$semkey"
   # The first round's lines would answer the second round's looks.
   rm -f "$log"
-  TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/semaphore.err" &
+  # At the log's default level, where the reason is to be read too.
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=1 >>"$root/program.log" 2>"$root/semaphore.err" &
   pid=$!
   until_true 600 ts_main_window >/dev/null || fail "the program waits on the other account's semaphore ($keyfile key file)"
   until_true 300 grep -q "An older version started now would not see this run: the semaphore" "$log" ||
