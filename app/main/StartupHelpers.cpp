@@ -714,7 +714,9 @@ namespace {
 // Connects `socket` to `socketName` for writing when a server of this same
 // user answers there; else why not. With `awaitServer`, a run is known to
 // hold its guard: started at the same moment as this one, it may not listen
-// yet, and its socket is waited for up to `waitMs` as well.
+// yet, and its socket is waited for up to `waitMs` as well. With
+// `ownSocketOnly`, nothing at the name that is not this user's socket is
+// connected to.
 QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs, bool awaitServer,
                          bool ownSocketOnly = false)
 {
@@ -908,7 +910,7 @@ QString ownSemaphore(const QString& name, int* id, bool* made)
         if (found < 0 || !ownSemaphoreId(found))
             return QStringLiteral("the semaphore of %1 is not this user's").arg(name);
     }
-    // Free, as QSharedMemory sets the one it takes, for the older start
+    // Unlocked, as QSharedMemory sets the one it takes, for the older start
     // that locks with it.
     SemaphoreArgument argument {};
     argument.value = 1;

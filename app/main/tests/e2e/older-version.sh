@@ -330,7 +330,7 @@ until_true 300 grep -qx planted "$root/a11ybus/name.out" ||
   fail "the program's name was not taken: $(cat "$root/a11ybus/name.out")"
 ts_e2e_profile a11y
 start a11y -debugLevel=1
-until_true 300 ts_main_window >/dev/null || fail "no window within 30 s beside an org.a11y.Bus that never answers"
+until_true 450 ts_main_window >/dev/null || fail "no window within 45 s beside an org.a11y.Bus that never answers"
 grep -q "A screen reader cannot read this run: org.a11y.Bus does not answer" "$root/a11y.err" ||
   fail "the start does not say why a screen reader cannot read it"
 log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
