@@ -243,7 +243,9 @@ kill "$old_name"
 wait "$old_name" 2>/dev/null
 rm -f "$shared/tsrevent.$(id -u)"
 for keyfile in others users; do
-  [[ $keyfile == users ]] && : >"$shared/$semkey"
+  # The user's own key file, at a key no semaphore left in the system has
+  # (stale ones of the user's would keep the other account's from being made).
+  [[ $keyfile == users ]] && { python3 "$script" keyfile "$shared/$semkey" || fail "no key file of the user's own"; }
   other semaphore semaphore "$shared/$semkey"
   # The first round's lines would answer the second round's looks.
   rm -f "$log"
