@@ -714,12 +714,27 @@ namespace {
 // Connects `socket` to `socketName` for writing when a server of this same
 // user answers there; else why not. With `awaitServer`, a run is known to
 // hold its guard: started at the same moment as this one, it may not listen
-// yet, and its socket is waited for up to `waitMs` as well.
-QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs, bool awaitServer)
+// yet, and its socket is waited for up to `waitMs` as well. With
+// `ownSocketOnly`, nothing at the name that is not this user's socket is
+// connected to.
+QString connectOwnServer(QLocalSocket& socket, const QString& socketName, int waitMs, bool awaitServer,
+                         bool ownSocketOnly = false)
 {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
+        if (ownSocketOnly) {
+            // In a folder every account may write, what lies at the name may
+            // be anyone's: another account's is not connected to at all, as
+            // one that takes no connection would hold this start meanwhile.
+            struct stat status {};
+            if (lstat(QFile::encodeName(socketName).constData(), &status) == 0) {
+                if (status.st_uid != getuid())
+                    return QStringLiteral("%1 is another user's").arg(socketName);
+                if (!S_ISSOCK(status.st_mode))
+                    return QStringLiteral("%1 is no socket").arg(socketName);
+            }
+        }
         socket.connectToServer(socketName, QIODevice::WriteOnly);
         if (socket.waitForConnected(waitMs))
             break;
@@ -812,7 +827,10 @@ bool olderMarkerHeld()
 
 OlderVersionMark::OlderVersionMark() = default;
 
-OlderVersionMark::~OlderVersionMark() = default;
+OlderVersionMark::~OlderVersionMark()
+{
+    release();
+}
 
 namespace {
 
@@ -856,104 +874,180 @@ QString ownKeyFile(const QString& name, const char* what, bool* made)
     return {};
 }
 
+union SemaphoreArgument {
+    int value;
+    semid_ds* status;
+    unsigned short* values;
+};
+
+// The semaphore with the id `id` is this user's.
+bool ownSemaphoreId(int id)
+{
+    semid_ds semaphore {};
+    SemaphoreArgument argument {};
+    argument.status = &semaphore;
+    return semctl(id, 0, IPC_STAT, argument) == 0 && ownIpc(semaphore.sem_perm);
+}
+
 // The semaphore under the key file `name`: made now as this user's alone,
 // or one there already of this user's (a crashed run's); another account's
-// is neither used nor waited on. `made` says whether it was made here.
-QString ownSemaphore(const QString& name, int* made)
+// is neither used nor waited on. `id` is the one of this user's, `made`
+// says whether it was made here.
+QString ownSemaphore(const QString& name, int* id, bool* made)
 {
-    *made = -1;
+    *id = -1;
+    *made = false;
     const key_t key = ftok(QFile::encodeName(name).constData(), 'Q');
     if (key == -1)
         return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
-    int id = semget(key, 1, 0600 | IPC_CREAT | IPC_EXCL);
-    if (id >= 0) {
-        *made = id;
-        return {};
+    int found = semget(key, 1, 0600 | IPC_CREAT | IPC_EXCL);
+    if (found >= 0) {
+        *made = true;
+    } else {
+        if (errno != EEXIST)
+            return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        found = semget(key, 0, 0);
+        if (found < 0 || !ownSemaphoreId(found))
+            return QStringLiteral("the semaphore of %1 is not this user's").arg(name);
     }
-    if (errno != EEXIST)
-        return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
-    id = semget(key, 0, 0);
-    semid_ds semaphore {};
-    union {
-        int value;
-        semid_ds* status;
-        unsigned short* values;
-    } argument {};
-    argument.status = &semaphore;
-    if (id < 0 || semctl(id, 0, IPC_STAT, argument) != 0 || !ownIpc(semaphore.sem_perm))
-        return QStringLiteral("the semaphore of %1 is not this user's").arg(name);
+    // Unlocked, as QSharedMemory sets the one it takes, for the older start
+    // that locks with it.
+    SemaphoreArgument argument {};
+    argument.value = 1;
+    semctl(found, 0, SETVAL, argument);
+    *id = found;
     return {};
 }
 
-// The segment under the key file `name`, where there is one, is this
-// user's.
-QString ownSegment(const QString& name)
+// The segment under the key file `name`, made now as this user's alone,
+// 16 bytes as the older version makes it; one there already of this
+// user's that nobody is attached to (a crashed run's) is cleared first, as
+// the older version clears one. `id` is the one made.
+QString ownSegment(const QString& name, int* id)
 {
+    *id = -1;
     const key_t key = ftok(QFile::encodeName(name).constData(), 'Q');
     if (key == -1)
         return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
-    const int id = shmget(key, 0, 0);
-    if (id < 0 && errno == ENOENT)
-        return {};
-    shmid_ds segment {};
-    if (id < 0 || shmctl(id, IPC_STAT, &segment) != 0 || !ownIpc(segment.shm_perm))
-        return QStringLiteral("the segment of %1 is not this user's").arg(name);
-    return {};
+    for (int tries = 0; tries < 2; ++tries) {
+        const int made = shmget(key, 16, 0600 | IPC_CREAT | IPC_EXCL);
+        if (made >= 0) {
+            *id = made;
+            return {};
+        }
+        if (errno != EEXIST)
+            break;
+        const int found = shmget(key, 0, 0);
+        shmid_ds segment {};
+        if (found < 0 || shmctl(found, IPC_STAT, &segment) != 0 || !ownIpc(segment.shm_perm))
+            return QStringLiteral("the segment of %1 is not this user's").arg(name);
+        if (segment.shm_nattch > 0)
+            return QStringLiteral("the segment of %1 is held by another run").arg(name);
+        shmctl(found, IPC_RMID, nullptr);
+    }
+    return QStringLiteral("%1: %2").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+OlderVersionMark::KeyFile checkedKeyFile(const QString& name)
+{
+    OlderVersionMark::KeyFile file;
+    file.path = QFile::encodeName(name);
+    struct stat status {};
+    if (lstat(file.path.constData(), &status) == 0) {
+        file.device = status.st_dev;
+        file.inode = status.st_ino;
+    }
+    return file;
+}
+
+// Removes the key file where its name still leads to the file checked, of
+// this user's; what another account made there since is left alone.
+void removeKeyFile(const OlderVersionMark::KeyFile& file)
+{
+    if (file.path.isEmpty())
+        return;
+    struct stat status {};
+    if (lstat(file.path.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == getuid() &&
+        quint64(status.st_dev) == file.device && quint64(status.st_ino) == file.inode)
+        unlink(file.path.constData());
 }
 
 }  // namespace
 
 void OlderVersionMark::release()
 {
-    marker_.reset();
+    if (attached_ != nullptr) {
+        shmdt(attached_);
+        attached_ = nullptr;
+    }
+    // As QSharedMemory lets go: the segment goes with its last detach, and
+    // its key file with it.
+    if (segment_ >= 0) {
+        shmid_ds segment {};
+        if (shmctl(segment_, IPC_STAT, &segment) == 0 && ownIpc(segment.shm_perm) && segment.shm_nattch == 0) {
+            shmctl(segment_, IPC_RMID, nullptr);
+            removeKeyFile(segmentFile_);
+        }
+        segment_ = -1;
+    }
+    // An older start takes the semaphore as its own and removes it, with
+    // its key file, when it ends: the id then names nothing, or, made again
+    // under a name another account made meanwhile, nothing of this user's.
+    if (semaphore_ >= 0) {
+        if (ownSemaphoreId(semaphore_))
+            semctl(semaphore_, 0, IPC_RMID);
+        removeKeyFile(semaphoreFile_);
+        semaphore_ = -1;
+    }
+    segmentFile_ = {};
+    semaphoreFile_ = {};
 }
 
 QString OlderVersionMark::hold()
 {
-    if (marker_)
+    if (attached_ != nullptr)
         return {};
-    auto marker = std::make_unique<QSharedMemory>(olderMarkerKey());
-    // The key files in the temporary folder name the segment and the
-    // semaphore Qt makes and waits on around it: nothing of another
-    // account's under them is taken, and a semaphore of another account's
-    // would keep the start waiting for good. Made first where missing, so
-    // that what is checked is what Qt then uses.
-    const QString segmentFile = marker->nativeKey();
-    const QString semaphoreFile = semaphoreKeyFile(*marker);
+    // Names only: the key files in the temporary folder, as QSharedMemory
+    // derives them, name the segment and the semaphore the older version
+    // makes and waits on around it. Nothing of another account's under them
+    // is taken: a semaphore of another account's would keep an older start
+    // waiting for good, and so would that account's segment.
+    const QSharedMemory naming(olderMarkerKey());
+    const QString segmentFile = naming.nativeKey();
+    const QString semaphoreFile = semaphoreKeyFile(naming);
     bool madeSegmentFile = false;
     bool madeSemaphoreFile = false;
-    int madeSemaphore = -1;
+    bool madeSemaphore = false;
+    int semaphore = -1;
+    int segment = -1;
     QString problem = ownKeyFile(segmentFile, "segment", &madeSegmentFile);
     if (problem.isEmpty())
         problem = semaphoreFile.isEmpty() ? QStringLiteral("%1 has no semaphore's name").arg(segmentFile)
                                           : ownKeyFile(semaphoreFile, "semaphore", &madeSemaphoreFile);
     if (problem.isEmpty())
-        problem = ownSemaphore(semaphoreFile, &madeSemaphore);
+        problem = ownSemaphore(semaphoreFile, &semaphore, &madeSemaphore);
     if (problem.isEmpty())
-        problem = ownSegment(segmentFile);
-    const bool qtTakes = problem.isEmpty();
-    if (qtTakes) {
-        if (!marker->create(16)) {
-            // As the older version clears one: a segment nobody is attached
-            // to goes with the last detach.
-            if (marker->attach())
-                marker->detach();
-            if (!marker->create(16))
-                problem = marker->errorString();
-        }
-        if (problem.isEmpty()) {
-            // Qt took what was made here as its own, and removes it with
-            // the segment.
-            marker_ = std::move(marker);
-            return {};
+        problem = ownSegment(segmentFile, &segment);
+    void* attached = nullptr;
+    if (problem.isEmpty()) {
+        attached = shmat(segment, nullptr, SHM_RDONLY);
+        if (attached == reinterpret_cast<void*>(-1)) {
+            attached = nullptr;
+            problem = QStringLiteral("%1: %2").arg(segmentFile, QString::fromLocal8Bit(std::strerror(errno)));
+            shmctl(segment, IPC_RMID, nullptr);
         }
     }
-    // Once Qt has taken the semaphore, it removes it and its key file
-    // itself.
-    marker.reset();
-    if (!qtTakes && madeSemaphore >= 0)
-        semctl(madeSemaphore, 0, IPC_RMID);
-    if (!qtTakes && madeSemaphoreFile)
+    if (problem.isEmpty()) {
+        attached_ = attached;
+        segment_ = segment;
+        semaphore_ = semaphore;
+        segmentFile_ = checkedKeyFile(segmentFile);
+        semaphoreFile_ = checkedKeyFile(semaphoreFile);
+        return {};
+    }
+    if (madeSemaphore)
+        semctl(semaphore, 0, IPC_RMID);
+    if (madeSemaphoreFile)
         unlink(QFile::encodeName(semaphoreFile).constData());
     if (madeSegmentFile)
         unlink(QFile::encodeName(segmentFile).constData());
@@ -994,23 +1088,18 @@ OlderRun findOlderRun(const QByteArray& link, int waitMs)
 {
     OlderRun older;
     older.running = olderMarkerHeld();
-    if (older.running && link.isEmpty())
+    if (link.isEmpty())
         return older;
     // Its server may also run without its segment (one it could not make);
     // another account's server under the name is none of ours.
     const QString socketName = olderEventSocketName();
     QLocalSocket socket;
-    const QString failed = connectOwnServer(socket, socketName, waitMs, older.running);
+    const QString failed = connectOwnServer(socket, socketName, waitMs, older.running, true);
     if (!failed.isEmpty()) {
         older.problem = failed;
         return older;
     }
     older.running = true;
-    if (link.isEmpty()) {
-        // An empty connection is no link to it.
-        socket.abort();
-        return older;
-    }
     older.problem = writeLink(socket, socketName, link, waitMs);
     return older;
 }

@@ -21,7 +21,6 @@ class QLocalServer;
 class QPixmap;
 class QQmlEngine;
 class QQuickWindow;
-class QSharedMemory;
 class QSocketNotifier;
 class QSplashScreen;
 class QThreadPool;
@@ -214,12 +213,15 @@ QString handOverLink(const QString& socketName, const QByteArray& link, int wait
 // QSharedMemory keeps under "TESSARO.event.<uid>" and takes links on the
 // local socket "tsrevent.<uid>" in the temporary folder, the link's bytes
 // ended by the close, as this version takes them. It runs when its segment
-// is held (some process attached to a segment this user made) or a server
-// of this user's answers on its socket; a segment or a socket a run that
-// crashed left behind is no run. Given `link`, it is handed over there,
-// waiting up to `waitMs` for each step (a run whose segment is held, for its
-// socket too: that version listens only once its start is done); `problem`
-// then says why it could not be.
+// is held (some process attached to a segment this user made); a segment a
+// run that crashed left behind is no run. Nothing is asked of its socket
+// without a link to hand to it, nor of a socket at the name that is not
+// this user's (another account's that takes no connection would hold the
+// start for `waitMs`). Given `link`, it is handed over there, waiting up to
+// `waitMs` for each step (a run whose segment is held, for its socket too:
+// that version listens only once its start is done), and a server of this
+// user's that answers there is a run as well, one without its segment;
+// `problem` then says why it could not be handed over.
 struct OlderRun {
     bool running = false;
     QString problem;
@@ -234,6 +236,12 @@ OlderRun findOlderRun(const QByteArray& link, int waitMs);
 // run's own: only a client of this same user is heard there (takesPeer).
 // A segment or a socket another account made under the names is left
 // alone, and this run is then not seen by an older start.
+// The segment, the semaphore QSharedMemory keeps beside it and their key
+// files are made and let go of here by the System V calls themselves, never
+// through QSharedMemory: that one finds its semaphore again by the key
+// file's name whenever it lets go, and waits on whatever it finds there,
+// which another account can make once an older start has removed the
+// user's.
 class OlderVersionMark {
 public:
     OlderVersionMark();
@@ -243,11 +251,25 @@ public:
 
     // Answers "" when the segment is held (or was already), else why not.
     QString hold();
-    // Lets go of the segment.
+    // Lets go of the segment, through the objects hold() checked alone: it
+    // waits on nothing, and touches nothing that is not this user's and
+    // the one checked.
     void release();
 
+    // A key file as checked: removed only while its name still leads to
+    // that same file of this user's.
+    struct KeyFile {
+        QByteArray path;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+
 private:
-    std::unique_ptr<QSharedMemory> marker_;
+    void* attached_ = nullptr;
+    int segment_ = -1;
+    int semaphore_ = -1;
+    KeyFile segmentFile_;
+    KeyFile semaphoreFile_;
 };
 QString olderEventSocketName();
 // Serves olderEventSocketName() on `server` and then holds `mark`: an older

@@ -34,6 +34,7 @@
 #include "app/main/DesktopActivation.h"
 #include "app/core/TSSettings.h"
 #include "app/main/SceneGraphDefaults.h"
+#include "app/main/SessionBus.h"
 #include "app/main/StartupHelpers.h"
 #include "app/main/TarvoLibData.h"
 #include "app/shell/OwnedFolder.h"
@@ -138,6 +139,15 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // Before anything of Qt's asks the session bus, which it would wait on
+    // for good: a bus that does not answer within three seconds is absent
+    // for this run, and the splash and the window come all the same. What
+    // the start leaves out, and why, is said on stderr now and in the log
+    // once there is one, at its default level.
+    QStringList toldAtStart = startup::keepSilentBusesOut(3000);
+    for (const QString& line : toldAtStart)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+
     // A desktop scaled by 125 % or 150 % gets its own factor, not one rounded
     // to a whole number.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -156,8 +166,10 @@ int main(int argc, char* argv[])
 
     std::signal(SIGPIPE, SIG_IGN);
 
-    for (const QString& line : startup::makeOwnFolders(startup::ownFolders()))
+    for (const QString& line : startup::makeOwnFolders(startup::ownFolders())) {
         qWarning().noquote() << line;
+        toldAtStart.append(line);
+    }
 
     // Read before the library starts, so without its gateway: every key is
     // plain, and no device's settings can be read here.
@@ -224,9 +236,12 @@ int main(int argc, char* argv[])
         instanceMarker.release();
         return anotherCopyRuns(!protocolUrl.isEmpty(), older.problem);
     }
-    if (!instanceMarker.held())
-        qWarning().noquote() << "Running without the one-instance guard:"
-                             << (runtimeFolder.isOpen() ? instanceMarker.problem() : runtimeFolder.problem());
+    if (!instanceMarker.held()) {
+        const QString line = QStringLiteral("Running without the one-instance guard: ") +
+                             (runtimeFolder.isOpen() ? instanceMarker.problem() : runtimeFolder.problem());
+        qWarning().noquote() << line;
+        toldAtStart.append(line);
+    }
     // And an older version started after this one sees this run by its own
     // marks: it hands its link here, or says another copy runs, rather than
     // opening a second window on the same settings.
@@ -294,6 +309,8 @@ int main(int argc, char* argv[])
 
     auto* engine = new QQmlApplicationEngine;
     auto* root = new TarvoLibData(&application, engine, static_cast<TSInfo::DebugLevelE>(debugLevel), links);
+    for (const QString& line : toldAtStart)
+        root->onLogData(TSInfo::DL_Error, line);
     if (olderUnseen.isEmpty())
         root->serveLinks(&olderLinks, &startup::takesPeer, [&olderLinks, &olderMark] {
             return startup::serveOlderLinks(olderLinks, olderMark).isEmpty();
@@ -304,7 +321,7 @@ int main(int argc, char* argv[])
         // session keeps a program's messages, whatever the log's level.
         const QString line = QStringLiteral("An older version started now would not see this run: ") + olderUnseen;
         qWarning().noquote() << line;
-        root->onLogData(TSInfo::DL_Info, line);
+        root->onLogData(TSInfo::DL_Error, line);
     }
 
     // Where the desktop opens links with this run, and starts it for one.
@@ -313,9 +330,22 @@ int main(int argc, char* argv[])
     std::unique_ptr<DesktopActivation> desktop;
     if (TSNativeEventFilter* filter = TSNativeEventFilter::instance()) {
         desktop = std::make_unique<DesktopActivation>(filter);
-        const QString problem = desktop->offer(QDBusConnection::sessionBus());
-        if (!problem.isEmpty())
-            root->onLogData(TSInfo::DL_Info, QStringLiteral("Links from the desktop cannot reach this run: ") + problem);
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        const QString problem = desktop->offer(bus);
+        if (!problem.isEmpty()) {
+            const QString line = QStringLiteral("Links from the desktop cannot reach this run: ") + problem;
+            if (bus.isConnected()) {
+                // The bus is there and the program's name is not this
+                // run's: the desktop's Open waits out its own time and the
+                // link is lost.
+                qWarning().noquote() << line;
+                root->onLogData(TSInfo::DL_Error, line);
+            } else {
+                // No bus (a container, a login without a session manager,
+                // one the start found silent and said so).
+                root->onLogData(TSInfo::DL_Info, line);
+            }
+        }
         QObject::connect(desktop.get(), &DesktopActivation::activated, engine, [engine] {
             for (QObject* object : engine->rootObjects()) {
                 if (QQuickWindow* window = findWindow(object)) {

@@ -23,7 +23,16 @@
 # - two starts at the same moment, each with a link: one window, and both
 #   links reach it;
 # - beside that run, a start in the environment the installed program's
-#   check (scripts/check-install.py) gives it shows its own window.
+#   check (scripts/check-install.py) gives it shows its own window;
+# - a session bus that takes the connection and never answers (busstub.py)
+#   keeps no start waiting: beside the older version a start without a link
+#   shows its box, and alone it shows its window, each saying why the
+#   desktop's links and a screen reader are left out, on stderr and in the
+#   log at its default level; a program holding "org.a11y.Bus" on a bus that
+#   answers, which never answers itself, delays the window by no more than
+#   the start's own time, and the screen reader's absence is told; the
+#   program's own name held there by another program is told once on
+#   stderr and in the log.
 #
 #   older-version.sh <tessaro> <libtssimdevice.so> <testserver.py> [picture folder]
 # Exit 77 (skipped) without Xvfb, xdotool or python3; under CI=true that
@@ -254,4 +263,87 @@ code=$?
 [[ $code == 0 ]] || fail "closing the window ended with $code"
 quiet together-one
 quiet together-two
+
+# A session bus that takes every connection and never answers, the older
+# version running again: the start without a link shows its box (it asks
+# the bus for a link the desktop might hold for it first), and without the
+# older version the program's window comes. Each says why on stderr and,
+# at the log's default level, in the log.
+stub=$root/silent
+mkdir -p "$stub"
+: >"$stub/stub.out"
+/usr/bin/python3 "$here/busstub.py" silent "$stub/bus" >"$stub/stub.out" 2>&1 &
+pids+=($!)
+until_true 300 grep -qx planted "$stub/stub.out" || fail "the silent bus did not start: $(cat "$stub/stub.out")"
+outer_bus=${DBUS_SESSION_BUS_ADDRESS:-}
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$stub/bus
+ts_e2e_profile silent
+: >"$root/older-links.txt"
+: >"$root/older.out"
+"$older" "$root/older-links.txt" >"$root/older.out" 2>&1 &
+older_pid=$!
+pids+=($older_pid)
+until_true 300 grep -qx listening "$root/older.out" || fail "the older version did not start again: $(cat "$root/older.out")"
+start silent-refused
+refused=$pid
+message=
+until_true 600 eval "error_window || ts_main_window >/dev/null || ! kill -0 $pid" ||
+  fail "no message beside the older version on a bus that never answers"
+ts_main_window >/dev/null && fail "the start on a bus that never answers opened a window beside the older version"
+[[ -n "$message" ]] || fail "the start beside the older version on a bus that never answers showed no message"
+grep -q "The session bus does not answer" "$root/silent-refused.err" || fail "the start does not say the bus does not answer"
+python3 "$here/close-window.py" "$message"
+ends_windowless "$refused" silent-refused
+kill "$older_pid"
+wait "$older_pid" 2>/dev/null
+start silent -debugLevel=1
+until_true 600 ts_main_window >/dev/null || fail "no window on a session bus that never answers"
+grep -q "The session bus does not answer (.*): links from the desktop cannot reach this run, and a screen reader cannot read it" \
+  "$root/silent.err" || fail "the start on a bus that never answers does not say so on stderr"
+log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+until_true 300 grep -q "The session bus does not answer" "$log" || fail "the bus that never answers is not in the log"
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 600 eval "! kill -0 $pid 2>/dev/null" || fail "the program on a silent bus runs on after its window was closed"
+wait "$pid"
+code=$?
+[[ $code == 0 ]] || fail "closing the window on a silent bus ended with $code"
+
+# A bus that answers, where a program holds "org.a11y.Bus" and never
+# answers: Qt's screen-reader bridge would wait 25 s on each of two reads
+# of its settings before any window; the start asks them within its own
+# time, and the window comes in far less than those 50 s, however loaded the
+# machine.
+ts_e2e_bus "$root/a11ybus" "/bin/false" || fail "the session bus did not start: $(cat "$root/a11ybus/bus.err")"
+pids+=($ts_e2e_bus_pid)
+: >"$root/a11ybus/holder.out"
+/usr/bin/python3 "$here/busstub.py" hold "$root/a11ybus/socket" org.a11y.Bus >"$root/a11ybus/holder.out" 2>&1 &
+pids+=($!)
+until_true 300 grep -qx planted "$root/a11ybus/holder.out" ||
+  fail "org.a11y.Bus was not taken: $(cat "$root/a11ybus/holder.out")"
+# And the program's own name there held by another program, as the desktop
+# then finds it: its Open would wait out its time and the link be lost,
+# which the start says on stderr and in the log.
+: >"$root/a11ybus/name.out"
+/usr/bin/python3 "$here/busstub.py" hold "$root/a11ybus/socket" com.quennic.Tessaro >"$root/a11ybus/name.out" 2>&1 &
+pids+=($!)
+until_true 300 grep -qx planted "$root/a11ybus/name.out" ||
+  fail "the program's name was not taken: $(cat "$root/a11ybus/name.out")"
+ts_e2e_profile a11y
+start a11y -debugLevel=1
+until_true 450 ts_main_window >/dev/null || fail "no window within 45 s beside an org.a11y.Bus that never answers"
+grep -q "A screen reader cannot read this run: org.a11y.Bus does not answer" "$root/a11y.err" ||
+  fail "the start does not say why a screen reader cannot read it"
+log=$XDG_CACHE_HOME/QUENNIC/Tessaro/TS_DebugLog.txt
+until_true 300 grep -q "A screen reader cannot read this run" "$log" || fail "the screen reader's absence is not in the log"
+held="Links from the desktop cannot reach this run: com.quennic.Tessaro is held by another program"
+until_true 300 grep -q "$held" "$root/a11y.err" || fail "the start does not say on stderr that its name is held"
+[[ $(grep -c "$held" "$root/a11y.err") == 1 ]] || fail "the start says more than once that its name is held"
+until_true 300 grep -q "$held" "$log" || fail "the held name is not in the log at its default level"
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 600 eval "! kill -0 $pid 2>/dev/null" || fail "the program beside the silent org.a11y.Bus runs on after its window was closed"
+wait "$pid"
+code=$?
+[[ $code == 0 ]] || fail "closing the window beside the silent org.a11y.Bus ended with $code"
+kill "$ts_e2e_bus_pid"
+export DBUS_SESSION_BUS_ADDRESS=$outer_bus
 echo "PASS"

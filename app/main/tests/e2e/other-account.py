@@ -9,6 +9,11 @@ runs as root.
         it is killed, two minutes at most
     other-account.py serve <socket> <log>
         serves <socket> alone, the same way
+    other-account.py note <socket> <log>
+        listens on <socket>, answers nothing and writes to <log> one line
+        "connection" for every connection made to it, then what that
+        connection sent, if anything; prints "planted" once it listens,
+        and runs until it is killed, two minutes at most
     other-account.py connect <socket>
         prints what connecting to <socket> gives: "connected" or the error
     other-account.py send <socket> <text>
@@ -27,6 +32,11 @@ runs as root.
         value 0, with a thread of its own waiting on it; prints "planted",
         and keeps them until it is killed, two minutes at most, removing
         both then (the semaphore outlives its maker otherwise)
+    other-account.py keyfile <key file>
+        played by the program's own user: makes <key file> anew, as often
+        as it takes for no semaphore to be under the key the system derives
+        from it (ftok, "Q": 16 bits of its inode), so that another one's can
+        be made there
     other-account.py watch <needle> <log> <stop>
         reads every process's command line (/proc/<pid>/cmdline) over and
         over and writes to <log> each one that holds the bytes of the file
@@ -36,6 +46,7 @@ runs as root.
 """
 
 import ctypes
+import errno
 import fcntl
 import os
 import select
@@ -82,17 +93,29 @@ class SemBuf(ctypes.Structure):
 def plant_semaphore(path):
     libc = ctypes.CDLL(None, use_errno=True)
     libc.ftok.argtypes = [ctypes.c_char_p, ctypes.c_int]
-    made = False
-    if not os.path.lexists(path):
-        os.close(os.open(path, os.O_RDWR | os.O_CREAT | os.O_EXCL, 0o644))
-        made = True
-    key = libc.ftok(os.fsencode(path), ord("Q"))
-    if key == -1:
-        sys.exit("ftok: " + os.strerror(ctypes.get_errno()))
+    made = not os.path.lexists(path)
     ipc_creat, ipc_excl, ipc_rmid = 0o1000, 0o2000, 0
-    semaphore = libc.semget(key, 1, 0o666 | ipc_creat | ipc_excl)
-    if semaphore == -1:
-        sys.exit("semget: " + os.strerror(ctypes.get_errno()))
+    for _ in range(50):
+        if made:
+            # A file of a new inode: the one just freed would be taken
+            # again, and its key with it.
+            fresh = path + ".fresh"
+            os.close(os.open(fresh, os.O_RDWR | os.O_CREAT | os.O_EXCL, 0o644))
+            os.rename(fresh, path)
+        key = libc.ftok(os.fsencode(path), ord("Q"))
+        if key == -1:
+            sys.exit("ftok: " + os.strerror(ctypes.get_errno()))
+        semaphore = libc.semget(key, 1, 0o666 | ipc_creat | ipc_excl)
+        if semaphore != -1:
+            break
+        error = ctypes.get_errno()
+        # The key of a file the system derives from 16 bits of its inode:
+        # one made here may name another semaphore left in the system, and a
+        # new file is made until one does not.
+        if error != errno.EEXIST or not made:
+            sys.exit("semget: " + os.strerror(error))
+    else:
+        sys.exit("semget: no free key")
     # Ended by the test's kill as by the time: what it made goes.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     try:
@@ -159,8 +182,42 @@ def main():
             rounds += 1
             if rounds == 1:
                 print("planted", flush=True)
+    elif what == "keyfile":
+        path = sys.argv[2]
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.ftok.argtypes = [ctypes.c_char_p, ctypes.c_int]
+        for _ in range(50):
+            fresh = path + ".fresh"
+            os.close(os.open(fresh, os.O_RDWR | os.O_CREAT | os.O_EXCL, 0o600))
+            os.rename(fresh, path)
+            if libc.semget(libc.ftok(os.fsencode(path), ord("Q")), 0, 0) == -1:
+                return
+        sys.exit("no free key for " + path)
     elif what == "semaphore":
         plant_semaphore(sys.argv[2])
+    elif what == "note":
+        path, log = sys.argv[2], sys.argv[3]
+        server = serve(path, log)
+        print("planted", flush=True)
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([server], [], [], 1)
+            if not ready:
+                continue
+            client, _ = server.accept()
+            with open(log, "a") as f:
+                f.write("connection\n")
+            client.settimeout(5)
+            data = b""
+            try:
+                while chunk := client.recv(4096):
+                    data += chunk
+            except OSError:
+                pass
+            client.close()
+            if data:
+                with open(log, "ab") as f:
+                    f.write(data + b"\n")
     elif what == "serve":
         run(serve(sys.argv[2], sys.argv[3]), sys.argv[3])
     elif what == "connect":

@@ -18,6 +18,12 @@
 #   guard, of value 0 and waited on, keeps no start waiting: the program
 #   shows its window and says why an older version would not see it, be
 #   the semaphore's key file the other account's or the user's own;
+# - once an older version's start has removed the user's semaphore beside
+#   that guard, with its key file, the other account makes the key file and
+#   a semaphore of value 0 under it, waited on: the program's close waits on
+#   nothing of it, and the next start opens its window and its link;
+# - a socket of the other account's at the name an older version hands its
+#   links to is asked nothing, by a start with a link or without;
 # - a socket of the other account's in the program's place is not handed
 #   the link: the second start says so and ends with 1;
 # - the other account reads no WalletConnect key in the program's command
@@ -237,11 +243,14 @@ kill "$old_name"
 wait "$old_name" 2>/dev/null
 rm -f "$shared/tsrevent.$(id -u)"
 for keyfile in others users; do
-  [[ $keyfile == users ]] && : >"$shared/$semkey"
+  # The user's own key file, at a key no semaphore left in the system has
+  # (stale ones of the user's would keep the other account's from being made).
+  [[ $keyfile == users ]] && { python3 "$script" keyfile "$shared/$semkey" || fail "no key file of the user's own"; }
   other semaphore semaphore "$shared/$semkey"
   # The first round's lines would answer the second round's looks.
   rm -f "$log"
-  TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/semaphore.err" &
+  # At the log's default level, where the reason is to be read too.
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=1 >>"$root/program.log" 2>"$root/semaphore.err" &
   pid=$!
   until_true 600 ts_main_window >/dev/null || fail "the program waits on the other account's semaphore ($keyfile key file)"
   until_true 300 grep -q "An older version started now would not see this run: the semaphore" "$log" ||
@@ -258,6 +267,77 @@ for keyfile in others users; do
   wait "${others[-1]}" 2>/dev/null
   rm -f "$shared/$semkey"
 done
+
+# The program holds the older version's mark, which an older start finds
+# (it says another copy runs) and, ending, removes the semaphore beside it
+# with its key file, as QSharedMemory removes what it takes for its own.
+# The other account then makes that key file and a semaphore of value 0
+# under it, waited on. The close lets go of the mark through what the start
+# made, and waits on nothing of that account's. The program runs as the
+# test's user does but for the right to remove another account's file in a
+# sticky folder, which root has and no plain user: that removal would hide
+# what Qt does there for a user (finds the semaphore again by the key
+# file's name, the other account's, and waits on it for good).
+rm -f "$log"
+TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" setpriv --inh-caps=-fowner --bounding-set=-fowner \
+  "$program" -debugLevel=5 >>"$root/program.log" 2>"$root/closing.err" &
+pid=$!
+until_true 600 ts_main_window >/dev/null || fail "the program did not start for the close after an older start"
+said=$("$older" --start)
+code=$?
+[[ $code == 1 && $said == "only one copy" ]] || fail "the older start beside the program: $said ($code)"
+[[ ! -e "$shared/$semkey" ]] || fail "the older start left the semaphore's key file: the case is not made"
+other semaphore semaphore "$shared/$semkey"
+[[ "$(stat -c %u "$shared/$semkey")" == $other ]] || fail "the semaphore's key file is not the other account's"
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 300 eval '! kill -0 $pid 2>/dev/null' || fail "the program's close waits on the other account's semaphore"
+wait "$pid"
+code=$?
+pid=
+[[ $code == 0 ]] || fail "the close after the older start ended with $code"
+kill "${others[-1]}"
+wait "${others[-1]}" 2>/dev/null
+rm -f "$shared/$semkey"
+TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" -debugLevel=5 -protocolUrl=tessaro://closed >>"$root/program.log" 2>"$root/next.err" &
+pid=$!
+until_true 600 ts_main_window >/dev/null || fail "no window for the start after that close"
+until_true 300 grep -q "Link opened: closed\$" "$log" || fail "the link of the start after that close did not reach it"
+python3 "$here/close-window.py" "$(ts_main_window)"
+until_true 300 eval '! kill -0 $pid 2>/dev/null' || fail "the start after that close runs on after its window was closed"
+wait "$pid"
+code=$?
+pid=
+[[ $code == 0 ]] || fail "closing the start after that close ended with $code"
+
+# A socket of the other account's at the name an older version hands its
+# links to, one that never answers (one that takes no connection at all
+# would hold a start that connects to it for seconds): no start asks it
+# anything, neither one with a link to hand over, nor one without. The
+# test's own connection last marks the end of its log.
+other note note "$shared/tsrevent.$(id -u)" "$shared/noted.log"
+noted=${others[-1]}
+for given in link none; do
+  rm -f "$log"
+  with=(-debugLevel=5)
+  [[ $given == link ]] && with+=(-protocolUrl=tessaro://noted)
+  TESSARO_SIM_DEVICES=1 LD_PRELOAD="$simdevice" "$program" "${with[@]}" >>"$root/program.log" 2>"$root/noted.err" &
+  pid=$!
+  until_true 600 ts_main_window >/dev/null || fail "no window beside the other account's socket at the older name ($given)"
+  if [[ $given == link ]]; then
+    until_true 300 grep -q "Link opened: noted\$" "$log" || fail "the link beside the other account's socket at the older name did not arrive"
+  fi
+  python3 "$here/close-window.py" "$(ts_main_window)"
+  until_true 300 eval '! kill -0 $pid 2>/dev/null' || fail "the program runs on after its window was closed ($given)"
+  wait "$pid"
+  pid=
+done
+python3 "$here/other-account.py" send "$shared/tsrevent.$(id -u)" mark
+until_true 300 grep -q '^mark$' "$shared/noted.log" || fail "the other account's socket at the older name got no mark"
+[[ "$(cat "$shared/noted.log")" == $'connection\nmark' ]] ||
+  fail "a start asked the other account's socket at the older name: $(cat "$shared/noted.log")"
+kill "$noted"
+wait "$noted" 2>/dev/null
+rm -f "$shared/tsrevent.$(id -u)"
 
 # A second start hands its link over while the other account looks, in each
 # form a command line may carry it: one of the program's user's own holds
