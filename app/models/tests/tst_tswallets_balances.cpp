@@ -53,6 +53,7 @@ struct TSWalletsTestAccess {
     }
     static int outstanding(TSWallets& model) { return model.outstandingRequests_.load(); }
     static void setNetworkOk(TSWallets& model, bool ok) { model.networkOk_->store(ok); }
+    static int recheckInterval(TSWallets& model) { return model.recheckTimer_.interval(); }
 };
 using Access = TSWalletsTestAccess;
 
@@ -447,6 +448,24 @@ private slots:
             QVERIFY(call.at(0).value<TSInfo::ErrorCodeE>() != TSInfo::EC_NO_ERROR);
             QCOMPARE(call.at(2).toStringList(), m.balanceAddresses(m.row(kBtc, kBtcKeyHash)));
         }
+    }
+
+    // The recheck comes after a random part of the minute: on the minute,
+    // a network that dropped for half of every minute met each recheck in
+    // its down half, and no balance came back for as long as it flapped.
+    void rechecksAreSpreadOverTheMinute()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        QSet<int> intervals{Access::recheckInterval(m.model)};
+        for (int tick = 0; tick < 20; ++tick) {
+            Access::tick(m.model);
+            intervals.insert(Access::recheckInterval(m.model));
+        }
+        for (const int interval : std::as_const(intervals))
+            QVERIFY2(interval >= 30000 && interval <= 60000, qPrintable(QString::number(interval)));
+        QVERIFY2(intervals.size() > 10, "the intervals differ from one recheck to the next");
     }
 
     // A service that limits its callers (429 with Retry-After) holds each
