@@ -139,6 +139,9 @@ Item {
                 line += " - " + qsTr("Connection error")
             else if (record.errorCode === TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED)
                 line += " - " + qsTr("API rate limit reached")
+            // A request still waiting well past its usual answer.
+            else if (record.errorCode === TSInfo.EC_COMMAND_TIMEOUT)
+                line += " - " + qsTr("No answer yet")
             if (lines.indexOf(line) < 0)
                 lines.push(line)
         }
