@@ -143,6 +143,9 @@ ShellCase {
             {tag: "the price service", records: [{walletType: TSInfo.BT_fiat, errorCode: noReply},
                                                  {walletType: btc, errorCode: noReply}],
              lines: ["Prices - Connection error", "Bitcoin - Connection error"]},
+            {tag: "the exchange service", records: [{walletType: TSInfo.BT_fiat + 1, errorCode: noReply},
+                                                    {walletType: btc, errorCode: late}],
+             lines: ["Exchange - Connection error", "Bitcoin - No answer yet"]},
             {tag: "late", records: [{walletType: btc, errorCode: late}, {walletType: TSInfo.BT_fiat, errorCode: late}],
              lines: ["Bitcoin - No answer yet", "Prices - No answer yet"]}
         ]
