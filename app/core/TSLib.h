@@ -330,7 +330,8 @@ public:
     static constexpr TSInfo::WalletTypeE kPriceServiceType = static_cast<TSInfo::WalletTypeE>(TSInfo::BT_fiat);
     // The one the exchange service's are counted under (its offers and the
     // exchange histories): the next of that family, for the service answers
-    // for no chain, and a wallet's type would name a chain that answers.
+    // for no chain, and a wallet's type would name a chain that answers. The
+    // library tags the service's requests with the same type.
     static constexpr TSInfo::WalletTypeE kExchangeServiceType =
         static_cast<TSInfo::WalletTypeE>(TSInfo::BT_fiat + 1);
 

@@ -6,6 +6,7 @@
 // answers again. Replies of the test's own are handed to the model through
 // the gateway's signals, on the interface thread as the queued ones arrive.
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -512,6 +513,33 @@ private slots:
         QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[]})"));
         m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
         QVERIFY(m.model.refreshingBalance());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+        Access::dropParked(m.model);
+    }
+
+    // A service that holds its answer past five seconds: the library tells
+    // the request slow for its wallet type while it still waits, and the
+    // answer, when it comes, is the request's outcome as ever.
+    void aHangingServiceIsToldSlowForItsType()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[],"default":{"delayMs":7000,"status":200}})"));
+        const size_t from = apptest::LibraryEnvironment::host().Events().size();
+        QElapsedTimer waited;
+        waited.start();
+        m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+        QVERIFY(m.model.refreshingBalance());
+        QVERIFY(apptest::LibraryEnvironment::host().WaitFor([from](const std::vector<hostrec::HostEvent>& events) {
+            return std::any_of(events.cbegin() + qsizetype(from), events.cend(), [](const hostrec::HostEvent& event) {
+                return event.message == CM_ServiceSlow && event.walletType == uint32_t(kBtc);
+            });
+        }));
+        // Told before the answer, not at it.
+        QVERIFY(waited.elapsed() < 7000);
+        QVERIFY(m.model.refreshingBalance());
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[]})"));
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
         Access::dropParked(m.model);
     }
