@@ -263,6 +263,10 @@ void TarvoLibData::thisDeviceCallback(callbackMsgE message, void* data)
         if (lib == nullptr || data == nullptr)
             return;
         const auto* notice = static_cast<const serviceSlowS*>(data);
+        // A request for no network (a firmware image, the update check) is
+        // long for its size, not for a late service: no delay of the entry.
+        if (notice->walletType == static_cast<uint32_t>(TSInfo::WT_err_walletType))
+            return;
         emit lib->networkStatus(TSInfo::NS_Limited, TSInfo::EC_COMMAND_TIMEOUT, QString(),
                                 static_cast<TSInfo::WalletTypeE>(notice->walletType));
         return;

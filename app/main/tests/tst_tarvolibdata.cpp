@@ -258,7 +258,8 @@ private slots:
 
     // A request still waiting past its usual answer is at once a delay of
     // its network (late, not failed), the price service's under its own
-    // type; a notice without its record tells nothing.
+    // type; a notice without its record, or for a request of no network (a
+    // firmware download, long for its size), tells nothing.
     void serviceSlowToldAsDelay()
     {
         auto root = make(TSInfo::DL_Info);
@@ -266,7 +267,9 @@ private slots:
         QueuedSpy reports(root->lib(), &TSLib::networkStatus);
         serviceSlowS bitcoin{static_cast<uint32_t>(TSInfo::WT_bitCoin), 5000};
         serviceSlowS prices{static_cast<uint32_t>(TSLib::kPriceServiceType), 5000};
+        serviceSlowS untagged{0xFFFFFFFFu, 5000};
         TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, nullptr);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, &untagged);
         TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, &bitcoin);
         TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, &prices);
         // The root's own requests may report meanwhile: the delays alone.
