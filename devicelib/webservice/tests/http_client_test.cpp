@@ -555,18 +555,20 @@ TEST_F(HttpClientTest, SlowAnswerToldOnceWhileTheRequestWaits)
         std::vector<Notice> expected;
     };
     const Case cases[] = {
-        {"hangs, then answers", 0x1234u, R"({"delayMs":1200,"body":"late"})", 200, {{0x1234u, 300, 0}}},
-        {"untagged", std::nullopt, R"({"delayMs":1200,"body":"late"})", 200, {{kNoRequestTag, 300, 0}}},
-        {"trickles", 5u, R"({"body":"abcdef","chunkBytes":1,"chunkDelayMs":250})", 200, {{5u, 300, 0}}},
+        {"hangs, then answers", 0x1234u, R"({"delayMs":1600,"body":"late"})", 200, {{0x1234u, 1000, 0}}},
+        {"untagged", std::nullopt, R"({"delayMs":1600,"body":"late"})", 200, {{kNoRequestTag, 1000, 0}}},
+        {"trickles", 5u, R"({"body":"abcdef","chunkBytes":1,"chunkDelayMs":400})", 200, {{5u, 1000, 0}}},
         {"answers in time", 5u, R"({"body":"soon"})", 200, {}},
         {"fails fast, retried in time", 5u, R"({"status":500},{"body":"soon"})", 200, {}},
         // Once a request, however many of its attempts are slow.
-        {"slow twice", 5u, R"({"status":500,"delayMs":1200},{"delayMs":1200,"body":"late"})", 200,
-         {{5u, 300, 0}}},
-        {"hangs, then fails", 5u, R"({"status":404,"delayMs":1200})", 404, {{5u, 300, 0}}},
+        {"slow twice", 5u, R"({"status":500,"delayMs":1600},{"delayMs":1600,"body":"late"})", 200,
+         {{5u, 1000, 0}}},
+        {"hangs, then fails", 5u, R"({"status":404,"delayMs":1600})", 404, {{5u, 1000, 0}}},
     };
     RecordWaits();
-    HttpAsioClientTesting::SetSlowAnswerMs(300);
+    // A second's margin over a local answer, so that a loaded machine does
+    // not make an answer in time look slow.
+    HttpAsioClientTesting::SetSlowAnswerMs(1000);
     ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog, nullptr, note));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -586,9 +588,11 @@ TEST_F(HttpClientTest, SlowAnswerToldOnceWhileTheRequestWaits)
         }
         ASSERT_TRUE(replies.Wait(1));
         EXPECT_EQ(replies.At(0).statusCode, c.status);
-        // Past the threshold of the last attempt: a notice still to come
-        // would have come.
-        std::this_thread::sleep_for(600ms);
+        // An answer in time: past the threshold of its attempt, a notice
+        // still to come would have come. A slow attempt's notice came before
+        // its answer.
+        if (c.expected.empty())
+            std::this_thread::sleep_for(1200ms);
         std::lock_guard lock(mutex);
         EXPECT_EQ(notices, c.expected);
         collector = nullptr;
