@@ -328,6 +328,12 @@ public:
     // The entry the price service's outcomes are counted under in the
     // network status: the fiat family, which names no currency of a device.
     static constexpr TSInfo::WalletTypeE kPriceServiceType = static_cast<TSInfo::WalletTypeE>(TSInfo::BT_fiat);
+    // The one the exchange service's are counted under (its offers and the
+    // exchange histories): the next of that family, for the service answers
+    // for no chain, and a wallet's type would name a chain that answers. The
+    // library tags the service's requests with the same type.
+    static constexpr TSInfo::WalletTypeE kExchangeServiceType =
+        static_cast<TSInfo::WalletTypeE>(TSInfo::BT_fiat + 1);
 
     // Update check, events, banners and debug log (TSLibUpdates.cpp).
     //

@@ -264,8 +264,8 @@ void TSLib::ExchangeDetails(QList<TSInfo::walletTypeWithAddressS> from, QList<TS
         if (delivered) {
             emit networkStatus(TSInfo::NS_OK, TSInfo::EC_NO_ERROR, QString(), TSInfo::WT_err_walletType);
         } else {
-            emit networkStatus(TSInfo::NS_Failed, Status(status), QString(),
-                               from.isEmpty() ? TSInfo::WT_err_walletType : from.first().type);
+            // The exchange service failed, not the chain of the sold wallet.
+            emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), kExchangeServiceType);
             emit logIt(TSInfo::DL_Warning, QStringLiteral("Exchange details failed with error %1 for %2 to %3")
                                                .arg(Hex(status), QString::fromLatin1(fromNames),
                                                     QString::fromLatin1(toNames)));

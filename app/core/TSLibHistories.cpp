@@ -308,7 +308,8 @@ void TSLib::MetaTransactions(TSInfo::walletTypeWithAddressS walletType, QStringL
             if (status == EC_NO_ERROR || familyOf(walletType.type) == kUserEvmFamily) {
                 emit networkStatus(TSInfo::NS_OK, TSInfo::EC_NO_ERROR, QString(), TSInfo::WT_err_walletType);
             } else {
-                emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), walletType.type);
+                // The exchange service failed, not the wallet's chain.
+                emit networkStatus(TSInfo::NS_Failed, Status(status), QString(), kExchangeServiceType);
                 emit logIt(TSInfo::DL_Warning, QStringLiteral("Meta transactions history failed for %1 : %2")
                                                    .arg(hexType(walletType.type), joined(sourcePublicID)));
             }

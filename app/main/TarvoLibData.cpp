@@ -255,6 +255,22 @@ void TarvoLibData::thisDeviceCallback(callbackMsgE message, void* data)
                                 static_cast<TSInfo::WalletTypeE>(notice->walletType));
         return;
     }
+    if (message == CM_ServiceSlow) {
+        // A request that hangs fails only at its time-out, half a minute or
+        // more away: meanwhile the entry tells the delay, with the network
+        // the request is for.
+        TSLib* lib = tsLib.load();
+        if (lib == nullptr || data == nullptr)
+            return;
+        const auto* notice = static_cast<const serviceSlowS*>(data);
+        // A request for no network (a firmware image, the update check) is
+        // long for its size, not for a late service: no delay of the entry.
+        if (notice->walletType == static_cast<uint32_t>(TSInfo::WT_err_walletType))
+            return;
+        emit lib->networkStatus(TSInfo::NS_Limited, TSInfo::EC_COMMAND_TIMEOUT, QString(),
+                                static_cast<TSInfo::WalletTypeE>(notice->walletType));
+        return;
+    }
     QByteArray parameters;
     if ((message == CM_DeviceAdded || message == CM_DeviceRemoved) && data != nullptr)
         parameters.append(char(*static_cast<const uint8_t*>(data)));

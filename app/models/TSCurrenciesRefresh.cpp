@@ -499,16 +499,19 @@ void TSCurrencies::applyNetworkErrors(const QMap<TSInfo::WalletTypeE, NetworkOut
     for (auto it = errors.constBegin(); it != errors.constEnd(); ++it) {
         QList<TSInfo::ErrorCodeE> codes;
         bool failed = false;
+        bool late = false;
         bool ok = false;
         for (const auto& [status, code] : it.value()) {
             if (status == TSInfo::NS_OK) {
                 ok = true;
                 continue;
             }
-            failed = true;
+            // A delay: the request still waits, it has not failed.
+            (status == TSInfo::NS_Limited ? late : failed) = true;
             AddOnce(codes, code);
         }
-        const TSInfo::NetworkStatusE status = !failed ? TSInfo::NS_OK : (ok ? TSInfo::NS_Limited : TSInfo::NS_Failed);
+        const TSInfo::NetworkStatusE status = failed && !ok ? TSInfo::NS_Failed
+            : (failed || late ? TSInfo::NS_Limited : TSInfo::NS_OK);
         const int row = findCurrency(it.key());
         if (row < 0)
             continue;

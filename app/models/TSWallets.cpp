@@ -153,7 +153,7 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
     connect(this, &TSWallets::validateAddressesSignal, this, &TSWallets::onValidateAddresses);
 
     validateTimer_.start(120000);
-    recheckTimer_.start(60000);
+    recheckTimer_.start(nextRecheckMs());
 
     // --- Validation ---
     readValidated();

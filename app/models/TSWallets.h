@@ -453,6 +453,10 @@ private:
     bool lastAllBackedUp_ = true;
     std::atomic<TSInfo::ErrorCodeE> walletsStatus_{TSInfo::EC_NO_ERROR};
     QTimer validateTimer_;
+    // Each recheck comes after a random part of the minute, not on the
+    // minute: a network that drops at a steady period would otherwise meet
+    // every recheck in the same half of its cycle, and no balance came back.
+    static int nextRecheckMs();
     QTimer recheckTimer_;
     mutable QMutex verifyMutex_;
     QHash<TSInfo::WalletTypeE, QStringList> pendingVerifications_;

@@ -8,6 +8,7 @@
 // models, the replies and the timer arrive here queued.
 
 #include <QMutexLocker>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -384,8 +385,16 @@ void TSWallets::unparkBalanceRequest(const TSInfo::walletTypeWithAddressS& walle
     pendingRequestCount_ = static_cast<quint32>(pendingBalanceRequests_.size());
 }
 
+int TSWallets::nextRecheckMs()
+{
+    // Half a minute to a minute: never later than the minute the recheck
+    // always kept, spread over half of it.
+    return static_cast<int>(QRandomGenerator::global()->bounded(30000, 60001));
+}
+
 void TSWallets::onRecheckPendingTimeout()
 {
+    recheckTimer_.setInterval(nextRecheckMs());
     {
         QMutexLocker lock(&pendingMutex_);
         if (pendingRequestCount_ == 0 || !networkOk_->load())

@@ -1,8 +1,11 @@
 // The header's network status: the outcomes of the web requests of the last
-// 60 seconds decide it. More failures than successes: failed; some failures:
-// limited; none: fine. The currencies that failed are listed with the code
-// of their earliest failure in the window, and each currency's outcomes go
-// to the currency model.
+// 60 seconds decide it. More failures than successes: failed; some failures
+// or delays: limited; none: fine. A delay is a request still waiting well
+// past its usual answer: it tells that the service is late, not that it
+// failed, and the request's own outcome still comes and counts. The
+// currencies that failed or are late are listed with the code of their
+// earliest failure in the window (of their earliest delay when none
+// failed), and each currency's outcomes go to the currency model.
 //
 // The outcomes come on the threads that met them, several at once; one lock
 // orders them, and the currency model receives the windows in that order. The window is measured on a monotonic clock, so a change of
@@ -123,14 +126,21 @@ TSApplication::recountNetwork(NetworkChanges& changes)
 {
     NetworkChange changed;
     int failures = 0;
+    int delays = 0;
     int successes = 0;
     std::map<quint32, quint32> failed;
+    std::map<quint32, quint32> late;
     for (const auto& [time, event] : networkLog_) {
         const bool anyCurrency = event.walletType == TSInfo::WT_err_walletType;
-        if (event.status != TSInfo::NS_OK) {
+        const auto type = static_cast<quint32>(event.walletType);
+        if (event.status == TSInfo::NS_Limited) {
+            ++delays;
+            if (!anyCurrency)
+                late.emplace(type, static_cast<quint32>(event.errorCode));
+        } else if (event.status != TSInfo::NS_OK) {
             ++failures;
             if (!anyCurrency)
-                failed.emplace(static_cast<quint32>(event.walletType), static_cast<quint32>(event.errorCode));
+                failed.emplace(type, static_cast<quint32>(event.errorCode));
         } else {
             ++successes;
         }
@@ -138,8 +148,12 @@ TSApplication::recountNetwork(NetworkChanges& changes)
             changes[event.walletType].append({event.status, event.errorCode});
     }
 
-    const TSInfo::NetworkStatusE newStatus =
-        failures > successes ? TSInfo::NS_Failed : (failures > 0 ? TSInfo::NS_Limited : TSInfo::NS_OK);
+    // A failure's reason stands before a delay's.
+    failed.merge(late);
+
+    const TSInfo::NetworkStatusE newStatus = failures > successes
+        ? TSInfo::NS_Failed
+        : (failures > 0 || delays > 0 ? TSInfo::NS_Limited : TSInfo::NS_OK);
     if (newStatus != networkStatus_) {
         networkStatus_ = newStatus;
         changed.status = true;

@@ -727,8 +727,9 @@ using eventsInfoS = std::vector<eventInfoS>;
 
 // The host callback: (user, message, data). data points to one byte (the
 // device id) for CM_DeviceAdded and CM_DeviceRemoved, to a logMessageS for
-// CM_LogMessage, to a serviceLimitS for CM_ServiceLimited; valid only during
-// the call, which may come from any thread.
+// CM_LogMessage, to a serviceLimitS for CM_ServiceLimited, to a serviceSlowS
+// for CM_ServiceSlow; valid only during the call, which may come from any
+// thread.
 using libraryCallback = void (*)(void* user, uint32_t message, void* data);
 
 enum callbackMsgE : uint32_t {
@@ -740,6 +741,15 @@ enum callbackMsgE : uint32_t {
     // request waits before it asks again, and its completion comes when it
     // is answered or its retries are spent, as ever.
     CM_ServiceLimited = 4,
+    // A web request has waited some seconds with no answer yet (a service
+    // that hangs, stalls its handshake or trickles): told once a request,
+    // while it still waits; its completion comes as ever.
+    CM_ServiceSlow = 5,
+};
+
+struct serviceSlowS {
+    uint32_t walletType; // what the request is for; 0xFFFFFFFF when not told
+    uint32_t waitedMs;   // how long the attempt has waited
 };
 
 struct serviceLimitS {

@@ -83,6 +83,8 @@ public:
     // The HTTP client's limit notice to the host (CM_ServiceLimited): the
     // request's tag is the wallet type it is for.
     static void ServiceLimited(uint32_t tag, int64_t delayMs);
+    // Its slow-answer notice (CM_ServiceSlow), tagged the same way.
+    static void ServiceSlow(uint32_t tag, int64_t waitedMs);
     static void RegisterCleanup(cleanupFunction function, uint64_t key);
     static void UnregisterCleanup(uint64_t key);
     USBNotifications* UsbNotifier() const;

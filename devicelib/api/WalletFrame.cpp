@@ -174,7 +174,7 @@ int Wallet::Init(int waitForPendingFlag, int logLevel, uint64_t /*notifierArg: n
     SetWaitForPending(static_cast<uint8_t>(waitForPendingFlag));
 
     int result = 0;
-    if (!HttpAsioClient::Start(&Wallet::LibraryLog, &Wallet::ServiceLimited)) {
+    if (!HttpAsioClient::Start(&Wallet::LibraryLog, &Wallet::ServiceLimited, &Wallet::ServiceSlow)) {
         result = 2;
     } else if (StopHttpAtExit(), false) {
     } else if (!usbNotifier) {
@@ -297,6 +297,15 @@ void Wallet::ServiceLimited(uint32_t tag, int64_t delayMs)
         return;
     serviceLimitS notice{tag, static_cast<uint32_t>(std::clamp<int64_t>(delayMs, 0, UINT32_MAX))};
     wallet->Notify(CM_ServiceLimited, &notice);
+}
+
+void Wallet::ServiceSlow(uint32_t tag, int64_t waitedMs)
+{
+    Wallet* wallet = AliveWallet();
+    if (wallet == nullptr)
+        return;
+    serviceSlowS notice{tag, static_cast<uint32_t>(std::clamp<int64_t>(waitedMs, 0, UINT32_MAX))};
+    wallet->Notify(CM_ServiceSlow, &notice);
 }
 
 void Wallet::RegisterCleanup(cleanupFunction function, uint64_t key)

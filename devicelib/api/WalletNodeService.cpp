@@ -485,6 +485,10 @@ TL_EXPORT uint16_t tl_ExchangeDetails(const char* fromTickers, const char* toTic
             return EC_WRONG_PARAMETER_VALUE;
 
         std::vector<exchangeOfferS> results;
+        // The exchange service's limits and slow answers are told for the
+        // service, under the type after the fiat family's: they are no
+        // chain's.
+        const HttpAsioClientBase::RequestTag tag(BT_fiat + 1);
         const uint16_t status = ExchangeDetails(w, from, to, *fromAmount, txType, exchangeId, getOffer, &results);
         if (status != EC_NO_ERROR && status != EC_PREVIOUS_COMMAND_NOT_COMPLETED)
             return status;
@@ -569,6 +573,8 @@ TL_EXPORT uint16_t tl_MetaTransactions(const std::string* crypto, const std::vec
     return RunExport([&](Wallet& w) -> uint16_t {
         if (crypto == nullptr || addresses == nullptr || !completion)
             return EC_WRONG_PARAMETER_VALUE;
+        // Told for the exchange service, as its offers are.
+        const HttpAsioClientBase::RequestTag tag(BT_fiat + 1);
         return w.NodeService()->MetaTransactions(*crypto, *addresses,
                                                  unused != nullptr ? *unused : std::vector<std::string>(),
                                                  std::move(completion));

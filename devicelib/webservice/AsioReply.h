@@ -59,3 +59,7 @@ using HttpLogFunction = void (*)(unsigned level, const char* text);
 // RequestTag), kNoRequestTag when nothing. Called on the completion thread.
 using HttpLimitFunction = void (*)(uint32_t tag, int64_t delayMs);
 inline constexpr uint32_t kNoRequestTag = UINT32_MAX;
+// Told once a request when an attempt of it has waited `waitedMs` with no
+// answer yet (HttpAsioClientTesting::SlowAnswerMs): the request still
+// waits, and its completion comes as ever. Called on the completion thread.
+using HttpSlowFunction = void (*)(uint32_t tag, int64_t waitedMs);

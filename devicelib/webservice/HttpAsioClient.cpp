@@ -64,11 +64,13 @@ HttpAsioClientBase& HttpAsioClient::Instance()
     return *instance;
 }
 
-bool HttpAsioClient::Start(HttpLogFunction logFunction, HttpLimitFunction limitFunction)
+bool HttpAsioClient::Start(HttpLogFunction logFunction, HttpLimitFunction limitFunction,
+                           HttpSlowFunction slowFunction)
 {
     HttpAsioClientBase& client = Instance();
     client.logFunction.store(logFunction);
     client.limitFunction.store(limitFunction);
+    client.slowFunction.store(slowFunction);
     return client.Start();
 }
 

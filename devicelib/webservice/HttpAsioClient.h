@@ -16,10 +16,11 @@ class HttpAsioClient {
 public:
     HttpAsioClient() = delete;
 
-    // Creates the client if needed, sets its log and limit functions
-    // (replacing the previous ones) and starts it. False when no session
-    // could be created.
-    static bool Start(HttpLogFunction logFunction, HttpLimitFunction limitFunction = nullptr);
+    // Creates the client if needed, sets its log, limit and slow-answer
+    // functions (replacing the previous ones) and starts it. False when no
+    // session could be created.
+    static bool Start(HttpLogFunction logFunction, HttpLimitFunction limitFunction = nullptr,
+                      HttpSlowFunction slowFunction = nullptr);
 
     // Creates the client if needed and stops it: pending requests are
     // cancelled without completion, blocking waiters return a network error.

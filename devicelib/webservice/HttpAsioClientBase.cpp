@@ -54,6 +54,12 @@ void HttpAsioClientBase::NoteLimited(uint32_t tag, int64_t delayMs) const
         fn(tag, delayMs);
 }
 
+void HttpAsioClientBase::NoteSlow(uint32_t tag, int64_t waitedMs) const
+{
+    if (HttpSlowFunction fn = slowFunction.load())
+        fn(tag, waitedMs);
+}
+
 HttpAsioClientBase::RequestTag::RequestTag(uint32_t tag) : previous_(tlsRequestTag)
 {
     tlsRequestTag = tag;

@@ -63,6 +63,10 @@ public:
     // Tells limitFunction, if any, that the request tagged `tag` waits out a
     // service's limit for `delayMs`.
     void NoteLimited(uint32_t tag, int64_t delayMs) const;
+    std::atomic<HttpSlowFunction> slowFunction{nullptr};
+    // Tells slowFunction, if any, that the request tagged `tag` has waited
+    // `waitedMs` for an answer.
+    void NoteSlow(uint32_t tag, int64_t waitedMs) const;
 
     // The tag the requests started on this thread carry while it lives (the
     // one before comes back after it): a caller names what its request is

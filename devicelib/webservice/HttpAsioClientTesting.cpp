@@ -33,6 +33,11 @@ ReplyLimitHook& ReplyLimitValue()
     static ReplyLimitHook v;
     return v;
 }
+int64_t& SlowAnswerValue()
+{
+    static int64_t v = 0;
+    return v;
+}
 WallClock& WallClockValue()
 {
     static WallClock v;
@@ -97,6 +102,18 @@ size_t ReplyLimit(size_t limit)
     return hook ? hook(limit) : limit;
 }
 
+void SetSlowAnswerMs(int64_t ms)
+{
+    std::lock_guard lock(HookMutex());
+    SlowAnswerValue() = ms;
+}
+
+int64_t SlowAnswerMs(int64_t threshold)
+{
+    std::lock_guard lock(HookMutex());
+    return SlowAnswerValue() > 0 ? SlowAnswerValue() : threshold;
+}
+
 void SetWallClock(WallClock clock)
 {
     std::lock_guard lock(HookMutex());
@@ -135,6 +152,11 @@ int64_t RetryWait(int32_t, int64_t delayMs)
 size_t ReplyLimit(size_t limit)
 {
     return limit;
+}
+
+int64_t SlowAnswerMs(int64_t threshold)
+{
+    return threshold;
 }
 
 std::chrono::system_clock::time_point WallNow()

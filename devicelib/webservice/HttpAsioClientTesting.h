@@ -40,6 +40,12 @@ using ReplyLimitHook = std::function<size_t(size_t limit)>;
 void SetReplyLimitHook(ReplyLimitHook hook);
 size_t ReplyLimit(size_t limit);
 
+// How long an attempt may wait for its answer before the request is told
+// slow (HttpSlowFunction), so a test need not wait the full time. 0: the
+// client's own threshold.
+void SetSlowAnswerMs(int64_t ms);
+int64_t SlowAnswerMs(int64_t threshold);
+
 // The wall clock against which a Retry-After date is read. Empty: the
 // system clock.
 using WallClock = std::function<std::chrono::system_clock::time_point()>;

@@ -35,6 +35,16 @@ HttpRequestWrapper::HttpRequestWrapper(std::string url_, std::string method_, st
 
 HttpRequestWrapper::~HttpRequestWrapper() = default;
 
+namespace {
+
+// The services answer within a second or two when they are well; an attempt
+// that has had no answer after five is hanging, stalled in its handshake or
+// trickling, and its own idle time-out (15 s or more, with retries after it)
+// would keep the host unaware for half a minute.
+constexpr int64_t kSlowAnswerMs = 5000;
+
+}  // namespace
+
 void HttpRequestWrapper::startRequest()
 {
     HttpCurlRequest request;
@@ -47,6 +57,9 @@ void HttpRequestWrapper::startRequest()
     request.loopbackHttp = loopbackHttp_;
     request.replyLimit = replyLimit_;
 
+    // Counted before the attempt can finish, so that its answer is never
+    // taken for an earlier attempt's.
+    const uint32_t attempt = ++attempts_;
     std::weak_ptr<HttpRequestWrapper> weak = weak_from_this();
     auto newTask = HttpCurlTask::Create(request, [weak](HttpCurlResult result) {
         AttemptFinished(weak, std::move(result));
@@ -71,6 +84,22 @@ void HttpRequestWrapper::startRequest()
         task = newTask;
     }
     httpSession->Submit(std::move(newTask));
+
+    const int64_t slowMs = HttpAsioClientTesting::SlowAnswerMs(kSlowAnswerMs);
+    httpSession->RunAfter(std::chrono::milliseconds(slowMs), [weak, attempt, slowMs] {
+        std::shared_ptr<HttpRequestWrapper> w = weak.lock();
+        if (!w || w->answered_.load() >= attempt)
+            return;
+        // Judged on the completion thread, where the attempt's answer is
+        // handled: an answer queued there before this is not slow.
+        w->httpSession->PostCompletion([weak, attempt, slowMs] {
+            std::shared_ptr<HttpRequestWrapper> r = weak.lock();
+            if (!r || r->slowTold_ || r->answered_.load() >= attempt || !r->parent->IsPending(r->requestId, r.get()))
+                return;
+            r->slowTold_ = true;
+            r->parent->NoteSlow(r->tag, slowMs);
+        });
+    });
 }
 
 void HttpRequestWrapper::CancelTask()
@@ -112,6 +141,7 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
     // Cancelled: released, or forgotten by the client while this attempt ran.
     if (!self || !self->parent->IsPending(self->requestId, self.get()))
         return;
+    self->answered_.store(self->attempts_.load());
 
     // Every libcurl failure is the transport's: delivered at once, no retry.
     const bool networkError = result.code != CURLE_OK;

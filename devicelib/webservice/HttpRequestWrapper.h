@@ -5,6 +5,7 @@
 
 #include "devicelib/webservice/AsioReply.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -55,4 +56,7 @@ private:
     std::mutex taskMutex_;
     std::shared_ptr<HttpCurlTask> task;  // the current attempt
     bool cancelled_ = false;             // under taskMutex_: no attempt may start any more
+    std::atomic<uint32_t> attempts_{0};  // attempts started
+    std::atomic<uint32_t> answered_{0};  // attempts whose outcome came
+    bool slowTold_ = false;              // completion thread: the host was told the request is slow
 };

@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>Verbindungsfehler</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Noch keine Antwort</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1772,6 +1776,10 @@
     <message>
         <source>Prices</source>
         <translation>Preise</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Noch keine Antwort</translation>
     </message>
 </context>
 <context>

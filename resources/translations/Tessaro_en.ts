@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>Connection error</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>No answer yet</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1772,6 +1776,10 @@
     <message>
         <source>Prices</source>
         <translation>Prices</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>No answer yet</translation>
     </message>
 </context>
 <context>

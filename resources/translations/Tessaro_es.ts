@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>Error de conexión</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Aún sin respuesta</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1772,6 +1776,10 @@
     <message>
         <source>Prices</source>
         <translation>Precios</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Aún sin respuesta</translation>
     </message>
 </context>
 <context>

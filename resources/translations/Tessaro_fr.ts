@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>Erreur de connexion</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Pas encore de réponse</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1772,6 +1776,10 @@
     <message>
         <source>Prices</source>
         <translation>Prix</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Pas encore de réponse</translation>
     </message>
 </context>
 <context>

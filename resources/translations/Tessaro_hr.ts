@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>Pogreška veze</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Još nema odgovora</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1776,6 +1780,10 @@
     <message>
         <source>Prices</source>
         <translation>Cijene</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Još nema odgovora</translation>
     </message>
 </context>
 <context>

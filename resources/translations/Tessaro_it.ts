@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>Errore di connessione</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Ancora nessuna risposta</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1772,6 +1776,10 @@
     <message>
         <source>Prices</source>
         <translation>Prezzi</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Ancora nessuna risposta</translation>
     </message>
 </context>
 <context>

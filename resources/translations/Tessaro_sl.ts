@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>Napaka povezave</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Še ni odgovora</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1780,6 +1784,10 @@
     <message>
         <source>Prices</source>
         <translation>Cene</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Še ni odgovora</translation>
     </message>
 </context>
 <context>

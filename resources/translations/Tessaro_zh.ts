@@ -641,6 +641,10 @@
         <source>Connection error</source>
         <translation>连接错误</translation>
     </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>尚无响应</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkChainRow</name>
@@ -1768,6 +1772,10 @@
     <message>
         <source>Prices</source>
         <translation>价格</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>尚无响应</translation>
     </message>
 </context>
 <context>

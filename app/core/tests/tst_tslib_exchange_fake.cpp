@@ -108,7 +108,7 @@ private slots:
     }
 
     // Offers: one retry with the count the library asked for; 0x91CA counts
-    // as delivered, anything else as a failure of the first sold currency.
+    // as delivered, anything else as a failure of the exchange service.
     void offerStatuses_data()
     {
         QTest::addColumn<int>("answer");
@@ -136,7 +136,8 @@ private slots:
         QVERIFY(Arg<bool>(filled.at(0), 5));
         if (failed) {
             QCOMPARE(Arg<TSInfo::NetworkStatusE>(status.at(0), 0), TSInfo::NS_Failed);
-            QCOMPARE(Arg<TSInfo::WalletTypeE>(status.at(0), 3), TSInfo::WT_bitCoin);
+            // The exchange service's failure, not Bitcoin's.
+            QCOMPARE(Arg<TSInfo::WalletTypeE>(status.at(0), 3), TSLib::kExchangeServiceType);
             QVERIFY(logged.wait());
             QCOMPARE(Arg<QString>(logged.at(0), 1),
                      QStringLiteral("Exchange details failed with error 6a83 for BTC,LTC to ETH"));

@@ -580,7 +580,7 @@ void TestTSLibHistoriesFake::metaReports_data()
                                           "networkStatus OK 9000 '' ffffffff"};
     QTest::newRow("unreadable") << 0x1002000u << uint16_t(0x6602)
                                 << QStringList{"metaTransactionsFilled 6602 1002000 '' [a|b] 0",
-                                               "networkStatus Failed 6602 '' 1002000",
+                                               "networkStatus Failed 6602 '' 1fe0001",
                                                "logIt 2 Meta transactions history failed for 1002000 : a,b"};
     QTest::newRow("user EVM") << 0x1023000u << uint16_t(0x6602)
                               << QStringList{"metaTransactionsFilled 6602 1023000 '' [a|b] 0",
@@ -618,7 +618,7 @@ void TestTSLibHistoriesFake::metaRefusedAtOnce()
     lib->MetaTransactions(Currency(TSInfo::WT_polygon), {QStringLiteral("a")});
     QVERIFY(trail.wait(3));
     QCOMPARE(trail.entries, (QStringList{QStringLiteral("metaTransactionsFilled 6985 1002000 '' [a] 0"),
-                                         QStringLiteral("networkStatus Failed 6985 '' 1002000"),
+                                         QStringLiteral("networkStatus Failed 6985 '' 1fe0001"),
                                          QStringLiteral("logIt 2 Meta transactions history failed for 1002000 : a")}));
     QCOMPARE(fakelib::histories::completeMeta(0x9000, {}), size_t(0));
     QCoreApplication::processEvents();

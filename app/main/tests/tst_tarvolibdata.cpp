@@ -256,6 +256,39 @@ private slots:
         QCOMPARE(limits().at(0).at(3).value<TSInfo::WalletTypeE>(), TSInfo::WT_bitCoin);
     }
 
+    // A request still waiting past its usual answer is at once a delay of
+    // its network (late, not failed), the price service's under its own
+    // type; a notice without its record, or for a request of no network (a
+    // firmware download, long for its size), tells nothing.
+    void serviceSlowToldAsDelay()
+    {
+        auto root = make(TSInfo::DL_Info);
+        QVERIFY(root->lib() != nullptr);
+        QueuedSpy reports(root->lib(), &TSLib::networkStatus);
+        serviceSlowS bitcoin{static_cast<uint32_t>(TSInfo::WT_bitCoin), 5000};
+        serviceSlowS prices{static_cast<uint32_t>(TSLib::kPriceServiceType), 5000};
+        serviceSlowS untagged{0xFFFFFFFFu, 5000};
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, nullptr);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, &untagged);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, &bitcoin);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceSlow, &prices);
+        // The root's own requests may report meanwhile: the delays alone.
+        const auto delays = [&reports] {
+            QList<QVariantList> found;
+            for (const QVariantList& report : std::as_const(reports.calls))
+                if (report.at(1).value<TSInfo::ErrorCodeE>() == TSInfo::EC_COMMAND_TIMEOUT)
+                    found.append(report);
+            return found;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(delays().size() >= 2, 90000);
+        QCoreApplication::processEvents();
+        QCOMPARE(delays().size(), 2);
+        QCOMPARE(delays().at(0).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Limited);
+        QCOMPARE(delays().at(0).at(3).value<TSInfo::WalletTypeE>(), TSInfo::WT_bitCoin);
+        QCOMPARE(delays().at(1).at(0).value<TSInfo::NetworkStatusE>(), TSInfo::NS_Limited);
+        QCOMPARE(delays().at(1).at(3).value<TSInfo::WalletTypeE>(), TSLib::kPriceServiceType);
+    }
+
     // The WalletConnect services come from the settings store; a value not
     // of its form keeps the built-in one.
     void walletConnectSettings_data()

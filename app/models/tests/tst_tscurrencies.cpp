@@ -518,8 +518,12 @@ private slots:
             {"the same again", {ok, failed(TSInfo::EC_SERVICE_NOT_AVAILABLE)}, TSInfo::NS_Limited, {0x9789u}, false},
             {"all failed", {failed(TSInfo::EC_UNKNOWN), failed(TSInfo::EC_SERVICE_NOT_AVAILABLE)},
              TSInfo::NS_Failed, {0x6F00u, 0x9789u}, true},
-            {"limited is not ok", {std::make_pair(TSInfo::NS_Limited, TSInfo::EC_WRONG_DATA)}, TSInfo::NS_Failed,
-             {0x6A80u}, true},
+            // A delay: the request still waits, late but not failed.
+            {"only late", {std::make_pair(TSInfo::NS_Limited, TSInfo::EC_COMMAND_TIMEOUT)}, TSInfo::NS_Limited,
+             {0x6401u}, true},
+            {"late, then failed", {std::make_pair(TSInfo::NS_Limited, TSInfo::EC_COMMAND_TIMEOUT),
+                                   failed(TSInfo::EC_SERVICE_NOT_AVAILABLE)},
+             TSInfo::NS_Failed, {0x6401u, 0x9789u}, true},
             {"none", {}, TSInfo::NS_OK, {}, true},
             {"only ok", {ok, ok}, TSInfo::NS_OK, {}, false},
         };

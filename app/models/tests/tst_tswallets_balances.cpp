@@ -6,6 +6,7 @@
 // answers again. Replies of the test's own are handed to the model through
 // the gateway's signals, on the interface thread as the queued ones arrive.
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -53,6 +54,7 @@ struct TSWalletsTestAccess {
     }
     static int outstanding(TSWallets& model) { return model.outstandingRequests_.load(); }
     static void setNetworkOk(TSWallets& model, bool ok) { model.networkOk_->store(ok); }
+    static int recheckInterval(TSWallets& model) { return model.recheckTimer_.interval(); }
 };
 using Access = TSWalletsTestAccess;
 
@@ -449,6 +451,24 @@ private slots:
         }
     }
 
+    // The recheck comes after a random part of the minute: on the minute,
+    // a network that dropped for half of every minute met each recheck in
+    // its down half, and no balance came back for as long as it flapped.
+    void rechecksAreSpreadOverTheMinute()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        QSet<int> intervals{Access::recheckInterval(m.model)};
+        for (int tick = 0; tick < 20; ++tick) {
+            Access::tick(m.model);
+            intervals.insert(Access::recheckInterval(m.model));
+        }
+        for (const int interval : std::as_const(intervals))
+            QVERIFY2(interval >= 30000 && interval <= 60000, qPrintable(QString::number(interval)));
+        QVERIFY2(intervals.size() > 10, "the intervals differ from one recheck to the next");
+    }
+
     // A service that limits its callers (429 with Retry-After) holds each
     // request through its retries; the library tells the limit for the
     // request's wallet type while it waits. Meanwhile a refresh, the recheck
@@ -493,6 +513,33 @@ private slots:
         QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[]})"));
         m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
         QVERIFY(m.model.refreshingBalance());
+        QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+        Access::dropParked(m.model);
+    }
+
+    // A service that holds its answer past five seconds: the library tells
+    // the request slow for its wallet type while it still waits, and the
+    // answer, when it comes, is the request's outcome as ever.
+    void aHangingServiceIsToldSlowForItsType()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[],"default":{"delayMs":7000,"status":200}})"));
+        const size_t from = apptest::LibraryEnvironment::host().Events().size();
+        QElapsedTimer waited;
+        waited.start();
+        m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+        QVERIFY(m.model.refreshingBalance());
+        QVERIFY(apptest::LibraryEnvironment::host().WaitFor([from](const std::vector<hostrec::HostEvent>& events) {
+            return std::any_of(events.cbegin() + qsizetype(from), events.cend(), [](const hostrec::HostEvent& event) {
+                return event.message == CM_ServiceSlow && event.walletType == uint32_t(kBtc);
+            });
+        }));
+        // Told before the answer, not at it.
+        QVERIFY(waited.elapsed() < 7000);
+        QVERIFY(m.model.refreshingBalance());
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[]})"));
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
         Access::dropParked(m.model);
     }

@@ -40,6 +40,8 @@ constexpr auto ANY = TSInfo::WT_err_walletType;
 constexpr auto UNAVAILABLE = TSInfo::EC_SERVICE_NOT_AVAILABLE;
 constexpr auto WRONG = TSInfo::EC_WRONG_DATA;
 constexpr auto NONE = TSInfo::EC_NO_ERROR;
+constexpr auto LATE = TSInfo::EC_COMMAND_TIMEOUT;
+constexpr auto PRICES = TSLib::kPriceServiceType;
 
 struct Outcome {
     TSInfo::NetworkStatusE status;
@@ -132,8 +134,24 @@ private slots:
             << QList<Outcome>{{OK, NONE, BTC}, {OK, NONE, ANY}, {OK, NONE, ETH}} << OK << QVariantList() << 0 << 0;
         QTest::newRow("a failure of no currency")
             << QList<Outcome>{{FAILED, UNAVAILABLE, ANY}, {OK, NONE, BTC}} << LIMITED << QVariantList() << 2 << 0;
-        QTest::newRow("limited counts as a failure")
-            << QList<Outcome>{{LIMITED, WRONG, ETH}} << FAILED << Failed({{ETH, WRONG}}) << 1 << 1;
+        // A request still waiting past its usual answer: late, not failed,
+        // with the services it is for named.
+        QTest::newRow("a delay alone")
+            << QList<Outcome>{{LIMITED, LATE, ETH}} << LIMITED << Failed({{ETH, LATE}}) << 1 << 1;
+        QTest::newRow("every service late")
+            << QList<Outcome>{{LIMITED, LATE, PRICES}, {LIMITED, LATE, BTC}, {LIMITED, LATE, ETH}} << LIMITED
+            << Failed({{BTC, LATE}, {ETH, LATE}, {PRICES, LATE}}) << 1 << 3;
+        // The late request's own outcome counts as ever; a failure's reason
+        // stands before the delay's.
+        QTest::newRow("late, then failed")
+            << QList<Outcome>{{LIMITED, LATE, BTC}, {FAILED, UNAVAILABLE, BTC}} << FAILED
+            << Failed({{BTC, UNAVAILABLE}}) << 2 << 2;
+        QTest::newRow("late, then answered")
+            << QList<Outcome>{{LIMITED, LATE, BTC}, {OK, NONE, ANY}} << LIMITED << Failed({{BTC, LATE}}) << 1 << 1;
+        // Delays weigh nothing against the successes: only failures do.
+        QTest::newRow("delays, a failure and a success")
+            << QList<Outcome>{{LIMITED, LATE, BTC}, {LIMITED, LATE, ETH}, {FAILED, UNAVAILABLE, ETH}, {OK, NONE, ANY}}
+            << LIMITED << Failed({{BTC, LATE}, {ETH, UNAVAILABLE}}) << 3 << 3;
         QTest::newRow("the earliest code names the failure")
             << QList<Outcome>{{FAILED, UNAVAILABLE, BTC}, {FAILED, WRONG, BTC}} << FAILED
             << Failed({{BTC, UNAVAILABLE}}) << 1 << 1;

@@ -763,6 +763,26 @@ TEST_F(NodeExports, ExchangeOffersCachedWithoutAnExchangeId)
     EXPECT_EQ(Bodies(kDetails).size(), 4u);
 }
 
+// The exchange service's limit is told for the service, under the type
+// after the fiat family's, not as no one's: the host names it apart from the
+// chains.
+TEST_F(NodeExports, ExchangeServiceLimitToldForTheService)
+{
+    ASSERT_TRUE(Script({Route(kDetails, {R"({"status":429,"headers":{"Retry-After":"1"}})",
+                                         OfferList({Conversion("btc", "eth", 0, "250")})})}));
+    const size_t from = host_.Events().size();
+    const uint256_t amount(4321u);
+    exchangeOfferS offers[1];
+    uint32_t count = 1;
+    ASSERT_EQ(tl_ExchangeDetails("BTC", "ETH", &amount, 0, 0, false, offers, &count), 0x9000);
+    const auto events = host_.Events();
+    std::vector<uint32_t> limited;
+    for (size_t i = from; i < events.size(); ++i)
+        if (events[i].message == CM_ServiceLimited)
+            limited.push_back(events[i].walletType);
+    EXPECT_EQ(limited, std::vector<uint32_t>{uint32_t(BT_fiat) + 1});
+}
+
 TEST_F(NodeExports, ExchangeOfferWithAnExchangeIdIsAlwaysAskedAndNeverCached)
 {
     const std::string single = Envelope(R"({"offerId":"o-1","amountFrom":"1000","amountTo":"90",)"

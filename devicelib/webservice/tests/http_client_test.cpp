@@ -144,6 +144,7 @@ protected:
         HttpAsioClientTesting::SetRetryWaitHook({});
         HttpAsioClientTesting::SetWallClock({});
         HttpAsioClientTesting::SetReplyLimitHook({});
+        HttpAsioClientTesting::SetSlowAnswerMs(0);
     }
 
     // Every retry wait recorded and shortened to nothing.
@@ -526,6 +527,77 @@ TEST_F(HttpClientTest, TooManyRequestsToldWhileTheRequestWaits)
     }
     // The tag is the thread's only while it lives.
     EXPECT_EQ(HttpAsioClientBase::RequestTag::Current(), kNoRequestTag);
+}
+
+// A request whose attempt has waited past the slow-answer threshold with no
+// answer is told once, while it waits, with its tag; its reply still comes
+// as ever. An answer in time, or a fast failure retried, tells nothing.
+TEST_F(HttpClientTest, SlowAnswerToldOnceWhileTheRequestWaits)
+{
+    struct Notice {
+        uint32_t tag;
+        int64_t waitedMs;
+        size_t repliesBefore;  // completions run when the notice came
+        bool operator==(const Notice&) const = default;
+    };
+    static std::mutex mutex;
+    static std::vector<Notice> notices;
+    static Completions* collector = nullptr;
+    const HttpSlowFunction note = [](uint32_t tag, int64_t waitedMs) {
+        std::lock_guard lock(mutex);
+        notices.push_back({tag, waitedMs, collector->Count()});
+    };
+    struct Case {
+        const char* name;
+        std::optional<uint32_t> tag;
+        const char* replies;
+        int status;
+        std::vector<Notice> expected;
+    };
+    const Case cases[] = {
+        {"hangs, then answers", 0x1234u, R"({"delayMs":1600,"body":"late"})", 200, {{0x1234u, 1000, 0}}},
+        {"untagged", std::nullopt, R"({"delayMs":1600,"body":"late"})", 200, {{kNoRequestTag, 1000, 0}}},
+        {"trickles", 5u, R"({"body":"abcdef","chunkBytes":1,"chunkDelayMs":400})", 200, {{5u, 1000, 0}}},
+        {"answers in time", 5u, R"({"body":"soon"})", 200, {}},
+        {"fails fast, retried in time", 5u, R"({"status":500},{"body":"soon"})", 200, {}},
+        // Once a request, however many of its attempts are slow.
+        {"slow twice", 5u, R"({"status":500,"delayMs":1600},{"delayMs":1600,"body":"late"})", 200,
+         {{5u, 1000, 0}}},
+        {"hangs, then fails", 5u, R"({"status":404,"delayMs":1600})", 404, {{5u, 1000, 0}}},
+    };
+    RecordWaits();
+    // A second's margin over a local answer, so that a loaded machine does
+    // not make an answer in time look slow.
+    HttpAsioClientTesting::SetSlowAnswerMs(1000);
+    ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog, nullptr, note));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_TRUE(Script(std::string(R"({"routes":[{"path":"/slow","replies":[)") + c.replies + "]}]}"));
+        Completions replies;
+        {
+            std::lock_guard lock(mutex);
+            notices.clear();
+            collector = &replies;
+        }
+        {
+            std::optional<HttpAsioClientBase::RequestTag> tag;
+            if (c.tag)
+                tag.emplace(*c.tag);
+            ASSERT_NE(HttpAsioClient::OpenUrl(Url("/slow"), "", replies.Make(), "", 15, 3, {}, false), nullptr);
+        }
+        ASSERT_TRUE(replies.Wait(1));
+        EXPECT_EQ(replies.At(0).statusCode, c.status);
+        // An answer in time: past the threshold of its attempt, a notice
+        // still to come would have come. A slow attempt's notice came before
+        // its answer.
+        if (c.expected.empty())
+            std::this_thread::sleep_for(1200ms);
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(notices, c.expected);
+        collector = nullptr;
+    }
+    HttpAsioClientTesting::SetSlowAnswerMs(0);
 }
 
 TEST(HttpRetryRulesTest, HttpDates)

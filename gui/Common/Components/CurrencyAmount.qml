@@ -39,6 +39,8 @@ Item {
             return qsTr("Connection error")
         case TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED:
             return qsTr("API rate limit reached")
+        case TSInfo.EC_COMMAND_TIMEOUT:
+            return qsTr("No answer yet")
         case TSInfo.EC_WRONG_CHECKSUM:
             return qsTr("Incomplete data")
         case TSInfo.EC_UNKNOWN:

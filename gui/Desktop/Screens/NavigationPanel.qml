@@ -129,9 +129,12 @@ Item {
         for (let i = 0; i < list.length; ++i) {
             const record = list[i]
             // The price service's outcomes come under the fiat family, which
-            // names no currency.
+            // names no currency, and the exchange service's under the next
+            // of that family.
             let line = record.walletType === TSInfo.BT_fiat
                 ? qsTr("Prices")
+                : record.walletType === TSInfo.BT_fiat + 1
+                ? qsTr("Exchange")
                 : Globals.filterMarkdownUserInput(TSCurrencies.currencyName(TSApplication.parentType(record.walletType)))
             if (record.errorCode === TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED)
                 line += " - " + qsTr("Certificate error")
@@ -139,6 +142,9 @@ Item {
                 line += " - " + qsTr("Connection error")
             else if (record.errorCode === TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED)
                 line += " - " + qsTr("API rate limit reached")
+            // A request still waiting well past its usual answer.
+            else if (record.errorCode === TSInfo.EC_COMMAND_TIMEOUT)
+                line += " - " + qsTr("No answer yet")
             if (lines.indexOf(line) < 0)
                 lines.push(line)
         }

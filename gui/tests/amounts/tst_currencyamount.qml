@@ -166,6 +166,9 @@ Item {
                  status: TSInfo.NS_Limited, errors: [0x6385, 0x91CA],
                  tip: "Connection issues, data is limited \n\nError(s):\n\n1 - Connection error\n\n"
                       + "2 - API rate limit reached\n\n"},
+                {tag: "NS_Limited, a request still waiting", type: TSInfo.WT_bitCoin,
+                 status: TSInfo.NS_Limited, errors: [0x6401],
+                 tip: "Connection issues, data is limited \n\nError(s):\n\n1 - No answer yet\n\n"},
                 {tag: "NS_Failed, a refused certificate", type: TSInfo.WT_bitCoin,
                  status: TSInfo.NS_Failed, errors: [0x6982],
                  tip: "Connection issues, data is not available \n\nError(s):\n\n1 - Certificate error\n\n"},

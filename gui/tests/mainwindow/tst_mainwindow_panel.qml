@@ -127,7 +127,7 @@ ShellCase {
     // counts as its network; a custom network's name stays as written.
     function test_networkTooltip_data() {
         const cert = TSInfo.EC_SECURITY_CONDITION_NOT_SATISFIED, rate = TSInfo.EC_PREVIOUS_COMMAND_NOT_COMPLETED
-        const noReply = TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED
+        const noReply = TSInfo.EC_SECURED_TRANSMISSION_NOT_SUPPORTED, late = TSInfo.EC_COMMAND_TIMEOUT
         const btc = TSInfo.WT_bitCoin, eth = TSInfo.WT_ethereum, token = TSInfo.WT_ethErc20Custom
         return [
             {tag: "none", records: [], text: ""},
@@ -142,7 +142,12 @@ ShellCase {
              lines: ["\\<img src\\=x\\>"]},
             {tag: "the price service", records: [{walletType: TSInfo.BT_fiat, errorCode: noReply},
                                                  {walletType: btc, errorCode: noReply}],
-             lines: ["Prices - Connection error", "Bitcoin - Connection error"]}
+             lines: ["Prices - Connection error", "Bitcoin - Connection error"]},
+            {tag: "the exchange service", records: [{walletType: TSInfo.BT_fiat + 1, errorCode: noReply},
+                                                    {walletType: btc, errorCode: late}],
+             lines: ["Exchange - Connection error", "Bitcoin - No answer yet"]},
+            {tag: "late", records: [{walletType: btc, errorCode: late}, {walletType: TSInfo.BT_fiat, errorCode: late}],
+             lines: ["Bitcoin - No answer yet", "Prices - No answer yet"]}
         ]
     }
 
