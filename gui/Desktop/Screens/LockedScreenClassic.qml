@@ -65,6 +65,9 @@ Rectangle {
     // From the device's acceptance until the halves have parted: the
     // unlocked program shows between them but is not the user's yet.
     property bool _sliding: false
+    // From the lock until the halves have closed: the unlocked program
+    // still shows between them but is the user's no more.
+    property bool _closing: false
     // The halves jump rather than slide.
     property bool _snap: false
 
@@ -105,11 +108,16 @@ Rectangle {
     // field nobody saw, and its cursor redrew the window twice a second.
     // Nor while a popup is up: the popup holds the keyboard, and a password
     // typed into it went to the field behind and unlocked the device.
+    // As the halves close, a field that takes nothing (no device left)
+    // leaves the keyboard to the catcher: held nowhere, Tab went from the
+    // window's root into the unlocked program still showing.
     function focusPassword() {
         if (mainWindow._sliding)
             inputCatcher.forceActiveFocus()
-        else if (mainWindow.visible && !Globals.currentPopup)
+        else if (mainWindow.visible && !Globals.currentPopup && passField.enabled)
             passField.forceFocus()
+        else if (mainWindow._closing && !Globals.currentPopup)
+            inputCatcher.forceActiveFocus()
     }
 
     function _holdsFocus() {
@@ -286,6 +294,7 @@ Rectangle {
             totallyOpaqueTimed.stop()
             totallyOpaque()
         } else {
+            _closing = true
             totallyOpaqueTimed.start()
         }
         dbnc.input()
@@ -467,6 +476,11 @@ Rectangle {
 
     Connections {
         target: mainWindow
+
+        function onTotallyOpaque() {
+            mainWindow._closing = false
+            mainWindow.focusPassword()
+        }
 
         function onTotallyHidden() {
             mainWindow._sliding = false
@@ -650,6 +664,9 @@ Rectangle {
                         textSize: 30
                         enabled: inputAreaModern.deviceSelected
                         err: !inputAreaModern.deviceSelected
+                        // Past the field, as the halves close, the chain
+                        // goes on into the unlocked program still showing.
+                        keepsTab: mainWindow._closing
                         placeholder: mainWindow.bioPassAvailable ? qsTr("Biometry available")
                                                                  : qsTr("Enter your global password")
 
@@ -1108,13 +1125,14 @@ Rectangle {
     // While the halves part, the unlocked program between them takes
     // neither the pointer nor a key (a shortcut of its own neither): a
     // popup opened then stood over the lock screen when the device went
-    // during the unlock.
+    // during the unlock. Nor while they close over it: a click or Tab
+    // there opened the unlocked program's popups over the lock screen.
     MouseArea {
         id: inputCatcher
         objectName: "inputCatcher"
         anchors.fill: parent
         z: 10000
-        enabled: mainWindow._sliding
+        enabled: mainWindow._sliding || mainWindow._closing
         visible: enabled
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons

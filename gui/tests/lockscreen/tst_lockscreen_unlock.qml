@@ -332,6 +332,62 @@ LockCase {
         compare(host.unlockedShortcuts, 1)
     }
 
+    // From the moment the lock begins, while the halves close over the
+    // unlocked window, nothing of it is the user's: Tab from the password
+    // field, which has the keyboard at once, reaches none of its controls,
+    // and a click none; what is typed goes into the field.
+    // With no device left the field takes nothing: nor does the unlocked
+    // window.
+    function test_closingOverTheUnlockedWindow_data() {
+        return [
+            {tag: "the device pulled out, another listed", removed: true, left: [device(5, "Beta")]},
+            {tag: "the device pulled out, none left", removed: true, left: []},
+            {tag: "inactivity", removed: false}
+        ]
+    }
+
+    function test_closingOverTheUnlockedWindow(data) {
+        start(data.removed ? [device(3, "Alpha")].concat(data.left) : [device(3, "Alpha")])
+        watch()
+        if (data.removed && data.left.length > 0)
+            part("deviceList").currentIndex = 0
+        unlockFully(3)
+        host.unlockedStop.forceActiveFocus()
+        verify(host.unlockedStop.activeFocus)
+        const closing = part("totallyOpaqueTimed")
+        if (data.removed) {
+            TSDevices.setRows(data.left)
+            TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+            TSDevices.currentRemoved()
+        } else {
+            host.inactivity()
+        }
+        verify(closing.running)
+        verify(host.unlocked.visible, "the halves close over the unlocked window")
+        closing.stop()
+        const typing = !data.removed || data.left.length > 0
+        if (typing)
+            verify(fieldHasFocus(), "the password field has no keyboard as the lock begins")
+        verify(!host.unlockedStop.activeFocus)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Backtab)
+        compare(host.unlockedKeys, 0, "a key reached the unlocked window's control")
+        verify(!host.unlockedStop.activeFocus)
+        compare(fieldHasFocus(), typing)
+        mouseClick(host, host.width * 3 / 4, host.height / 2)
+        compare(host.unlockedClicks, 0, "a click reached the unlocked window as the halves close")
+        keyClick(Qt.Key_A)
+        compare(part("passField").length(), typing ? 1 : 0)
+        closing.start()
+        opaqueSpy.wait(90000)
+        verify(!host.unlocked.visible)
+        compare(fieldHasFocus(), typing)
+        compare(part("passField").length(), typing ? 1 : 0)
+        compare(sent(), [[3, "secret"]], "Return sent nothing")
+    }
+
     function test_changedWhileSliding() {
         start([device(3, "Alpha")])
         watch()
