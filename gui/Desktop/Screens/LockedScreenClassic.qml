@@ -68,6 +68,11 @@ Rectangle {
     // From the lock until the halves have closed: the unlocked program
     // still shows between them but is the user's no more.
     property bool _closing: false
+    // The device of an unlock whose answer was taken and that a lock ended
+    // (the halves parting): the model tells of the current device's
+    // removal, which locks, before the connection change, and the user is
+    // told of it with that change all the same. -1 when none.
+    property int _cutUnlockOf: -1
     // The halves jump rather than slide.
     property bool _snap: false
 
@@ -112,7 +117,7 @@ Rectangle {
     // leaves the keyboard to the catcher: held nowhere, Tab went from the
     // window's root into the unlocked program still showing.
     function focusPassword() {
-        if (mainWindow._sliding)
+        if (mainWindow._sliding || changedHold.running)
             inputCatcher.forceActiveFocus()
         else if (mainWindow.visible && !Globals.currentPopup && passField.enabled)
             passField.forceFocus()
@@ -214,6 +219,7 @@ Rectangle {
             return
         }
         _fieldNote = ""
+        _cutUnlockOf = -1
         inputArea.selectedDevice = id
         Globals.selectedDeviceID = String(id)
         Globals.viewOnlyDeviceID = _number(_row(row, "viewOnlyId"))
@@ -268,6 +274,7 @@ Rectangle {
         // they close at once, and nothing of the unlocked program shows
         // in a gap closing over it.
         const wasSliding = _sliding
+        _cutUnlockOf = _unlocking && !_pinPending ? Number(inputArea.selectedDevice) : -1
         _sliding = false
         _unlocking = false
         // Whoever locks, the program is locked: a removal that locks while
@@ -301,8 +308,11 @@ Rectangle {
         deviceList.updateModel()
         mainWindow.focusPassword()
         Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
-        if (typed && passField.length() === 0)
+        if (typed && passField.length() === 0) {
             _fieldNote = qsTr("The device changed: type the password again")
+            changedHold.restart()
+            mainWindow.focusPassword()
+        }
     }
 
     // The device's removal during an unlock, in the user's words; the
@@ -433,12 +443,15 @@ Rectangle {
                     || (Number(device) === inputArea.selectedDevice && change === TSInfo.DCC_Removed)) {
                 // An unlock whose answer was taken ends here; one still
                 // waiting for its answer is told of it with the answer.
-                const lost = mainWindow._unlocking && !mainWindow._pinPending
-                             && change === TSInfo.DCC_Removed
+                const lost = change === TSInfo.DCC_Removed
+                             && ((mainWindow._unlocking && !mainWindow._pinPending)
+                                 || Number(device) === mainWindow._cutUnlockOf)
                 totallyHiddenTimed.stop()
                 mainWindow.lock()
-                if (lost)
+                if (lost) {
+                    mainWindow._cutUnlockOf = -1
                     mainWindow._tellDisconnected()
+                }
             }
             mainWindow.focusPassword()
         }
@@ -1115,6 +1128,18 @@ Rectangle {
         onTriggered: mainWindow.totallyHidden()
     }
 
+    // The device changed as its password was typed: the keys typed on
+    // before the user can have read the note are the rest of that
+    // password, and would go into the emptied field as a fragment that
+    // Unlock sends to the device now chosen, spending one of its
+    // attempts. The catcher takes them until then.
+    Timer {
+        id: changedHold
+        objectName: "changedHold"
+        interval: 800
+        onTriggered: mainWindow.focusPassword()
+    }
+
     Timer {
         id: totallyOpaqueTimed
         objectName: "totallyOpaqueTimed"
@@ -1132,7 +1157,7 @@ Rectangle {
         objectName: "inputCatcher"
         anchors.fill: parent
         z: 10000
-        enabled: mainWindow._sliding || mainWindow._closing
+        enabled: mainWindow._sliding || mainWindow._closing || changedHold.running
         visible: enabled
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons

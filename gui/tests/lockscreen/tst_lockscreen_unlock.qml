@@ -284,6 +284,38 @@ LockCase {
         compare(sent(), data.unlocked ? [[data.chosen, "secret"]] : [])
     }
 
+    // The keys typed on just after the device changed, before the user
+    // can have read the note, are the rest of the old device's password:
+    // none reaches the emptied field, Return sends nothing, and the note
+    // stays; once it has been up a moment, the field takes the password.
+    function test_keysTypedOnAfterTheChange() {
+        start([device(3, "Alpha"), device(4, "Beta")])
+        watch()
+        selectSpy.target = part("selectDevice")
+        selectSpy.clear()
+        selectSpy.wait(90000)
+        part("deviceList").activated(1)
+        compare(screen.inputArea.selectedDevice, 4)
+        typePassword("sec")
+        TSDevices.setRows([device(3, "Alpha")])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 4)
+        const note = part("fieldNote")
+        verify(note.visible)
+        compare(note.text, "The device changed: type the password again")
+        keyClick(Qt.Key_R)
+        keyClick(Qt.Key_E)
+        keyClick(Qt.Key_T)
+        keyClick(Qt.Key_Return)
+        compare(part("passField").value, "", "keys typed before the note was read went into the field")
+        compare(sent(), [], "Unlock sent a fragment to the device now chosen")
+        verify(note.visible)
+        tryVerify(function () { return testCase.fieldHasFocus() }, 90000)
+        keyClick(Qt.Key_S)
+        compare(part("passField").value, "s")
+        // The field tells of its typing a moment later.
+        tryVerify(function () { return !note.visible }, 90000)
+    }
+
     // While the halves part, the unlocked window shows between them but
     // takes no click and no shortcut: the device may still go, and what
     // the user opened there stood over the lock screen. Gone then, the
@@ -386,6 +418,32 @@ LockCase {
         compare(fieldHasFocus(), typing)
         compare(part("passField").length(), typing ? 1 : 0)
         compare(sent(), [[3, "secret"]], "Return sent nothing")
+    }
+
+    // The model tells of the current device's removal before it tells the
+    // connection change: pulled out as the halves part, the user is told
+    // all the same, once.
+    function test_currentRemovedWhileSliding() {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(unlockSpy.count, 1)
+        part("totallyHiddenTimed").stop()
+        const told = function () {
+            return host.alert().callsOf("show").filter(function (c) {
+                return c.args[0].titleText === "Device disconnected" }).length
+        }
+        TSDevices.currentRemoved()
+        TSDevices.setRows([])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+        compare(screen.winPosition, 0)
+        verify(!host.unlocked.visible)
+        tryVerify(function () { return told() === 1 }, 90000, "the removal as the halves part was not told")
+        wait(50)
+        compare(told(), 1)
+        compare(hiddenSpy.count, 0)
     }
 
     function test_changedWhileSliding() {
