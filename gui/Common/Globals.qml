@@ -387,6 +387,7 @@ Item {
         }
 
         function onCurrentRemoved() {
+            globals._tellOpenOutcomes()
             const run = globals._settingsImport
             if (!run)
                 return
@@ -1009,6 +1010,55 @@ Item {
         Helpers.later(function () {
             popupAlert({titleText: qsTr("Device disconnected"), bodyText: body, surviveDisconnect: true})
         })
+    }
+
+    // The outcomes of the device's work still to be shown, on screen or
+    // waiting for their turn, not yet closed by the user.
+    property var _openOutcomes: []
+
+    // The outcome of work the device has answered, told once the alert
+    // that held the device is gone: `show(config)` shows the alert. The
+    // device pulled out before the user has closed it hides it with every
+    // popup, drops it from the queue, or keeps it from coming at all: the
+    // user would read neither the outcome nor that the device went. The
+    // note of the removal then tells `whenRemoved`, which says what the
+    // device did.
+    function deviceOutcome(whenRemoved) {
+        const outcome = {body: whenRemoved, told: false, callback: null}
+        const forget = function () {
+            globals._openOutcomes = globals._openOutcomes.filter(function (o) { return o !== outcome })
+        }
+        outcome.show = function (config) {
+            if (outcome.told)
+                return null
+            // However it goes, read or taken away by a lock, it is told no
+            // more: the removal's own hide comes after the removal's note
+            // is asked for.
+            const own = config.hiddenCallback
+            outcome.callback = function () {
+                forget()
+                if (typeof own === "function")
+                    own()
+            }
+            return popupAlert(objectAssignPolyfill({}, config, {hiddenCallback: outcome.callback}))
+        }
+        globals._openOutcomes = globals._openOutcomes.concat([outcome])
+        return outcome
+    }
+
+    function _tellOpenOutcomes() {
+        const open = globals._openOutcomes
+        globals._openOutcomes = []
+        const queue = globals.popupQueue || []
+        for (let i = 0; i < open.length; ++i) {
+            open[i].told = true
+            for (let q = queue.length - 1; open[i].callback && q >= 0; --q) {
+                const request = queue[q].paramObject
+                if (request && request.hiddenCallback === open[i].callback)
+                    queue.splice(q, 1)
+            }
+            tellDeviceDisconnected(open[i].body)
+        }
     }
 
     // Whether the device's answer `err` to work of `device` is the end the

@@ -63,7 +63,6 @@ function _rules(env) {
         {contexts: ["onUpdateError"], texts: [
             [e.FILE_INVALID, function () { return qsTr("Something went wrong while preparing the update. Please check your internet connection and try again or contact support if this persists") }]]},
         {contexts: ["onFirmwareUpdated"], texts: [
-            [e.COMMAND_TIMEOUT, function () { return qsTr("The server took too long to respond with the update data. Please try again later.") }],
             [e.USER_CANCELLED_AUTH, function () { return qsTr("You cancelled the update download.") }],
             [e.FILE_INVALID, function () { return qsTr("Something went wrong while downloading the update. Please try again later or contact support if this persists.") }]]},
         {contexts: ["onRestoreDataFinished"], texts: [
@@ -106,6 +105,8 @@ function _rules(env) {
         {contexts: ["onWalletCopied"], texts: [
             [e.WRONG_PARAMETER_VALUE, function () { return qsTr("Wrong parameters!") }],
             [e.USER_CANCELLED_AUTH, function () { return qsTr("You cancelled the action on your device.") }],
+            // The device's time-out is told as everywhere else.
+            [e.COMMAND_TIMEOUT, function () { return _generalText(e.COMMAND_TIMEOUT, "onWalletCopied", env) }],
             [any, function (err) { return qsTr("There was an error when copying your wallet (id: %1)").arg(Number(err).toString(10)) }]]}
     ]
 }

@@ -159,7 +159,14 @@ Item {
             const alert = handlers.unclosableSetDataPopup
             handlers.unclosableSetDataPopup = null
             handlers.handleDataSignHere = false
+            // Its removal is heard before the failure it leaves: no
+            // signature came, and the user took no time over anything.
+            const gone = Globals.endedByRemoval(err, device)
             const showResult = function () {
+                if (gone) {
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked."))
+                    return
+                }
                 if (err !== TSInfo.EC_NO_ERROR) {
                     Globals.popupAlert({titleText: qsTr("ERROR"), bodyText: Globals.parseError(err, 'onDataSign')})
                     return

@@ -1009,10 +1009,6 @@
         <translation>Beim Vorbereiten des Updates ist ein Fehler aufgetreten. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut, oder wenden Sie sich an den Support, falls das Problem bestehen bleibt</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>Der Server hat zu lange gebraucht, um die Update-Daten zu senden. Bitte versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>Sie haben den Update-Download abgebrochen.</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>Ihr Tessaro wurde getrennt, während es die Nachricht signierte. Es wurde nichts signiert; signieren Sie die Nachricht erneut, sobald Ihr Tessaro verbunden und entsperrt ist.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1900,18 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>Ihr Tessaro wurde getrennt, während es die Wallet kopierte; ob die %1-Wallet erstellt wurde, lässt sich daher nicht sagen. Sobald Ihr Tessaro wieder entsperrt ist, zeigen Ihre %1-Wallets, ob die Kopie da ist.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>Ihr Tessaro wurde getrennt, gleich nachdem es die Wallet kopiert hatte: Die %1-Wallet wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>Ihr Tessaro wurde getrennt, nachdem es die Kopie abgelehnt hatte; es wurde daher keine %1-Wallet erstellt: %2</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2695,22 @@ Wallet-Name: %2</translation>
     <message>
         <source>%1 on %2 network</source>
         <translation>%1 im %2-Netzwerk</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>Ihr Tessaro wurde getrennt, bevor es die Adressen zeigen konnte; sie wurden daher nicht geprüft. Bevor Sie eine Adresse weitergeben, prüfen Sie sie auf Ihrem Tessaro, sobald es verbunden und entsperrt ist.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>Ihr Tessaro wurde getrennt, gleich nachdem es die Adressen gezeigt und Sie sie dort bestätigt hatten.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>Ihr Tessaro wurde getrennt, nachdem es geantwortet hatte, dass die Adressen nicht gezeigt wurden; sie wurden daher nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>Ihr Tessaro hat die Adressen nicht gezeigt; sie wurden daher nicht geprüft: %1</translation>
     </message>
 </context>
 <context>
@@ -4681,6 +4709,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>Ihr Tessaro wurde während des Backups getrennt. Das Backup wurde nicht abgeschlossen; erstellen Sie es erneut, sobald Ihr Tessaro verbunden und entsperrt ist.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>Ihr Tessaro wurde gleich nach dem Backup getrennt: Das Backup wurde auf die MicroSD-Karte geschrieben. Bitte entnehmen Sie die Karte aus dem Tessaro und bewahren Sie sie an einem sicheren Ort auf.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5852,6 +5884,26 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>Clear selection</source>
         <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>Ihr Tessaro wurde getrennt, gleich nachdem es die Backups gelöscht hatte: Alle ausgewählten Backups wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>Ihr Tessaro wurde getrennt, nachdem das Löschen auf ihm abgebrochen worden war: Es wurde kein Backup gelöscht.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>Ihr Tessaro wurde getrennt, gleich nachdem es die Backups gelöscht hatte.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Ihr Tessaro wurde getrennt, nachdem das Löschen der Backups fehlgeschlagen war. Sobald es verbunden und entsperrt ist, zeigt die Liste der Backups, welche noch auf der Karte sind.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Ihr Tessaro wurde getrennt, während es die Backups löschte; welche davon gelöscht wurden, lässt sich daher nicht sagen. Sobald es verbunden und entsperrt ist, zeigt die Liste der Backups, welche noch auf der Karte sind.</translation>
     </message>
 </context>
 <context>
@@ -7639,6 +7691,10 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>Die Sitzung der Website endete, bevor ihre Anfrage beantwortet wurde. Es wurde nichts signiert.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>Ihr Tessaro wurde getrennt, während es die Nachricht der Website signierte. Es wurde nichts signiert.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8022,6 +8078,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>Ihr Tessaro wurde während der Überprüfung getrennt, daher wurden Wallet-Passwort und PIN nicht geprüft. Auf dem Gerät wurde nichts geändert; überprüfen Sie die Wallet erneut, sobald Ihr Tessaro verbunden und entsperrt ist.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>Ihr Tessaro hat die Wallet nicht ausgeblendet: Sie wird weiter angezeigt.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>Ihr Tessaro hat die Wallet nicht wieder eingeblendet: Sie bleibt ausgeblendet.</translation>
     </message>
 </context>
 <context>

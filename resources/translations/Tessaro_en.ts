@@ -1009,10 +1009,6 @@
         <translation>Something went wrong while preparing the update. Please check your internet connection and try again or contact support if this persists</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>The server took too long to respond with the update data. Please try again later.</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>You cancelled the update download.</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1900,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2695,22 @@ Wallet name: %2</translation>
     <message>
         <source>%1 on %2 network</source>
         <translation>%1 on %2 network</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>Your Tessaro did not show the addresses, so they were not verified: %1</translation>
     </message>
 </context>
 <context>
@@ -4681,6 +4709,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5852,6 +5884,26 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>Clear selection</source>
         <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>Your Tessaro was disconnected right after it erased the backups.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</translation>
     </message>
 </context>
 <context>
@@ -7639,6 +7691,10 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>Its session ended before its request was answered. Nothing was signed.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8022,6 +8078,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>Your Tessaro did not hide the wallet: it is shown as before.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>Your Tessaro did not show the wallet again: it stays hidden.</translation>
     </message>
 </context>
 <context>

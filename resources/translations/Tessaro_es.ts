@@ -1009,10 +1009,6 @@
         <translation>Algo ha fallado al preparar la actualización. Comprueba tu conexión a Internet e inténtalo de nuevo, o contacta con soporte si el problema persiste</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>El servidor ha tardado demasiado en responder con los datos de la actualización. Inténtalo de nuevo más tarde.</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>Has cancelado la descarga de la actualización.</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>Tu Tessaro se ha desconectado mientras firmaba el mensaje. No se ha firmado nada; vuelve a firmar el mensaje cuando tu Tessaro esté conectado y desbloqueado.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1900,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>Tu Tessaro se ha desconectado mientras copiaba el monedero, así que no se puede saber si se ha creado el monedero de %1. Cuando tu Tessaro vuelva a estar desbloqueado, tus monederos de %1 mostrarán si la copia está ahí.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>Tu Tessaro se ha desconectado justo después de copiar el monedero: se ha creado el monedero de %1.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>Tu Tessaro se ha desconectado después de rechazar la copia, así que no se ha creado ningún monedero de %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2695,22 @@ Nombre del monedero: %2</translation>
     <message>
         <source>%1 on %2 network</source>
         <translation>%1 en la red %2</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>Tu Tessaro se ha desconectado cuando iba a mostrar las direcciones, así que no se han verificado. Antes de compartir una dirección, verifícala en tu Tessaro cuando esté conectado y desbloqueado.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>Tu Tessaro se ha desconectado justo después de mostrar las direcciones y de que las confirmaras en él.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>Tu Tessaro se ha desconectado después de responder que no se mostraron las direcciones, así que no se han verificado: %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>Tu Tessaro no ha mostrado las direcciones, así que no se han verificado: %1</translation>
     </message>
 </context>
 <context>
@@ -4681,6 +4709,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>Tu Tessaro se ha desconectado durante la copia de seguridad. La copia de seguridad no se ha completado; vuelve a hacerla cuando tu Tessaro esté conectado y desbloqueado.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>Tu Tessaro se ha desconectado justo después de la copia de seguridad: la copia se ha escrito en la tarjeta MicroSD. Retira la tarjeta del Tessaro y guárdala en un lugar seguro.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5852,6 +5884,26 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>Clear selection</source>
         <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>Tu Tessaro se ha desconectado justo después de borrar las copias de seguridad: se han borrado todas las copias seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>Tu Tessaro se ha desconectado después de que se cancelara el borrado en él: no se ha borrado ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>Tu Tessaro se ha desconectado justo después de borrar las copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Tu Tessaro se ha desconectado después de no poder borrar las copias de seguridad. Cuando esté conectado y desbloqueado, la lista de copias mostrará cuáles siguen en la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Tu Tessaro se ha desconectado mientras borraba las copias de seguridad, así que no se puede saber cuáles se han borrado. Cuando esté conectado y desbloqueado, la lista de copias mostrará cuáles siguen en la tarjeta.</translation>
     </message>
 </context>
 <context>
@@ -7639,6 +7691,10 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>Su sesión terminó antes de que se respondiera su solicitud. No se firmó nada.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>Tu Tessaro se ha desconectado mientras firmaba el mensaje del sitio. No se ha firmado nada.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8022,6 +8078,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>Tu Tessaro se ha desconectado durante la verificación, así que no se han comprobado la contraseña y el PIN del monedero. No se ha cambiado nada en el dispositivo; vuelve a verificar el monedero cuando tu Tessaro esté conectado y desbloqueado.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>Tu Tessaro no ha ocultado el monedero: se sigue mostrando.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>Tu Tessaro no ha vuelto a mostrar el monedero: sigue oculto.</translation>
     </message>
 </context>
 <context>

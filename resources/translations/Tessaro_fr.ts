@@ -1009,10 +1009,6 @@
         <translation>Un problème est survenu lors de la préparation de la mise à jour. Vérifiez votre connexion Internet et réessayez, ou contactez l&apos;assistance si le problème persiste</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>Le serveur a mis trop de temps à envoyer les données de mise à jour. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>Vous avez annulé le téléchargement de la mise à jour.</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>Votre Tessaro a été déconnecté pendant qu&apos;il signait le message. Rien n&apos;a été signé ; signez de nouveau le message une fois votre Tessaro connecté et déverrouillé.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1900,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>Votre Tessaro a été déconnecté pendant qu&apos;il copiait le portefeuille : on ne peut donc pas savoir si le portefeuille %1 a été créé. Une fois votre Tessaro de nouveau déverrouillé, vos portefeuilles %1 montrent si la copie est là.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>Votre Tessaro a été déconnecté juste après avoir copié le portefeuille : le portefeuille %1 a été créé.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>Votre Tessaro a été déconnecté après avoir refusé la copie : aucun portefeuille %1 n&apos;a donc été créé : %2</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2695,22 @@ Nom du portefeuille&#xa0;: %2</translation>
     <message>
         <source>%1 on %2 network</source>
         <translation>%1 sur le réseau %2</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>Votre Tessaro a été déconnecté alors qu&apos;il devait montrer les adresses : elles n&apos;ont donc pas été vérifiées. Avant de partager une adresse, vérifiez-la sur votre Tessaro une fois qu&apos;il est connecté et déverrouillé.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>Votre Tessaro a été déconnecté juste après avoir montré les adresses, que vous y avez confirmées.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>Votre Tessaro a été déconnecté après avoir répondu que les adresses n&apos;avaient pas été montrées : elles n&apos;ont donc pas été vérifiées : %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>Votre Tessaro n&apos;a pas montré les adresses : elles n&apos;ont donc pas été vérifiées : %1</translation>
     </message>
 </context>
 <context>
@@ -4681,6 +4709,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>Votre Tessaro a été déconnecté pendant la sauvegarde. La sauvegarde n&apos;a pas été terminée&#xa0;; refaites-la une fois votre Tessaro connecté et déverrouillé.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>Votre Tessaro a été déconnecté juste après la sauvegarde : la sauvegarde a été écrite sur la carte MicroSD. Retirez la carte du Tessaro et rangez-la en lieu sûr.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5852,6 +5884,26 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>Clear selection</source>
         <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>Votre Tessaro a été déconnecté juste après avoir effacé les sauvegardes : toutes les sauvegardes sélectionnées ont été effacées.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>Votre Tessaro a été déconnecté après l&apos;annulation de l&apos;effacement sur l&apos;appareil : aucune sauvegarde n&apos;a été effacée.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>Votre Tessaro a été déconnecté juste après avoir effacé les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Votre Tessaro a été déconnecté après l&apos;échec de l&apos;effacement des sauvegardes. Une fois qu&apos;il est connecté et déverrouillé, la liste des sauvegardes montre celles qui sont encore sur la carte.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Votre Tessaro a été déconnecté pendant qu&apos;il effaçait les sauvegardes : on ne peut donc pas savoir lesquelles ont été effacées. Une fois qu&apos;il est connecté et déverrouillé, la liste des sauvegardes montre celles qui sont encore sur la carte.</translation>
     </message>
 </context>
 <context>
@@ -7639,6 +7691,10 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>Sa session a pris fin avant que sa demande ne reçoive une réponse. Rien n&apos;a été signé.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>Votre Tessaro a été déconnecté pendant qu&apos;il signait le message du site. Rien n&apos;a été signé.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8022,6 +8078,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>Votre Tessaro a été déconnecté pendant la vérification : le mot de passe et le PIN du portefeuille n&apos;ont donc pas été vérifiés. Rien n&apos;a été modifié sur l&apos;appareil ; vérifiez de nouveau le portefeuille une fois votre Tessaro connecté et déverrouillé.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>Votre Tessaro n&apos;a pas masqué le portefeuille : il reste affiché.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>Votre Tessaro n&apos;a pas affiché de nouveau le portefeuille : il reste masqué.</translation>
     </message>
 </context>
 <context>

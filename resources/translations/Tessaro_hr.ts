@@ -1009,10 +1009,6 @@
         <translation>Došlo je do problema pri pripremi ažuriranja. Provjerite internetsku vezu i pokušajte ponovno ili se obratite podršci ako se problem nastavi</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>Poslužitelju je trebalo predugo da pošalje podatke ažuriranja. Pokušajte ponovno kasnije.</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>Otkazali ste preuzimanje ažuriranja.</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>POGREŠKA</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš je Tessaro odspojen dok je potpisivao poruku. Ništa nije potpisano; ponovno potpišite poruku kad Tessaro bude spojen i otključan.</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +1904,18 @@
     <message>
         <source>Cancel</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>Vaš je Tessaro odspojen dok je kopirao novčanik, pa se ne može znati je li novčanik %1 izrađen. Kad Tessaro ponovno bude otključan, vaši novčanici %1 pokazat će je li kopija tamo.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>Vaš je Tessaro odspojen odmah nakon što je kopirao novčanik: novčanik %1 je izrađen.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>Vaš je Tessaro odspojen nakon što je odbio kopiranje, pa novčanik %1 nije izrađen: %2</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2699,22 @@ Naziv novčanika: %2</translation>
     <message>
         <source>%1 on %2 network</source>
         <translation>%1 na mreži %2</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>Vaš je Tessaro odspojen prije nego što je prikazao adrese, pa one nisu provjerene. Prije nego što podijelite adresu, provjerite je na Tessaru kad bude spojen i otključan.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>Vaš je Tessaro odspojen odmah nakon što je prikazao adrese i nakon što ste ih na njemu potvrdili.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>Vaš je Tessaro odspojen nakon što je odgovorio da adrese nisu prikazane, pa one nisu provjerene: %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>Vaš Tessaro nije prikazao adrese, pa one nisu provjerene: %1</translation>
     </message>
 </context>
 <context>
@@ -4688,6 +4716,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>Vaš je Tessaro odspojen tijekom izrade sigurnosne kopije. Sigurnosna kopija nije dovršena; izradite je ponovno kad Tessaro bude spojen i otključan.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>Vaš je Tessaro odspojen odmah nakon sigurnosne kopije: kopija je zapisana na MicroSD karticu. Izvadite karticu iz Tessara i pohranite je na sigurno mjesto.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5860,6 +5892,26 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>Clear selection</source>
         <translation>Poništi odabir</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>Vaš je Tessaro odspojen odmah nakon što je izbrisao sigurnosne kopije: sve odabrane kopije su izbrisane.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>Vaš je Tessaro odspojen nakon što je brisanje na njemu otkazano: nijedna sigurnosna kopija nije izbrisana.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>Vaš je Tessaro odspojen odmah nakon što je izbrisao sigurnosne kopije.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Vaš je Tessaro odspojen nakon što brisanje sigurnosnih kopija nije uspjelo. Kad bude spojen i otključan, popis kopija pokazat će koje su još na kartici.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Vaš je Tessaro odspojen dok je brisao sigurnosne kopije, pa se ne može znati koje su izbrisane. Kad bude spojen i otključan, popis kopija pokazat će koje su još na kartici.</translation>
     </message>
 </context>
 <context>
@@ -7648,6 +7700,10 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>Njezina je sesija završila prije nego što je na zahtjev odgovoreno. Ništa nije potpisano.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>Vaš je Tessaro odspojen dok je potpisivao poruku stranice. Ništa nije potpisano.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8031,6 +8087,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>Vaš je Tessaro odspojen tijekom provjere, pa lozinka i PIN novčanika nisu provjereni. Na uređaju ništa nije promijenjeno; ponovno provjerite novčanik kad Tessaro bude spojen i otključan.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>Vaš Tessaro nije sakrio novčanik: i dalje je prikazan.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>Vaš Tessaro nije ponovno prikazao novčanik: i dalje je skriven.</translation>
     </message>
 </context>
 <context>

@@ -1009,10 +1009,6 @@
         <translation>Si è verificato un problema durante la preparazione dell&apos;aggiornamento. Controlla la connessione a Internet e riprova, oppure contatta l&apos;assistenza se il problema persiste</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>Il server ha impiegato troppo tempo a inviare i dati dell&apos;aggiornamento. Riprova più tardi.</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>Hai annullato il download dell&apos;aggiornamento.</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre firmava il messaggio. Non è stato firmato nulla; firma di nuovo il messaggio quando il tuo Tessaro sarà collegato e sbloccato.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1900,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre copiava il portafoglio, quindi non si può sapere se il portafoglio %1 è stato creato. Quando il tuo Tessaro sarà di nuovo sbloccato, i tuoi portafogli %1 mostreranno se la copia c&apos;è.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>Il tuo Tessaro è stato scollegato subito dopo aver copiato il portafoglio: il portafoglio %1 è stato creato.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>Il tuo Tessaro è stato scollegato dopo aver rifiutato la copia, quindi non è stato creato alcun portafoglio %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2683,6 +2695,22 @@ Nome del portafoglio: %2</translation>
     <message>
         <source>%1 on %2 network</source>
         <translation>%1 sulla rete %2</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>Il tuo Tessaro è stato scollegato prima di mostrare gli indirizzi, quindi non sono stati verificati. Prima di condividere un indirizzo, verificalo sul tuo Tessaro quando sarà collegato e sbloccato.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>Il tuo Tessaro è stato scollegato subito dopo aver mostrato gli indirizzi, che hai confermato sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>Il tuo Tessaro è stato scollegato dopo aver risposto che gli indirizzi non sono stati mostrati, quindi non sono stati verificati: %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>Il tuo Tessaro non ha mostrato gli indirizzi, quindi non sono stati verificati: %1</translation>
     </message>
 </context>
 <context>
@@ -4681,6 +4709,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>Il tuo Tessaro è stato scollegato durante il backup. Il backup non è stato completato; ripetilo quando il tuo Tessaro sarà collegato e sbloccato.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>Il tuo Tessaro è stato scollegato subito dopo il backup: il backup è stato scritto sulla scheda MicroSD. Rimuovi la scheda dal Tessaro e conservala in un luogo sicuro.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5852,6 +5884,26 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>Clear selection</source>
         <translation>Cancella selezione</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>Il tuo Tessaro è stato scollegato subito dopo aver cancellato i backup: tutti i backup selezionati sono stati cancellati.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>Il tuo Tessaro è stato scollegato dopo che la cancellazione è stata annullata sul dispositivo: non è stato cancellato alcun backup.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>Il tuo Tessaro è stato scollegato subito dopo aver cancellato i backup.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Il tuo Tessaro è stato scollegato dopo che la cancellazione dei backup non è riuscita. Quando sarà collegato e sbloccato, l&apos;elenco dei backup mostrerà quali sono ancora sulla scheda.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre cancellava i backup, quindi non si può sapere quali sono stati cancellati. Quando sarà collegato e sbloccato, l&apos;elenco dei backup mostrerà quali sono ancora sulla scheda.</translation>
     </message>
 </context>
 <context>
@@ -7639,6 +7691,10 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>La sua sessione è terminata prima che la sua richiesta ricevesse risposta. Non è stato firmato nulla.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>Il tuo Tessaro è stato scollegato mentre firmava il messaggio del sito. Non è stato firmato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8022,6 +8078,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>Il tuo Tessaro è stato scollegato durante la verifica, quindi la password e il PIN del portafoglio non sono stati controllati. Sul dispositivo non è cambiato nulla; verifica di nuovo il portafoglio quando il tuo Tessaro sarà collegato e sbloccato.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>Il tuo Tessaro non ha nascosto il portafoglio: resta visibile.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>Il tuo Tessaro non ha mostrato di nuovo il portafoglio: resta nascosto.</translation>
     </message>
 </context>
 <context>

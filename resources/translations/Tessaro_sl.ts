@@ -1009,10 +1009,6 @@
         <translation>Pri pripravi posodobitve je prišlo do napake. Preverite internetno povezavo in poskusite znova ali se obrnite na podporo, če se težava ponavlja</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>Strežnik se s podatki o posodobitvi ni odzval dovolj hitro. Poskusite znova pozneje.</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>Prenos posodobitve ste preklicali.</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>NAPAKA</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>Vaš Tessaro je bil odklopljen med podpisovanjem sporočila. Nič ni bilo podpisano; sporočilo znova podpišite, ko bo Tessaro priklopljen in odklenjen.</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1908,18 @@
     <message>
         <source>Cancel</source>
         <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>Vaš Tessaro je bil odklopljen med kopiranjem denarnice, zato ni mogoče vedeti, ali je bila denarnica %1 ustvarjena. Ko bo Tessaro znova odklenjen, bodo vaše denarnice %1 pokazale, ali je kopija tam.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>Vaš Tessaro je bil odklopljen takoj po kopiranju denarnice: denarnica %1 je bila ustvarjena.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>Vaš Tessaro je bil odklopljen, potem ko je zavrnil kopiranje, zato denarnica %1 ni bila ustvarjena: %2</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2703,22 @@ Ime denarnice: %2</translation>
     <message>
         <source>%1 on %2 network</source>
         <translation>%1 v omrežju %2</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>Vaš Tessaro je bil odklopljen, preden je pokazal naslove, zato niso bili preverjeni. Preden naslov delite, ga preverite na Tessaru, ko bo priklopljen in odklenjen.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>Vaš Tessaro je bil odklopljen takoj potem, ko je pokazal naslove in ste jih na njem potrdili.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>Vaš Tessaro je bil odklopljen, potem ko je odgovoril, da naslovi niso bili prikazani, zato niso bili preverjeni: %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>Vaš Tessaro ni pokazal naslovov, zato niso bili preverjeni: %1</translation>
     </message>
 </context>
 <context>
@@ -4695,6 +4723,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>Vaš Tessaro je bil med varnostnim kopiranjem odklopljen. Varnostna kopija ni bila dokončana; ponovite jo, ko bo Tessaro priklopljen in odklenjen.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>Vaš Tessaro je bil odklopljen takoj po varnostnem kopiranju: varnostna kopija je bila zapisana na kartico MicroSD. Kartico odstranite iz Tessara in jo shranite na varno mesto.</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5868,6 +5900,26 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>Clear selection</source>
         <translation>Počisti izbiro</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>Vaš Tessaro je bil odklopljen takoj po brisanju varnostnih kopij: vse izbrane varnostne kopije so bile izbrisane.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>Vaš Tessaro je bil odklopljen, potem ko je bilo brisanje na njem preklicano: nobena varnostna kopija ni bila izbrisana.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>Vaš Tessaro je bil odklopljen takoj po brisanju varnostnih kopij.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Vaš Tessaro je bil odklopljen, potem ko brisanje varnostnih kopij ni uspelo. Ko bo priklopljen in odklenjen, bo seznam varnostnih kopij pokazal, katere so še na kartici.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>Vaš Tessaro je bil odklopljen med brisanjem varnostnih kopij, zato ni mogoče vedeti, katere so bile izbrisane. Ko bo priklopljen in odklenjen, bo seznam varnostnih kopij pokazal, katere so še na kartici.</translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7709,10 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>Njena seja se je končala, preden je bila njena zahteva odgovorjena. Nič ni bilo podpisano.</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>Vaš Tessaro je bil odklopljen med podpisovanjem sporočila spletnega mesta. Nič ni bilo podpisano.</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8040,6 +8096,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>Vaš Tessaro je bil odklopljen med preverjanjem, zato geslo in PIN denarnice nista bila preverjena. Na napravi se ni nič spremenilo; denarnico preverite znova, ko bo Tessaro priklopljen in odklenjen.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>Vaš Tessaro ni skril denarnice: še vedno je prikazana.</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>Vaš Tessaro denarnice ni znova prikazal: ostaja skrita.</translation>
     </message>
 </context>
 <context>

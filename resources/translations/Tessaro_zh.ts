@@ -1009,10 +1009,6 @@
         <translation>准备更新时出现问题。请检查您的互联网连接后重试，如问题持续，请联系技术支持</translation>
     </message>
     <message>
-        <source>The server took too long to respond with the update data. Please try again later.</source>
-        <translation>服务器响应更新数据的时间过长。请稍后再试。</translation>
-    </message>
-    <message>
         <source>You cancelled the update download.</source>
         <translation>您已取消更新下载。</translation>
     </message>
@@ -1198,6 +1194,10 @@
     <message>
         <source>ERROR</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked.</source>
+        <translation>您的 Tessaro 在签名消息时断开连接。未签名任何内容；请在 Tessaro 连接并解锁后重新签名该消息。</translation>
     </message>
 </context>
 <context>
@@ -1896,6 +1896,18 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.</source>
+        <translation>您的 Tessaro 在复制钱包时断开连接，因此无法得知 %1 钱包是否已创建。Tessaro 再次解锁后，您的 %1 钱包会显示副本是否存在。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.</source>
+        <translation>您的 Tessaro 在复制钱包后随即断开连接：%1 钱包已创建。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2</source>
+        <translation>您的 Tessaro 在拒绝复制后断开连接，因此未创建 %1 钱包：%2</translation>
     </message>
 </context>
 <context>
@@ -2679,6 +2691,22 @@ Wallet name: %2</source>
     <message>
         <source>%1 on %2 network</source>
         <translation>%2 网络上的 %1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked.</source>
+        <translation>您的 Tessaro 在显示地址之前断开连接，因此地址未经验证。在分享地址之前，请在 Tessaro 连接并解锁后在其上验证该地址。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it showed the addresses and you confirmed them there.</source>
+        <translation>您的 Tessaro 在显示地址并经您在设备上确认后随即断开连接。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1</source>
+        <translation>您的 Tessaro 在回复未显示地址后断开连接，因此地址未经验证：%1</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the addresses, so they were not verified: %1</source>
+        <translation>您的 Tessaro 未显示地址，因此地址未经验证：%1</translation>
     </message>
 </context>
 <context>
@@ -4674,6 +4702,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Your Tessaro was disconnected during the backup. The backup was not completed; back up again once your Tessaro is connected and unlocked.</source>
         <translation>您的 Tessaro 在备份过程中断开连接。备份未完成；请在 Tessaro 连接并解锁后重新备份。</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.</source>
+        <translation>您的 Tessaro 在备份后随即断开连接：备份已写入 MicroSD 卡。请从 Tessaro 中取出该卡并存放在安全的地方。</translation>
+    </message>
 </context>
 <context>
     <name>TSComboBoxSearch</name>
@@ -5844,6 +5876,26 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>Clear selection</source>
         <translation>清除选择</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.</source>
+        <translation>您的 Tessaro 在删除备份后随即断开连接：所有选中的备份均已删除。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.</source>
+        <translation>您的 Tessaro 在设备上取消删除后断开连接：未删除任何备份。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected right after it erased the backups.</source>
+        <translation>您的 Tessaro 在删除备份后随即断开连接。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>您的 Tessaro 在删除备份失败后断开连接。连接并解锁后，备份列表会显示哪些备份仍在卡上。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.</source>
+        <translation>您的 Tessaro 在删除备份时断开连接，因此无法得知哪些备份已删除。连接并解锁后，备份列表会显示哪些备份仍在卡上。</translation>
     </message>
 </context>
 <context>
@@ -7630,6 +7682,10 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>Its session ended before its request was answered. Nothing was signed.</source>
         <translation>其会话在请求得到答复之前已结束。未签署任何内容。</translation>
     </message>
+    <message>
+        <source>Your Tessaro was disconnected while it signed the site&apos;s message. Nothing was signed.</source>
+        <translation>您的 Tessaro 在签名网站的消息时断开连接。未签名任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>WalletConnectSiteInfo</name>
@@ -8013,6 +8069,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>Your Tessaro was disconnected during the verification, so the wallet password and PIN were not checked. Nothing on the device was changed; verify the wallet again once your Tessaro is connected and unlocked.</source>
         <translation>您的 Tessaro 在验证过程中断开连接，因此未检查钱包密码和 PIN。设备上没有任何更改；请在 Tessaro 连接并解锁后重新验证钱包。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not hide the wallet: it is shown as before.</source>
+        <translation>您的 Tessaro 未隐藏该钱包：钱包仍照常显示。</translation>
+    </message>
+    <message>
+        <source>Your Tessaro did not show the wallet again: it stays hidden.</source>
+        <translation>您的 Tessaro 未重新显示该钱包：钱包仍处于隐藏状态。</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,9 @@ Rectangle {
     property alias disabledToolTip: dTooltip.context
     property bool isRealySearch: true
     property bool pass: false
+    // Tab and Shift+Tab stay in the field while what the chain reaches
+    // next is not the user's.
+    property bool keepsTab: false
     // What a screen reader reads the field as: its label, or where it has
     // none its hint.
     property string accessibleName: ""
@@ -242,6 +245,8 @@ Rectangle {
 
             Keys.onEnterPressed: root.enterDown()
             Keys.onReturnPressed: root.enterDown()
+            Keys.onTabPressed: function (event) { event.accepted = root.keepsTab }
+            Keys.onBacktabPressed: function (event) { event.accepted = root.keepsTab }
             // An empty field has nothing to take back: the key goes on to
             // what holds the field, a popup that closes on it.
             Keys.onEscapePressed: function (event) {

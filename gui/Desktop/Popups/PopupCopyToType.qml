@@ -18,6 +18,10 @@ TSPopup {
     // The chosen target while a copy to it is possible.
     property string newWalletName: ""
     property string newWalletType: ""
+    // The device asked for the copy and the network's name, until its
+    // answer: -1 when none.
+    property int _copyDevice: -1
+    property string _copyName: ""
 
     readonly property string _sourceAddress: popup.query && popup.query.publicAddress !== undefined
                                              ? String(popup.query.publicAddress) : ""
@@ -98,7 +102,10 @@ TSPopup {
     function copyWallet() {
         const newType = parseInt(popup.newWalletType, 10)
         const address = popup._sourceAddress
+        const name = popup.newWalletName
         popup.hide(function () {
+            popup._copyDevice = Globals.selectedDevice
+            popup._copyName = name
             Handlers.unclosableSetDataPopup = Globals.popupAlert({
                 inverted: true, closable: false, titleText: qsTr("Device action required"),
                 bodyText: qsTr("Confirm wallet copy on your Tessaro!")
@@ -137,20 +144,36 @@ TSPopup {
     Connections {
         target: TSWallets
         function onWalletCopied(err, device, walletType, newWalletType, sourcePublicID, userData) {
+            const ours = popup._copyDevice !== -1 && popup._copyDevice === Number(device)
+            const name = Globals.isolatedName(popup._copyName)
+            if (ours && !Globals.deviceStillUnlocked(device)) {
+                // The device went before its answer was heard; its alert
+                // went with it.
+                popup._copyDevice = -1
+                Handlers.unclosableSetDataPopup = null
+                if (Globals.endedByRemoval(err, device))
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while it copied the wallet, so whether the %1 wallet was made cannot be known. Once your Tessaro is unlocked again, your %1 wallets show whether the copy is there.").arg(name))
+                else if (err === TSInfo.EC_NO_ERROR)
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.").arg(name))
+                else
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2").arg(name).arg(Globals.parseError(err, "onWalletCopied")))
+                return
+            }
             if (device !== Globals.selectedDevice || walletType !== Globals.selectedWalletType
                     || !Handlers.unclosableSetDataPopup)
                 return
-            let title = qsTr("SUCCESS")
-            let body = qsTr("Wallet successfully copied.")
-            if (err !== TSInfo.EC_NO_ERROR) {
-                title = qsTr("ERROR")
-                body = Globals.parseError(err, "onWalletCopied")
-            }
+            if (ours)
+                popup._copyDevice = -1
+            const done = err === TSInfo.EC_NO_ERROR
+            const title = done ? qsTr("SUCCESS") : qsTr("ERROR")
+            const body = done ? qsTr("Wallet successfully copied.") : Globals.parseError(err, "onWalletCopied")
+            const removed = done
+                    ? qsTr("Your Tessaro was disconnected right after it copied the wallet: the %1 wallet was made.").arg(name)
+                    : qsTr("Your Tessaro was disconnected after it refused the copy, so no %1 wallet was made: %2").arg(name).arg(body)
+            const outcome = Globals.deviceOutcome(removed)
             const alert = Handlers.unclosableSetDataPopup
             Handlers.unclosableSetDataPopup = null
-            alert.hide(function () {
-                Globals.popupAlert({titleText: title, bodyText: body})
-            }, true)
+            alert.hide(function () { outcome.show({titleText: title, bodyText: body}) }, true)
             popup.actionConfirm(true)
         }
     }

@@ -480,18 +480,50 @@ TSPopup {
                 verifyAddress.enabled = false
                 verifyAddress.text = qsTr("Confirm addresses on your Tessaro")
                 cancel.btnDisabled = true
+                verifyAddress.askedOf = Globals.selectedDevice
                 TSWallets.displayAddress(Globals.selectedWalletType, root.query.originalAddress)
             }
         }
 
-        // Any answer, whoever asked and whatever it says, ends the wait.
+        // The device asked to show the addresses, until its answer; -1 when
+        // none.
+        property int askedOf: -1
+
+        // Any answer, whoever asked and whatever it says, ends the wait. The
+        // answer to this popup's request is told unless the device showed
+        // the addresses or the user refused there: a failure the link's
+        // return alone told was taken for addresses verified.
         Connections {
             target: TSWallets
-            function onAddressDisplayed() {
+            function onAddressDisplayed(err, device) {
                 verifyAddress.text = qsTr("Click here to verify addresses on your Tessaro")
                 root.closable = true
                 verifyAddress.enabled = true
                 cancel.btnDisabled = false
+                const ours = verifyAddress.askedOf !== -1 && verifyAddress.askedOf === Number(device)
+                if (!ours)
+                    return
+                verifyAddress.askedOf = -1
+                const code = Number(err)
+                if (!Globals.deviceStillUnlocked(device)) {
+                    // The popup went with the device.
+                    if (Globals.endedByRemoval(code, device))
+                        Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked."))
+                    else if (code === TSInfo.EC_NO_ERROR)
+                        Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected right after it showed the addresses and you confirmed them there."))
+                    else
+                        Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: %1").arg(Globals.parseError(code, "onAddressDisplayed")))
+                    return
+                }
+                if (code === TSInfo.EC_NO_ERROR || code === TSInfo.EC_USER_CANCELLED_AUTH)
+                    return
+                const body = qsTr("Your Tessaro did not show the addresses, so they were not verified: %1")
+                        .arg(Globals.parseError(code, "onAddressDisplayed"))
+                root.hide(function () {
+                    Globals.popupAlert({titleText: qsTr("ERROR"), bodyText: body})
+                    root.show(false)
+                    root.forceVisible = true
+                }, true)
             }
         }
     }

@@ -30,6 +30,10 @@ TSPopup {
     property var optionalNS
     // The device-action alert of a running data signing.
     property Item unclosablePopup: null
+    // The device asked for that signing, whose answer is still to come: the
+    // device's removal takes the alert, and the late failure of the device
+    // that went is still to be told. -1 when none.
+    property int signingDevice: -1
     property var wc_name
     property var wc_icons
     property var url
@@ -151,6 +155,7 @@ TSPopup {
                 titleText: qsTr("DEVICE ACTION REQUIRED"),
                 bodyText: qsTr("Please enter your PIN to sign the data.")
             }) || null)
+            root.signingDevice = Globals.selectedDevice
             TSWallets.signData(currency, toSign, walletID, returnedPassword, dataType)
         }, true)
     }

@@ -65,6 +65,14 @@ Rectangle {
     // From the device's acceptance until the halves have parted: the
     // unlocked program shows between them but is not the user's yet.
     property bool _sliding: false
+    // From the lock until the halves have closed: the unlocked program
+    // still shows between them but is the user's no more.
+    property bool _closing: false
+    // The device of an unlock whose answer was taken and that a lock ended
+    // (the halves parting): the model tells of the current device's
+    // removal, which locks, before the connection change, and the user is
+    // told of it with that change all the same. -1 when none.
+    property int _cutUnlockOf: -1
     // The halves jump rather than slide.
     property bool _snap: false
 
@@ -105,11 +113,16 @@ Rectangle {
     // field nobody saw, and its cursor redrew the window twice a second.
     // Nor while a popup is up: the popup holds the keyboard, and a password
     // typed into it went to the field behind and unlocked the device.
+    // As the halves close, a field that takes nothing (no device left)
+    // leaves the keyboard to the catcher: held nowhere, Tab went from the
+    // window's root into the unlocked program still showing.
     function focusPassword() {
-        if (mainWindow._sliding)
+        if (mainWindow._sliding || changedHold.running)
             inputCatcher.forceActiveFocus()
-        else if (mainWindow.visible && !Globals.currentPopup)
+        else if (mainWindow.visible && !Globals.currentPopup && passField.enabled)
             passField.forceFocus()
+        else if (mainWindow._closing && !Globals.currentPopup)
+            inputCatcher.forceActiveFocus()
     }
 
     function _holdsFocus() {
@@ -206,6 +219,7 @@ Rectangle {
             return
         }
         _fieldNote = ""
+        _cutUnlockOf = -1
         inputArea.selectedDevice = id
         Globals.selectedDeviceID = String(id)
         Globals.viewOnlyDeviceID = _number(_row(row, "viewOnlyId"))
@@ -260,6 +274,7 @@ Rectangle {
         // they close at once, and nothing of the unlocked program shows
         // in a gap closing over it.
         const wasSliding = _sliding
+        _cutUnlockOf = _unlocking && !_pinPending ? Number(inputArea.selectedDevice) : -1
         _sliding = false
         _unlocking = false
         // Whoever locks, the program is locked: a removal that locks while
@@ -286,14 +301,18 @@ Rectangle {
             totallyOpaqueTimed.stop()
             totallyOpaque()
         } else {
+            _closing = true
             totallyOpaqueTimed.start()
         }
         dbnc.input()
         deviceList.updateModel()
         mainWindow.focusPassword()
         Handlers.biometryStatus("lockWindow", inputArea.selectedDevice, TSInfo.WT_bitCoin, null)
-        if (typed && passField.length() === 0)
+        if (typed && passField.length() === 0) {
             _fieldNote = qsTr("The device changed: type the password again")
+            changedHold.restart()
+            mainWindow.focusPassword()
+        }
     }
 
     // The device's removal during an unlock, in the user's words; the
@@ -424,12 +443,15 @@ Rectangle {
                     || (Number(device) === inputArea.selectedDevice && change === TSInfo.DCC_Removed)) {
                 // An unlock whose answer was taken ends here; one still
                 // waiting for its answer is told of it with the answer.
-                const lost = mainWindow._unlocking && !mainWindow._pinPending
-                             && change === TSInfo.DCC_Removed
+                const lost = change === TSInfo.DCC_Removed
+                             && ((mainWindow._unlocking && !mainWindow._pinPending)
+                                 || Number(device) === mainWindow._cutUnlockOf)
                 totallyHiddenTimed.stop()
                 mainWindow.lock()
-                if (lost)
+                if (lost) {
+                    mainWindow._cutUnlockOf = -1
                     mainWindow._tellDisconnected()
+                }
             }
             mainWindow.focusPassword()
         }
@@ -467,6 +489,11 @@ Rectangle {
 
     Connections {
         target: mainWindow
+
+        function onTotallyOpaque() {
+            mainWindow._closing = false
+            mainWindow.focusPassword()
+        }
 
         function onTotallyHidden() {
             mainWindow._sliding = false
@@ -650,6 +677,9 @@ Rectangle {
                         textSize: 30
                         enabled: inputAreaModern.deviceSelected
                         err: !inputAreaModern.deviceSelected
+                        // Past the field, as the halves close, the chain
+                        // goes on into the unlocked program still showing.
+                        keepsTab: mainWindow._closing
                         placeholder: mainWindow.bioPassAvailable ? qsTr("Biometry available")
                                                                  : qsTr("Enter your global password")
 
@@ -1098,6 +1128,18 @@ Rectangle {
         onTriggered: mainWindow.totallyHidden()
     }
 
+    // The device changed as its password was typed: the keys typed on
+    // before the user can have read the note are the rest of that
+    // password, and would go into the emptied field as a fragment that
+    // Unlock sends to the device now chosen, spending one of its
+    // attempts. The catcher takes them until then.
+    Timer {
+        id: changedHold
+        objectName: "changedHold"
+        interval: 800
+        onTriggered: mainWindow.focusPassword()
+    }
+
     Timer {
         id: totallyOpaqueTimed
         objectName: "totallyOpaqueTimed"
@@ -1108,13 +1150,14 @@ Rectangle {
     // While the halves part, the unlocked program between them takes
     // neither the pointer nor a key (a shortcut of its own neither): a
     // popup opened then stood over the lock screen when the device went
-    // during the unlock.
+    // during the unlock. Nor while they close over it: a click or Tab
+    // there opened the unlocked program's popups over the lock screen.
     MouseArea {
         id: inputCatcher
         objectName: "inputCatcher"
         anchors.fill: parent
         z: 10000
-        enabled: mainWindow._sliding
+        enabled: mainWindow._sliding || mainWindow._closing || changedHold.running
         visible: enabled
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons

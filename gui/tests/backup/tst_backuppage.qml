@@ -430,6 +430,34 @@ Item {
             compare(TSDevices.callsOf("createViewOnly"), [["deviceSnapShot", "copy password"]])
         }
 
+        // The device pulled out right after it answered that the card holds
+        // the backup, the success not yet read: the removal hides every
+        // popup, and one note over the lock screen says that the backup was
+        // written; no offer for the view-only copy comes over the lock.
+        function test_cardWrittenThenPulledOut_data() {
+            return [{tag: "no copy", copy: -1}, {tag: "view-only copy", copy: 9}]
+        }
+
+        function test_cardWrittenThenPulledOut(data) {
+            // The stand-ins hide with no hidden callback: an earlier test's
+            // success is no outcome of this one.
+            Globals._openOutcomes = []
+            Globals.viewOnlyDeviceID = data.copy
+            cardResult(TSInfo.EC_NO_ERROR)
+            // As the main window does on the removal.
+            TSDevices.setRows([])
+            Globals.selectedDevice = -1
+            Globals.isLocaked = true
+            TSDevices.currentRemoved()
+            tryVerify(function () { return testCase.alertTitles().length === 3 }, 90000)
+            compare(alertTitles(), ["DEVICE ACTION REQUIRED", "Backup Successful", "Device disconnected"])
+            compare(lastShow("alert").bodyText, "Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe.")
+            verify(lastShow("alert").surviveDisconnect)
+            wait(50)
+            compare(alertTitles().length, 3)
+            verify(!Globals.popups.confirm.shown, "the view-only offer came over the lock screen")
+        }
+
         function pdfPages(file) {
             const info = TestSupport.run("pdfinfo", [file])
             compare(info.exitCode, 0, info.output)

@@ -264,6 +264,34 @@ TestCase {
         compare(Handlers.handleDataSignHere, false)
     }
 
+    // A time-out is the user's only while the device is still listed; its
+    // removal is heard before the failure it leaves.
+    function test_signingEnded_data() {
+        return [
+            {tag: "timed out, the device still there", err: TSInfo.EC_COMMAND_TIMEOUT, listed: true, title: "ERROR",
+             body: "You took too long to confirm the action on your device."},
+            {tag: "pulled out at the command", err: TSInfo.EC_WRITE_ERROR, listed: false, title: "Device disconnected",
+             body: "Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked."},
+            {tag: "pulled out while the device held it", err: TSInfo.EC_COMMAND_TIMEOUT, listed: false,
+             title: "Device disconnected",
+             body: "Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again once your Tessaro is connected and unlocked."},
+        ]
+    }
+
+    function test_signingEnded(data) {
+        Globals.selectedWalletType = TSInfo.WT_bitCoin
+        const alert = startSigning()
+        TSDevices.setRows(data.listed ? [{id: 1}] : [{id: 4}])
+        signed(data.err, TSInfo.WT_bitCoin)
+        tryVerify(function () { return alert.callsOf("show").length === 1 }, 90000)
+        const shown = alert.callsOf("show")[0].args[0]
+        compare(shown.titleText, data.title)
+        compare(shown.bodyText, data.body)
+        compare(shown.surviveDisconnect === true, !data.listed)
+        compare(Globals.popups["signMessageResult"].callsOf("show").length, 0)
+        TSDevices.setRows([])
+    }
+
     function test_signingWithoutAlert() {
         Globals.selectedWalletType = TSInfo.WT_ethereum
         Handlers.handleDataSignHere = true

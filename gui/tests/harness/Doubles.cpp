@@ -195,6 +195,8 @@ bool RowModelDouble::setData(const QModelIndex& index, const QVariant& value, in
             && name != QStringLiteral("userData")))
         return false;
     record(QStringLiteral("setData"), {index.row(), value, name});
+    if (refusedRoles_.contains(name))
+        return false;
     QVariantMap& values = rows_[index.row()];
     if (values.value(name) == value)
         return true;

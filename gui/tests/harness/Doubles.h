@@ -74,6 +74,10 @@ class RowModelDouble : public TSItemModel {
     // a test names them, besides "walletType", numeric in the real wallet
     // model.
     Q_PROPERTY(QStringList numericRoles MEMBER numericRoles_)
+    // The roles, by name, whose writes the model refuses (recorded, false
+    // answered), as the real wallet model refuses a "hidden" the device
+    // does not take.
+    Q_PROPERTY(QStringList refusedRoles MEMBER refusedRoles_)
 
 public:
     explicit RowModelDouble(QObject* parent = nullptr);
@@ -364,6 +368,7 @@ private:
     // The wallet actions' address forms, by address type.
     QVariantMap addressForms_;
     QStringList numericRoles_;
+    QStringList refusedRoles_;
 };
 
 // TSApplication: the wallet-type helpers of the real class (the same

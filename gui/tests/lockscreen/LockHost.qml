@@ -22,6 +22,9 @@ Item {
     // What reached the unlocked window: clicks and its shortcut's presses.
     property int unlockedClicks: 0
     property int unlockedShortcuts: 0
+    // The keys its Tab stop took (Return opened a popup there).
+    property int unlockedKeys: 0
+    property alias unlockedStop: unlockedStop
 
     function alert() { return Globals.popups["alert"] }
     function confirm() { return Globals.popups["confirm"] }
@@ -57,6 +60,19 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: ++host.unlockedClicks
+        }
+
+        // A side menu's entry: reached by Tab, opened by Return.
+        Rectangle {
+            id: unlockedStop
+            objectName: "unlockedStop"
+            width: 200
+            height: 40
+            activeFocusOnTab: true
+            Keys.onPressed: function (event) {
+                ++host.unlockedKeys
+                event.accepted = true
+            }
         }
 
         Shortcut {

@@ -284,6 +284,38 @@ LockCase {
         compare(sent(), data.unlocked ? [[data.chosen, "secret"]] : [])
     }
 
+    // The keys typed on just after the device changed, before the user
+    // can have read the note, are the rest of the old device's password:
+    // none reaches the emptied field, Return sends nothing, and the note
+    // stays; once it has been up a moment, the field takes the password.
+    function test_keysTypedOnAfterTheChange() {
+        start([device(3, "Alpha"), device(4, "Beta")])
+        watch()
+        selectSpy.target = part("selectDevice")
+        selectSpy.clear()
+        selectSpy.wait(90000)
+        part("deviceList").activated(1)
+        compare(screen.inputArea.selectedDevice, 4)
+        typePassword("sec")
+        TSDevices.setRows([device(3, "Alpha")])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 4)
+        const note = part("fieldNote")
+        verify(note.visible)
+        compare(note.text, "The device changed: type the password again")
+        keyClick(Qt.Key_R)
+        keyClick(Qt.Key_E)
+        keyClick(Qt.Key_T)
+        keyClick(Qt.Key_Return)
+        compare(part("passField").value, "", "keys typed before the note was read went into the field")
+        compare(sent(), [], "Unlock sent a fragment to the device now chosen")
+        verify(note.visible)
+        tryVerify(function () { return testCase.fieldHasFocus() }, 90000)
+        keyClick(Qt.Key_S)
+        compare(part("passField").value, "s")
+        // The field tells of its typing a moment later.
+        tryVerify(function () { return !note.visible }, 90000)
+    }
+
     // While the halves part, the unlocked window shows between them but
     // takes no click and no shortcut: the device may still go, and what
     // the user opened there stood over the lock screen. Gone then, the
@@ -330,6 +362,88 @@ LockCase {
         keyClick(Qt.Key_S, Qt.ControlModifier)
         compare(host.unlockedClicks, 1)
         compare(host.unlockedShortcuts, 1)
+    }
+
+    // From the moment the lock begins, while the halves close over the
+    // unlocked window, nothing of it is the user's: Tab from the password
+    // field, which has the keyboard at once, reaches none of its controls,
+    // and a click none; what is typed goes into the field.
+    // With no device left the field takes nothing: nor does the unlocked
+    // window.
+    function test_closingOverTheUnlockedWindow_data() {
+        return [
+            {tag: "the device pulled out, another listed", removed: true, left: [device(5, "Beta")]},
+            {tag: "the device pulled out, none left", removed: true, left: []},
+            {tag: "inactivity", removed: false}
+        ]
+    }
+
+    function test_closingOverTheUnlockedWindow(data) {
+        start(data.removed ? [device(3, "Alpha")].concat(data.left) : [device(3, "Alpha")])
+        watch()
+        if (data.removed && data.left.length > 0)
+            part("deviceList").currentIndex = 0
+        unlockFully(3)
+        host.unlockedStop.forceActiveFocus()
+        verify(host.unlockedStop.activeFocus)
+        const closing = part("totallyOpaqueTimed")
+        if (data.removed) {
+            TSDevices.setRows(data.left)
+            TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+            TSDevices.currentRemoved()
+        } else {
+            host.inactivity()
+        }
+        verify(closing.running)
+        verify(host.unlocked.visible, "the halves close over the unlocked window")
+        closing.stop()
+        const typing = !data.removed || data.left.length > 0
+        if (typing)
+            verify(fieldHasFocus(), "the password field has no keyboard as the lock begins")
+        verify(!host.unlockedStop.activeFocus)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Backtab)
+        compare(host.unlockedKeys, 0, "a key reached the unlocked window's control")
+        verify(!host.unlockedStop.activeFocus)
+        compare(fieldHasFocus(), typing)
+        mouseClick(host, host.width * 3 / 4, host.height / 2)
+        compare(host.unlockedClicks, 0, "a click reached the unlocked window as the halves close")
+        keyClick(Qt.Key_A)
+        compare(part("passField").length(), typing ? 1 : 0)
+        closing.start()
+        opaqueSpy.wait(90000)
+        verify(!host.unlocked.visible)
+        compare(fieldHasFocus(), typing)
+        compare(part("passField").length(), typing ? 1 : 0)
+        compare(sent(), [[3, "secret"]], "Return sent nothing")
+    }
+
+    // The model tells of the current device's removal before it tells the
+    // connection change: pulled out as the halves part, the user is told
+    // all the same, once.
+    function test_currentRemovedWhileSliding() {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(unlockSpy.count, 1)
+        part("totallyHiddenTimed").stop()
+        const told = function () {
+            return host.alert().callsOf("show").filter(function (c) {
+                return c.args[0].titleText === "Device disconnected" }).length
+        }
+        TSDevices.currentRemoved()
+        TSDevices.setRows([])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+        compare(screen.winPosition, 0)
+        verify(!host.unlocked.visible)
+        tryVerify(function () { return told() === 1 }, 90000, "the removal as the halves part was not told")
+        wait(50)
+        compare(told(), 1)
+        compare(hiddenSpy.count, 0)
     }
 
     function test_changedWhileSliding() {

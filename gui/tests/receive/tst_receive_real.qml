@@ -61,6 +61,8 @@ Item {
             frame.activate()
             tryVerify(function () { return frame.active }, 90000)
             Globals.selectedDevice = realScene.walletsDevice
+            // The popup serves the unlocked device.
+            Globals.isLocaked = false
             tryVerify(function () {
                 return testCase.walletRow(TSInfo.WT_bitCoin) >= 0 && testCase.walletRow(TSInfo.WT_cardano) >= 0
             }, 90000, "the wallets listed")
@@ -74,6 +76,7 @@ Item {
         function cleanupTestCase() {
             frame.clear()
             Globals.selectedDevice = -1
+            Globals.isLocaked = true
         }
 
         function cleanup() {

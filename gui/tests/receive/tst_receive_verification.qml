@@ -108,6 +108,83 @@ Item {
             tryVerify(function () { return !receive.visible }, 90000)
         }
 
+        // The device that did not show the addresses says why, the popup
+        // back once that is read: silence was taken for addresses verified.
+        function test_addressesNotShown_data() {
+            return [
+                {tag: "an unreadable answer", err: TSInfo.EC_WRONG_LENGTH},
+                {tag: "0x6A80", err: TSInfo.EC_WRONG_DATA},
+                {tag: "timed out, the device still there", err: TSInfo.EC_COMMAND_TIMEOUT,
+                 says: "You took too long to confirm the action on your device."},
+            ]
+        }
+
+        function test_addressesNotShown(data) {
+            Globals.selectedDevice = 1
+            Globals.isLocaked = false
+            TSDevices.setRows([{id: 1}])
+            openFor(TSInfo.WT_bitCoin, bitcoinForms(), "public-btc")
+            click(link())
+            TSWallets.answerAddressDisplayed(data.err, 1, TSInfo.WT_bitCoin, "public-btc")
+            tryVerify(function () { return alert.visible && alert.state === "Shown" }, 90000)
+            compare(alert.titleText, "ERROR")
+            compare(alert.bodyText, "Your Tessaro did not show the addresses, so they were not verified: "
+                    + (data.says !== undefined ? data.says : Globals.parseError(data.err, "onAddressDisplayed")))
+            verify(!receive.visible)
+            alert.actionConfirm()
+            tryVerify(function () { return receive.visible && receive.state === "Shown" }, 90000)
+            compare(link().text, "Click here to verify addresses on your Tessaro")
+            verify(link().enabled)
+            // Another device's answer, or one nobody here asked for, tells nothing.
+            TSWallets.answerAddressDisplayed(data.err, 1, TSInfo.WT_bitCoin, "public-btc")
+            wait(50)
+            verify(receive.visible)
+            Globals.selectedDevice = -1
+            Globals.isLocaked = true
+            TSDevices.setRows([])
+        }
+
+        // The device pulled out as it is asked to show the addresses, while
+        // it shows them or right after it answered (its answer heard after
+        // the removal): the popup goes with the lock, and one note over the
+        // lock screen says whether the addresses were shown.
+        function test_addressesPulledOut_data() {
+            const notVerified = "Your Tessaro was disconnected while it was to show the addresses, so they were not verified. Before you share an address, verify it on your Tessaro once it is connected and unlocked."
+            return [
+                {tag: "at its command", err: TSInfo.EC_WRITE_ERROR, body: notVerified},
+                {tag: "while it showed them", err: TSInfo.EC_COMMAND_TIMEOUT, body: notVerified},
+                {tag: "right after it showed them", err: TSInfo.EC_NO_ERROR,
+                 body: "Your Tessaro was disconnected right after it showed the addresses and you confirmed them there."},
+                {tag: "right after an answer that they were not shown", err: 0x6A80,
+                 body: "Your Tessaro was disconnected after it answered that the addresses were not shown, so they were not verified: "
+                       + Globals.parseError(0x6A80, "onAddressDisplayed")},
+            ]
+        }
+
+        function test_addressesPulledOut(data) {
+            Globals.selectedDevice = 1
+            Globals.isLocaked = false
+            TSDevices.setRows([{id: 1}])
+            openFor(TSInfo.WT_bitCoin, bitcoinForms(), "public-btc")
+            click(link())
+            // As the main window does on the removal.
+            TSDevices.setRows([])
+            Globals.selectedDevice = -1
+            Globals.isLocaked = true
+            TSDevices.currentRemoved()
+            tryVerify(function () { return !receive.visible }, 90000)
+            TSWallets.answerAddressDisplayed(data.err, 1, TSInfo.WT_bitCoin, "public-btc")
+            tryVerify(function () { return alert.visible && alert.state === "Shown" }, 90000)
+            compare(alert.titleText, "Device disconnected")
+            compare(alert.bodyText, data.body)
+            verify(alert.surviveDisconnect)
+            verify(!receive.visible)
+            alert.actionConfirm()
+            tryVerify(function () { return !alert.visible }, 90000)
+            wait(50)
+            verify(!receive.visible, "the popup came back over the lock screen")
+        }
+
         // Opens the password prompt through "Verify wallet".
         function askPassword() {
             click(part(receive, "verifyButton"))

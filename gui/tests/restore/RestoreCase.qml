@@ -122,7 +122,9 @@ HarnessCase {
             restoreCase.views = restoreCase.views.concat([view + " / " + (restoreCase.alert.state === "Shown"
                                                                            ? restoreCase.alert.titleText : "no alert")])
         }
+        // The pages serve the unlocked device.
         Globals.selectedDevice = 3
+        Globals.isLocaked = false
         TSDevices.setRows([{id: 3}])
         TSApplication.availableBackups = []
         TSApplication.clearCalls()
@@ -148,6 +150,7 @@ HarnessCase {
         devices = null
         Globals.switchView = function () {}
         Globals.selectedDevice = -1
+        Globals.isLocaked = true
         TSDevices.setRows([])
         Handlers.unclosablePopup = null
     }

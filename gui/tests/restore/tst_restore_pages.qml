@@ -325,6 +325,60 @@ Item {
             }
         }
 
+        // The device pulled out as it is asked to erase, while it erases, or
+        // right after its answer (before the user has read it, or heard after
+        // the removal): one note over the lock screen says that it went and
+        // what became of the backups, and no result of the vanished device
+        // comes over the lock screen.
+        function test_erasePulledOut_data() {
+            const unknown = "Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card."
+            const erased = "Your Tessaro was disconnected right after it erased the backups: all selected backups were erased."
+            return [
+                {tag: "at its command", err: TSInfo.EC_WRITE_ERROR, removedFirst: true, body: unknown},
+                {tag: "while it erased", err: TSInfo.EC_COMMAND_TIMEOUT, removedFirst: true, body: unknown},
+                {tag: "right after it erased, heard after the removal", err: TSInfo.EC_NO_ERROR, removedFirst: true,
+                 body: erased},
+                {tag: "right after it erased", err: TSInfo.EC_NO_ERROR, removedFirst: false, body: erased},
+                {tag: "right after it was cancelled there", err: TSInfo.EC_USER_CANCELLED_AUTH, removedFirst: false,
+                 body: "Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased."},
+                {tag: "right after some were not erased", err: TSInfo.EC_WRONG_DATA, removedFirst: false,
+                 results: {"markup.bkp": TSInfo.FOR_NotFound},
+                 body: "Your Tessaro was disconnected right after it erased the backups.<br><br>Failed to delete the following backups:<br>&lt;img src=x&gt; ("
+                       + String(fiveBackups[3].time) + ")"},
+            ]
+        }
+
+        function test_erasePulledOut(data) {
+            const page = erasePage(fiveBackups)
+            tickAndErase(page, [0, 1, 2])
+            confirm.actionConfirm(confirm.query)
+            tryVerify(function () { return testCase.isUp(testCase.alert)
+                                           && testCase.alertsShown.indexOf("Device action required") >= 0 }, 90000)
+            const pull = function () {
+                // As the main window does on the removal.
+                TSDevices.setRows([])
+                Globals.selectedDevice = -1
+                Globals.isLocaked = true
+                TSDevices.currentRemoved()
+            }
+            const answer = function () { TSApplication.backupsErased(data.err, 3, data.results || {}) }
+            if (data.removedFirst) {
+                pull()
+                answer()
+            } else {
+                answer()
+                pull()
+            }
+            tryVerify(function () { return testCase.alertsShown.length === 2 }, 90000)
+            waitUp(alert, "the note")
+            compare(alertsShown, ["Device action required", "Device disconnected"])
+            compare(alert.bodyText, data.body)
+            verify(alert.surviveDisconnect)
+            wait(delayMs * 5)
+            compare(alertsShown.length, 2, "the result came as well")
+            compare(page.removeThisFiles, [])
+        }
+
         // After a failed erase the button erases only what is ticked anew.
         function test_nextEraseAfterError() {
             const page = erasePage(fiveBackups)

@@ -177,6 +177,8 @@ Item {
             scriptListing(cardFiles)
             TSDevices.selectDevice(device)
             Globals.selectedDevice = device
+            // The pages serve the unlocked device.
+            Globals.isLocaked = false
             frame.activate()
             tryVerify(function () { return frame.active }, 90000)
         }

@@ -12,6 +12,9 @@ ActionsCase {
     readonly property string ethAddress: "5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"
 
     function open(type, address, walletName) {
+        // The copy is asked of the unlocked device.
+        Globals.isLocaked = false
+        TSDevices.setRows([{id: device}])
         select(type)
         const before = copyPopup.shownCount
         Globals.popupGeneric("copyToType", {query: {info: "Copy to type", publicAddress: address,
@@ -121,6 +124,8 @@ ActionsCase {
             {tag: "copied", err: TSInfo.EC_NO_ERROR, title: "SUCCESS", body: "Wallet successfully copied."},
             {tag: "cancelled on the device", err: TSInfo.EC_USER_CANCELLED_AUTH, title: "ERROR",
              body: "You cancelled the action on your device."},
+            {tag: "timed out on the device", err: TSInfo.EC_COMMAND_TIMEOUT, title: "ERROR",
+             body: "You took too long to confirm the action on your device."},
         ]
     }
 
@@ -143,6 +148,57 @@ ActionsCase {
         tryCompare(alert, "shownCount", 2, 90000)
         compare(alert.shownTitles, ["Device action required", data.title])
         compare(alert.bodyText, data.body)
+        compare(Handlers.unclosableSetDataPopup, null)
+    }
+
+    // The device pulled out as the copy is asked of it, while it shows it
+    // or right after its answer (before the user has read it): one note
+    // over the lock screen says that it went and what became of the copy.
+    function test_copyPulledOut_data() {
+        const unknown = "Your Tessaro was disconnected while it copied the wallet, so whether the \u2068Litecoin\u2069 wallet was made cannot be known. Once your Tessaro is unlocked again, your \u2068Litecoin\u2069 wallets show whether the copy is there."
+        return [
+            {tag: "at its command", err: TSInfo.EC_WRITE_ERROR, removedFirst: true, body: unknown},
+            {tag: "while the device held it", err: TSInfo.EC_COMMAND_TIMEOUT, removedFirst: true, body: unknown},
+            {tag: "right after the copy was made", err: TSInfo.EC_NO_ERROR, removedFirst: false,
+             body: "Your Tessaro was disconnected right after it copied the wallet: the \u2068Litecoin\u2069 wallet was made."},
+            {tag: "right after the copy was made, heard after the removal", err: TSInfo.EC_NO_ERROR,
+             removedFirst: true,
+             body: "Your Tessaro was disconnected right after it copied the wallet: the \u2068Litecoin\u2069 wallet was made."},
+            {tag: "right after it refused", err: TSInfo.EC_USER_CANCELLED_AUTH, removedFirst: false,
+             body: "Your Tessaro was disconnected after it refused the copy, so no \u2068Litecoin\u2069 wallet was made: You cancelled the action on your device."},
+        ]
+    }
+
+    function test_copyPulledOut(data) {
+        open(TSInfo.WT_bitCoin, "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH", "Savings")
+        choose("Litecoin")
+        click(part("continueButton", copyPopup))
+        tryCompare(alert, "shownCount", 1, 90000)
+        tryVerify(function () { return TSWallets.callsOf("copyWalletToType").length === 1 }, 90000)
+        const pull = function () {
+            // As the main window does on the removal.
+            TSDevices.setRows([])
+            Globals.selectedDevice = -1
+            Globals.isLocaked = true
+            TSDevices.currentRemoved()
+        }
+        const answer = function () {
+            TSWallets.answerWalletCopied(data.err, device, TSInfo.WT_bitCoin, TSInfo.WT_liteCoin,
+                                         "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH")
+        }
+        if (data.removedFirst) {
+            pull()
+            answer()
+        } else {
+            answer()
+            pull()
+        }
+        tryCompare(alert, "shownCount", 2, 90000)
+        compare(alert.shownTitles, ["Device action required", "Device disconnected"])
+        compare(alert.bodyText, data.body)
+        verify(alert.surviveDisconnect)
+        wait(delayMs * 5)
+        compare(alert.shownCount, 2, "the outcome came as well")
         compare(Handlers.unclosableSetDataPopup, null)
     }
 

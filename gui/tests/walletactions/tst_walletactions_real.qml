@@ -140,6 +140,8 @@ TestCase {
         compare(realScene.problem, "")
         TSDevices.selectDevice(realScene.walletsDevice)
         Globals.selectedDevice = realScene.walletsDevice
+        // The menu's actions serve the unlocked device.
+        Globals.isLocaked = false
         frame.reset()
         edit = frame.host.add(editComponent, "editWalletUserData")
         alert = frame.host.add(alertComponent, "alert")

@@ -683,13 +683,22 @@ WcFixture {
             verify(fx.popup.forceVisible)
         }
 
-        // The device pulled out while it shows a site's message: the popup,
-        // whose show waited behind the device's alert, does not come back
-        // over the lock screen, neither then nor when the vanished device's
-        // failure comes; nothing more is answered or told for the request.
-        // Locked, the popup is not shown when asked for either (a
-        // broadcast's result asks for it).
-        function test_deviceRemovedWhileSigning() {
+        // The device pulled out as it is asked to sign a site's message or
+        // while it shows it: the popup, whose show waited behind the
+        // device's alert, does not come back over the lock screen, neither
+        // then nor when the vanished device's failure comes; that failure
+        // answers the site no more, and one note over the lock screen says
+        // that the device went and nothing was signed. Locked, the popup is
+        // not shown when asked for either (a broadcast's result asks for
+        // it).
+        function test_deviceRemovedWhileSigning_data() {
+            return [
+                {tag: "at the command", err: TSInfo.EC_WRITE_ERROR},
+                {tag: "while the device held it", err: TSInfo.EC_COMMAND_TIMEOUT},
+            ]
+        }
+
+        function test_deviceRemovedWhileSigning(data) {
             TSWalletConnect.signDataRequest(22, "topic-sign", fx.eth, fx.ethA, "to sign", 1, TSInfo.WCMS_Normal, "Hi")
             const prompt = formOf("sign", 1)
             fx.standIn("sendPassword").hide(null, true)
@@ -706,10 +715,19 @@ WcFixture {
             tryVerify(function () { return !fx.standIn("alert").shown && Globals.popupQueue.length === 0 }, 90000)
             compare(fx.popup.state, "Hidden")
             verify(!fx.popup.visible)
-            TSWallets.dataSigned(TSInfo.EC_COMMAND_TIMEOUT, 3, fx.eth, "", "", fx.ethA, 1)
+            TSWallets.dataSigned(data.err, 3, fx.eth, "", "", fx.ethA, 1)
             compare(fx.calls("signingFailed").length, 0)
             compare(fx.calls("signDataReply").length, 0)
-            compare(fx.shows("alert").length, 1)
+            tryVerify(function () { return fx.shows("alert").length === 2 }, 90000)
+            compare(fx.lastShow("alert").titleText, "Device disconnected")
+            compare(fx.lastShow("alert").bodyText,
+                    "Your Tessaro was disconnected while it signed the site's message. Nothing was signed.")
+            verify(fx.lastShow("alert").surviveDisconnect)
+            // Told once: a second answer of the device tells nothing more.
+            TSWallets.dataSigned(data.err, 3, fx.eth, "", "", fx.ethA, 1)
+            wait(0)
+            compare(fx.shows("alert").length, 2)
+            fx.standIn("alert").hide(null, false)
             fx.popup.reopen("")
             compare(fx.popup.state, "Hidden")
             verify(!fx.popup.visible)

@@ -42,8 +42,55 @@ WalletMenuCase {
         return menu
     }
 
+    // The tile's flag follows the model's row, as the wallet list binds it.
+    function followRow(row) {
+        host.isHidden = Qt.binding(function () { return testCase.rowHidden })
+        rowHidden = TSWallets.dataFromRow(row, "hidden") === true
+        hiddenWatch.row = row
+        hiddenWatch.target = TSWallets
+    }
+
+    property bool rowHidden: false
+
+    Connections {
+        id: hiddenWatch
+        property int row: -1
+        target: null
+        function onDataChanged() { testCase.rowHidden = TSWallets.dataFromRow(hiddenWatch.row, "hidden") === true }
+    }
+
+    // A hide or show the model refuses (the device did not take it)
+    // changes nothing of the tile and is told; the tile keeps following
+    // the model.
+    function test_hideRefused() {
+        startEth()
+        followRow(1)
+        TSWallets.refusedRoles = ["hidden"]
+        activate("hideWallet")
+        userConfirms("confirm")
+        compare(TSWallets.callsOf("setData"), [[1, true, "hidden"]])
+        verify(!host.isHidden, "a refused hide shown as done")
+        compare(state("hideWallet").text, "Hide wallet")
+        compare(allShown().sort(), ["alert", "confirm"])
+        compare(lastShown("alert").titleText, "ERROR")
+        compare(lastShown("alert").bodyText, "Your Tessaro did not hide the wallet: it is shown as before.")
+        userConfirms("alert")
+        menu.closeMenu()
+        TSWallets.refusedRoles = []
+        TSWallets.setData(TSWallets.index(1, 0), true, TSWallets.roleForName("hidden"))
+        verify(host.isHidden, "the tile no longer follows the model")
+        TSWallets.refusedRoles = ["hidden"]
+        activate("hideWallet")
+        verify(host.isHidden, "a refused show shown as done")
+        compare(lastShown("alert").bodyText, "Your Tessaro did not show the wallet again: it stays hidden.")
+        compare(state("hideWallet").text, "Show wallet")
+        TSWallets.refusedRoles = []
+        hiddenWatch.target = null
+    }
+
     function test_hide() {
         startEth()
+        followRow(1)
         activate("hideWallet")
         compare(allShown(), ["confirm"])
         const config = lastShown("confirm")
@@ -82,6 +129,7 @@ WalletMenuCase {
     // confirmation answers at once and the wallet is hidden unasked.
     function test_hideNeverAskedAgain() {
         startEth()
+        followRow(1)
         const real = popups.add(confirmComponent, "confirm")
         AppSettings.setNeverShowAgain("confirmChangeHidden")
         activate("hideWallet")

@@ -18,8 +18,8 @@ imported (the preference the file would bring back stays as it was) and no
 file saved. A firmware update: the device goes at the update's opening
 request, and receives no firmware. The device's own commands, pulled out as
 each reaches it: a format of the card, a restore from it, a wallet's
-verification and its erasure (the wallet stays listed), a change of the
-global password and PIN; each note says whether the work was done, not done,
+verification and its erasure (the wallet stays listed), a message's
+signing, a change of the global password and PIN; each note says whether the work was done, not done,
 or cannot be known, and what to check. A settings import of a file with the
 view-only device: the device goes as the new password's popup goes, and
 nothing is imported, no view-only device made; or once the import has
@@ -69,6 +69,8 @@ UNLOCK_TOLD = ("Your Tessaro was disconnected before it was unlocked. Plug it in
                "password.")
 EMPTY_TOLD = "Type your global password, then unlock: nothing was sent to your Tessaro."
 CHANGED_TOLD = "The device changed: type the password again"
+SIGN_TOLD = ("Your Tessaro was disconnected while it signed the message. Nothing was signed; sign the message again "
+             "once your Tessaro is connected and unlocked.")
 FIRMWARE_TOLD = ("Your Tessaro was disconnected during the firmware update, so the update did not finish. Connect "
                  "and unlock your Tessaro, then start the update again.")
 
@@ -217,6 +219,16 @@ class UnpluggedWalk(ProgramWalk):
         self.confirm_when_ready(self.wait_popup("PopupConfirmGeneric", title="Confirm"))
         self.wallet_password("ERASE WALLET")
 
+    def sign_message(self):
+        self.wallet_entry("signMessage")
+        h = self.wait_popup("PopupSignMessage")
+        self.d.click(self.d.wait_find("messageField", within=h))
+        self.d.type("Pulled message")
+        self.d.wait(lambda: self.d.get(self.d.find("messageField", within=h), "text") == "Pulled message",
+                    what="the message typed")
+        self.press("signButton", within=h)
+        self.wallet_password("Sign message")
+
     def rename_device(self):
         self.open_settings("setingsMenu2", "entryRenameDevice")
         self.name_prompt("Pulled name", picture=None)
@@ -306,6 +318,26 @@ class UnpluggedWalk(ProgramWalk):
         recorded = self.end_record(record)
         check("PopupCurrencySelect" not in recorded["kinds"], f"the unlocked program opened {recorded['kinds']}")
 
+    def keys_at_the_lock(self):
+        """Tab Tab Return pressed at the X server the moment the program
+        locks for the device pulled out: nothing of the unlocked program
+        opens while the halves close over it."""
+        self.wait_settled()
+        record = self.start_record()
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        with self.fault("Tab Tab Return as the program locks"):
+            self.p.sim.unplug(self.p.device)
+            self.d.wait(lambda: self.d.get(lock, "locked") is True, timeout=60, what="the lock")
+            for key in ("Tab", "Tab", "Return"):
+                self.d.key(key)
+            self.d.wait(lambda: self.d.get(lock, "winPosition") == 0, timeout=60, what="the halves closed")
+            self.wait_still(self.d.wait_find("unlockButton"))
+            self.shot("keys-at-the-lock")
+            check(self.popup() is None, f"a popup came over the lock screen: {self.popup()}")
+            self.plug_and_unlock("keys-again")
+        recorded = self.end_record(record)
+        check("PopupCurrencySelect" not in recorded["kinds"], f"the unlocked program opened {recorded['kinds']}")
+
     def device_commands_unplugged(self):
         self.empty_field()
         self.unlock_pulled_sliding()
@@ -314,6 +346,7 @@ class UnpluggedWalk(ProgramWalk):
         self.card_backup()
         self.pulled_at(0x22, self.restore_card, RESTORE_TOLD, "restore-unplugged")
         self.pulled_at(0x35, self.verify_wallet, VERIFY_TOLD, "verify-unplugged")
+        self.pulled_at(0x11, self.sign_message, SIGN_TOLD, "sign-unplugged")
         wallets = self.ev("TSWallets.rowCount()")
         self.pulled_at(0x09, self.erase_wallet, ERASE_TOLD, "erase-unplugged")
         check(self.ev("TSWallets.rowCount()") == wallets, "a wallet went that the device did not erase")
@@ -543,6 +576,9 @@ class UnpluggedWalk(ProgramWalk):
         self.import_unplugged(self.settings_file())
         self.export_unplugged()
         self.firmware_unplugged()
+        # Before the PIN change, whose popup's title redoes its wrap at
+        # every other zoom once it is loaded.
+        self.keys_at_the_lock()
         self.device_commands_unplugged()
         # Last: the view-only device it makes is listed from then on.
         self.import_device_unplugged(self.device_file())

@@ -37,6 +37,9 @@ Item {
     property bool _dropAnswer: false
     property bool _failureShown: false
     property bool _deviceLeft: false
+    // A card backup the device answered as written, its success not yet
+    // read (the removal hides it unread).
+    property var _written: null
     // The device was pulled out and none is unlocked since.
     property bool _deviceGone: false
     readonly property string _disconnectedText:
@@ -156,16 +159,23 @@ Item {
             return
         }
         root._asked = false
+        // Told from the answer on: the device pulled out as the alert
+        // that held it goes still tells that the card holds the backup.
+        if (err === TSInfo.EC_NO_ERROR && root.backupType === TSInfo.BT_microSD)
+            root._written = Globals.deviceOutcome(qsTr("Your Tessaro was disconnected right after the backup: the backup was written to the MicroSD card. Please remove the card from the Tessaro and store it someplace safe."))
         root._closeHeldAlert(function () {
             if (err !== TSInfo.EC_NO_ERROR) {
                 root._failedWith(err)
                 return
             }
             if (root.backupType === TSInfo.BT_microSD) {
-                Globals.popupAlert({
+                const written = root._written
+                root._written = null
+                if (!written.show({
                     titleText: qsTr("Backup Successful"),
                     bodyText: qsTr("Your backup completed successfully. Please remove the MicroSD card from the Tessaro and store it someplace safe. Remember that the encryption on the MicroSD is only as strong as your password/PIN combination!")
-                })
+                }))
+                    return
                 if (Globals.viewOnlyDeviceID !== -1)
                     root._offerViewOnlyUpdate()
                 return

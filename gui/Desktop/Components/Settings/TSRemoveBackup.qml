@@ -18,6 +18,8 @@ Item {
     property bool backupsDone: false
     property int numRemoved: 0
     property var removeThisFiles: []
+    // The device asked to erase, until its answer; -1 when none.
+    property int _erasingOn: -1
 
     anchors.fill: parent
     anchors.margins: 40
@@ -88,6 +90,7 @@ Item {
                     titleText: qsTr("Device action required"),
                     bodyText: qsTr("Confirm removing backup(s) on your Tessaro.")
                 })
+                root._erasingOn = Globals.selectedDevice
                 TSApplication.eraseBackups(Globals.selectedDevice, root.removeThisFiles)
             },
             closeCallback: function () { root.resetAll() }
@@ -111,22 +114,33 @@ Item {
         return body
     }
 
-    function showResult(err, results) {
+    // The result's title and text, and what the note of the device pulled
+    // out before it was read says.
+    function result(err, results) {
+        const code = Number(err)
+        if (code === Number(TSInfo.EC_NO_ERROR))
+            return {title: qsTr("SUCCESS"), body: qsTr("All selected backups erased successfully."),
+                    removed: qsTr("Your Tessaro was disconnected right after it erased the backups: all selected backups were erased.")}
+        if (code === Number(TSInfo.EC_USER_CANCELLED_AUTH))
+            return {title: qsTr("CANCELLED"), body: qsTr("Action was cancelled on your device."),
+                    removed: qsTr("Your Tessaro was disconnected after the erase was cancelled on it: no backup was erased.")}
+        if (code === Number(TSInfo.EC_WRONG_DATA))
+            return {title: qsTr("ERROR"), body: root.failedText(results),
+                    removed: qsTr("Your Tessaro was disconnected right after it erased the backups.") + "<br><br>"
+                             + root.failedText(results)}
+        return {title: qsTr("ERROR"), body: qsTr("Failed to remove backup(s)."),
+                removed: qsTr("Your Tessaro was disconnected after it failed to erase the backups. Once it is connected and unlocked, the list of backups shows which are still on the card.")}
+    }
+
+    function showResult(err, results, outcome) {
         // Whatever the device did, the list is rebuilt unticked.
         root.resetAll()
-        if (Number(err) === Number(TSInfo.EC_NO_ERROR)) {
-            Globals.popupAlert({inverted: false, closable: true, titleText: qsTr("SUCCESS"),
-                                bodyText: qsTr("All selected backups erased successfully.")})
-        } else if (Number(err) === Number(TSInfo.EC_USER_CANCELLED_AUTH)) {
-            Globals.popupAlert({inverted: false, closable: true, titleText: qsTr("CANCELLED"),
-                                bodyText: qsTr("Action was cancelled on your device.")})
-        } else if (Number(err) === Number(TSInfo.EC_WRONG_DATA)) {
-            Globals.popupAlert({inverted: false, closable: true, titleText: qsTr("ERROR"),
-                                bodyText: root.failedText(results)})
-        } else {
-            Globals.popupAlert({inverted: false, closable: true, titleText: qsTr("ERROR"),
-                                bodyText: qsTr("Failed to remove backup(s).")})
-        }
+        const shown = root.result(err, results)
+        const config = {inverted: false, closable: true, titleText: shown.title, bodyText: shown.body}
+        if (outcome)
+            outcome.show(config)
+        else
+            Globals.popupAlert(config)
     }
 
     Component.onCompleted: {
@@ -160,11 +174,28 @@ Item {
         }
 
         function onBackupsErased(err, device, results) {
+            const ours = root._erasingOn !== -1 && root._erasingOn === Number(device)
+            if (ours)
+                root._erasingOn = -1
+            if (ours && !Globals.deviceStillUnlocked(device)) {
+                // Its alert went with the device, heard before this answer.
+                Handlers.unclosablePopup = null
+                root.resetAll()
+                Globals.tellDeviceDisconnected(Globals.endedByRemoval(err, device)
+                    ? qsTr("Your Tessaro was disconnected while it erased the backups, so which of them were erased cannot be known. Once it is connected and unlocked, the list of backups shows which are still on the card.")
+                    : root.result(err, results).removed)
+                return
+            }
+            // Rebuilt unticked now: a removal that comes as the alert goes
+            // keeps its callback from running.
+            root.resetAll()
+            const outcome = ours ? Globals.deviceOutcome(root.result(err, results).removed) : null
             const notice = Handlers.unclosablePopup
+            Handlers.unclosablePopup = null
             if (notice)
-                notice.hide(function () { root.showResult(err, results) }, true)
+                notice.hide(function () { root.showResult(err, results, outcome) }, true)
             else
-                root.showResult(err, results)
+                root.showResult(err, results, outcome)
         }
     }
 

@@ -817,8 +817,17 @@ Item {
                 return
             const root = handlers.popupRoot
             root.globalError = ""
-            if (device !== Globals.selectedDevice || root.unclosablePopup === null)
+            const signing = root.signingDevice === Number(device)
+            if (signing)
+                root.signingDevice = -1
+            if (device !== Globals.selectedDevice || root.unclosablePopup === null) {
+                // Pulled out as it signed: the removal answered the site
+                // with the device's failure and took the device's alert,
+                // and the failure it leaves is heard after it.
+                if (signing && Globals.endedByRemoval(err, device))
+                    Globals.tellDeviceDisconnected(qsTr("Your Tessaro was disconnected while it signed the site's message. Nothing was signed."))
                 return
+            }
             const request = root.activeRequest
             const sessionId = request ? request.sessionId : root.sessionId
             const topic = request ? request.topic : root.topic

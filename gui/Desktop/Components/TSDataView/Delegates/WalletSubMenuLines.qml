@@ -492,9 +492,17 @@ Column {
         bgColorHover: lines.menu.backColorHover
         onMouseOver: lines.menu._hover()
 
-        function hide(index) {
-            TSWallets.setData(TSWallets.index(index, 0), true, TSWallets.roleForName("hidden"))
-            lines.menu.parentRef.isHidden = true
+        // The tile follows the model, which changes on the device's
+        // answer: set here, it showed a refused change as done, and lost
+        // its binding to the model.
+        function setHidden(index, hidden) {
+            if (TSWallets.setData(TSWallets.index(index, 0), hidden, TSWallets.roleForName("hidden")))
+                return
+            Globals.popupAlert({
+                titleText: qsTr("ERROR"),
+                bodyText: hidden ? qsTr("Your Tessaro did not hide the wallet: it is shown as before.")
+                                 : qsTr("Your Tessaro did not show the wallet again: it stays hidden.")
+            })
         }
 
         onActivated: {
@@ -505,12 +513,11 @@ Column {
                     popupId: "confirmChangeHidden",
                     titleText: qsTr("Confirm"),
                     bodyText: qsTr("Are you sure you want to hide this wallet?"),
-                    confirmCallback: function () { hideEntry.hide(index) }
+                    confirmCallback: function () { hideEntry.setHidden(index, true) }
                 })
                 return
             }
-            lines.menu.parentRef.isHidden = false
-            TSWallets.setData(TSWallets.index(index, 0), false, TSWallets.roleForName("hidden"))
+            hideEntry.setHidden(index, false)
         }
     }
 
