@@ -121,6 +121,7 @@ TSPopup {
         spacing: 5
 
         MonteText {
+            id: typeLabel
             objectName: "typeLabel"
             width: parent.width
             pixelSize: 15
@@ -136,6 +137,8 @@ TSPopup {
         TSComboBoxNew {
             id: typeSelector
             objectName: "typeSelector"
+            // Read by its label, the entry shown being its value.
+            accessibleName: Globals.readerText(typeLabel.text)
             width: parent.width
             height: 33
             setting: "type"

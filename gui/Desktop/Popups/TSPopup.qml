@@ -133,7 +133,10 @@ Item {
     // title where it shows none of its own.
     property string _headingText: ""
     Accessible.role: Accessible.Dialog
-    Accessible.name: popup._headingText !== "" ? popup._headingText : popup.titleText.replace(/<[^>]*>/g, "")
+    Accessible.name: popup._headingText !== "" ? popup._headingText : Globals.readerText(popup.titleText)
+    // The message the configuration carries is what the user reads first:
+    // a reader tells it with the dialog's name.
+    Accessible.description: Globals.readerText(popup.bodyText)
 
     signal fullyShown()
     signal fullyHidden()
