@@ -23,7 +23,9 @@ From, To, Amount and Fee each followed by its value; the Success alert
 with the alert's role, its message its description and a text in it.
 Receive reads as a dialog named "Receive BTC", its address type
 drop-down by its label, the type shown its value; the preferences'
-switches, sliders and drop-downs by their rows' prompts; WalletConnect's
+switches, sliders and drop-downs by their rows' prompts; the device pulled
+out as it is renamed: the note an alert read with its message, and after
+its OK the keyboard on a control shown, read as focused; WalletConnect's
 popup by its name, a proposal's wallet switch by the wallet's name and
 address, a site's sign request with the site that asks and its message,
 its password field named, and the signature's alert with its message.
@@ -402,6 +404,7 @@ class ScreenReaderWalk(ProgramWalk):
         self.send_read()
         self.receive_read()
         self.preferences_read()
+        self.disconnected_read()
         self.walletconnect_read()
         self.p.end()
 
@@ -498,6 +501,47 @@ class ScreenReaderWalk(ProgramWalk):
             print(f"read the preferences' {role} controls: {read}", flush=True)
         for name, value in self.controls_read("combo box"):
             check(value != "", f"the preferences' drop-down {name!r} reads with no entry")
+
+    def disconnected_read(self):
+        """The device pulled out as it is renamed: the name prompt's field
+        reads named by the prompt's message or its hint; the note comes as an alert
+        named "Device disconnected" with its message, and Return on its OK
+        leaves the keyboard on a control the lock screen shows, read as
+        focused, not on the window. The device plugged in again unlocks."""
+        self.p.sim.unplugAtCommand(self.p.device, 0x0C)
+        self.open_settings("setingsMenu2", "entryRenameDevice")
+        prompt = self.wait_popup("PopupInputGeneric")
+        field = self.d.wait_find("inputArea", within=prompt)
+        self.d.click(field)
+        # Named by the prompt's message, or without one by its hint.
+        asked = shown_words(self.d.get(self.d.wait_find("body", within=prompt), "text")) or plain(
+            self.d.get(field, "placeholder"))
+        obj, _ = self.focused()
+        check(obj.getRoleName() == "text" and asked != "" and plain(obj.name) == asked,
+              f"the name prompt's field reads as {obj.getRoleName()} {obj.name!r}, its message or hint {asked!r}")
+        print(f"read the name prompt: text {obj.name!r}", flush=True)
+        self.d.type("Pulled name")
+        self.press("confirmButton", within=prompt)
+        self.d.wait(lambda: self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1,
+                    timeout=60, what="the lock screen")
+        title = self.tr("Device disconnected")
+        alert = self.wait_popup("PopupAlertGeneric", title=title, timeout=60)
+        self.alert_read(alert, title, "the removal's note")
+        self.window()
+        self.keys("Return")
+        self.wait_no_popup()
+        self.check_dialogs_gone("the removal's note")
+        holder = self.holder()
+        check(holder and self.ev("target !== Globals.mainWindow.contentItem && target.visible", handle=holder),
+              f"after the note the keyboard is on {self.ev('String(target)', handle=holder) if holder else None}")
+        obj, _ = self.focused()
+        check(obj.getRoleName() in CONTROL_ROLES and plain(obj.name) != "",
+              f"after the note the focused object reads as {obj.getRoleName()} {obj.name!r}")
+        print(f"read after the note: {obj.getRoleName()} {obj.name!r}", flush=True)
+        self.shot("reader-after-note", zooms=[])
+        self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
+        self.unlock("reader-again", shots=False)
+        self.wait_settled()
 
     def walletconnect_read(self):
         """WalletConnect's popup reads as a dialog named WalletConnect; a
