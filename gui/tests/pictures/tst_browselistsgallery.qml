@@ -233,6 +233,14 @@ Item {
             probe(image, r.x + 8, r.y + row.height / 2, Colors.listViewBG)
             verify(areaHas(image, window.contentItem, findChild(pools, "titleIcon"), Colors.blue, 0.1),
                    "the staking icon in blue")
+            // The row Tab reaches, its ring inside it.
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            const area = findChild(view.itemAtIndex(1), "rowArea")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(area, "focusRing").visible }, 90000)
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-pools-keyboard")
             pools.visible = false
         }
 
@@ -262,6 +270,13 @@ Item {
                            over(Colors.green, Colors.listViewBG, 0.8), 0.1), "the active mark in green")
             verify(areaHas(image, window.contentItem, findChild(reps, "titleIcon"), Colors.yellow, 0.1),
                    "the DRep icon in yellow")
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            const area = findChild(view.itemAtIndex(1), "rowArea")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(area, "focusRing").visible }, 90000)
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-dreps-keyboard")
             reps.visible = false
         }
 
