@@ -304,6 +304,15 @@ Item {
             verify(areaHas(image, window.contentItem, findChild(nfts, "titleIcon"), Colors.violet, 0.1),
                    "the gallery icon in violet")
             verify(!findChild(nfts, "previewHint").visible)
+            // The tile Tab reaches, its ring about it.
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            const tileArea = findChild(tile, "ma")
+            tileArea.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(tileArea, "focusRing").visible }, 90000)
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-nft-tiles-keyboard")
+            tileArea.focus = false
             // A tile under the pointer, on the dark and the light theme. It
             // names itself to the preview 200 ms after the pointer came and
             // empties it 100 ms after the pointer left, each report in its
