@@ -761,6 +761,12 @@ Item {
         return text ? String(text).replace(/&lt;/g, "<").replace(/&gt;/g, ">") : ""
     }
 
+    // What a screen reader is given of a text the user reads (rich or
+    // plain): its words, without markup.
+    function readerText(text) {
+        return Helpers.readerText(text)
+    }
+
     // Names from users and models enter Markdown (the tooltips) only through
     // here: every ASCII punctuation mark is escaped, so no link, picture,
     // tag, entity or automatic link can form and the text shows as written.

@@ -323,6 +323,32 @@ function limitLength(stringIn, length, where) {
     return text.substring(0, limit) + "..."
 }
 
+// A text as a screen reader reads it: markup gone, a line break read as a
+// space, the entities the interface writes (and numeric ones) as their
+// characters, and runs of white space as one, so that a rich value reads as
+// its words and never as "&lt;br&gt;".
+function readerText(text) {
+    if (text === undefined || text === null)
+        return ""
+    return String(text)
+        .replace(/<br\s*\/?>|<\/(p|div|li|tr|h[1-6])>/gi, " ")
+        .replace(/<[^>]*>/g, "")
+        .replace(/&nbsp;/g, " ")
+        .replace(/&lt;/g, "<")
+        .replace(/&gt;/g, ">")
+        .replace(/&quot;/g, "\"")
+        .replace(/&#39;|&apos;/g, "'")
+        .replace(/&#(\d+);/g, function (whole, n) { return _codePoint(Number(n), whole) })
+        .replace(/&#x([0-9a-f]+);/gi, function (whole, n) { return _codePoint(parseInt(n, 16), whole) })
+        .replace(/&amp;/g, "&")
+        .replace(/[\s\u2028\u2029]+/g, " ")
+        .trim()
+}
+
+function _codePoint(code, whole) {
+    return code > 0 && code <= 0x10ffff ? String.fromCodePoint(code) : whole
+}
+
 function toHex(number) {
     return "0x" + Number(number).toString(16)
 }

@@ -3856,6 +3856,10 @@ Wallet name: %2</translation>
         <source>Not served by this wallet, left out: %1</source>
         <translation>Not served by this wallet, left out: %1</translation>
     </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

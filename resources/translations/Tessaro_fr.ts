@@ -3856,6 +3856,10 @@ Nom du portefeuille&#xa0;: %2</translation>
         <source>Not served by this wallet, left out: %1</source>
         <translation>Non prises en charge par ce portefeuille, laissées de côté : %1</translation>
     </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

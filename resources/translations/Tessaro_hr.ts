@@ -3860,6 +3860,10 @@ Naziv novčanika: %2</translation>
         <source>Not served by this wallet, left out: %1</source>
         <translation>Ovaj novčanik ih ne podržava, izostavljeno: %1</translation>
     </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

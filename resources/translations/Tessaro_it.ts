@@ -3856,6 +3856,10 @@ Nome del portafoglio: %2</translation>
         <source>Not served by this wallet, left out: %1</source>
         <translation>Non supportate da questo wallet, escluse: %1</translation>
     </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

@@ -3864,6 +3864,10 @@ Ime denarnice: %2</translation>
         <source>Not served by this wallet, left out: %1</source>
         <translation>Ta denarnica jih ne podpira, izpuščeno: %1</translation>
     </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

@@ -3852,6 +3852,10 @@ Wallet name: %2</source>
         <source>Not served by this wallet, left out: %1</source>
         <translation>此钱包不支持，已略去：%1</translation>
     </message>
+    <message>
+        <source>WalletConnect</source>
+        <translation>WalletConnect</translation>
+    </message>
 </context>
 <context>
     <name>PopupWalletConnectLiability</name>

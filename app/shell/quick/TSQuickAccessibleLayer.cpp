@@ -40,24 +40,41 @@ private:
   }
 };
 
-// Qt 6.4 tells a password field's name as empty whatever it was given, so
-// that a reader would hear it as an unnamed field: it reads by its hint
-// instead, which Qt gives it as its description (and then no description,
-// or it would be read twice).
+// Qt 6.4 tells a password field's name as empty whatever it was given
+// (its Accessible.name is emptied while it is a password), so that a reader
+// would hear it as an unnamed field: it reads by the label the field names
+// as its `readerName`, or without one by its hint, which Qt gives it as its
+// description (and then no description, or it would be read twice). Its
+// value and text are the dots it shows, never the password.
 class FieldAccessible : public QAccessibleQuickItem {
 public:
   explicit FieldAccessible(QQuickItem* field) : QAccessibleQuickItem(field) {}
 
   QString text(QAccessible::Text kind) const override {
+    if (!state().passwordEdit)
+      return QAccessibleQuickItem::text(kind);
+    if (kind == QAccessible::Value)
+      return shown();
     const QString own = QAccessibleQuickItem::text(kind);
-    if (!state().passwordEdit || (kind != QAccessible::Name && kind != QAccessible::Description))
+    if (kind != QAccessible::Name && kind != QAccessible::Description)
       return own;
     const QString hint = QAccessibleQuickItem::text(QAccessible::Description);
-    const QString name = QAccessibleQuickItem::text(QAccessible::Name);
+    QString name = QAccessibleQuickItem::text(QAccessible::Name);
+    if (name.isEmpty())
+      name = object()->property("readerName").toString();
     if (kind == QAccessible::Name)
       return name.isEmpty() ? hint : name;
-    return name.isEmpty() ? QString() : own;
+    return name.isEmpty() || name == hint ? QString() : own;
   }
+
+  QString text(int startOffset, int endOffset) const override {
+    if (!state().passwordEdit)
+      return QAccessibleQuickItem::text(startOffset, endOffset);
+    return shown().mid(startOffset, endOffset - startOffset);
+  }
+
+private:
+  QString shown() const { return object()->property("displayText").toString(); }
 };
 
 QAccessibleInterface* programAccessible(const QString& /*className*/, QObject* object) {

@@ -12,7 +12,7 @@
 // own: a pane that, while hiddenFromReaders, has no children and is not
 // showing. The first layer made installs the program's accessibles: the
 // layers', and the text fields', of which a password field reads by its
-// hint where Qt 6.4 tells its name as empty.
+// label or hint where Qt 6.4 tells its name as empty.
 class TSQuickAccessibleLayer : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT

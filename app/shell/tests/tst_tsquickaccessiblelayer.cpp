@@ -5,7 +5,8 @@
 // (The events that tell a reader of each change go out only through a
 // platform's bridge, which the offscreen platform has none of: the
 // screen-reader walk hears them.) A password field, whose name Qt 6.4 tells
-// as empty, reads by its hint.
+// as empty, reads by its label, or without one by its hint, never by its
+// text.
 
 #include <QtTest>
 
@@ -113,16 +114,24 @@ private slots:
     QVERIFY(!layerIface->state().invisible);
   }
 
-  void passwordFieldReadsByItsHint_data() {
+  // A field reads by the name it was given (its label), or without one by
+  // its hint; a password field's name never holds what was typed in it.
+  void passwordFieldReadsByItsLabelOrHint_data() {
     QTest::addColumn<QString>("echo");
+    QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("password") << "TextInput.Password" << "Enter your global password" << "";
-    QTest::newRow("plain text") << "TextInput.Normal" << "Amount" << "Enter your global password";
+    const QString hint = QStringLiteral("Enter your global password");
+    QTest::newRow("password with a label") << "TextInput.Password" << "Wallet password" << "Wallet password" << hint;
+    QTest::newRow("password named by its hint") << "TextInput.Password" << "" << hint << "";
+    QTest::newRow("password named as its hint") << "TextInput.Password" << hint << hint << "";
+    QTest::newRow("password shown") << "TextInput.Normal" << "Wallet password" << "Wallet password" << hint;
+    QTest::newRow("plain text") << "TextInput.Normal" << "Amount" << "Amount" << hint;
   }
 
-  void passwordFieldReadsByItsHint() {
+  void passwordFieldReadsByItsLabelOrHint() {
     QFETCH(QString, echo);
+    QFETCH(QString, given);
     QFETCH(QString, name);
     QFETCH(QString, description);
     QQuickWindow window;
@@ -136,13 +145,15 @@ Item {
     TSQuickTextField {
         objectName: "field"
         echoMode: %1
+        text: "hunter2 secret"
+        readonly property string readerName: "%2"
         Accessible.role: Accessible.EditableText
         Accessible.passwordEdit: echoMode !== TextInput.Normal
-        Accessible.name: "Amount"
+        Accessible.name: readerName
         Accessible.description: "Enter your global password"
     }
 }
-)").arg(echo).toUtf8(), QUrl(QStringLiteral("qrc:/field.qml")));
+)").arg(echo, given).toUtf8(), QUrl(QStringLiteral("qrc:/field.qml")));
     std::unique_ptr<QObject> made(component.create());
     QVERIFY2(made, qPrintable(component.errorString()));
     qobject_cast<QQuickItem*>(made.get())->setParentItem(window.contentItem());
@@ -154,6 +165,14 @@ Item {
     QCOMPARE(iface->state().passwordEdit, echo == QLatin1String("TextInput.Password"));
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
+    if (echo == QLatin1String("TextInput.Password")) {
+      for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        QVERIFY2(!iface->text(kind).contains(QLatin1String("hunter2")), qPrintable(iface->text(kind)));
+      QAccessibleTextInterface* text = iface->textInterface();
+      QVERIFY(text);
+      QVERIFY2(!text->text(0, text->characterCount()).contains(QLatin1String("hunter2")),
+               qPrintable(text->text(0, text->characterCount())));
+    }
   }
 };
 

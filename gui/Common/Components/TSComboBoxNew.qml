@@ -43,6 +43,12 @@ TSQuickComboBox {
     // markup sets this and passes every name through
     // Globals.filterHTMLUserInput.
     property bool richText: false
+    // What a screen reader names the box: its label, the entry shown being
+    // its value. Without a label it is read by the entry alone.
+    property string accessibleName: ""
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: control.accessibleName !== "" ? control.accessibleName : Globals.readerText(control.displayText)
+    Accessible.description: control.accessibleName !== "" ? Globals.readerText(control.displayText) : ""
 
     signal settingApplied(string setting, var value, int idx)
 

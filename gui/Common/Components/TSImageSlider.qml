@@ -21,6 +21,10 @@ Item {
         objectName: "slider"
         width: root.width
         height: root.height
+        // Pictures that turn by themselves, out of the round of Tab: in it
+        // they stood between the lock screen's controls as an unnamed stop.
+        focusPolicy: Qt.NoFocus
+        activeFocusOnTab: false
         // A turn is drawn in steps (below): the pager jumps to the new page
         // and the pages come back from where they were.
         moveDuration: 0

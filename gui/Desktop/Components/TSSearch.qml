@@ -239,8 +239,12 @@ Rectangle {
             maximumLength: 512
             readOnly: false
             echoMode: root.pass && !showPasswordButton.isActive ? TextInput.Password : TextInput.Normal
+            // Read by the program's accessible of a password field, whose
+            // Accessible.name Qt empties.
+            readonly property string readerName: root.accessibleName !== "" ? root.accessibleName
+                                                                            : searchField.placeholderText
             Accessible.role: Accessible.EditableText
-            Accessible.name: root.accessibleName !== "" ? root.accessibleName : searchField.placeholderText
+            Accessible.name: searchField.readerName
             Accessible.passwordEdit: root.pass && !showPasswordButton.isActive
 
             Keys.onEnterPressed: root.enterDown()

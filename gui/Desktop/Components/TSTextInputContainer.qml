@@ -13,6 +13,9 @@ Item {
     property alias value: inputArea.value
     property string hint: ""
     property string inputPrompt: ""
+    // What a screen reader names the field: its prompt, or where the row
+    // shows none (a popup's label above it) that label.
+    property string accessibleName: inputPrompt
     property alias maxLength: inputArea.maximumLength
     property alias validator: inputArea.validator
     property alias placeholderTextColor: inputArea.placeholderTextColor
@@ -144,7 +147,7 @@ Item {
             pass: root.password
             placeholder: root.hint
             errMessage: root.badInputString
-            accessibleName: root.inputPrompt
+            accessibleName: root.accessibleName
             enabled: !root.readOnly
             onEnterDown: root.enterDown()
         }

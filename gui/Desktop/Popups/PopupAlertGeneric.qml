@@ -16,6 +16,9 @@ TSPopup {
 
     // Return or Space answers the message as soon as it shows.
     defaultFocusItem: confirmButton
+    // A reader tells an alert as it comes, its title and message with it,
+    // where a dialog is read only once the keyboard lands in it.
+    Accessible.role: Accessible.AlertMessage
 
     function beforeShow() {
         // Cleared while the switch is hidden, so that nothing is stored.
@@ -48,6 +51,10 @@ TSPopup {
         // Links take the accent colour: the style goes into every anchor
         // written "<a ".
         text: popup.bodyText.split("<a ").join("<a style=\"color: " + Colors.highlightText + "\" ")
+        // Read as the text it is, beside the dialog's description: a reader
+        // going through the popup's lines meets the message where it shows.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Globals.readerText(popup.bodyText)
         textFormat: Text.RichText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignHCenter

@@ -48,6 +48,10 @@ TSPopup {
         // Links take the accent colour: the style goes into every anchor
         // written "<a ".
         text: popup.bodyText.split("<a ").join("<a style=\"color: " + Colors.highlightText + "\" ")
+        // Read as the text it is, beside the dialog's description: a reader
+        // going through the popup's lines meets the message where it shows.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Globals.readerText(popup.bodyText)
         textFormat: Text.RichText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignHCenter

@@ -250,6 +250,8 @@ TSPopup {
         TSComboBoxNew {
             id: walletsList
             objectName: "walletsList"
+            // Read by its label, the entry shown being its value.
+            accessibleName: Globals.readerText(toLabel.text)
             width: grid.valueWidth
             height: 33
             setting: "typeOfNetwork"
@@ -280,6 +282,8 @@ TSPopup {
         TSTextInputContainer {
             id: passwordField
             objectName: "passwordField"
+            // Named by the label beside it.
+            accessibleName: Globals.readerText(passwordLabel.text)
             width: grid.valueWidth
             height: 33
             password: true

@@ -63,6 +63,8 @@ TSPopup {
     TSTextInputContainer {
         id: nameField
         objectName: "nameField"
+        // The row shows no prompt: the heading says what it takes.
+        accessibleName: title.titleText
         anchors.top: addressLine.bottom
         anchors.topMargin: 15
         anchors.left: parent.left

@@ -320,6 +320,8 @@ TSPopup {
         TSComboBoxNew {
             id: sourceField
             objectName: "sourceField"
+            // Read by its label, the entry shown being its value.
+            accessibleName: Globals.readerText(sourceLabel.text)
             readonly property string shown: popup.isBuyWithFiat ? AppSettings.selectedFiatTicker
                                                                 : Globals.unfilterHTMLUserInput(Globals.selectedWalletName)
             Layout.fillWidth: true
@@ -350,6 +352,8 @@ TSPopup {
         TSComboBoxNew {
             id: currencyList
             objectName: "currencyList"
+            // Read by its label, the entry shown being its value.
+            accessibleName: Globals.readerText(targetLabel.text)
             property var selectedCurrency: null
             Layout.fillWidth: true
             Layout.preferredHeight: 33

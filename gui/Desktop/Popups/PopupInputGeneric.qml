@@ -49,6 +49,10 @@ TSPopup {
         // Links take the accent colour: the style goes into every anchor
         // written "<a ".
         text: popup.bodyText.split("<a ").join("<a style=\"color: " + Colors.highlightText + "\" ")
+        // Read as the text it is, beside the dialog's description: a reader
+        // going through the popup's lines meets the message where it shows.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Globals.readerText(popup.bodyText)
         textFormat: Text.RichText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignHCenter
@@ -60,6 +64,8 @@ TSPopup {
     TSSearch {
         id: inputArea
         objectName: "inputArea"
+        // Named by the message that asks for it, or else by its hint.
+        accessibleName: Globals.readerText(popup.bodyText)
 
         anchors.top: body.bottom
         anchors.topMargin: 15

@@ -135,6 +135,7 @@ TSPopup {
         TSSearch {
             id: passwordField
             objectName: "passwordField"
+            accessibleName: Globals.readerText(label1a.inputPrompt)
             visible: root.oldPasswordShown
             showLupeIcon: false
             pass: true
@@ -215,6 +216,7 @@ TSPopup {
         TSSearch {
             id: newPasswordField
             objectName: "newPasswordField"
+            accessibleName: Globals.readerText(label1b.inputPrompt)
             showLupeIcon: false
             pass: true
             value: ""
@@ -240,6 +242,7 @@ TSPopup {
         TSSearch {
             id: passwordConfirmField
             objectName: "passwordConfirmField"
+            accessibleName: Globals.readerText(label1c.inputPrompt)
             showLupeIcon: false
             pass: true
             value: ""

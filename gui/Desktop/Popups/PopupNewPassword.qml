@@ -107,6 +107,7 @@ TSPopup {
         TSSearch {
             id: passwordField
             objectName: "passwordField"
+            accessibleName: Globals.readerText(label1a.inputPrompt)
             pass: true
             showLupeIcon: false
             value: ""
@@ -166,6 +167,7 @@ TSPopup {
         TSSearch {
             id: newPasswordField
             objectName: "newPasswordField"
+            accessibleName: Globals.readerText(label1b.inputPrompt)
             pass: true
             showLupeIcon: false
             value: ""
@@ -188,6 +190,7 @@ TSPopup {
         TSSearch {
             id: passwordConfirmField
             objectName: "passwordConfirmField"
+            accessibleName: Globals.readerText(label1c.inputPrompt)
             pass: true
             showLupeIcon: false
             value: ""

@@ -155,6 +155,7 @@ TSPopup {
             TSSearch {
                 id: privateKeyField
                 objectName: "privateKeyField"
+                accessibleName: Globals.readerText(label1.inputPrompt)
                 visible: root.privateKeyImport
                 pass: true
                 showLupeIcon: false
@@ -177,6 +178,7 @@ TSPopup {
             TSSearch {
                 id: descriptionField
                 objectName: "descriptionField"
+                accessibleName: Globals.readerText(label2.inputPrompt)
                 showLupeIcon: false
                 placeholder: qsTr("eg. 'My favourite wallet'")
                 // The wallet's name: the device keeps 32 bytes of UTF-8, and
@@ -213,6 +215,7 @@ TSPopup {
             TSSearch {
                 id: passwordField
                 objectName: "passwordField"
+                accessibleName: Globals.readerText(label3.inputPrompt)
                 pass: true
                 showLupeIcon: false
                 enabled: root._hasType
@@ -233,6 +236,7 @@ TSPopup {
             TSSearch {
                 id: passwordConfirmField
                 objectName: "passwordConfirmField"
+                accessibleName: Globals.readerText(label4.inputPrompt)
                 pass: true
                 showLupeIcon: false
                 enabled: root._hasType

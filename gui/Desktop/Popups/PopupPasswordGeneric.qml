@@ -94,6 +94,9 @@ TSPopup {
         password: true
         forceWidth: true
         inputPrompt: ""
+        // The row shows no prompt: the field is named by the opener's hint,
+        // or else by the label above it.
+        accessibleName: inputPrompt !== "" ? inputPrompt : Globals.readerText(passwordLabel.text)
 
         function forceFocus() {
             const field = findField()

@@ -553,6 +553,8 @@ TSPopup {
     TSComboBoxNew {
         id: currencyList
         objectName: "currencyList"
+        // Read by its label, the entry shown being its value.
+        accessibleName: Globals.readerText(addressTypeLabel.text)
         anchors.top: addressTypeLabel.bottom
         anchors.topMargin: 15
         anchors.horizontalCenter: parent.horizontalCenter

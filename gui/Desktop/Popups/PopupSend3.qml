@@ -382,6 +382,9 @@ TSPopup {
     PopupTitleModern {
         id: titleNew
         objectName: "titleNew"
+        // The form is named by its configuration's title (the heading
+        // above, shown while exchanging).
+        namesPopup: false
         width: parent.width
         visible: !root.exchanging
         height: visible ? implicitHeight : 0

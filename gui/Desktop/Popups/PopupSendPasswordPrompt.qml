@@ -166,6 +166,10 @@ TSPopup {
         MonteText {
             id: siteLine
             objectName: "siteLine"
+            // What the request says, read in its order by a reader: the site,
+            // the notes, the message itself.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             visible: root.siteText !== ""
             horizontalAlignment: Text.AlignHCenter
@@ -179,6 +183,8 @@ TSPopup {
         MonteText {
             id: signOnlyNote
             objectName: "signOnlyNote"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             visible: root.signOnly
             horizontalAlignment: Text.AlignHCenter
@@ -192,6 +198,8 @@ TSPopup {
         MonteText {
             id: emptyNote
             objectName: "emptyNote"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             visible: root.emptyData
             horizontalAlignment: Text.AlignHCenter
@@ -230,6 +238,8 @@ TSPopup {
         MonteText {
             id: dataLabel
             objectName: "dataLabel"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: Globals.readerText(text)
             width: parent.width
             visible: root.textData
             horizontalAlignment: Text.AlignHCenter
@@ -254,6 +264,8 @@ TSPopup {
             MonteText {
                 id: message
                 objectName: "message"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: sv.width
                 color: Colors.white
                 pixelSize: 14
@@ -279,6 +291,8 @@ TSPopup {
 
         MonteText {
             objectName: "hiddenTextNote"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             visible: root.textData && root.revealedData.held
             horizontalAlignment: Text.AlignHCenter
@@ -294,6 +308,8 @@ TSPopup {
         MonteText {
             id: warning
             objectName: "warning"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: Globals.readerText(text)
             width: parent.width
             visible: root.warningText !== ""
             horizontalAlignment: Text.AlignHCenter
@@ -326,6 +342,8 @@ TSPopup {
             password: true
             forceWidth: true
             inputPrompt: ""
+            // Named by the label above it, which says whose password it is.
+            accessibleName: Globals.readerText(passwordLabel.text)
 
             function forceFocus() {
                 const field = findField()

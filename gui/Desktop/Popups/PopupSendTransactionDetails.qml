@@ -20,6 +20,9 @@ import com.quennic.tessaro 1.0
 TSPopup {
     id: root
     objectName: "popupSendTransactionDetails"
+    // What the review asks of the user, its own text where the
+    // configuration brings none.
+    Accessible.description: Globals.readerText(description.text)
 
     // The countdown's time source, milliseconds since the epoch; tests put
     // a clock of their own here.
@@ -193,6 +196,8 @@ TSPopup {
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         text: root.bodyText !== "" ? root.bodyText
                                    : qsTr("Please confirm or reject the transaction on your Tessaro.<br> Here is the transaction data for reference:")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Globals.readerText(description.text)
     }
 
     Column {

@@ -121,6 +121,7 @@ TSPopup {
         spacing: 5
 
         MonteText {
+            id: typeLabel
             objectName: "typeLabel"
             width: parent.width
             pixelSize: 15
@@ -136,6 +137,8 @@ TSPopup {
         TSComboBoxNew {
             id: typeSelector
             objectName: "typeSelector"
+            // Read by its label, the entry shown being its value.
+            accessibleName: Globals.readerText(typeLabel.text)
             width: parent.width
             height: 33
             setting: "type"
@@ -197,6 +200,7 @@ TSPopup {
         }
 
         MonteText {
+            id: messageLabel
             objectName: "messageLabel"
             width: parent.width
             pixelSize: 15
@@ -255,6 +259,24 @@ TSPopup {
                     color: Colors.white
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     onTextChanged: signButton.btnDisabled = false
+                    // Read as the multi-line field it is, named by the prompt
+                    // above it.
+                    Accessible.role: Accessible.EditableText
+                    Accessible.multiLine: true
+                    Accessible.name: messageLabel.text
+                    // Tab and Shift+Tab go on round the popup, as in every
+                    // other field: typed into the message, they kept the
+                    // keyboard from ever reaching Sign. (A pasted message
+                    // keeps its tabs.)
+                    activeFocusOnTab: true
+                    Keys.onTabPressed: function (event) {
+                        event.accepted = true
+                        popup._moveFocus(true)
+                    }
+                    Keys.onBacktabPressed: function (event) {
+                        event.accepted = true
+                        popup._moveFocus(false)
+                    }
 
                     Image {
                         id: pasteIcon

@@ -202,6 +202,7 @@ TSPopup {
         width: parent.width
         height: 67
         imageSource: "qrc:/Common/Images/WalletConnect.png"
+        accessibleTitle: qsTr("WalletConnect")
         imageWidth: 275
         imageHeight: 47
         inverted: root.inverted

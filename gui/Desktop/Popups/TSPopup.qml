@@ -133,7 +133,10 @@ Item {
     // title where it shows none of its own.
     property string _headingText: ""
     Accessible.role: Accessible.Dialog
-    Accessible.name: popup._headingText !== "" ? popup._headingText : popup.titleText.replace(/<[^>]*>/g, "")
+    Accessible.name: popup._headingText !== "" ? popup._headingText : Globals.readerText(popup.titleText)
+    // The message the configuration carries is what the user reads first:
+    // a reader tells it with the dialog's name.
+    Accessible.description: Globals.readerText(popup.bodyText)
 
     signal fullyShown()
     signal fullyHidden()
@@ -450,13 +453,17 @@ Item {
     }
 
     // Unless something else took the keyboard while the popup went, it goes
-    // back to where it came from, or to the window when that is gone.
+    // back to where it came from, or where that is gone (a device pulled out
+    // locked the program behind the popup) to the first control the screens
+    // show in the round of Tab: left on the window, no control would read
+    // as focused and the next key would reach nothing the user sees.
     function _giveFocusBack() {
         const window = popup.Window.window
         const back = popup._focusBefore
         popup._focusBefore = null
         popup._typedAhead = ""
-        if (!window || (window.activeFocusItem && !popup._contains(window.activeFocusItem)))
+        if (!window || (window.activeFocusItem && window.activeFocusItem !== window.contentItem
+                        && !popup._contains(window.activeFocusItem)))
             return
         // Let go first: each item hands the keyboard to the scope around it,
         // until the window's own holds it. A scope given the focus while
@@ -465,6 +472,45 @@ Item {
             window.activeFocusItem.focus = false
         if (back && back.visible && back.enabled && !popup._contains(back))
             back.forceActiveFocus(Qt.PopupFocusReason)
+        else
+            popup._focusFirstShown(window)
+        // A screen that let go of the keyboard as the popup went (the lock
+        // screen's field, disabled while no device is plugged in) leaves it
+        // on the window: once the popup's callbacks have run it goes to a
+        // control shown.
+        Qt.callLater(popup._keyboardOnAControl)
+    }
+
+    function _keyboardOnAControl() {
+        const window = popup.Window.window
+        if (!window || Globals.currentPopup || Globals.popupActive)
+            return
+        if (!window.activeFocusItem || window.activeFocusItem === window.contentItem)
+            popup._focusFirstShown(window)
+    }
+
+    function _focusFirstShown(window) {
+        const start = window.contentItem
+        for (let item = start.nextItemInFocusChain(true), n = 0; item && item !== start && n < 1000;
+             item = item.nextItemInFocusChain(true), ++n) {
+            if (item.visible && item.enabled && !popup._inAnyPopup(item)) {
+                item.forceActiveFocus(Qt.PopupFocusReason)
+                return
+            }
+            // Round the whole chain once.
+            if (n > 0 && item === start.nextItemInFocusChain(true))
+                return
+        }
+    }
+
+    // Whether `item` is one of a popup's (a parked popup's items stay in the
+    // round of Tab) or the keys' keeper of one.
+    function _inAnyPopup(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above._isTSPopup === true || above.objectName === "typedAhead")
+                return true
+        }
+        return false
     }
 
     function _focusInside() {

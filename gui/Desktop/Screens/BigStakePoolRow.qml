@@ -64,11 +64,23 @@ Rectangle {
         multiplier: Globals.selectedWalletMultiplier
     }
 
+    // A Tab stop read by the pool's name (its ID where it has none):
+    // Space or Return opens its details, from which it is delegated to.
     MakeClickable {
         id: ma
         objectName: "rowArea"
         z: 1
+        keyName: trxDelegateRoot.name !== "" ? trxDelegateRoot.name : trxDelegateRoot.poolId
+        accessibleRole: Accessible.ListItem
+        // Inside the row: the list clips what lies beyond its rows.
+        ringMargin: 2
         onClicked: trxDelegateRoot.screen.showDetails(trxDelegateRoot.roleValues())
+        // The row Tab reaches is brought into the list's view.
+        onActiveFocusChanged: {
+            const view = trxDelegateRoot.ListView.view
+            if (activeFocus && view)
+                view.positionViewAtIndex(trxDelegateRoot.model.index, ListView.Contain)
+        }
     }
 
     Row {

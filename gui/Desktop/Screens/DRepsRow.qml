@@ -49,11 +49,24 @@ Rectangle {
         number64: trxDelegateRoot.power !== undefined && trxDelegateRoot.power !== null ? trxDelegateRoot.power : 0
     }
 
+    // A Tab stop read by the representative's name (its address where it
+    // gives none): Space or Return opens its details, from which the vote
+    // is delegated.
     MakeClickable {
         id: ma
         objectName: "rowArea"
         z: 1
+        keyName: trxDelegateRoot.givenName !== "" ? trxDelegateRoot.givenName : trxDelegateRoot.paymentAddress
+        accessibleRole: Accessible.ListItem
+        // Inside the row: the list clips what lies beyond its rows.
+        ringMargin: 2
         onClicked: trxDelegateRoot.screen.showDetails(trxDelegateRoot.roleValues())
+        // The row Tab reaches is brought into the list's view.
+        onActiveFocusChanged: {
+            const view = trxDelegateRoot.ListView.view
+            if (activeFocus && view)
+                view.positionViewAtIndex(trxDelegateRoot.model.index, ListView.Contain)
+        }
     }
 
     Row {

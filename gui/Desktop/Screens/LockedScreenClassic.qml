@@ -1001,6 +1001,9 @@ Rectangle {
 
                 MakeClickable {
                     objectName: "a3Click"
+                    // A link for the keyboard and a reader too.
+                    keyName: a3.text
+                    accessibleRole: Accessible.Link
                     onClicked: Globals.openLink(MakerConfig.securityPage)
                 }
             }

@@ -68,6 +68,35 @@ Item {
                  role: Accessible.Dialog, name: "Select currency"},
                 {tag: "popup named by its configuration's rich title", qml: "TSPopup { titleText: \"<b>Success</b>\" }",
                  role: Accessible.Dialog, name: "Success"},
+                {tag: "popup described by its message",
+                 qml: "TSPopup { titleText: \"Device disconnected\"; bodyText: \"Your Tessaro was disconnected<br>as it was being <b>renamed</b>: &lt;Savings&gt;\" }",
+                 role: Accessible.Dialog, name: "Device disconnected",
+                 description: "Your Tessaro was disconnected as it was being renamed: <Savings>"},
+                {tag: "popup named by a logo heading",
+                 qml: "TSPopup { PopupTitle { imageSource: \"qrc:/Common/Images/WalletConnect.png\"; accessibleTitle: \"WalletConnect\" } }",
+                 role: Accessible.Dialog, name: "WalletConnect"},
+                {tag: "popup named by a currency's heading",
+                 qml: "TSPopup { PopupTitleModern { titleText: \"Receive\"; titleUpperText: \"BTC\"; titleBottomText: \"Bitcoin\" } }",
+                 role: Accessible.Dialog, name: "Receive BTC"},
+                {tag: "alert", qml: "PopupAlertGeneric { titleText: \"Success\"; bodyText: \"Transaction sent.\" }",
+                 role: Accessible.AlertMessage, name: "Success", description: "Transaction sent."},
+                {tag: "alert's body", qml: "PopupAlertGeneric { titleText: \"Success\"; bodyText: \"Sent <b>0.1</b> BTC\" }",
+                 inner: "body", role: Accessible.StaticText, name: "Sent 0.1 BTC"},
+                {tag: "review row's label", qml: "PopupSendDetail { title: \"To\"; value: \"bc1qxyz<br>(Savings &amp; more)\" }",
+                 inner: "titleText", role: Accessible.StaticText, name: "To:"},
+                {tag: "review row's value, read whole", inner: "valueText",
+                 qml: "PopupSendDetail { width: 60; title: \"To\"; address: \"bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq\"; value: \"bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq<br>(Savings &amp; more)\" }",
+                 role: Accessible.StaticText, name: "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq (Savings & more)",
+                 description: "To:"},
+                {tag: "password row named apart from its prompt",
+                 qml: "TSTextInputContainer { width: 400; password: true; forceWidth: true; accessibleName: \"Enter the wallet password for: bc1q\" }",
+                 inner: "searchField", role: Accessible.EditableText, name: "", readerName: "Enter the wallet password for: bc1q"},
+                {tag: "drop-down named by its label", inner: "",
+                 qml: "TSComboBoxNew { width: 200; height: 33; hint: \"Legacy (P2PKH)\"; accessibleName: \"Address type:\" }",
+                 role: Accessible.ComboBox, name: "Address type:", description: "Legacy (P2PKH)"},
+                {tag: "drop-down without a label", inner: "",
+                 qml: "TSComboBoxNew { width: 200; height: 33; hint: \"Savings\" }",
+                 role: Accessible.ComboBox, name: "Savings", description: ""},
             ]
         }
 
@@ -82,6 +111,10 @@ Item {
             // A selector's value: the chosen cell.
             if (data.description !== undefined)
                 compare(target.Accessible.description, data.description)
+            // A password field's label, which Qt empties from its name, is
+            // read by the program's accessible from here.
+            if (data.readerName !== undefined)
+                compare(target.readerName, data.readerName)
             item.destroy()
         }
 

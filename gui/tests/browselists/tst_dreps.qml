@@ -288,6 +288,30 @@ Item {
             return Globals.popups["dReps"].callsOf("show").map(function (call) { return call.args[0] })
         }
 
+        // Each row is a Tab stop read by the representative's name, or its
+        // address without one: Tab goes from one to the next, and Return
+        // opens the one Tab reached, as a click.
+        function test_rowsByKeyboard() {
+            fixture.select([], [people[0], people[4]])
+            tryCompare(view, "count", 2, 90000)
+            const rows = rowItems()
+            const first = findChild(rows[0], "rowArea")
+            const second = findChild(rows[1], "rowArea")
+            verify(first.activeFocusOnTab)
+            compare(first.Accessible.role, Accessible.ListItem)
+            const names = [first.Accessible.name, second.Accessible.name]
+            verify(names.indexOf("alice") >= 0, "the rows read as " + names)
+            verify(names.every(function (name) { return name !== "" }), "a row reads unnamed: " + names)
+            view.positionViewAtBeginning()
+            first.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(second.activeFocus, "Tab went from the first row to " + first.Window.activeFocusItem)
+            keyClick(Qt.Key_Return)
+            const configs = shown()
+            compare(configs.length, 1)
+            compare(configs[0].query.givenName, rows[1].givenName)
+        }
+
         // A row's click opens the details with the DRep's values and the
         // wallet of the last "Delegate to DRep", or none before one.
         function test_rowQuery_data() {

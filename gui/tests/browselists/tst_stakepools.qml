@@ -441,6 +441,28 @@ Item {
             compare(screen.selectedWallet, data.wallet)
         }
 
+        // Each row is a Tab stop read by its pool's name: Tab goes from one
+        // to the next, and Return opens the pool Tab reached, as a click.
+        function test_rowsByKeyboard() {
+            fixture.select(statusPools)
+            tryCompare(view, "count", statusPools.length, 90000)
+            const rows = rowItems()
+            const first = findChild(rows[0], "rowArea")
+            const second = findChild(rows[1], "rowArea")
+            verify(first.activeFocusOnTab)
+            compare(first.Accessible.role, Accessible.ListItem)
+            compare(first.Accessible.name, rows[0].name !== "" ? rows[0].name : rows[0].poolId)
+            view.positionViewAtBeginning()
+            first.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(second.activeFocus, "Tab went from the first row to " + first.Window.activeFocusItem)
+            verify(findChild(second, "focusRing").visible, "the row with the keyboard shows no ring")
+            keyClick(Qt.Key_Return)
+            const configs = shownQueries()
+            compare(configs.length, 1)
+            compare(configs[0].query.id, rows[1].poolId)
+        }
+
         // A click on the network's name returns to the wallets.
         function test_walletTypeLink() {
             const views = []

@@ -6,8 +6,8 @@ import harness
 // Globals' lookups over the wallet, currency and NFT rows, the generic row
 // matcher, and the formatting helpers: address decoration, shortening,
 // hexadecimal, address-type names, NFT view and parent network, token
-// colours through the application's colour mapping, and the emptied EOS
-// transaction parameters.
+// colours through the application's colour mapping, the emptied EOS
+// transaction parameters, and a text as a screen reader is given it.
 TestCase {
     id: testCase
     name: "GlobalsLookups"
@@ -19,6 +19,13 @@ TestCase {
     Component {
         id: valueComponent
         TSValue {}
+    }
+
+    // Qt's own reading of a rich text as plain text, the reference the
+    // screen reader's text is held to.
+    TextEdit {
+        id: richReference
+        textFormat: Text.RichText
     }
 
     readonly property int ercToken: 0x23000001
@@ -364,5 +371,31 @@ TestCase {
         compare(eos.ramValue, 0)
         compare(eos.ramBytesValue, 0)
         compare(valueComponent.createObject(testCase, {number: eos.amount}).stringMultiplied, "0")
+    }
+
+    // A rich text reaches a reader as the words Qt's document shows of it,
+    // white space as one space; a plain text keeps its characters.
+    function test_readerText_data() {
+        return [
+            {tag: "line break and bold", text: "<b>Enter the wallet password for</b>:<br>bc1qxyz"},
+            {tag: "entities", text: "1 &lt; 2 &amp;&amp; 3 &gt; 2, &quot;quoted&quot; &#8364;5 &#x20AC;6"},
+            {tag: "an entity written out", text: "&amp;lt;b&amp;gt;"},
+            {tag: "link", text: "Read <a style=\"color: #fff\" href=\"https://tessaro.example\">the terms</a> first."},
+            {tag: "paragraphs", text: "<p>First</p><p>Second</p>"},
+            {tag: "no break space", text: "0.1&nbsp;BTC"},
+            {tag: "plain", text: "Sign in to Walk Site"},
+        ]
+    }
+
+    function test_readerText(data) {
+        richReference.text = data.text
+        const reference = richReference.getText(0, richReference.length).replace(/[\s\u2028\u2029]+/g, " ").trim()
+        compare(Globals.readerText(data.text), reference)
+    }
+
+    function test_readerTextOfNothing() {
+        compare(Globals.readerText(undefined), "")
+        compare(Globals.readerText(null), "")
+        compare(Globals.readerText(""), "")
     }
 }

@@ -193,6 +193,25 @@ DataViewCase {
         compare(config.contextualHelpUrl, MakerConfig.nftSupportPage)
     }
 
+    // A tile and a row are Tab stops read by the NFT's name, and Return
+    // opens the details as a click does.
+    function test_nftByKeyboard(data) {
+        TSCurrencies.setRows(portfolioRows())
+        const items = nfts([nftRow()], data.asRow)
+        const area = findChild(items[0], "ma")
+        verify(area.activeFocusOnTab)
+        compare(area.Accessible.role, Accessible.ListItem)
+        compare(area.Accessible.name, "Ape 77")
+        area.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        const config = shownConfigs("nft")[0]
+        compare(config.query, {categoryHash: "77", categoryShow: false, currencyName: "Ethereum", ticker: "ETH"})
+    }
+
+    function test_nftByKeyboard_data() {
+        return [{tag: "tile", asRow: false}, {tag: "row", asRow: true}]
+    }
+
     // Delegates made without a row: the wallet type -1 in clicks.
     Component { id: bareTile; NFTItem {} }
     Component { id: bareRow; NFTListView {} }

@@ -4,8 +4,9 @@ import com.quennic.tessaro 1.0
 
 // The lock screen's look: the version label, the status icon and spacing
 // that follow the number of devices, the halves that slide apart on an
-// unlock, the seam's first tabs, the hover note of the unlock button and
-// the security page behind both learn-more controls.
+// unlock, the seam's first tabs, the hover note of the unlock button, the
+// security page behind both learn-more controls, and the keyboard's round
+// without a device: the learn-more link, not the carousel.
 LockCase {
     id: testCase
     name: "LockedScreenClassicLayout"
@@ -164,5 +165,21 @@ LockCase {
         compare(slides.map(function (s) { return s.qoute }), ["Stay chill.", "To the moon.", "I'm keeping your NFTs."])
         compare(part("logoText").status, Image.Ready)
         compare(part("unlockImg").status, Image.Ready)
+    }
+
+    // With no device the field takes no keyboard: the learn-more text is a
+    // link Tab reaches and Return follows, read by its text; the carousel's
+    // pictures turn by themselves and are no stop of the round.
+    function test_keyboardWithoutADevice() {
+        start([])
+        const link = part("a3Click")
+        verify(link.activeFocusOnTab)
+        compare(link.Accessible.role, Accessible.Link)
+        compare(link.Accessible.name, part("a3").text)
+        const carousel = findChild(part("imgSlider"), "slider")
+        verify(!carousel.activeFocusOnTab)
+        link.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(TestSupport.openedUrls(), [MakerConfig.securityPage])
     }
 }

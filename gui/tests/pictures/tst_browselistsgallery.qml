@@ -233,6 +233,14 @@ Item {
             probe(image, r.x + 8, r.y + row.height / 2, Colors.listViewBG)
             verify(areaHas(image, window.contentItem, findChild(pools, "titleIcon"), Colors.blue, 0.1),
                    "the staking icon in blue")
+            // The row Tab reaches, its ring inside it.
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            const area = findChild(view.itemAtIndex(1), "rowArea")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(area, "focusRing").visible }, 90000)
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-pools-keyboard")
             pools.visible = false
         }
 
@@ -262,6 +270,13 @@ Item {
                            over(Colors.green, Colors.listViewBG, 0.8), 0.1), "the active mark in green")
             verify(areaHas(image, window.contentItem, findChild(reps, "titleIcon"), Colors.yellow, 0.1),
                    "the DRep icon in yellow")
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            const area = findChild(view.itemAtIndex(1), "rowArea")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(area, "focusRing").visible }, 90000)
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-dreps-keyboard")
             reps.visible = false
         }
 
@@ -289,6 +304,15 @@ Item {
             verify(areaHas(image, window.contentItem, findChild(nfts, "titleIcon"), Colors.violet, 0.1),
                    "the gallery icon in violet")
             verify(!findChild(nfts, "previewHint").visible)
+            // The tile Tab reaches, its ring about it.
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            const tileArea = findChild(tile, "ma")
+            tileArea.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(tileArea, "focusRing").visible }, 90000)
+            TestSupport.waitForFrame(window.contentItem)
+            keep(grabImage(window.contentItem), "browselists-nft-tiles-keyboard")
+            tileArea.focus = false
             // A tile under the pointer, on the dark and the light theme. It
             // names itself to the preview 200 ms after the pointer came and
             // empties it 100 ms after the pointer left, each report in its

@@ -165,7 +165,8 @@ Item {
 
         // Closed, a popup gives the keyboard back to what had it before it
         // came, also after another popup that waited for it; with that item
-        // gone, to the window, never to a popup no longer on screen.
+        // gone, to the first control the screens show in the round of Tab,
+        // never to a popup no longer on screen nor to the window.
         function test_focusGoesBack_data() {
             return [
                 {tag: "one popup", queued: false, openerGone: false, opener: 1},
@@ -201,6 +202,8 @@ Item {
                    "the keyboard stayed on a popup gone: " + focused())
             if (!data.openerGone)
                 compare(focused(), opener)
+            else
+                compare(focused(), behind[0])
         }
 
         // Every button of a popup is in the round of Tab without the popup

@@ -209,6 +209,49 @@ Item {
                 compare(AppSettings.feeWarningAmt.stringMultiplied, data.feeAmount)
         }
 
+        // --- what a screen reader reads ---
+
+        // Each switch, slider and drop-down reads by the prompt of its row,
+        // a drop-down's shown entry being its value.
+        function test_readByTheirPrompts_data() {
+            return [
+                {tag: "theme", name: "themeCombo", prompt: "Select theme:"},
+                {tag: "fiat", name: "fiatCombo", prompt: "Comparison fiat:"},
+                {tag: "language", name: "languageCombo", prompt: "Language:"},
+                {tag: "biometry", name: "biometrija", prompt: "Use biometry:"},
+                {tag: "advanced mode", name: "advancedSwitch", inner: "control", prompt: "Advanced mode:"},
+                {tag: "address type", name: "btcAddressUses", prompt: "Bitcoin address type used:"},
+                {tag: "empty currencies", name: "emptyCurrenciesSwitch", inner: "control",
+                 prompt: "Show currencies with no funds in portfolio:"},
+                {tag: "hidden wallets", name: "hiddenWalletsSwitch", inner: "control",
+                 prompt: "Count in the balance of hidden wallets:"},
+                {tag: "update check", name: "updateCheckSwitch", inner: "control", prompt: "Automatic update check:"},
+                {tag: "WalletConnect", name: "walletConnectSwitch", inner: "control", prompt: "Enable WalletConnect:"},
+                {tag: "name lookups", name: "nameLookupsSwitch", inner: "control", prompt: "Enable wallet name lookups:"},
+                {tag: "banners", name: "bannersSwitch", inner: "control", prompt: "Show banners on main screen:"},
+                {tag: "text zoom", name: "slidepixelScale", inner: "slider", prompt: "Text zoom factor:"},
+                {tag: "confirmations", name: "sliderConfirmations", inner: "slider",
+                 prompt: "Confirmations until accepted:"},
+                {tag: "fee warning", name: "sliderFeeRatio", inner: "slider", prompt: "Warn me if fee exceeds:"},
+                {tag: "inactivity", name: "sliderInactivity", inner: "slider", prompt: "Inactivity auto log out after:"},
+                {tag: "debug level", name: "debugLevelSwitch", inner: "control", hidden: true,
+                 prompt: "Log events on next application start:"},
+            ]
+        }
+
+        function test_readByTheirPrompts(data) {
+            if (data.hidden) {
+                Globals.showHiddenSettings = true
+                TSApplication.writableLocation = TestSupport.fileUrl(logFolder)
+            }
+            build()
+            const control = data.inner ? findChild(part(data.name), data.inner) : part(data.name)
+            verify(control, "no " + data.inner)
+            compare(control.Accessible.name, data.prompt)
+            if (control.Accessible.role === Accessible.ComboBox)
+                compare(control.Accessible.description, shown(control))
+        }
+
         // Switching back writes false, the boolean, never 0 or "false".
         function test_switchBackWritesFalse() {
             build()

@@ -3,8 +3,9 @@ import QtTest
 import com.quennic.tessaro 1.0
 
 // The sign-message popup: its type rows per chain, the hex check, Sign
-// enabled again after a failed check, the reset at every opening, and the
-// shortened addresses of the type list.
+// enabled again after a failed check, the reset at every opening, the
+// shortened addresses of the type list, and the message field by keyboard
+// and for a screen reader.
 ActionsCase {
     id: signCase
     name: "WalletActionsSign"
@@ -184,5 +185,31 @@ ActionsCase {
         tryVerify(function () { return events.length === 1 }, 90000)
         compare(events[0][2], hostile)
         compare(TestSupport.networkRequests(), [])
+    }
+
+    // Tab leaves the message, typing no tab into it, and goes on round the
+    // popup to Sign; Shift+Tab comes back. The field reads as a named
+    // multi-line field.
+    function test_tabLeavesTheMessage() {
+        open(TSInfo.WT_bitCoin)
+        const field = message()
+        compare(field.Accessible.role, Accessible.EditableText)
+        compare(field.Accessible.name, part("messageLabel", signPopup).text)
+        field.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_H)
+        keyClick(Qt.Key_I)
+        const button = part("actionButton", part("signButton", signPopup))
+        let reached = false
+        for (let n = 0; n < 10 && !reached; ++n) {
+            keyClick(Qt.Key_Tab)
+            verify(!field.activeFocus || n > 0, "Tab stayed in the message")
+            reached = signPopup.Window.activeFocusItem === button
+        }
+        verify(reached, "Tab never reached Sign")
+        compare(field.text, "hi")
+        field.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        verify(!field.activeFocus, "Shift+Tab stayed in the message")
+        compare(field.text, "hi")
     }
 }

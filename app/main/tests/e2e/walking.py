@@ -979,7 +979,8 @@ class Walk:
     def broadcasts(self):
         return [r for r in server_log(self.control) if r["path"] == "/api-live/blockChain/BTC/sendTransaction"]
 
-    def sign_held(self, shots, grouped=False, amount="0.1", fee_warning=False, enter_recipient=None):
+    def sign_held(self, shots, grouped=False, amount="0.1", fee_warning=False, enter_recipient=None,
+                  at_password=None):
         """Sends `amount` BTC from the savings wallet up to the review, while
         the device keeps the transaction on its screen (until released);
         with `grouped`, where the program groups thousands with a comma,
@@ -988,8 +989,10 @@ class Walk:
         decimal separator as "0\u066b1"; with
         `fee_warning`, the warning of a fee above the user's limit is
         confirmed where it comes; `enter_recipient(form)`, when given, puts
-        DESTINATION in the recipient's field in place of typing it. Answers
-        the review's handle."""
+        DESTINATION in the recipient's field in place of typing it;
+        `at_password(prompt)`, when given, runs once the password field has
+        the keyboard, before the password is typed. Answers the review's
+        handle."""
         # The scene serves some currencies only: what failed before the form
         # opened is the scene's.
         failed = "TSApplication.failedCurrencies.map(function (f) { return f.walletType })"
@@ -1036,6 +1039,8 @@ class Walk:
         prompt = self.wait_popup("PopupSendPasswordPrompt")
         field = self.d.wait_find("passwordField", within=prompt)
         self.d.click(field)
+        if at_password is not None:
+            at_password(prompt)
         self.d.type(WALLET_PASSWORD)
         if shots:
             self.shot("send-password")

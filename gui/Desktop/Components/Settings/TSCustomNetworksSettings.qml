@@ -474,6 +474,8 @@ Item {
         TSComboBoxNew {
             id: currencyList
             objectName: "currencyList"
+            // Read by its label, the entry shown being its value.
+            accessibleName: Globals.readerText(selectThemeItem.text)
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width * 2 / 3

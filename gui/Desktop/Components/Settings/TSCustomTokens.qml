@@ -600,6 +600,8 @@ Item {
                 TSComboBoxNew {
                     id: networkList
                     objectName: "TYPEOFNETWORK"
+                    // Read by its label, the entry shown being its value.
+                    accessibleName: Globals.readerText(selectThemeItem.text)
                     width: parent.width * 2 / 3
                     height: 33
                     anchors.verticalCenter: parent.verticalCenter
@@ -636,6 +638,8 @@ Item {
                 TSComboBoxNew {
                     id: tokenTypeList
                     objectName: "TYPEOFTOKEN"
+                    // Read by its label, the entry shown being its value.
+                    accessibleName: Globals.readerText(selectTokenTypeeItem.text)
                     width: parent.width * 2 / 3
                     height: 33
                     anchors.verticalCenter: parent.verticalCenter
@@ -671,6 +675,8 @@ Item {
                 TSComboBoxNew {
                     id: currencyList
                     objectName: "CURRENTTOKEN"
+                    // Read by its label, the entry shown being its value.
+                    accessibleName: Globals.readerText(selectTokenNameItem.text)
 
                     property string addNewTokenString: qsTr("Add new custom %1 token").arg(root.tokenTypeName)
 

@@ -83,6 +83,11 @@ Item {
         })
     }
 
+    // What a screen reader names a row's control by: the row's prompt.
+    function promptOf(row) {
+        return row && row.rowLabel ? Globals.readerText(row.rowLabel.text) : ""
+    }
+
     // A row's prompt: beside what it sets, over lines in the room left of
     // it; over it where a wide drop-down leaves no room for a word.
     component RowLabel: MonteText {
@@ -137,7 +142,13 @@ Item {
     }
 
     component SwitchControl: CustomCheckbox {
+        // Read by the prompt of its row.
+        accessibleName: promptOf(parent)
         padding: 0
+
+        function promptOf(row) {
+            return row && row.rowLabel ? Globals.readerText(row.rowLabel.text) : ""
+        }
         anchors.right: parent.right
         anchors.rightMargin: 0
         anchors.verticalCenter: parent.verticalCenter
@@ -179,6 +190,8 @@ Item {
                 TSComboBoxNew {
                     id: themeCombo
                     objectName: "themeCombo"
+                    // Read by the prompt of its row.
+                    accessibleName: root.promptOf(parent)
                     anchors.right: parent.right
                     // Under its prompt where the row stacks them.
                     y: parent.stacked ? parent.height - height : (parent.height - height) / 2
@@ -211,6 +224,8 @@ Item {
                 TSComboBoxNew {
                     id: fiatCombo
                     objectName: "fiatCombo"
+                    // Read by the prompt of its row.
+                    accessibleName: root.promptOf(parent)
                     anchors.right: parent.right
                     // Under its prompt where the row stacks them.
                     y: parent.stacked ? parent.height - height : (parent.height - height) / 2
@@ -236,6 +251,8 @@ Item {
                 TSComboBoxNew {
                     id: languageCombo
                     objectName: "languageCombo"
+                    // Read by the prompt of its row.
+                    accessibleName: root.promptOf(parent)
                     anchors.right: parent.right
                     // Under its prompt where the row stacks them.
                     y: parent.stacked ? parent.height - height : (parent.height - height) / 2
@@ -334,6 +351,8 @@ Item {
                 TSComboBoxNew {
                     id: biometryCombo
                     objectName: "biometrija"
+                    // Read by the prompt of its row.
+                    accessibleName: root.promptOf(parent)
 
                     property bool bioEnabled: false
 
@@ -479,6 +498,8 @@ Item {
                 TSComboBoxNew {
                     id: btcAddressUses
                     objectName: "btcAddressUses"
+                    // Read by the prompt of its row.
+                    accessibleName: root.promptOf(parent)
 
                     // The stored type's name, compared loosely: the store
                     // may hand the number back as a text such as "3".
@@ -627,6 +648,8 @@ Item {
 
                 TSSlider {
                     id: slidepixelScale
+                    // Read by its prompt beside it.
+                    accessibleName: Globals.readerText(pixelScaleTitle.text)
                     objectName: "slidepixelScale"
                     low: 0.75
                     high: 1.5
@@ -684,6 +707,8 @@ Item {
 
                 TSSlider {
                     id: sliderConfirmations
+                    // Read by its prompt beside it.
+                    accessibleName: Globals.readerText(confItem.text)
                     objectName: "sliderConfirmations"
                     low: 0
                     high: 50
@@ -726,6 +751,8 @@ Item {
 
                 TSSlider {
                     id: sliderFeeRatio
+                    // Read by its prompt beside it.
+                    accessibleName: Globals.readerText(feeItemLabel.text)
                     objectName: "sliderFeeRatio"
                     low: 0.0
                     high: 50.0
@@ -772,6 +799,8 @@ Item {
 
                 TSSlider {
                     id: sliderInactivity
+                    // Read by its prompt beside it.
+                    accessibleName: Globals.readerText(inactivityLabel.text)
                     objectName: "sliderInactivity"
                     low: 0
                     high: 30

@@ -33,6 +33,9 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         color: Colors.white
         text: root.showDvopicje ? root.title + ":" : root.title
+        // The label of the pair a reader reads, the value following it.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: titleText.text
     }
 
     MonteText {
@@ -45,6 +48,11 @@ Column {
         color: Colors.white
         text: Globals.inEvenLinesRich(root.value, root.address, addressWidth.advanceWidth,
                                       valueText.width - valueText.leftPadding - valueText.rightPadding)
+        // The value as given, not cut into the lines it is drawn in: an
+        // address is read whole.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Globals.readerText(root.value)
+        Accessible.description: titleText.text
 
         TextMetrics {
             id: addressWidth
@@ -63,5 +71,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         color: Colors.white
         pixelSize: 18
+        Accessible.role: Accessible.StaticText
+        Accessible.name: subText.text
     }
 }

@@ -26,6 +26,8 @@ Item {
     // Whether the popup it stands in is named by it, for a screen reader; a
     // heading of a printed sheet is not.
     property bool namesPopup: true
+    // The name a reader gives a heading that is a picture alone (a logo).
+    property string accessibleTitle: ""
 
     Component.onCompleted: {
         if (!root.namesPopup)
@@ -33,7 +35,9 @@ Item {
         for (let up = root.parent; up; up = up.parent) {
             if (up._isTSPopup === true) {
                 up._headingText = Qt.binding(function () {
-                    return root.rich ? root.titleText.replace(/<[^>]*>/g, "") : root.titleText
+                    if (root.accessibleTitle !== "")
+                        return root.accessibleTitle
+                    return root.rich ? Globals.readerText(root.titleText) : root.titleText
                 })
                 return
             }

@@ -13,6 +13,24 @@ Item {
     property string titleUpperText: ""
     property string titleBottomText: ""
     property string ticker: Globals.fontTicker
+    // Whether the popup it stands in is named by it, for a screen reader:
+    // its title word and the ticker beside it.
+    property bool namesPopup: true
+
+    Component.onCompleted: {
+        if (!root.namesPopup)
+            return
+        for (let up = root.parent; up; up = up.parent) {
+            if (up._isTSPopup === true) {
+                up._headingText = Qt.binding(function () {
+                    return [root.titleText, root.titleUpperText].filter(function (part) {
+                        return part !== ""
+                    }).join(" ")
+                })
+                return
+            }
+        }
+    }
 
     implicitWidth: parent ? parent.width : 0
     // The three heights are added although the captions stand beside the

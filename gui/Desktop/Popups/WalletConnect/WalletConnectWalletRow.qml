@@ -35,6 +35,9 @@ RowLayout {
         checked: del.popupRoot.signalHandlerContainer.checkIfWalletIsOnAllowList(del.publicAddress, del.walletType,
                                                                                 del.popupRoot.providerURL)
         disabledTooltip: qsTr("You can only select one currency with v1 WalletConnect protocol!")
+        // Read by the wallet it permits: its name and its whole address (the
+        // row shows the address cut in its middle).
+        accessibleName: del.userData !== "" ? del.userData + " " + address.text : address.text
         enabled: del.rowEnabled
         onCheckedChanged: del.popupRoot.stages.walletToggled(cb.checked, del.walletType, del.publicAddress)
     }

@@ -35,12 +35,16 @@ TSShadedRect {
 
     color: lit ? Colors.portfolioItemHovered : Colors.sideMenuBG
 
-    MouseArea {
+    // A Tab stop read by the NFT's name (its id without one): Space or
+    // Return opens its details, as a click does.
+    MakeClickable {
         id: ma
         objectName: "ma"
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        keyName: root.nftName !== "" ? root.nftName : root.shownID
+        accessibleRole: Accessible.ListItem
+        // Inside the tile, clear of its rounded corners: the grid clips a
+        // ring drawn about a tile at its edge.
+        ringMargin: 6
         z: root.z + 2
         onContainsMouseChanged: {
             if (containsMouse)

@@ -46,9 +46,15 @@ Item {
         radius: 5
         color: root.lit ? Colors.portfolioItemHovered : Colors.listViewBG
 
+        // A Tab stop read by the NFT's name (its id without one): Space or
+        // Return opens its details, as a click does.
         MakeClickable {
             id: ma
             objectName: "ma"
+            keyName: root.nftName !== "" ? root.nftName : root.nftID
+            accessibleRole: Accessible.ListItem
+            // Inside the row: the list clips what lies beyond its rows.
+            ringMargin: 2
             onContainsMouseChanged: {
                 if (containsMouse)
                     sNFT.input()
