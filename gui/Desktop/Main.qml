@@ -492,9 +492,27 @@ Window {
 
         // A popup's backdrop: what the window shows as the popup is asked
         // for (the popup itself not yet in it), blurred by `radius`; `done`
-        // gets its address, or an empty one.
+        // gets its address, or an empty one. A note asked as the lock's
+        // halves close (a device pulled out) waits until they have closed
+        // and the unlocked screen has gone from under them: taken at once,
+        // it lay over a picture of the program the user no longer has.
         function grabBackdrop(done, radius) {
-            done(TSApplication.makeWindowBackdrop(mainWindow, radius))
+            const closing = function () { return locked._closing || (locked.locked && locked.winPosition !== 0) }
+            const take = function () { done(TSApplication.makeWindowBackdrop(mainWindow, radius)) }
+            if (!closing()) {
+                take()
+                return true
+            }
+            const closed = function () {
+                if (closing())
+                    return
+                locked._closingChanged.disconnect(closed)
+                locked.winPositionChanged.disconnect(closed)
+                // After every other handler of the close has run.
+                Qt.callLater(take)
+            }
+            locked._closingChanged.connect(closed)
+            locked.winPositionChanged.connect(closed)
             return true
         }
 

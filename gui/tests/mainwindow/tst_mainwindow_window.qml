@@ -528,6 +528,42 @@ TestCase {
         AppSettings.walletConnectEnabled = false
     }
 
+    // A note asked while the lock's halves close over the unlocked program
+    // (a device pulled out) takes its backdrop once they have closed, with
+    // the unlocked screen gone from under them: taken at once, the note lay
+    // over a picture of the program the user no longer has.
+    function test_g_backdropAtTheLock() {
+        start({x: 12, y: 14, width: 700, height: 500, maximized: false})
+        const root = findChild(win.contentItem, "fakeRoot")
+        const lockScreen = findChild(win.contentItem, "lockScreen")
+        const screen = findChild(win.contentItem, "unlockedScreen")
+        const taken = []
+        const backdrops = function () { return TSApplication.callsOf("makeWindowBackdrop").length }
+
+        verify(root.grabBackdrop(function (url) { taken.push(url) }, 8))
+        compare(taken.length, 1, "taken at once while the lock is not closing")
+
+        TSApplication.clearCalls()
+        screen.visible = true
+        lockScreen._closing = true
+        let unlockedShown = null
+        verify(root.grabBackdrop(function (url) {
+            unlockedShown = screen.visible
+            taken.push(url)
+        }, 8))
+        compare(backdrops(), 0, "taken while the halves still close")
+        compare(taken.length, 1)
+        lockScreen.totallyOpaque()
+        tryVerify(function () { return taken.length === 2 }, 5000)
+        compare(backdrops(), 1)
+        compare(unlockedShown, false, "the unlocked screen was still under the halves")
+        verify(!lockScreen._closing)
+        // Once only: a later close of the halves takes no backdrop for it.
+        lockScreen.totallyOpaque()
+        wait(50)
+        compare(backdrops(), 1)
+    }
+
     // The closed lock screen's left half is the window's own fill while
     // nothing lies under the halves; whenever the unlocked screen is shown
     // under them (parting, closing, closed before it is hidden) the half
