@@ -32,6 +32,9 @@ NODE_DELAY_MS = 8000
 # How long the lock screen is watched for a popup coming back over it.
 WATCH_SECONDS = 6
 
+# The one note of a site's message signing whose device went.
+SITE_SIGN_TOLD = "Your Tessaro was disconnected while it signed the site's message. Nothing was signed."
+
 
 class UnplugSiteWalk(ProgramWalk):
     def connect_site(self, relay, proposal_id, picture):
@@ -109,7 +112,18 @@ class UnplugSiteWalk(ProgramWalk):
             check([m.get("id") for m in heard[:1]] == [51] and heard[0].get("error", {}).get("code") == -32000
                   and heard[1].get("method") == "wc_sessionDelete",
                   f"the site heard {heard} for a device that went while it showed the message")
-            self.locked_alone(record, "unplug-site-locked")
+            kinds = self.locked_alone(record, "unplug-site-locked")
+            # The user reads that the device went and nothing was signed,
+            # once, over the lock screen, and closes it before the device
+            # comes back.
+            check(kinds.count("PopupAlertGeneric") == 1, f"the popups shown after the removal: {kinds}")
+            note = self.popup()
+            check(note is not None and note["kind"] == "PopupAlertGeneric",
+                  f"the removal's note is not on screen: {note}")
+            shown = self.ev("Globals.currentPopup.thisObj.bodyText")
+            check(shown == self.tr(SITE_SIGN_TOLD), f"the note reads {shown!r}")
+            self.press("confirmButton", within=self.popup_handle())
+            self.wait_no_popup()
             self.p.sim.setSigningHeld(self.p.device, False)
             self.replug("unplug-site-again")
 
