@@ -75,6 +75,9 @@ Rectangle {
     property int _cutUnlockOf: -1
     // The halves jump rather than slide.
     property bool _snap: false
+    // From the unlock until the halves have reached the edges, which is
+    // after the unlock has finished.
+    property bool _parting: false
 
     signal unlock()
     signal totallyHidden()
@@ -90,6 +93,10 @@ Rectangle {
     }
 
     onTotallyHidden: mainWindow.visible = false
+    onWinPositionChanged: {
+        if (mainWindow._parting && winPosition >= width)
+            mainWindow._parting = false
+    }
 
     onVisibleChanged: {
         if (!visible) {
@@ -272,10 +279,15 @@ Rectangle {
         const typed = locked && visible && !_unlocking && passField.length() > 0
         // Locked while the halves part (the device gone as it unlocked):
         // they close at once, and nothing of the unlocked program shows
-        // in a gap closing over it.
-        const wasSliding = _sliding
-        _cutUnlockOf = _unlocking && !_pinPending ? Number(inputArea.selectedDevice) : -1
+        // in a gap closing over it. The halves still move for a while
+        // after the unlock has finished (the lock screen hidden, the device
+        // published): a lock heard then is one of the slide too, or they
+        // came back from the edges over 750 ms, the unlocked program shown
+        // whole for the first half of it, and the user was told nothing.
+        const wasSliding = _sliding || _parting
+        _cutUnlockOf = (_unlocking && !_pinPending) || wasSliding ? Number(inputArea.selectedDevice) : -1
         _sliding = false
+        _parting = false
         _unlocking = false
         // Whoever locks, the program is locked: a removal that locks while
         // the halves slide apart left it held for unlocked.
@@ -369,6 +381,7 @@ Rectangle {
             biometrySavePass = false
             Globals.switchView("portfolio")
             _sliding = true
+            _parting = true
             inputCatcher.forceActiveFocus()
             unlock()
             locked = false

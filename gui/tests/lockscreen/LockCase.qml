@@ -139,11 +139,13 @@ HarnessCase {
         return false
     }
 
-    // Unlocks device `id` with "secret" and waits until the screen is gone.
+    // Unlocks device `id` with "secret" and waits until the screen is gone
+    // and its halves have reached the edges.
     function unlockFully(id) {
         typePassword("secret")
         clickUnlock()
         TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, id)
         tryCompare(screen, "visible", false, 90000)
+        tryCompare(screen, "winPosition", screen.width, 90000)
     }
 }

@@ -446,6 +446,86 @@ LockCase {
         compare(hiddenSpy.count, 0)
     }
 
+    // Pulled out at any point of the opening slide, the device's removal
+    // closes the lock screen whole at once, the unlocked screen hidden in
+    // the same turn and never shown again, and the user is told once. The
+    // halves still part for a while after the unlock has finished (the
+    // screen hidden, the device published): a pull heard then is one of
+    // the slide as well. Once they have reached the edges, a pull is an
+    // ordinary lock: the halves close over the unlocked window.
+    function test_pulledThroughTheSlide_data() {
+        return [
+            {tag: "as the halves start to part", when: "start", slide: true},
+            {tag: "the halves held apart before the unlock finishes", when: "held", slide: true},
+            {tag: "the unlock finished, the halves still parting", when: "finished", slide: true},
+            {tag: "the halves at the edges", when: "parted", slide: false}
+        ]
+    }
+
+    function test_pulledThroughTheSlide(data) {
+        start([device(3, "Alpha")])
+        watch()
+        typePassword("secret")
+        clickUnlock()
+        TSDevices.globalPinEntered(TSInfo.EC_NO_ERROR, 3)
+        compare(unlockSpy.count, 1)
+        const finishing = part("totallyHiddenTimed")
+        if (data.when === "held") {
+            finishing.stop()
+            tryVerify(function () { return screen.winPosition > screen.width / 2 }, 90000)
+        } else if (data.when === "finished") {
+            // What the timer does at 650 ms, taken before the halves are
+            // through, however busy the machine.
+            finishing.stop()
+            screen.totallyHidden()
+            verify(!screen.visible)
+            verify(screen.winPosition < screen.width)
+        } else if (data.when === "parted") {
+            hiddenSpy.wait(90000)
+            tryCompare(screen, "winPosition", screen.width, 90000)
+        }
+        const told = function () {
+            return host.alert().callsOf("show").filter(function (c) {
+                return c.args[0].titleText === "Device disconnected" }).length
+        }
+        // What each frame from the removal on draws.
+        const win = testCase.Window.window
+        const seen = []
+        const look = function () {
+            seen.push({unlocked: host.unlocked.visible, lock: screen.visible, at: screen.winPosition})
+        }
+        win.afterAnimating.connect(look)
+        TSDevices.currentRemoved()
+        TSDevices.setRows([])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+        verify(screen.visible)
+        compare(screen.locked, true)
+        if (!data.slide) {
+            verify(host.unlocked.visible, "the halves close over the unlocked window")
+            opaqueSpy.wait(90000)
+            tryCompare(screen, "winPosition", 0, 90000)
+            compare(told(), 0, "an unlock that had finished was told as cut")
+        } else {
+            compare(screen.winPosition, 0, "the halves did not close at once")
+            verify(!host.unlocked.visible, "the unlocked screen stayed under the closed halves")
+            verify(opaqueSpy.count >= 1)
+            tryVerify(function () { return told() === 1 }, 90000, "the removal as the halves part was not told")
+        }
+        wait(1000)
+        win.afterAnimating.disconnect(look)
+        compare(told(), data.slide ? 1 : 0)
+        compare(hiddenSpy.count, data.when === "finished" || data.when === "parted" ? 1 : 0)
+        verify(screen.visible)
+        compare(screen.winPosition, 0)
+        if (data.slide) {
+            verify(seen.length > 0, "no frame was drawn")
+            for (let i = 0; i < seen.length; ++i) {
+                verify(!seen[i].unlocked && seen[i].lock && seen[i].at === 0,
+                       "frame " + i + " after the removal: " + JSON.stringify(seen[i]))
+            }
+        }
+    }
+
     function test_changedWhileSliding() {
         start([device(3, "Alpha")])
         watch()

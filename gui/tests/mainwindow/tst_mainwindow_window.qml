@@ -601,6 +601,70 @@ TestCase {
         onWindow("closed again")
     }
 
+    // Pulled out as the halves part, before the unlock has finished or
+    // after it while they still move: the window's unlocked screen is
+    // hidden in the turn the removal is heard, the lock screen closed whole
+    // over it, no frame draws the unlocked program again, and the user is
+    // told once.
+    function test_h_pulledAsTheHalvesPart_data() {
+        return [
+            {tag: "before the unlock finishes", finished: false},
+            {tag: "the unlock finished, the halves still parting", finished: true}
+        ]
+    }
+
+    function test_h_pulledAsTheHalvesPart(data) {
+        TSDevices.setRows([{id: 3, userData: "Alpha", version: {major: 3, minor: 3, revision: 0},
+                            exchangeSignatureTypes: ["sig"], viewOnly: false, viewOnlyId: -1}])
+        start({x: 12, y: 14, width: 700, height: 500, maximized: false})
+        win.showNormal()
+        const lockScreen = findChild(win.contentItem, "lockScreen")
+        const unlocked = findChild(win.contentItem, "unlockedScreen")
+        tryCompare(lockScreen.inputArea, "selectedDevice", 3, 90000)
+        const titles = []
+        const note = function () {
+            if (Globals.currentPopup)
+                titles.push(Globals.currentPopup.paramObject.titleText)
+        }
+        Globals.currentPopupChanged.connect(note)
+        // The device's acceptance, as its answer is handled.
+        lockScreen._unlocking = true
+        lockScreen._pinAnswered(TSInfo.EC_NO_ERROR, 3)
+        verify(unlocked.visible)
+        compare(lockScreen.locked, false)
+        const finishing = findChild(lockScreen, "totallyHiddenTimed")
+        finishing.stop()
+        if (data.finished) {
+            lockScreen.totallyHidden()
+            verify(!lockScreen.visible)
+        }
+        verify(lockScreen.winPosition < lockScreen.width)
+        const seen = []
+        const look = function () {
+            seen.push({unlocked: unlocked.visible, lock: lockScreen.visible, at: lockScreen.winPosition})
+        }
+        win.afterAnimating.connect(look)
+        TSDevices.currentRemoved()
+        TSDevices.setRows([])
+        TSDevices.deviceConnectionChange(TSInfo.DCC_Removed, 3)
+        verify(!unlocked.visible, "the unlocked screen still shows as the removal is heard")
+        verify(lockScreen.visible)
+        compare(lockScreen.winPosition, 0)
+        tryVerify(function () { return titles.indexOf("Device disconnected") >= 0 }, 90000,
+                  "the removal was not told: " + JSON.stringify(titles))
+        wait(1000)
+        win.afterAnimating.disconnect(look)
+        Globals.currentPopupChanged.disconnect(note)
+        compare(titles.filter(function (t) { return t === "Device disconnected" }).length, 1, JSON.stringify(titles))
+        verify(seen.length > 0, "no frame was drawn")
+        for (let i = 0; i < seen.length; ++i) {
+            verify(!seen[i].unlocked && seen[i].lock && seen[i].at === 0,
+                   "frame " + i + " after the removal: " + JSON.stringify(seen[i]))
+        }
+        Globals.popups["alert"].hide()
+        tryVerify(function () { return !Globals.popupActive }, 90000)
+    }
+
     // The licence 200 ms after the window shows: it cannot be dismissed;
     // declining closes the window and is not stored; accepting stores and
     // checks for updates when that is enabled.
