@@ -8189,6 +8189,22 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>TRADE</source>
         <translation>HANDELN</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kontonamen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Wallet-Menü</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>

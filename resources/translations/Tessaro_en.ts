@@ -8189,6 +8189,22 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>TRADE</source>
         <translation>TRADE</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copy account name</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copy address</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RECEIVE</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Wallet menu</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>

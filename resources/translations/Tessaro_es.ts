@@ -8189,6 +8189,22 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>TRADE</source>
         <translation>OPERAR</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copiar el nombre de la cuenta</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar la dirección</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RECIBIR</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menú del monedero</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>

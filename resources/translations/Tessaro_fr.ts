@@ -8189,6 +8189,22 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>TRADE</source>
         <translation>NÉGOCIER</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copier le nom du compte</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RECEVOIR</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menu du portefeuille</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>

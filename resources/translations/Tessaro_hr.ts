@@ -8198,6 +8198,22 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>TRADE</source>
         <translation>TRGUJ</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kopiraj naziv računa</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiraj adresu</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>PRIMI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Izbornik novčanika</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>

@@ -8189,6 +8189,22 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>TRADE</source>
         <translation>SCAMBIA</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copia il nome dell&apos;account</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia l&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RICEVI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menu del portafoglio</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>

@@ -8207,6 +8207,22 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>TRADE</source>
         <translation>TRGUJ</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kopiraj ime računa</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiraj naslov</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>PREJMI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Meni denarnice</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>

@@ -8180,6 +8180,22 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>TRADE</source>
         <translation>兑换</translation>
     </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>复制账户名称</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>钱包菜单</translation>
+    </message>
 </context>
 <context>
     <name>Watermark</name>
