@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Das Gerät hat gewechselt: Geben Sie das Passwort erneut ein</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>The device changed: type the password again</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>El dispositivo ha cambiado: vuelve a escribir la contraseña</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>L&apos;appareil a changé : saisissez de nouveau le mot de passe</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

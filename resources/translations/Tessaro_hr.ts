@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Uređaj se promijenio: ponovno upišite lozinku</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Otključaj</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Il dispositivo è cambiato: digita di nuovo la password</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

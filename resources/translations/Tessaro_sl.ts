@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Naprava se je spremenila: znova vpišite geslo</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odkleni</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>设备已更换：请重新输入密码</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
