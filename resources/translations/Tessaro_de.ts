@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Das Gerät hat gewechselt: Geben Sie das Passwort erneut ein</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8188,6 +8192,22 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
     <message>
         <source>TRADE</source>
         <translation>HANDELN</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kontonamen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>EMPFANGEN</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Wallet-Menü</translation>
     </message>
 </context>
 <context>

@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>The device changed: type the password again</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8188,6 +8192,22 @@ Click &apos;%2&apos; to create a new wallet.</translation>
     <message>
         <source>TRADE</source>
         <translation>TRADE</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copy account name</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copy address</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RECEIVE</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Wallet menu</translation>
     </message>
 </context>
 <context>

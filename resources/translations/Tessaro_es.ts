@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>El dispositivo ha cambiado: vuelve a escribir la contraseña</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8188,6 +8192,22 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
     <message>
         <source>TRADE</source>
         <translation>OPERAR</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copiar el nombre de la cuenta</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar la dirección</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RECIBIR</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menú del monedero</translation>
     </message>
 </context>
 <context>

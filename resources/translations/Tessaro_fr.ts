@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>L&apos;appareil a changé : saisissez de nouveau le mot de passe</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8188,6 +8192,22 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
     <message>
         <source>TRADE</source>
         <translation>NÉGOCIER</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copier le nom du compte</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RECEVOIR</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menu du portefeuille</translation>
     </message>
 </context>
 <context>

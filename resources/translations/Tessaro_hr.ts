@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Uređaj se promijenio: ponovno upišite lozinku</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Otključaj</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8197,6 +8201,22 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
     <message>
         <source>TRADE</source>
         <translation>TRGUJ</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kopiraj naziv računa</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiraj adresu</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>PRIMI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Izbornik novčanika</translation>
     </message>
 </context>
 <context>

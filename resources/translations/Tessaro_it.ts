@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Il dispositivo è cambiato: digita di nuovo la password</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8188,6 +8192,22 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
     <message>
         <source>TRADE</source>
         <translation>SCAMBIA</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Copia il nome dell&apos;account</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia l&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>RICEVI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Menu del portafoglio</translation>
     </message>
 </context>
 <context>

@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>Naprava se je spremenila: znova vpišite geslo</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odkleni</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8206,6 +8210,22 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
     <message>
         <source>TRADE</source>
         <translation>TRGUJ</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>Kopiraj ime računa</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiraj naslov</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>PREJMI</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>Meni denarnice</translation>
     </message>
 </context>
 <context>

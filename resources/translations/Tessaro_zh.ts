@@ -1414,6 +1414,10 @@
         <source>The device changed: type the password again</source>
         <translation>设备已更换：请重新输入密码</translation>
     </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -8179,6 +8183,22 @@ Click &apos;%2&apos; to create a new wallet.</source>
     <message>
         <source>TRADE</source>
         <translation>兑换</translation>
+    </message>
+    <message>
+        <source>Copy account name</source>
+        <translation>复制账户名称</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>RECEIVE</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>Wallet menu</source>
+        <translation>钱包菜单</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,9 @@ Image {
     // Given a name, the icon is a Tab stop of that name; Space or Return
     // opens the menu with the keyboard on its first entry.
     property alias keyName: backMa.keyName
+    // The ring's margin inside the icon's click area, which reaches 10
+    // pixels beyond the icon.
+    property alias keyRingMargin: backMa.ringMargin
 
     // Opens the menu as a click does, without the highlight; the position
     // is not used.

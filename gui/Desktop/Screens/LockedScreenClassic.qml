@@ -738,6 +738,9 @@ Rectangle {
                         MakeClickable {
                             id: ma2
                             objectName: "ma2"
+                            // After the field in the round of Tab; Space or
+                            // Return unlock as a click does.
+                            keyName: qsTr("Unlock")
                             onClicked: mainWindow.doClick()
                         }
 

@@ -210,6 +210,28 @@ Item {
             compare(part("secundTab").selectedIndex, 0)
         }
 
+        // The ID, Hash and Ticker tabs by keyboard: each a Tab stop read
+        // as a page tab by its label, chosen by Space or Return.
+        function test_tabsByKeys_data() {
+            return [
+                {tag: "Hash by Return", tab: "hashLabel", key: Qt.Key_Return, name: "Hash", index: 1, value: "00aa"},
+                {tag: "Ticker by Space", tab: "tickerTab", key: Qt.Key_Space, name: "Ticker", index: 2, value: "HRB"}
+            ]
+        }
+
+        function test_tabsByKeys(data) {
+            open({})
+            const tab = part(data.tab)
+            verify(tab.activeFocusOnTab)
+            compare(tab.Accessible.role, Accessible.PageTab)
+            compare(tab.Accessible.name, data.name)
+            tab.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(tab, "focusRing").visible, "no ring")
+            keyClick(data.key)
+            compare(part("poolIDtab").selectedIndex, data.index)
+            compare(part("randomItem").text, data.value)
+        }
+
         function test_copy_data() {
             return [
                 {tag: "ID", tab: "idLabelTab", value: "pool1harbour"},

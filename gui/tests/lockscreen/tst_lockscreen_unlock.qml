@@ -78,6 +78,27 @@ LockCase {
         TSSettings.writeSetting("AppSettings.UpdateCheckOnStart", false)
     }
 
+    // Tab goes on from the typed field to Unlock, read as a button by its
+    // name with its ring; Space or Return on it sends the password once.
+    function test_unlockByKeys_data() {
+        return [{tag: "Space", key: Qt.Key_Space}, {tag: "Return", key: Qt.Key_Return}]
+    }
+
+    function test_unlockByKeys(data) {
+        start([device(3, "Alpha")])
+        typePassword("secret")
+        const unlock = part("ma2")
+        const window = screen.Window.window
+        for (let i = 0; i < 4 && window.activeFocusItem !== unlock; ++i)
+            keyClick(Qt.Key_Tab)
+        compare(window.activeFocusItem, unlock, "Tab did not reach Unlock")
+        compare(unlock.Accessible.role, Accessible.Button)
+        compare(unlock.Accessible.name, "Unlock")
+        verify(findChild(unlock, "focusRing").visible, "no ring on Unlock")
+        keyClick(data.key)
+        compare(sent(), [[3, "secret"]])
+    }
+
     function test_wrongResult() {
         start([device(3, "Alpha")])
         watch()

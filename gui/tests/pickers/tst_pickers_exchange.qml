@@ -292,6 +292,41 @@ PickersCase {
         tryVerify(function () { return !l.moving && l.contentY < down }, 90000)
     }
 
+    // Buy and Exchange by keyboard: each tab a Tab stop in reading order,
+    // read as a page tab by its label with its ring, Space or Return
+    // choosing it; a tab that cannot be chosen stays unchosen.
+    function test_tabsByKeys_data() {
+        return [
+            {tag: "Space", key: Qt.Key_Space, offers: [sell({}), buy({})], back: 1},
+            {tag: "Return", key: Qt.Key_Return, offers: [sell({}), buy({})], back: 1},
+            {tag: "Exchange without pairs", key: Qt.Key_Return, offers: [buy({})], back: 0}
+        ]
+    }
+
+    function test_tabsByKeys(d) {
+        useOffers(d.offers)
+        openOffers()
+        const buyTab = part("buyTab", offersPopup)
+        const exchangeTab = part("exchangeTabButton", offersPopup)
+        const window = offersPopup.Window.window
+        buyTab.forceActiveFocus(Qt.TabFocusReason)
+        compare(window.activeFocusItem, buyTab)
+        compare(buyTab.Accessible.role, Accessible.PageTab)
+        compare(buyTab.Accessible.name, "Buy")
+        verify(findChild(buyTab, "focusRing").visible, "no ring on Buy")
+        keyClick(d.key)
+        compare(tabs().selectedIndex, 0)
+        verify(buyTab.Accessible.checked)
+        keyClick(Qt.Key_Tab)
+        compare(window.activeFocusItem, exchangeTab)
+        compare(exchangeTab.Accessible.name, "Exchange")
+        verify(findChild(exchangeTab, "focusRing").visible, "no ring on Exchange")
+        verify(!findChild(buyTab, "focusRing").visible)
+        keyClick(d.key)
+        compare(tabs().selectedIndex, d.back)
+        compare(exchangeTab.Accessible.checked, d.back === 1)
+    }
+
     // A tab switch clears the offer and the agreement; another target only
     // the agreement.
     function test_selectionClears() {

@@ -74,6 +74,12 @@ LockCase {
         probeHalves(grabPage("lockscreen-none"))
         start([device(3, "Alpha")])
         probeHalves(grabPage("lockscreen-one"))
+        // Unlock with the keyboard, its ring about the arrow's button.
+        const unlock = part("ma2")
+        unlock.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(function () { return findChild(unlock, "focusRing").visible }, 90000)
+        grabPage("lockscreen-one-keyboard-unlock")
+        unlock.focus = false
         start([device(3, "Alpha"), device(4, "Beta")])
         probeHalves(grabPage("lockscreen-two"))
     }

@@ -214,6 +214,14 @@ Item {
                    "the Buy tab")
             verify(areaHas(image, frame.contentItem, list.itemAtIndex(0), Colors.searchBarBorder, 0.01),
                    "an offer's border")
+            // The Exchange tab with the keyboard, its ring inside the pill.
+            frame.requestActivate()
+            tryVerify(function () { return frame.active }, 90000)
+            const exchangeTab = findChild(popup, "exchangeTabButton")
+            exchangeTab.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(exchangeTab, "focusRing").visible }, 90000)
+            shoot("pickers-offers-buy-keyboard")
+            exchangeTab.focus = false
             close(popup)
         }
 

@@ -247,6 +247,19 @@ Item {
             probe(image, a.x + 3 + 300, (a.y + a.bottom) / 2 - 10, Colors.listViewBG, 0.05)
             const b = placeOf(findChild(rowB.item, "background"))
             probe(image, b.x + 3 + 300, (b.y + b.bottom) / 2 - 10, Colors.portfolioItemHovered, 0.05)
+            // The first row with the keyboard, its ring inside the row,
+            // then its menu's icon with the keyboard, at the row's end.
+            parkMouse(window.contentItem)
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            rowA.item.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(findChild(rowA.item, "background"), "focusRing").visible }, 90000)
+            shoot("walletitems-rows-keyboard")
+            const menuArea = findChild(findChild(rowA.item, "walletMenu"), "backMa")
+            menuArea.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(menuArea, "focusRing").visible }, 90000)
+            shoot("walletitems-rows-keyboard-menu")
+            menuArea.focus = false
         }
 
         // A wallet name longer than the tile and than the row's column: cut

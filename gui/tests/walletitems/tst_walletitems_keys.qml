@@ -22,25 +22,44 @@ WalletItemsCase {
         return null
     }
 
-    function bitcoinTile() {
-        return start(TSInfo.WT_bitCoin, walletRow(TSInfo.WT_bitCoin, btcAddress, btcAddress, "Savings", "1000"), false)
+    function bitcoinTile(asRow) {
+        return start(TSInfo.WT_bitCoin, walletRow(TSInfo.WT_bitCoin, btcAddress, btcAddress, "Savings", "1000"), !!asRow)
     }
 
-    // The stops in reading order: the tile, the menu's icon at its top
-    // right, the address's copy, then SEND, TRADE and RECEIVE; Shift+Tab
-    // walks them back.
-    function test_tabOrder() {
-        const tile = bitcoinTile()
-        const stops = [tile, findChild(part("walletMenu"), "backMa"), part("addressCopyToClipboardMouseArea"),
-                       part("sendMA"), part("exchangeButtonMA"), part("receiveMA")]
-        const names = ["Savings", "Wallet menu", "Copy address", "SEND", "TRADE", "RECEIVE"]
+    // The ring of a stop: its own or, for a list row, the one drawn over
+    // its background.
+    function ringOfStop(stop) {
+        return ringOf(stop) || (stop === item ? ringOf(part("background")) : null)
+    }
+
+    // The stops in reading order. The tile: itself, the menu's icon at its
+    // top right, the address's copy, then SEND, TRADE and RECEIVE; a list
+    // row: itself, the copy, SEND, TRADE, RECEIVE and the menu at its end.
+    // Shift+Tab walks them back.
+    function test_tabOrder_data() {
+        return [
+            {tag: "tile", asRow: false, stops: ["", "backMa", "addressCopyToClipboardMouseArea", "sendMA",
+                                                "exchangeButtonMA", "receiveMA"],
+             names: ["Savings", "Wallet menu", "Copy address", "SEND", "TRADE", "RECEIVE"]},
+            {tag: "row", asRow: true, stops: ["", "addressCopyToClipboardMouseArea", "sendMA", "exchangeButtonMA",
+                                              "receiveMA", "backMa"],
+             names: ["Savings", "Copy address", "SEND", "TRADE", "RECEIVE", "Wallet menu"]}
+        ]
+    }
+
+    function test_tabOrder(data) {
+        const tile = bitcoinTile(data.asRow)
+        const stops = data.stops.map(function (name) {
+            return name === "" ? tile : name === "backMa" ? findChild(part("walletMenu"), "backMa") : part(name)
+        })
+        const names = data.names
         tile.forceActiveFocus(Qt.TabFocusReason)
         for (let i = 0; i < stops.length; ++i) {
             if (i > 0)
                 keyClick(Qt.Key_Tab)
             compare(focused(), stops[i], "stop " + i)
             compare(stops[i].Accessible.name, names[i])
-            verify(ringOf(stops[i]) && ringOf(stops[i]).visible, "no ring on " + names[i])
+            verify(ringOfStop(stops[i]) && ringOfStop(stops[i]).visible, "no ring on " + names[i])
         }
         compare(tile.Accessible.role, Accessible.ListItem)
         compare(tile.Accessible.description, btcAddress)
@@ -54,12 +73,15 @@ WalletItemsCase {
     function test_actionByKey_data() {
         return [
             {tag: "receive by Return", area: "receiveMA", key: Qt.Key_Return, what: "receive"},
-            {tag: "send by Space", area: "sendMA", key: Qt.Key_Space, what: "send"}
+            {tag: "send by Space", area: "sendMA", key: Qt.Key_Space, what: "send"},
+            {tag: "row: receive by Return", area: "receiveMA", key: Qt.Key_Return, what: "receive", asRow: true},
+            {tag: "row: send by Space", area: "sendMA", key: Qt.Key_Space, what: "send", asRow: true},
+            {tag: "row: trade by Return", area: "exchangeButtonMA", key: Qt.Key_Return, what: "exchange", asRow: true}
         ]
     }
 
     function test_actionByKey(data) {
-        bitcoinTile()
+        bitcoinTile(data.asRow)
         part(data.area).forceActiveFocus(Qt.TabFocusReason)
         keyClick(data.key)
         compare(host.clicks, [data.what])
@@ -74,12 +96,16 @@ WalletItemsCase {
             {tag: "Shift+F10 on the tile", from: "", key: Qt.Key_F10, modifiers: Qt.ShiftModifier},
             {tag: "Menu key on the tile", from: "", key: Qt.Key_Menu, modifiers: Qt.NoModifier},
             {tag: "Shift+F10 on SEND", from: "sendMA", key: Qt.Key_F10, modifiers: Qt.ShiftModifier},
-            {tag: "Return on the icon", from: "backMa", key: Qt.Key_Return, modifiers: Qt.NoModifier}
+            {tag: "Return on the icon", from: "backMa", key: Qt.Key_Return, modifiers: Qt.NoModifier},
+            {tag: "row: Shift+F10 on the row", from: "", key: Qt.Key_F10, modifiers: Qt.ShiftModifier, asRow: true},
+            {tag: "row: Menu key on RECEIVE", from: "receiveMA", key: Qt.Key_Menu, modifiers: Qt.NoModifier,
+             asRow: true},
+            {tag: "row: Space on the icon", from: "backMa", key: Qt.Key_Space, modifiers: Qt.NoModifier, asRow: true}
         ]
     }
 
     function test_menuByKeys(data) {
-        const tile = bitcoinTile()
+        const tile = bitcoinTile(data.asRow)
         const walletMenu = part("walletMenu")
         const origin = data.from === "" ? tile : data.from === "backMa" ? findChild(walletMenu, "backMa")
                                                                          : part(data.from)
@@ -112,9 +138,13 @@ WalletItemsCase {
 
     // Return on an entry chooses it: the reduced menu's reveal asks its
     // confirmation, the menu closed.
-    function test_entryByReturn() {
+    function test_entryByReturn_data() {
+        return [{tag: "tile", asRow: false}, {tag: "row", asRow: true}]
+    }
+
+    function test_entryByReturn(data) {
         const tile = start(TSInfo.WT_bitCoin, walletRow(TSInfo.WT_bitCoin, "pubkey1", "display1", "Savings", "1000"),
-                           false, {isRemoved: true})
+                           data.asRow, {isRemoved: true})
         tile.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_F10, Qt.ShiftModifier)
         const reduced = part("reducedMenu")

@@ -33,6 +33,27 @@ Item {
     z: setZ
     Layout.leftMargin: margin
 
+    // A Tab stop read as a page tab by its label, chosen or not; Space or
+    // Return choose it as a click does (a disabled tab takes neither).
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.text
+    Accessible.checkable: true
+    Accessible.checked: root.selected
+    Accessible.focusable: true
+    Accessible.onPressAction: root._choose()
+    Keys.onPressed: function (event) {
+        if (Globals.takePressKey(event))
+            root._choose()
+    }
+
+    function _choose() {
+        if (root.disabled)
+            return
+        root.clicked()
+        root.clickedIdx(root.idx)
+    }
+
     Item {
         width: label.width
         height: label.height
@@ -67,6 +88,14 @@ Item {
                 }
             }
 
+            // Inside the pill: the tabs beside it overlap its edges.
+            FocusRing {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 4
+                visible: root.activeFocus
+            }
+
             TSTooltip {
                 objectName: "tooltip"
                 anchorTo: bg
@@ -94,11 +123,6 @@ Item {
         hoverEnabled: true
         // Stays enabled while disabled, so that hovering still shows why.
         cursorShape: root.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
-        onClicked: {
-            if (root.disabled)
-                return
-            root.clicked()
-            root.clickedIdx(root.idx)
-        }
+        onClicked: root._choose()
     }
 }

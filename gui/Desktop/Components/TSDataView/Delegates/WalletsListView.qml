@@ -49,6 +49,27 @@ Item {
     width: 1290
     height: 33
 
+    // The menu the icon at the row's end opens: the full one or, for a
+    // removed currency, the reduced one.
+    readonly property TSMenuImage menu: sub.visible ? sub : reducedMenu
+
+    // In the round of Tab before its actions, read by the wallet's name
+    // and address: Shift+F10 or the Menu key, here or on any of its
+    // actions, opens the wallet's menu with the keyboard in it, and the
+    // keyboard comes back when it closes.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.walletDescription
+    Accessible.description: root.displayName
+    Accessible.focusable: true
+    Keys.onPressed: function (event) {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            event.accepted = true
+            if (root.menu.visible)
+                root.menu.openByKeys()
+        }
+    }
+
     // The width of header column `index`; 0 without a column model.
     function _column(index) {
         if (!headersModel || headersModel.count <= index)
@@ -66,6 +87,14 @@ Item {
         MakeClickable {
             id: ma
             objectName: "ma"
+        }
+
+        // Inside the row: the list clips what lies beyond its rows.
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 4
+            visible: root.activeFocus
         }
     }
 
@@ -113,6 +142,8 @@ Item {
                 MakeClickable {
                     id: addressCopyToClipboardMouseArea
                     objectName: "addressCopyToClipboardMouseArea"
+                    // The address's one stop: the text beside it copies the same.
+                    keyName: Globals.isEOS ? qsTr("Copy account name") : qsTr("Copy address")
                     onClicked: WalletTexts.copyAddress(root, addressCopyTooltip)
                 }
 
@@ -339,6 +370,7 @@ Item {
                 MakeClickable {
                     id: sendMA
                     objectName: "sendMA"
+                    keyName: qsTr("SEND")
                     onClicked: {
                         if (root.sendEnabled)
                             root.walletClicked("send")
@@ -385,6 +417,7 @@ Item {
                 MakeClickable {
                     id: exchangeButtonMA
                     objectName: "exchangeButtonMA"
+                    keyName: qsTr("TRADE")
                     enabled: exc.tradingEnabled()
                     onEnabledChanged: exchangeTooltip.context = exc.disabledTooltip()
                     onClicked: root.walletClicked("exchange")
@@ -423,6 +456,7 @@ Item {
 
                 MakeClickable {
                     objectName: "receiveMA"
+                    keyName: qsTr("RECEIVE")
                     onClicked: root.walletClicked("receive")
                 }
             }
@@ -434,15 +468,22 @@ Item {
                 opensLeft: true
                 parentRef: root
                 visible: !Globals.currencyIsRemoved
+                keyName: qsTr("Wallet menu")
+                // Close about the icon: RECEIVE lies just before it and
+                // the row ends just after it.
+                keyRingMargin: 6
             }
 
             WalletRevealMenu {
+                id: reducedMenu
                 objectName: "reducedMenu"
                 anchors.verticalCenter: parent.verticalCenter
                 opensLeft: true
                 walletMenu: sub
                 publicAddress: root.publicAddress
                 visible: Globals.currencyIsRemoved
+                keyName: qsTr("Wallet menu")
+                keyRingMargin: 6
             }
         }
     }
