@@ -130,6 +130,24 @@ Rectangle {
             passField.forceFocus()
         else if (mainWindow._closing && !Globals.currentPopup)
             inputCatcher.forceActiveFocus()
+        else if (inputCatcher.activeFocus && !Globals.currentPopup)
+            _keyboardOnAControl()
+    }
+
+    // The catcher lets go once the halves have closed (or the hold after a
+    // device change has ended); with no field to take the keyboard (no
+    // device left), it goes to the first control the lock screen shows,
+    // where it stayed on the catcher, unseen, and read as nothing focused.
+    function _keyboardOnAControl() {
+        const first = inputCatcher.nextItemInFocusChain(true)
+        for (let item = first, n = 0; item && n < 1000; item = item.nextItemInFocusChain(true), ++n) {
+            if (item !== inputCatcher && item.visible && item.enabled) {
+                item.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+            if (n > 0 && item === first)
+                return
+        }
     }
 
     function _holdsFocus() {
@@ -1181,6 +1199,10 @@ Rectangle {
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         preventStealing: true
+        onEnabledChanged: {
+            if (!enabled && activeFocus)
+                mainWindow.focusPassword()
+        }
         onWheel: function (wheel) { wheel.accepted = true }
         Keys.onShortcutOverride: function (event) { event.accepted = true }
         Keys.onPressed: function (event) { event.accepted = true }

@@ -181,5 +181,17 @@ LockCase {
         link.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Return)
         compare(TestSupport.openedUrls(), [MakerConfig.securityPage])
+
+        // The catcher held the keyboard while the halves closed (or after a
+        // device change); as it lets go with no device left, the keyboard
+        // goes to a control shown, not an unseen catcher.
+        const catcher = part("inputCatcher")
+        screen._closing = true
+        screen.focusPassword()
+        verify(catcher.activeFocus, "the catcher holds the keyboard as the halves close")
+        screen._closing = false
+        verify(!catcher.visible)
+        const holder = catcher.Window.activeFocusItem
+        verify(holder && holder !== catcher && holder.visible, "the keyboard is on " + holder)
     }
 }
