@@ -824,7 +824,7 @@ Item {
         // built. An XRP wallet's own address; an X-address that carries tag
         // 12345 beside a typed 999 (Send pressed before its kind settled:
         // the address decides the tag, shown read-only); a P2SH address
-        // (CashAddr specification, examples) on firmware older than 1.5.
+        // (one of the CashAddr format's published examples) on firmware older than 1.5.
         function test_nameMeetsTheTypedChecks_data() {
             const xWithTag = "X7xAr3rRUJpA9ZTTc9SJEWH4aD9YaKBA4ySb8dks1YRgavD"
             const cases = [
