@@ -380,11 +380,14 @@ await_lock_screen() {
 }
 # The first named device is chosen half a second after the list shows; the
 # password field has the focus, and the simulated firmware takes any PIN.
-# Enter again until the lock screen goes (the choice may come late).
+# The program sends no empty field to a device that has a password, so one
+# is typed (over whatever an earlier attempt left). Enter again until the
+# lock screen goes (the choice may come late).
 unlock() {
   local attempt
   for ((attempt = 0; attempt < 10; attempt++)); do
     sleep 1
+    xdotool windowfocus --sync "$window" key ctrl+a type 1234 2>/dev/null
     xdotool windowfocus --sync "$window" key Return 2>/dev/null
     until_true 30 eval '! locked' && return 0
   done
