@@ -22,10 +22,18 @@ jobs=$(nproc)
 # others 3.5 GB, the compiler cache up to CCACHE_MAXSIZE. A disk that fills
 # up shows only late, as a compile that fails half-way without a word of
 # its own, so it is said here first.
-free_gb=$(($(df --output=avail -k . | tail -n 1) / 1048576))
-if [[ ! -d ${TS_SAN_BUILD_DIR:-build-san} ]] && ((free_gb < 18)); then
-  echo "warning: $free_gb GB free here; a first run of scripts/test.sh needs about 15 GB" >&2
+free_gb() { echo $(($(df --output=avail -k . | tail -n 1) / 1048576)); }
+if [[ ! -d ${TS_SAN_BUILD_DIR:-build-san} ]] && (($(free_gb) < 18)); then
+  echo "warning: $(free_gb) GB free here; a first run of scripts/test.sh needs about 15 GB" >&2
 fi
+# A build that stops says how much room was left, for a log whose compiler
+# lines were cut (a full disk fails several commands at once, none with a
+# word of its own).
+build() {  # cmake --build arguments...
+  cmake --build "$@" && return 0
+  echo "error: the build stopped ($(free_gb) GB free here)" >&2
+  return 1
+}
 
 # Each phase's start and its time so far, so that a CI log shows where its
 # time goes (the cold two-core run must stay within its budget).
@@ -88,7 +96,7 @@ CC=clang CXX=clang++ cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_FUZZ=ON -DTS_QML_AHEAD=OFF
 # Only what its tests and fuzzers run: the program and the tools that only
 # the whole-program tests start are the user build's.
-cmake --build "$san" -j "$jobs" --target foundation_tests library_tests program_tests tst_qml fuzzers
+build "$san" -j "$jobs" --target foundation_tests library_tests program_tests tst_qml fuzzers
 seed_costs "$san"
 san_tests() {
   ctest --test-dir "$san" --output-on-failure -j "$ctest_jobs" -LE 'qml|e2e' || return 1
@@ -108,7 +116,7 @@ user_build() {
   cmake -S . -B "$user" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
     -DTS_BUILD_TESTS=ON
-  cmake --build "$user" -j "$jobs" --target qml_tests e2e_tests
+  build "$user" -j "$jobs" --target qml_tests e2e_tests
 }
 # What a distributor builds and installs: a plain configure (no tests, the
 # shipping configuration) for the prefix /usr, installed into a staging
@@ -122,7 +130,7 @@ dist=${TS_DIST_BUILD_DIR:-build-dist}
 dist_check() {
   cmake -S . -B "$dist" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
-  cmake --build "$dist" -j "$jobs"
+  build "$dist" -j "$jobs"
   python3 scripts/check-install.py "$dist" "$user"
 }
 # The start-order lists (scripts/startup-order.py) fail the run once more
@@ -155,7 +163,7 @@ tsan_build() {
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
     "${lld[@]}" -DTS_BUILD_TESTS=ON -DTS_TSAN=ON -DTS_QML_AHEAD=OFF
-  cmake --build "$tsan" -j "$jobs" --target threads_tests
+  build "$tsan" -j "$jobs" --target threads_tests
 }
 # The QML folders and whole-program tests wait for the sanitizer build's
 # tests to end: two suites side by side and a build would oversubscribe a
