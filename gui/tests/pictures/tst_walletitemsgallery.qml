@@ -384,6 +384,13 @@ Item {
             const image = shoot("walletitems-oldfigure-cardano-" + data.zoom)
             verify(areaHas(image, window.contentItem, findChild(mark, "balanceAgeText"), Colors.yellow, 0.1),
                    "the time drawn")
+            // The small text reads on the tile in every built-in theme.
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(findChild(mark, "balanceAgeText").color, tileHost.item.color)
+                verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
             const menuLeft = tilePart("walletMenu").mapToItem(tileHost.item, 0, 0).x
             const markRight = mark.mapToItem(tileHost.item, mark.width, 0).x
             verify(markRight < menuLeft, "the mark ends at " + markRight + ", the menu begins at " + menuLeft)
@@ -410,6 +417,13 @@ Item {
             verify(areaHas(rows, window.contentItem, findChild(findChild(rowA.item, "balanceAge"), "balanceAgeText"),
                            Colors.yellow, 0.1), "the row's time drawn")
             verify(!findChild(rowB.item, "balanceAge").visible)
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(findChild(findChild(rowA.item, "balanceAge"), "balanceAgeText").color,
+                                       findChild(rowA.item, "background").color)
+                verify(ratio >= 4.5, "row, " + theme + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
             // The mark stays inside its column, clear of the amount.
             for (const host of [rowA, rowC]) {
                 const m = findChild(host.item, "balanceAge")
