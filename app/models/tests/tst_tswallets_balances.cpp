@@ -81,6 +81,22 @@ struct QueueStep {
     QStringList addresses;
 };
 
+// The node service answering the Bitcoin balances of `asked`: `total` on
+// `holder`, nothing on the others; every other request refused.
+std::string BtcBalancesScript(const QStringList& asked, const QString& holder, const char* total)
+{
+    std::string entries;
+    for (const QString& address : asked) {
+        const std::string amount = address == holder ? total : "0";
+        entries += std::string(entries.empty() ? "" : ",") + "{\"address\":\"" + address.toStdString()
+                   + "\",\"totalBalance\":\"" + amount + "\",\"availableBalance\":\"" + amount + "\"}";
+    }
+    return "{\"routes\":[{\"method\":\"POST\",\"path\":\"/api-live/blockChain/BTC/getBalances\",\"replies\":["
+           "{\"status\":200,\"json\":{\"errorCode\":null,\"responseBody\":[" + entries
+           + "],\"metadata\":{\"providedBy\":\"node-source\"}}}]}],"
+             "\"default\":{\"status\":404,\"body\":\"no route\"}}";
+}
+
 }  // namespace
 
 class TestTSWalletsBalances : public QObject, public apptest::WalletTestCase {
@@ -617,6 +633,48 @@ private slots:
         Access::dropParked(m.model);
         for (int r = 0; r < m.model.rowCount(); ++r)
             QVERIFY(since(r).isNull());
+    }
+
+    // The real library against the local services, their Bitcoin balances
+    // flapping: answered, then refused for a refresh five minutes later
+    // (the figure stays and is marked old with the first answer's time),
+    // then answered again (the mark goes with the new figure).
+    void aFlappingServiceMarksTheFigureUntilItAnswers()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        const int btc = m.row(kBtc, kBtcKeyHash);
+        QVERIFY(btc >= 0);
+        const QStringList asked = m.balanceAddresses(btc);
+        const auto answer = [&](const char* total) {
+            return apptest::LibraryEnvironment::script(BtcBalancesScript(asked, kBtcKeyHash, total));
+        };
+        const auto refresh = [&] {
+            m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+            return QTest::qWaitFor([&] { return !m.model.refreshingBalance(); }, kWait);
+        };
+        const auto since = [&] { return m.at(btc, TSWallets::BalanceOldSinceRole).toDateTime(); };
+
+        QVERIFY(answer("150000"));
+        const QDateTime answered = clock.now;
+        QVERIFY(refresh());
+        QCOMPARE(Text(m.amount(btc, TSWallets::FullAmountRole)), QStringLiteral("150000"));
+        QVERIFY(since().isNull());
+
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[],"default":{"status":404,"body":"no route"}})"));
+        clock.now = answered.addSecs(300);
+        QVERIFY(refresh());
+        QCOMPARE(Text(m.amount(btc, TSWallets::FullAmountRole)), QStringLiteral("150000"));
+        QCOMPARE(since(), answered);
+
+        QVERIFY(answer("90000"));
+        clock.now = answered.addSecs(330);
+        QVERIFY(refresh());
+        QCOMPARE(Text(m.amount(btc, TSWallets::FullAmountRole)), QStringLiteral("90000"));
+        QVERIFY(since().isNull());
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[]})"));
+        Access::dropParked(m.model);
     }
 
     // A service that holds its answer past five seconds: the library tells
