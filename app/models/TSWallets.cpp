@@ -22,6 +22,7 @@ namespace {
 
 constexpr uchar kNoDevice = 255;
 const QString kDisplayAddressTypeKey = QStringLiteral("programSettings.bitcoinDisplayAddressType");
+const QString kRefreshIntervalKey = QStringLiteral("programSettings.transactionsUpdateInterval");
 
 }  // namespace
 
@@ -58,11 +59,13 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
         {ExistsRole, "exists"},
         {ValidRole, "valid"},
         {PassIdRole, "passId"},
+        {BalanceOldSinceRole, "balanceOldSince"},
     };
     link_->model = this;
     clock_ = [] { return QDateTime::currentDateTimeUtc(); };
     validateTimer_.setSingleShot(false);
     recheckTimer_.setSingleShot(false);
+    balanceAgeTimer_.setSingleShot(true);
     // A QML singleton that the engine must never delete.
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     if (instance_ == nullptr)
@@ -123,6 +126,7 @@ TSWallets::TSWallets(TSLib* lib, TSFiatCurrencies* fiatCurrencies, TSCurrencies*
         connect(currencies_, &TSCurrencies::selectedCurrencyChanged, this, &TSWallets::onSelectedCurrencyChanged);
     }
     connect(&recheckTimer_, &QTimer::timeout, this, &TSWallets::onRecheckPendingTimeout);
+    connect(&balanceAgeTimer_, &QTimer::timeout, this, &TSWallets::updateBalanceMarks);
 
     // --- Names ---
     connectNames();
@@ -164,6 +168,7 @@ TSWallets::~TSWallets()
     disconnect(networkStatusLink_);
     validateTimer_.stop();
     recheckTimer_.stop();
+    balanceAgeTimer_.stop();
     // A load still running keeps its result to itself from now on.
     {
         QMutexLocker lock(&link_->mutex);
@@ -230,6 +235,7 @@ QVariant TSWallets::data(const QModelIndex& index, int role) const
     case ExistsRole: return row.exists;
     case ValidRole: return row.valid;
     case PassIdRole: return static_cast<int>(row.passId);
+    case BalanceOldSinceRole: return row.balanceMarked ? row.balanceTime : QDateTime();
     default: return {};
     }
 }
@@ -358,6 +364,11 @@ void TSWallets::updateReferencedWallets(int at, int role)
 
 void TSWallets::onSettingChanged(QString key, QVariant)
 {
+    // The refreshes' interval is how long a figure lasts.
+    if (key.compare(kRefreshIntervalKey, Qt::CaseInsensitive) == 0) {
+        updateBalanceMarks();
+        return;
+    }
     if (key.compare(kDisplayAddressTypeKey, Qt::CaseInsensitive) != 0)
         return;
     QList<int> changed;

@@ -80,6 +80,9 @@ public:
         ExistsRole,                         // 277
         ValidRole,                          // 278
         PassIdRole,                         // 279
+        // The time of the last balance the services gave while the figure
+        // shown is older than a refresh should leave it; null otherwise.
+        BalanceOldSinceRole,                // 280
     };
     Q_ENUM(TSWalletsRoles)
 
@@ -105,6 +108,12 @@ public:
         bool valid = true;
         bool domainNamesRequested = false;
         quint8 passId = 0;
+        // The last time the services answered the balance, and whether a
+        // request for it failed since; balanceMarked is what
+        // BalanceOldSinceRole last announced.
+        QDateTime balanceTime;
+        bool balanceFailed = false;
+        bool balanceMarked = false;
 
         bool operator==(const walletInfo& other) const
         {
@@ -315,6 +324,9 @@ private slots:
 
     // --- Balances (TSWalletsBalances.cpp) ---
     void onRecheckPendingTimeout();
+    // Marks, and unmarks, the figures older than a refresh should leave
+    // them, and wakes up for the next one to come of age.
+    void updateBalanceMarks();
 
     // --- Staking (TSWalletsStaking.cpp) ---
     void onWalletStakingInfoFilled(TSInfo::ErrorCodeE err, TSInfo::WalletTypeE walletType,
@@ -458,6 +470,12 @@ private:
     // every recheck in the same half of its cycle, and no balance came back.
     static int nextRecheckMs();
     QTimer recheckTimer_;
+    // A figure whose balance failed since its last answer is old once that
+    // answer is older than a refresh and the recheck's longest wait.
+    qint64 balanceMaxAgeSecs() const;
+    bool balanceOld(const walletInfo& row, const QDateTime& now) const;
+    // Wakes up when the next failed figure comes of age.
+    QTimer balanceAgeTimer_;
     mutable QMutex verifyMutex_;
     QHash<TSInfo::WalletTypeE, QStringList> pendingVerifications_;
     // --- Balances ---

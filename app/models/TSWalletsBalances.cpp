@@ -11,8 +11,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/core/TSLib.h"
+#include "app/core/TSSettings.h"
 
 #include "app/models/FoundationTypes.h"
 #include "app/models/TSCurrencies.h"
@@ -40,6 +42,9 @@ uint256_t Wide(const uint64_t (&words)[10], int first)
 {
     return uint256_t(uint128_t(words[first + 3], words[first + 2]), uint128_t(words[first + 1], words[first]));
 }
+
+// The longest wait of the recheck of failed requests.
+constexpr int kRecheckLongestMs = 60000;
 
 // Rows grouped by the exact list of roles they announce.
 using ChangeGroups = QHash<QList<int>, QList<int>>;
@@ -202,6 +207,7 @@ void TSWallets::onWalletBalanceFinished(TSInfo::ErrorCodeE err, const TSInfo::wa
                                         const QStringList& addresses, const QHash<QString, balanceReply>& balances)
 {
     if (err == TSInfo::EC_NO_ERROR) {
+        const QDateTime answered = clock_();
         const TSInfo::BaseTypeE family = Base(walletType.type);
         ChangeGroups groups;
         QHash<QString, balanceReply> left = balances;
@@ -213,6 +219,8 @@ void TSWallets::onWalletBalanceFinished(TSInfo::ErrorCodeE err, const TSInfo::wa
                 continue;
             }
             walletInfo& row = rows_[at];
+            row.balanceTime = answered;
+            row.balanceFailed = false;
             uint256_t full;
             uint256_t available;
             if (family == TSInfo::BT_cardano) {
@@ -317,7 +325,15 @@ void TSWallets::onWalletBalanceFinished(TSInfo::ErrorCodeE err, const TSInfo::wa
             emitChanges(it.value(), it.key());
     } else {
         parkBalanceRequest(walletType, addresses);
+        // The figures it was to refresh stay as they were: they age from
+        // their last answer.
+        for (const QString& address : addresses) {
+            const int at = findAddress(walletType.type, address);
+            if (at >= 0)
+                rows_[at].balanceFailed = true;
+        }
     }
+    updateBalanceMarks();
     replyArrived(balanceReplyKey(walletType, addresses));
 }
 
@@ -385,11 +401,52 @@ void TSWallets::unparkBalanceRequest(const TSInfo::walletTypeWithAddressS& walle
     pendingRequestCount_ = static_cast<quint32>(pendingBalanceRequests_.size());
 }
 
+qint64 TSWallets::balanceMaxAgeSecs() const
+{
+    // A figure is asked again at each refresh, and what failed at the
+    // recheck after it, which may come a minute later.
+    const int interval = settings_ != nullptr ? settings_->transactionsUpdateInterval() : 180;
+    return static_cast<qint64>(interval) + kRecheckLongestMs / 1000;
+}
+
+bool TSWallets::balanceOld(const walletInfo& row, const QDateTime& now) const
+{
+    // Only a figure the services gave once, and whose refresh failed since:
+    // a wallet whose balance nothing asked again, or that was never
+    // answered (it reads N/A), has nothing old to tell.
+    return row.balanceFailed && row.balanceTime.isValid() && row.balanceTime.secsTo(now) > balanceMaxAgeSecs();
+}
+
+void TSWallets::updateBalanceMarks()
+{
+    const QDateTime now = clock_();
+    QList<int> changed;
+    qint64 nextDueMs = -1;
+    for (int r = 0; r < rows_.size(); ++r) {
+        walletInfo& row = rows_[r];
+        const bool old = balanceOld(row, now);
+        if (old != row.balanceMarked) {
+            row.balanceMarked = old;
+            changed.append(r);
+        }
+        if (!old && row.balanceFailed && row.balanceTime.isValid()) {
+            const qint64 dueMs = now.msecsTo(row.balanceTime.addSecs(balanceMaxAgeSecs() + 1));
+            if (nextDueMs < 0 || dueMs < nextDueMs)
+                nextDueMs = std::max<qint64>(dueMs, 0);
+        }
+    }
+    emitChanges(changed, {BalanceOldSinceRole});
+    if (nextDueMs < 0)
+        balanceAgeTimer_.stop();
+    else
+        balanceAgeTimer_.start(static_cast<int>(std::min<qint64>(nextDueMs, std::numeric_limits<int>::max())));
+}
+
 int TSWallets::nextRecheckMs()
 {
     // Half a minute to a minute: never later than the minute the recheck
     // always kept, spread over half of it.
-    return static_cast<int>(QRandomGenerator::global()->bounded(30000, 60001));
+    return static_cast<int>(QRandomGenerator::global()->bounded(30000, kRecheckLongestMs + 1));
 }
 
 void TSWallets::onRecheckPendingTimeout()

@@ -8166,6 +8166,14 @@ Klicken Sie auf „%2“, um ein neues Wallet zu erstellen.</translation>
         <source>COPIED!</source>
         <translation>KOPIERT!</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Aktualisiert %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>Der Kontostand konnte seit %1 nicht aktualisiert werden: Er ist möglicherweise nicht mehr aktuell.</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

@@ -8166,6 +8166,14 @@ Click &apos;%2&apos; to create a new wallet.</translation>
         <source>COPIED!</source>
         <translation>COPIED!</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Updated %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>The balance could not be refreshed since %1: it may no longer be current.</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

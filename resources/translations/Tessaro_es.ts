@@ -8166,6 +8166,14 @@ Haz clic en &apos;%2&apos; para crear un monedero.</translation>
         <source>COPIED!</source>
         <translation>¡COPIADO!</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Actualizado %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>No se ha podido actualizar el saldo desde %1: puede que ya no esté al día.</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

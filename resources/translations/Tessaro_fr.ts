@@ -8166,6 +8166,14 @@ Cliquez sur «&#xa0;%2&#xa0;» pour créer un portefeuille.</translation>
         <source>COPIED!</source>
         <translation>COPIÉ&#xa0;!</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Mis à jour %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>Le solde n’a pas pu être actualisé depuis %1 : il n’est peut-être plus à jour.</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

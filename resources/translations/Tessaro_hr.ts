@@ -8175,6 +8175,14 @@ Kliknite &apos;%2&apos; da biste stvorili novi novčanik.</translation>
         <source>COPIED!</source>
         <translation>KOPIRANO!</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Ažurirano %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>Stanje se nije moglo osvježiti od %1: možda više nije točno.</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

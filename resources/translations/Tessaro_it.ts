@@ -8166,6 +8166,14 @@ Fai clic su &apos;%2&apos; per creare un nuovo portafoglio.</translation>
         <source>COPIED!</source>
         <translation>COPIATO!</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Aggiornato %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>Non è stato possibile aggiornare il saldo da %1: potrebbe non essere più attuale.</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

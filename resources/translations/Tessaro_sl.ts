@@ -8184,6 +8184,14 @@ Kliknite »%2«, da ustvarite novo denarnico.</translation>
         <source>COPIED!</source>
         <translation>KOPIRANO!</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Posodobljeno %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>Stanja ni bilo mogoče osvežiti od %1: morda ni več točno.</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

@@ -8157,6 +8157,14 @@ Click &apos;%2&apos; to create a new wallet.</source>
         <source>COPIED!</source>
         <translation>已复制！</translation>
     </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>更新于 %1</translation>
+    </message>
+    <message>
+        <source>The balance could not be refreshed since %1: it may no longer be current.</source>
+        <translation>自 %1 起无法刷新余额：该余额可能已不是最新。</translation>
+    </message>
 </context>
 <context>
     <name>WalletsListView</name>

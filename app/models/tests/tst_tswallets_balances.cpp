@@ -55,6 +55,13 @@ struct TSWalletsTestAccess {
     static int outstanding(TSWallets& model) { return model.outstandingRequests_.load(); }
     static void setNetworkOk(TSWallets& model, bool ok) { model.networkOk_->store(ok); }
     static int recheckInterval(TSWallets& model) { return model.recheckTimer_.interval(); }
+    // The wake-up for the next figure to come of age: its delay, or -1
+    // while none is due.
+    static int ageWakeUp(TSWallets& model)
+    {
+        return model.balanceAgeTimer_.isActive() ? model.balanceAgeTimer_.interval() : -1;
+    }
+    static void ageTick(TSWallets& model) { model.updateBalanceMarks(); }
 };
 using Access = TSWalletsTestAccess;
 
@@ -73,6 +80,22 @@ struct QueueStep {
     TSInfo::WalletTypeE type;
     QStringList addresses;
 };
+
+// The node service answering the Bitcoin balances of `asked`: `total` on
+// `holder`, nothing on the others; every other request refused.
+std::string BtcBalancesScript(const QStringList& asked, const QString& holder, const char* total)
+{
+    std::string entries;
+    for (const QString& address : asked) {
+        const std::string amount = address == holder ? total : "0";
+        entries += std::string(entries.empty() ? "" : ",") + "{\"address\":\"" + address.toStdString()
+                   + "\",\"totalBalance\":\"" + amount + "\",\"availableBalance\":\"" + amount + "\"}";
+    }
+    return "{\"routes\":[{\"method\":\"POST\",\"path\":\"/api-live/blockChain/BTC/getBalances\",\"replies\":["
+           "{\"status\":200,\"json\":{\"errorCode\":null,\"responseBody\":[" + entries
+           + "],\"metadata\":{\"providedBy\":\"node-source\"}}}]}],"
+             "\"default\":{\"status\":404,\"body\":\"no route\"}}";
+}
 
 }  // namespace
 
@@ -514,6 +537,143 @@ private slots:
         m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
         QVERIFY(m.model.refreshingBalance());
         QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
+        Access::dropParked(m.model);
+    }
+
+    // A figure the services gave and whose refresh failed since is marked
+    // old, with the time of that answer, once it is older than a refresh
+    // (180 s) and the recheck's longest wait (60 s) should leave it: on the
+    // first failure that finds it so, or when it comes of age between two
+    // failures; a fresh answer clears the mark. Nothing is marked for a
+    // wallet whose balance nobody asked again, nor for one never answered
+    // (it reads N/A: there is no old figure). Where before a flapping
+    // network kept the Bitcoin figure at its old value for 19 minutes with
+    // nothing to say it was old.
+    void anOldFigureIsMarkedUntilAFreshAnswer()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        const int btc = m.row(kBtc, kBtcKeyHash);
+        const int eth = m.row(kEth, kEthAddress);
+        QVERIFY(btc >= 0 && eth >= 0);
+        const auto since = [&](int r) { return m.at(r, TSWallets::BalanceOldSinceRole).toDateTime(); };
+        QList<int> announced;
+        connect(&m.model, &QAbstractItemModel::dataChanged, &m.model,
+                [&](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                    if (roles.contains(TSWallets::BalanceOldSinceRole))
+                        for (int r = first.row(); r <= last.row(); ++r)
+                            announced.append(r);
+                });
+        const QStringList asked = m.balanceAddresses(btc);
+
+        // The load's failures found no figure: a day on, nothing is old.
+        clock.now = clock.now.addDays(1);
+        Access::ageTick(m.model);
+        for (int r = 0; r < m.model.rowCount(); ++r)
+            QVERIFY2(since(r).isNull(), qPrintable(QString::number(r)));
+        QCOMPARE(Access::ageWakeUp(m.model), -1);
+
+        const QDateTime answered = clock.now;
+        reply(kBtc, asked, {{kBtcKeyHash.toLower(), Words({5000, 5000})}});
+        emit lib->walletBalanceFinished(TSInfo::EC_NO_ERROR, currencies->typeWithAddress(kEth), {kEthAddress},
+                                        {{kEthAddress.toLower(), Words({7})}});
+        QVERIFY(since(btc).isNull());
+
+        // An hour on a good network, nothing asked again: not old.
+        clock.now = answered.addSecs(3600);
+        Access::ageTick(m.model);
+        QVERIFY(since(btc).isNull() && since(eth).isNull());
+
+        // A failure an hour after the answer: marked at once, with the
+        // answer's time; Ethereum, not asked, stays as it was.
+        reply(kBtc, asked, {}, TSInfo::EC_SERVICE_NOT_AVAILABLE);
+        QCOMPARE(since(btc), answered);
+        QVERIFY(since(eth).isNull());
+        QCOMPARE(announced, QList<int>{btc});
+        // More failures tell nothing new; the figure stays as it was.
+        reply(kBtc, asked, {}, TSInfo::EC_SERVICE_NOT_AVAILABLE);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(Text(m.amount(btc, TSWallets::FullAmountRole)), QStringLiteral("5000"));
+
+        // A fresh answer, even of the same amount, clears it.
+        reply(kBtc, asked, {{kBtcKeyHash.toLower(), Words({5000, 5000})}});
+        QVERIFY(since(btc).isNull());
+        QCOMPARE(announced, (QList<int>{btc, btc}));
+        QCOMPARE(Access::ageWakeUp(m.model), -1);
+
+        // A failure 30 s after the answer: not old yet, and the model wakes
+        // up when the figure comes of age, 240 s after the answer.
+        const QDateTime fresh = clock.now;
+        clock.now = fresh.addSecs(30);
+        reply(kBtc, asked, {}, TSInfo::EC_SERVICE_NOT_AVAILABLE);
+        QVERIFY(since(btc).isNull());
+        QCOMPARE(Access::ageWakeUp(m.model), 211000);
+        clock.now = fresh.addSecs(240);
+        Access::ageTick(m.model);
+        QVERIFY(since(btc).isNull());
+        QCOMPARE(Access::ageWakeUp(m.model), 1000);
+        clock.now = fresh.addSecs(241);
+        Access::ageTick(m.model);
+        QCOMPARE(since(btc), fresh);
+        QCOMPARE(Access::ageWakeUp(m.model), -1);
+
+        // A longer refresh interval lets the figure last longer: the mark
+        // goes at once, and comes back when the longer age is reached.
+        QVERIFY(settings->writeSetting(QStringLiteral("programSettings.transactionsUpdateInterval"), 600));
+        QVERIFY(since(btc).isNull());
+        QCOMPARE(Access::ageWakeUp(m.model), (600 + 60 + 1 - 241) * 1000);
+        clock.now = fresh.addSecs(661);
+        Access::ageTick(m.model);
+        QCOMPARE(since(btc), fresh);
+        QVERIFY(settings->writeSetting(QStringLiteral("programSettings.transactionsUpdateInterval"), 180));
+
+        // A new load starts afresh: its rows have no figure to be old.
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        for (int r = 0; r < m.model.rowCount(); ++r)
+            QVERIFY(since(r).isNull());
+    }
+
+    // The real library against the local services, their Bitcoin balances
+    // flapping: answered, then refused for a refresh five minutes later
+    // (the figure stays and is marked old with the first answer's time),
+    // then answered again (the mark goes with the new figure).
+    void aFlappingServiceMarksTheFigureUntilItAnswers()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        const int btc = m.row(kBtc, kBtcKeyHash);
+        QVERIFY(btc >= 0);
+        const QStringList asked = m.balanceAddresses(btc);
+        const auto answer = [&](const char* total) {
+            return apptest::LibraryEnvironment::script(BtcBalancesScript(asked, kBtcKeyHash, total));
+        };
+        const auto refresh = [&] {
+            m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+            return QTest::qWaitFor([&] { return !m.model.refreshingBalance(); }, kWait);
+        };
+        const auto since = [&] { return m.at(btc, TSWallets::BalanceOldSinceRole).toDateTime(); };
+
+        QVERIFY(answer("150000"));
+        const QDateTime answered = clock.now;
+        QVERIFY(refresh());
+        QCOMPARE(Text(m.amount(btc, TSWallets::FullAmountRole)), QStringLiteral("150000"));
+        QVERIFY(since().isNull());
+
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[],"default":{"status":404,"body":"no route"}})"));
+        clock.now = answered.addSecs(300);
+        QVERIFY(refresh());
+        QCOMPARE(Text(m.amount(btc, TSWallets::FullAmountRole)), QStringLiteral("150000"));
+        QCOMPARE(since(), answered);
+
+        QVERIFY(answer("90000"));
+        clock.now = answered.addSecs(330);
+        QVERIFY(refresh());
+        QCOMPARE(Text(m.amount(btc, TSWallets::FullAmountRole)), QStringLiteral("90000"));
+        QVERIFY(since().isNull());
+        QVERIFY(apptest::LibraryEnvironment::script(R"({"routes":[]})"));
         Access::dropParked(m.model);
     }
 

@@ -167,6 +167,29 @@ DataViewCase {
         compare(exchange.query.currentMultiplier !== undefined, data.asRow)
     }
 
+    // The wallet model's time of an old figure reaches the tile and the row
+    // of its wallet, and its change on the row (a fresh answer: the model's
+    // null, an invalid date in QML) takes the mark away; a wallet without
+    // one shows none.
+    function test_oldFigure_data() {
+        return [{tag: "tile", asRow: false}, {tag: "row", asRow: true}]
+    }
+
+    function test_oldFigure(data) {
+        const since = new Date(2026, 2, 1, 9, 41)
+        const items = show(TSInfo.WT_ripple, [
+            walletRow(TSInfo.WT_ripple, "rOld", "rOld", "Old", "5", {balanceOldSince: since}),
+            walletRow(TSInfo.WT_ripple, "rFresh", "rFresh", "Fresh", "5", {balanceOldSince: new Date(NaN)})
+        ], data.asRow)
+        const old = items.find(function (d) { return d.publicAddress === "rOld" })
+        const fresh = items.find(function (d) { return d.publicAddress === "rFresh" })
+        compare(old.balanceOldSince.getTime(), since.getTime())
+        verify(findChild(old, "balanceAge").visible)
+        verify(!findChild(fresh, "balanceAge").visible)
+        TSWallets.setRow(0, {balanceOldSince: new Date(NaN)})
+        tryVerify(function () { return !findChild(old, "balanceAge").visible }, 90000)
+    }
+
     function test_unfundedParent_data() {
         return [{tag: "tile", asRow: false}, {tag: "row", asRow: true}]
     }

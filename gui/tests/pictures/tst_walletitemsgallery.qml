@@ -354,5 +354,89 @@ Item {
             verify(TSThemes.selectKey("dark"))
             small.visible = false
         }
+
+        // A figure the services have not refreshed for longer than a
+        // refresh takes: its time after the status icons, in the warning
+        // yellow, on a Cardano tile with its most icons and on a Bitcoin
+        // one answered on an earlier day, at the default and a large text
+        // zoom, clear of the tile's menu; and in the rows' status column,
+        // the time (or the day) alone, inside the column.
+        function test_h_oldFigure_data() {
+            return [{tag: "zoom 1", zoom: 1}, {tag: "zoom 1.5", zoom: 1.5}]
+        }
+
+        function test_h_oldFigure(data) {
+            const since = new Date()
+            since.setHours(18, 3, 0, 0)
+            Globals.pixelScaleFactor = data.zoom
+            header.visible = false
+            rowHosts.visible = false
+            tileHost.visible = true
+            Globals.selectWallet(TSInfo.WT_cardano, true, true)
+            tileHost.model = wallet(TSInfo.WT_cardano, "addr1qxwalletshelleyaddressforthegallery", "Stake", "12345678",
+                                    {secure: false, balanceOldSince: since, extraBalances: {
+                                         nextDelegatedPoolHash: "hash", curDelegatedPoolID: "pool1", nextDelegatedPoolID: "pool1",
+                                         stakeReward: amount("700000"), delegatedRepresentativeType: TSInfo.DRT_None,
+                                         byronAmount: amount("100"), delegationBusy: false}})
+            const mark = tilePart("balanceAge")
+            verify(mark.visible)
+            waitForItemPolished(tilePart("statusIcons"), 90000)
+            const image = shoot("walletitems-oldfigure-cardano-" + data.zoom)
+            verify(areaHas(image, window.contentItem, findChild(mark, "balanceAgeText"), Colors.yellow, 0.1),
+                   "the time drawn")
+            // The small text reads on the tile in every built-in theme.
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(findChild(mark, "balanceAgeText").color, tileHost.item.color)
+                verify(ratio >= 4.5, theme + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
+            const menuLeft = tilePart("walletMenu").mapToItem(tileHost.item, 0, 0).x
+            const markRight = mark.mapToItem(tileHost.item, mark.width, 0).x
+            verify(markRight < menuLeft, "the mark ends at " + markRight + ", the menu begins at " + menuLeft)
+
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            // An answer of an earlier day: the day, not the time.
+            tileHost.model = wallet(TSInfo.WT_bitCoin, btcAddress, "Savings", "150000000",
+                                    {balanceOldSince: new Date(2026, 11, 31, 23, 59)})
+            tileHost.item.amountFiat = "$90,000.00"
+            waitForItemPolished(tilePart("statusIcons"), 90000)
+            shoot("walletitems-oldfigure-bitcoin-" + data.zoom)
+            const dayRight = mark.mapToItem(tileHost.item, mark.width, 0).x
+            verify(dayRight < menuLeft, "the day's mark ends at " + dayRight + ", the menu begins at " + menuLeft)
+
+            tileHost.visible = false
+            header.visible = true
+            rowHosts.visible = true
+            rowA.model = wallet(TSInfo.WT_bitCoin, btcAddress, "Savings", "150000000", {balanceOldSince: since})
+            rowB.model = wallet(TSInfo.WT_bitCoin, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "Fresh", "1")
+            rowC.model = wallet(TSInfo.WT_bitCoin, "3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy", "Hidden", "0",
+                                {hidden: true, balanceOldSince: new Date(2026, 2, 1, 9, 41)})
+            waitForItemPolished(findChild(rowA.item, "statusRow"), 90000)
+            const rows = shoot("walletitems-oldfigure-rows-" + data.zoom)
+            verify(areaHas(rows, window.contentItem, findChild(findChild(rowA.item, "balanceAge"), "balanceAgeText"),
+                           Colors.yellow, 0.1), "the row's time drawn")
+            verify(!findChild(rowB.item, "balanceAge").visible)
+            for (const theme of ["dark", "light", "classic"]) {
+                verify(TSThemes.selectKey(theme))
+                const ratio = contrast(findChild(findChild(rowA.item, "balanceAge"), "balanceAgeText").color,
+                                       findChild(rowA.item, "background").color)
+                verify(ratio >= 4.5, "row, " + theme + ": " + ratio.toFixed(2) + " to 1")
+            }
+            verify(TSThemes.selectKey("dark"))
+            // The mark stays inside its column, clear of the amount.
+            for (const host of [rowA, rowC]) {
+                const m = findChild(host.item, "balanceAge")
+                const amountLeft = findChild(host.item, "amountText").mapToItem(host.item, 0, 0).x
+                const right = m.mapToItem(host.item, m.width, 0).x
+                verify(right <= findChild(host.item, "statusRow").mapToItem(host.item, 0, 0).x
+                       + findChild(host.item, "statusRow").width, "inside the column: " + right)
+                verify(right < amountLeft, "clear of the amount")
+            }
+            Globals.pixelScaleFactor = 1
+            header.visible = false
+            rowHosts.visible = false
+            tileHost.visible = true
+        }
     }
 }

@@ -106,6 +106,7 @@ Item {
             hasRewards: !Globals.isToken && !hostReward.isZero
             availableAmountTSValue: hostAvailable
             extraBalances: host._extra
+            balanceOldSince: host.model.balanceOldSince !== undefined ? host.model.balanceOldSince : null
             onWalletClicked: (what) => host._record(what)
             onErasing: (target) => { host.erased = host.erased.concat([target]) }
         }
@@ -123,6 +124,7 @@ Item {
             secured: !!host.model.secure
             isHidden: !!host.model.hidden
             extraBalances: host._extra
+            balanceOldSince: host.model.balanceOldSince !== undefined ? host.model.balanceOldSince : null
             amount: hostAvailable
             amountFiat: hostFiat.stringNullFiatFormatted
             sendEnabled: !allowed.zero && hostAvailable.string !== "0"

@@ -115,6 +115,65 @@ WalletItemsCase {
         compare(colourOf(icon), String(data.secure ? Colors.red : Colors.green))
     }
 
+    // A figure the services have not refreshed for longer than a refresh
+    // takes is marked, after the status icons, with the time of its last
+    // answer: "Updated" and the time of day on the tile, the time alone in
+    // the row's status column, the day instead for an answer of an earlier
+    // day, and the whole sentence with both in its tooltip. No time (the model's null,
+    // which reaches QML as an invalid date) shows nothing and takes no room;
+    // a fresh answer takes the mark away on the same tile or row.
+    function test_oldBalance_data() {
+        const today = new Date()
+        today.setHours(18, 3, 0, 0)
+        const earlier = new Date(2026, 2, 1, 9, 41)
+        const rows = [
+            {tag: "today", since: today, tileText: /^Updated (18:03(:00)?|6:03(:00)?\sPM)$/, rowText: /^(18:03(:00)?|6:03(:00)?\sPM)$/},
+            {tag: "an earlier day", since: earlier, tileText: /^Updated [^:]*(2026|26)[^:]*$/,
+             rowText: /^[^U:]*(2026|26)[^:]*$/},
+            {tag: "none", since: null},
+            {tag: "invalid date", since: new Date(NaN)}
+        ]
+        const out = []
+        for (const r of rows) {
+            out.push(Object.assign({}, r, {tag: r.tag + " (tile)", asRow: false, text: r.tileText}))
+            out.push(Object.assign({}, r, {tag: r.tag + " (row)", asRow: true, text: r.rowText}))
+        }
+        return out
+    }
+
+    function test_oldBalance(data) {
+        const model = walletRow(TSInfo.WT_bitCoin, btcAddress, btcAddress, "Savings", "1000",
+                                {balanceOldSince: data.since})
+        start(TSInfo.WT_bitCoin, model, data.asRow)
+        const mark = part("balanceAge")
+        const container = part(data.asRow ? "statusRow" : "statusIcons")
+        waitForItemPolished(container, 90000)
+        if (!data.text) {
+            verify(!mark.visible)
+            return
+        }
+        verify(mark.visible)
+        const text = findChild(mark, "balanceAgeText").text
+        verify(data.text.test(text), text)
+        // After the icons: on the tile 5 after the secured icon in its top
+        // line, first in the row's status column (it has no other icon).
+        if (data.asRow) {
+            compare(mark.x, 0)
+        } else {
+            const sec = part("sec")
+            compare(mark.x, sec.x + sec.width + 5)
+        }
+        const tip = hover(mark, findChild(mark, "balanceAgeTooltip"))
+        verify(/^The balance could not be refreshed since .+: it may no longer be current\.$/.test(tip), tip)
+        verify(tip.indexOf(data.since.toLocaleString(Qt.locale(), Locale.ShortFormat)) > 0, tip)
+        away()
+        // A fresh answer: the same tile or row loses the mark.
+        const before = item
+        host.model = Object.assign({}, host.model, {balanceOldSince: new Date(NaN)})
+        compare(item, before)
+        verify(!mark.visible)
+    }
+
     // Tooltips of the staking and DRep icons (rules S and D), on both.
     function test_tooltips_data() {
         const rows = [

@@ -694,6 +694,7 @@ Item {
             hasRewards: !Globals.isToken && !rewardAmountValue.isZero
             extraBalances: _extra
             availableAmountTSValue: availableAmountValue
+            balanceOldSince: row ? row.balanceOldSince : null
 
             onWalletClicked: (what) => proccess(what)
 
@@ -754,6 +755,7 @@ Item {
             hasRewards: !Globals.isToken && !rewardAmountValue.isZero
             extraBalances: _extra
             availableAmountTSValue: availableAmountValue
+            balanceOldSince: row ? row.balanceOldSince : null
 
             onWalletClicked: (what) => proccess(what)
 

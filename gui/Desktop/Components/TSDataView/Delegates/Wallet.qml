@@ -37,6 +37,9 @@ TSShadedRect {
     property var byronAmount
     property var availableAmountTSValue
     property var extraBalances
+    // The time of the figure's last answer while the services have not
+    // refreshed it for longer than a refresh takes; null otherwise.
+    property var balanceOldSince
 
     signal walletClicked(string what)
     signal erasing(string erasingTarget)
@@ -185,6 +188,12 @@ TSShadedRect {
                 size: 16
                 tip: WalletTexts.byronTooltip(root.byronAmount)
                 onClicked: root.walletClicked("fixByron")
+            }
+
+            WalletBalanceAge {
+                objectName: "balanceAge"
+                anchors.verticalCenter: parent.verticalCenter
+                since: root.balanceOldSince
             }
         }
 

@@ -76,6 +76,33 @@ QtObject {
         return whole !== "" && hint !== "" ? whole + "\n\n" + hint : whole + hint
     }
 
+    // When a wallet's figure was last answered, for the mark of a figure
+    // the services have not refreshed since: the time of day while that is
+    // today, the day alone before (the mark is short, its tooltip tells
+    // both); "" for no date.
+    function _validDate(since) {
+        return since instanceof Date && !isNaN(since.getTime())
+    }
+
+    function balanceTimeText(since) {
+        if (!_validDate(since))
+            return ""
+        if (since.toDateString() === new Date().toDateString())
+            return since.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+        return since.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    function balanceUpdatedText(time) {
+        return time === "" ? "" : qsTr("Updated %1").arg(time)
+    }
+
+    function balanceAgeTooltip(since) {
+        if (!_validDate(since))
+            return ""
+        return qsTr("The balance could not be refreshed since %1: it may no longer be current.")
+            .arg(since.toLocaleString(Qt.locale(), Locale.ShortFormat))
+    }
+
     function securedTooltip(secured) {
         return qsTr("This wallet is") + qsTr(" ") + (secured ? qsTr("secure!") : qsTr("NOT secure!"))
     }

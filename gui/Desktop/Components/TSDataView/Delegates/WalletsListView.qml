@@ -34,6 +34,9 @@ Item {
     property bool voted: false
     property bool hasNFT: false
     property var extraBalances
+    // The time of the figure's last answer while the services have not
+    // refreshed it for longer than a refresh takes; null otherwise.
+    property var balanceOldSince
     property var headersModel
     property real headerWidth: 0.8 * width
     property color textColor: Colors.white
@@ -306,6 +309,13 @@ Item {
                 size: 17
                 tip: qsTr("NFTs")
                 onClicked: root.walletClicked("NFT")
+            }
+
+            WalletBalanceAge {
+                objectName: "balanceAge"
+                anchors.verticalCenter: parent.verticalCenter
+                compact: true
+                since: root.balanceOldSince
             }
         }
 
