@@ -150,9 +150,12 @@ WalletItemsCase {
         waitForItemPolished(container, 90000)
         if (!data.text) {
             verify(!mark.visible)
+            compare(item.Accessible.description, btcAddress)
             return
         }
         verify(mark.visible)
+        // The reader hears the tooltip's sentence after the wallet's address.
+        compare(item.Accessible.description, btcAddress + ". " + WalletTexts.balanceAgeTooltip(data.since))
         const text = findChild(mark, "balanceAgeText").text
         verify(data.text.test(text), text)
         // After the icons: on the tile 5 after the secured icon in its top
@@ -172,6 +175,7 @@ WalletItemsCase {
         host.model = Object.assign({}, host.model, {balanceOldSince: new Date(NaN)})
         compare(item, before)
         verify(!mark.visible)
+        compare(item.Accessible.description, btcAddress)
     }
 
     // Tooltips of the staking and DRep icons (rules S and D), on both.

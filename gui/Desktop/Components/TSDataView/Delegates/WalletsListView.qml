@@ -63,7 +63,10 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
     Accessible.name: root.walletDescription
-    Accessible.description: root.displayName
+    // A reader hears that the figure is old as a sighted user sees the mark.
+    Accessible.description: WalletTexts.balanceAgeTooltip(root.balanceOldSince) === ""
+        ? root.displayName
+        : root.displayName + ". " + WalletTexts.balanceAgeTooltip(root.balanceOldSince)
     Accessible.focusable: true
     Keys.onPressed: function (event) {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
