@@ -173,6 +173,14 @@ Item {
             compare(found.map(function (r) { return r.walletDescription }), ["Daily", "Cold storage"])
             image = shoot(window.contentItem, "walletlists-fulllist-searched")
             verify(areaHas(image, window.contentItem, field, Colors.darkInputBG, 0.05), "the search field")
+            // Then the search's clear icon with the keyboard.
+            const clear = findChild(field, "xCharMouse")
+            clear.forceActiveFocus(Qt.TabFocusReason)
+            const clearRing = findChild(clear, "focusRing")
+            tryVerify(function () { return clearRing.visible }, 90000)
+            image = shoot(window.contentItem, "walletlists-fulllist-search-clear-keyboard")
+            verify(areaHas(image, window.contentItem, clearRing, Colors.white, 0.1), "the clear icon's ring")
+            clear.focus = false
         }
 
         function test_c_importPopup() {
