@@ -413,6 +413,7 @@ Rectangle {
                 objectName: "copyMouse"
                 anchors.fill: parent
                 hoverEnabled: true
+                keyName: qsTr("Copy")
                 onClicked: TSApplication.clipboard = searchField.text
             }
 
@@ -443,6 +444,7 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 z: 1
+                keyName: qsTr("Paste")
                 onClicked: searchField.text = TSApplication.clipboard
             }
 
@@ -469,7 +471,15 @@ Rectangle {
                 id: xCharMouse
                 objectName: "xCharMouse"
                 target: xChar
-                onClicked: searchField.text = ""
+                keyName: qsTr("Clear")
+                // The icon goes with the text: the keyboard that cleared it
+                // goes on in the field, where it would be left on nothing.
+                onClicked: {
+                    const byKeys = xCharMouse.activeFocus
+                    searchField.text = ""
+                    if (byKeys)
+                        searchField.forceActiveFocus(Qt.OtherFocusReason)
+                }
             }
 
             TSTooltip {
@@ -562,7 +572,16 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 z: 1
-                onClicked: root.exlemationMarkClicked()
+                // Read by its hint, which says what a click does. A holder
+                // that answers by taking the mark away (the whitespace gone)
+                // has the keyboard go on in the field.
+                keyName: root.warningToolTip
+                onClicked: {
+                    const byKeys = warningMouse.activeFocus
+                    root.exlemationMarkClicked()
+                    if (byKeys && !warningItem.visible)
+                        searchField.forceActiveFocus(Qt.OtherFocusReason)
+                }
             }
 
             TSTooltip {

@@ -296,7 +296,15 @@ TSPopup {
                             id: pasteClick
                             objectName: "pasteClick"
                             z: 1
-                            onClicked: messageField.paste()
+                            keyName: qsTr("Paste")
+                            // The icon goes once the field holds a text: the
+                            // keyboard that pasted goes on in the field.
+                            onClicked: {
+                                const byKeys = pasteClick.activeFocus
+                                messageField.paste()
+                                if (byKeys)
+                                    messageField.forceActiveFocus(Qt.OtherFocusReason)
+                            }
                         }
 
                         TSTooltip {

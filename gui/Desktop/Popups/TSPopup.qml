@@ -796,6 +796,7 @@ Item {
             MakeClickable {
                 id: helpArea
                 objectName: "helpArea"
+                keyName: helpTip.context
                 onClicked: Globals.openLink(popup.contextualHelpUrl)
             }
 

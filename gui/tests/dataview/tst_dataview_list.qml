@@ -94,6 +94,39 @@ DataViewCase {
         compare(signalsNamed("sortSignal"), data.expect)
     }
 
+    // The columns that sort are Tab stops in the header's order, read as
+    // column headers by their titles, each with its ring; Return and Space
+    // sort as a click does. The icon's column, without a title, is none.
+    function test_sortByKeys() {
+        listView()
+        const window = view.Window.window
+        header(1).forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 1; i <= 4; ++i) {
+            if (i > 1)
+                keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, header(i), "stop " + i)
+            compare(header(i).Accessible.role, Accessible.ColumnHeader)
+            compare(header(i).Accessible.name, portfolioHeaders.get(i).translation)
+            verify(findChild(header(i), "focusRing").visible, "no ring on " + header(i).title)
+        }
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(window.activeFocusItem, header(2))
+        keyClick(Qt.Key_Return)
+        compare(activeColumns(), [2])
+        tryCompare(listCase, "signals", [["sortSignal", "sortByNetwork", false]], 90000)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(window.activeFocusItem, header(1))
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(window.activeFocusItem !== header(0), "the icon's column took the keyboard")
+        header(4).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(activeColumns(), [4])
+        tryCompare(listCase, "signals", [["sortSignal", "sortByNetwork", false], ["sortSignal", "sortByValue", false]],
+                   90000)
+        verify(!header(0).activeFocusOnTab)
+    }
+
     // The hosting screen's direction, by the name of its data view.
     Component {
         id: dwComponent

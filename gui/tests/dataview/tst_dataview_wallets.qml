@@ -114,6 +114,56 @@ DataViewCase {
         return delegates()
     }
 
+    // Tab down a list longer than its view and Shift+Tab back up: every
+    // row and row's control the keyboard goes to is in the list's sight,
+    // where Tab went on into rows scrolled out of it.
+    function test_keyboardRowInView() {
+        const wallets = []
+        for (let i = 0; i < 30; ++i)
+            wallets.push(walletRow(TSInfo.WT_ripple, "rAddr" + i, "rAddr" + i, "Wallet " + i, "5"))
+        Globals.isViewOnlyMode = false
+        Globals.pixelScaleFactor = 1
+        TSCurrencies.setRows(currencies())
+        Globals.resetWallet(true, true)
+        Globals.selectWallet(TSInfo.WT_ripple, true, true)
+        TSWallets.setRows(wallets)
+        make(TSWallets, TSDataView.DisplayWindowType.TSListView, TSDataView.UseDelegateType.WalletsListView,
+             {width: 1330, height: 400})
+        const list = findChild(view, "tsList")
+        tryVerify(function () { return !!delegates()[0] }, 90000)
+        verify(list.contentHeight > 2 * list.height, "the list fits its view")
+        const window = view.Window.window
+        // The wallet row the keyboard is in, and that the stop is seen whole.
+        function rowOfFocus() {
+            for (let item = window.activeFocusItem; item; item = item.parent) {
+                if (item.parent === list.contentItem)
+                    return item.index
+            }
+            return -1
+        }
+        function checkInView(step) {
+            const item = window.activeFocusItem
+            const at = item.mapToItem(list, 0, 0)
+            verify(at.y >= -2 && at.y + item.height <= list.height + 2,
+                   step + ": " + item.objectName + " of row " + rowOfFocus() + " at " + at.y + " out of the view")
+        }
+        delegates()[0].forceActiveFocus(Qt.TabFocusReason)
+        let steps = 0
+        while (rowOfFocus() < 20) {
+            verify(++steps < 200, "Tab never reached row 20, it is in row " + rowOfFocus())
+            keyClick(Qt.Key_Tab)
+            verify(rowOfFocus() >= 0, "Tab left the list")
+            checkInView("Tab " + steps)
+        }
+        verify(list.contentY > list.originY, "the list never scrolled")
+        steps = 0
+        while (rowOfFocus() > 0) {
+            verify(++steps < 200, "Shift+Tab never came back to the first row")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            checkInView("Shift+Tab " + steps)
+        }
+    }
+
     function choose(item, what) {
         item.walletClicked(what)
     }

@@ -208,6 +208,40 @@ Item {
             close(popup)
         }
 
+        // The keyboard on the icons of a form: the help at the popup's top
+        // right, the paste over the empty message, then the rename's paste
+        // in its field, each with its ring.
+        function test_d_signIconsByKeys() {
+            Globals.selectWallet(TSInfo.WT_bitCoin, true, true)
+            TSApplication.clipboard = "I own this wallet."
+            tryCompare(TSApplication, "clipboard", "I own this wallet.", 90000)
+            const popup = open(3, "signMessage", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                  contextualHelpUrl: "https://example.com/help"})
+            frame.requestActivate()
+            tryVerify(function () { return frame.active }, 90000)
+            const shots = [[findChild(popup, "helpArea"), "walletactions-sign-help-keyboard"],
+                           [findChild(popup, "pasteClick"), "walletactions-sign-paste-keyboard"]]
+            for (const [area, name] of shots) {
+                verify(area.visible, name)
+                area.forceActiveFocus(Qt.TabFocusReason)
+                const ring = findChild(area, "focusRing")
+                tryVerify(function () { return ring.visible }, 90000)
+                const image = shoot(name)
+                verify(areaHas(image, frame.contentItem, ring, Colors.white, 0.1), "the ring of " + name)
+            }
+            close(popup)
+            const rename = open(1, "editWalletUserData", {queryAddress: "1BgGZ9tcN4rm9KBzDn7KprQz87SZ26SAMH",
+                                                          queryString: "Savings"})
+            const paste = findChild(findChild(rename, "nameField"), "pasteMouse")
+            paste.forceActiveFocus(Qt.TabFocusReason)
+            const ring = findChild(paste, "focusRing")
+            tryVerify(function () { return ring.visible }, 90000)
+            const image = shoot("walletactions-rename-paste-keyboard")
+            verify(areaHas(image, frame.contentItem, ring, Colors.white, 0.1), "the ring of the rename's paste")
+            close(rename)
+            TSApplication.clipboard = ""
+        }
+
         function test_e_signCardano() {
             Globals.selectWallet(TSInfo.WT_cardano, true, true)
             const popup = open(3, "signMessage", {queryAddress: "addr1"})

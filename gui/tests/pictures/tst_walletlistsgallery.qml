@@ -150,6 +150,20 @@ Item {
             let image = shoot(window.contentItem, "walletlists-fulllist-sorted")
             verify(areaHas(image, window.contentItem, findChild(bigAddressList, "typeName"), Colors.highlightText, 0.15),
                    "the currency's name")
+            // The name's column, sorted by, with the keyboard: its ring about
+            // the title and the arrow.
+            const nameHeader = findChild(findChild(bigAddressList, "dataView"), "header_2")
+            click(findChild(nameHeader, "titleArea"))
+            verify(nameHeader.active)
+            window.requestActivate()
+            tryVerify(function () { return window.active }, 90000)
+            nameHeader.forceActiveFocus(Qt.TabFocusReason)
+            const headerRing = findChild(nameHeader, "focusRing")
+            tryVerify(function () { return headerRing.visible && findChild(nameHeader, "arrow").status === Image.Ready },
+                      90000)
+            image = shoot(window.contentItem, "walletlists-fulllist-header-keyboard")
+            verify(areaHas(image, window.contentItem, headerRing, Colors.white, 0.1), "the header's ring")
+            nameHeader.focus = false
             // A pattern: the names that begin with C or D.
             const field = findChild(bigAddressList, "search")
             field.changeValueTo("^[cd]")
@@ -159,6 +173,14 @@ Item {
             compare(found.map(function (r) { return r.walletDescription }), ["Daily", "Cold storage"])
             image = shoot(window.contentItem, "walletlists-fulllist-searched")
             verify(areaHas(image, window.contentItem, field, Colors.darkInputBG, 0.05), "the search field")
+            // Then the search's clear icon with the keyboard.
+            const clear = findChild(field, "xCharMouse")
+            clear.forceActiveFocus(Qt.TabFocusReason)
+            const clearRing = findChild(clear, "focusRing")
+            tryVerify(function () { return clearRing.visible }, 90000)
+            image = shoot(window.contentItem, "walletlists-fulllist-search-clear-keyboard")
+            verify(areaHas(image, window.contentItem, clearRing, Colors.white, 0.1), "the clear icon's ring")
+            clear.focus = false
         }
 
         function test_c_importPopup() {

@@ -355,6 +355,23 @@ Item {
             // Opening help answers nothing.
             compare(popup.state, "Shown")
             compare(popup.backgroundClicks, 0)
+            // By keys: the first stop of the popup's round, at its top, read
+            // as the button "More info" with its ring; Return and Space
+            // open the help as the click does, and answer nothing either.
+            mouseMove(frame.content, 5, 5)
+            const area = findChild(popup, "helpArea")
+            for (const key of [Qt.Key_Return, Qt.Key_Space]) {
+                TestSupport.clearOpenedUrls()
+                popup.forceActiveFocus(Qt.PopupFocusReason)
+                keyClick(Qt.Key_Tab)
+                compare(popup.Window.window.activeFocusItem, area)
+                compare(area.Accessible.role, Accessible.Button)
+                compare(area.Accessible.name, "More info")
+                verify(findChild(area, "focusRing").visible)
+                keyClick(key)
+                compare(TestSupport.openedUrls(), data.opened)
+                compare(popup.state, "Shown")
+            }
         }
 
         function test_colours() {

@@ -179,6 +179,62 @@ Item {
             compare(clickSpy.count, 1)
         }
 
+        // --- the keyboard -----------------------------------------------
+
+        // Given a name, the heading is a Tab stop read as a column header,
+        // its ring about the title and the arrow where it shows, and Space,
+        // Return or Enter sort as a click does; without one Tab passes it.
+        function test_keys_data() {
+            return [
+                { tag: "Return, inactive", key: Qt.Key_Return, active: false },
+                { tag: "Space, active: the ring takes in the arrow", key: Qt.Key_Space, active: true },
+                { tag: "Enter, right-aligned and active", key: Qt.Key_Enter, active: true,
+                  align: Text.AlignRight },
+                { tag: "no name: not a stop", key: Qt.Key_Return, active: true, keyName: "" },
+            ]
+        }
+
+        function test_keys(data) {
+            const before = createTemporaryQmlObject(
+                "import QtQuick; Item { activeFocusOnTab: true; width: 1; height: 1 }", root)
+            const after = createTemporaryQmlObject(
+                "import QtQuick; Item { activeFocusOnTab: true; width: 1; height: 1 }", root)
+            const named = data.keyName === undefined
+            const cell = make({ keyName: named ? "AMOUNT" : data.keyName, active: data.active,
+                                textAlign: data.align === undefined ? Text.AlignLeft : data.align })
+            // The cell is made last: it goes before `after` in the round.
+            cell.parent = null
+            cell.parent = root
+            after.parent = null
+            after.parent = root
+            before.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            const focused = cell.Window.window.activeFocusItem
+            if (!named) {
+                compare(focused, after, "Tab went to a heading without a name")
+                compare(cell.Accessible.ignored, true)
+                return
+            }
+            compare(focused, cell)
+            compare(cell.Accessible.role, Accessible.ColumnHeader)
+            compare(cell.Accessible.name, "AMOUNT")
+            const ring = findChild(cell, "focusRing")
+            verify(ring.visible)
+            const r = ring.mapToItem(cell, 0, 0, ring.width, ring.height)
+            const title = part(cell, "title")
+            verify(r.x < title.x && r.x + r.width > title.x + title.width, "the ring misses the title")
+            verify(r.y < title.y && r.y + r.height > title.y + title.height)
+            if (data.active) {
+                const arrow = part(cell, "arrow")
+                verify(r.x + r.width > arrow.x + arrow.width, "the ring misses the arrow")
+            }
+            keyClick(data.key)
+            compare(clickSpy.count, 1)
+            keyClick(Qt.Key_Tab)
+            compare(cell.Window.window.activeFocusItem, after)
+            verify(!ring.visible)
+        }
+
         // --- the arrow --------------------------------------------------
 
         function test_defaults() {

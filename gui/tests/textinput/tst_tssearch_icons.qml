@@ -325,6 +325,86 @@ Item {
             tryCompare(tip, "visible", false, 90000)
         }
 
+        // --- by keys ------------------------------------------------------
+
+        function focusedItem() {
+            return root.Window.window.activeFocusItem
+        }
+
+        // Each icon that acts is a Tab stop after the text, in the row's
+        // order, read as a button by its hint with its ring; Shift+Tab goes
+        // back. A warning without a hint says nothing and is no stop.
+        function test_tabStops_data() {
+            const hint = "warningToolTip: 'Click here to remove whitespaces!'; "
+            return [
+                {tag: "every icon", settings: "showCopyIcon: true; pass: true; showWarning: true; " + hint,
+                 areas: ["copyMouse", "pasteMouse", "xCharMouse", "visMouse", "warningMouse"],
+                 names: ["Copy", "Paste", "Clear", "Show password", "Click here to remove whitespaces!"]},
+                {tag: "a warning without a hint", settings: "showWarning: true",
+                 areas: ["pasteMouse", "xCharMouse"], names: ["Paste", "Clear"]},
+            ]
+        }
+
+        function test_tabStops(data) {
+            setClipboard("clip")
+            const h = make("value: 'abc'; " + data.settings)
+            const field = findChild(h.search, "searchField")
+            const stops = [field].concat(data.areas.map(name => findChild(h.search, name)))
+            field.forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 1; i < stops.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                compare(focusedItem(), stops[i], "stop " + i)
+                compare(stops[i].Accessible.role, Accessible.Button)
+                compare(stops[i].Accessible.name, data.names[i - 1])
+                verify(findChild(stops[i], "focusRing").visible, "no ring on " + data.names[i - 1])
+            }
+            for (let i = stops.length - 2; i >= 0; --i) {
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+                compare(focusedItem(), stops[i], "back to stop " + i)
+            }
+            compare(findChild(h.search, "warningMouse").activeFocusOnTab, data.areas.indexOf("warningMouse") >= 0)
+        }
+
+        // Space or Return on an icon does what its click does. Clear takes
+        // its icon away with the text: the keyboard goes on in the field,
+        // where it would have been left on nothing.
+        function test_iconByKeys_data() {
+            const warning = "showWarning: true; warningToolTip: 'Click here to remove whitespaces!'"
+            return [
+                {tag: "copy by Return", area: "copyMouse", key: Qt.Key_Return, settings: "showCopyIcon: true",
+                 text: "copied", clip: "before", value: "copied", clipboard: "copied", stays: true},
+                {tag: "paste by Space", area: "pasteMouse", key: Qt.Key_Space, text: "abc", clip: "pasted",
+                 value: "pasted", clipboard: "pasted", stays: true},
+                {tag: "paste by Return", area: "pasteMouse", key: Qt.Key_Return, text: "", clip: "pasted",
+                 value: "pasted", clipboard: "pasted", stays: true},
+                {tag: "clear by Return", area: "xCharMouse", key: Qt.Key_Return, text: "abc", clip: "",
+                 value: "", clipboard: "", stays: false},
+                {tag: "clear by Space", area: "xCharMouse", key: Qt.Key_Space, text: "abc", clip: "kept",
+                 value: "", clipboard: "kept", stays: false},
+                {tag: "the warning by Return", area: "warningMouse", key: Qt.Key_Return, settings: warning,
+                 text: "a b", clip: "", value: "a b", clipboard: "", marks: 1, stays: true},
+                // The send form's address takes the whitespace and the mark away.
+                {tag: "the warning answered by its going", area: "warningMouse", key: Qt.Key_Space,
+                 settings: warning, text: "a b", clip: "", value: "ab", clipboard: "", marks: 1, stays: false,
+                 holder: "Connections { target: s; function onExlemationMarkClicked() { " +
+                         "s.changeValueTo(s.value.replace(/\\s/g, '')); s.showWarning = false } }"},
+            ]
+        }
+
+        function test_iconByKeys(data) {
+            setClipboard(data.clip)
+            const h = make(data.settings || "", data.holder)
+            h.search.changeValueTo(data.text)
+            const area = findChild(h.search, data.area)
+            area.forceActiveFocus(Qt.TabFocusReason)
+            compare(focusedItem(), area)
+            keyClick(data.key)
+            tryCompare(TSApplication, "clipboard", data.clipboard, 90000)
+            compare(h.search.value, data.value)
+            compare(h.marks, data.marks || 0)
+            compare(focusedItem(), data.stays ? area : findChild(h.search, "searchField"))
+        }
+
         function test_disabledIconsTakeNoClick() {
             setClipboard("clip")
             const h = make("enabled: false; pass: true; showCopyIcon: true; showWarning: true; value: 'x'")

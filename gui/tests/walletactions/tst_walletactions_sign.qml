@@ -212,4 +212,32 @@ ActionsCase {
         verify(!field.activeFocus, "Shift+Tab stayed in the message")
         compare(field.text, "hi")
     }
+
+    // The paste icon over the empty message is the stop after it, read as
+    // the button "Paste" with its ring; Return or Space pastes, and as the
+    // icon goes with the empty field the keyboard goes on in the message.
+    function test_pasteByKeys_data() {
+        return [{tag: "Return", key: Qt.Key_Return}, {tag: "Space", key: Qt.Key_Space}]
+    }
+
+    function test_pasteByKeys(data) {
+        TSApplication.clipboard = "to be signed"
+        tryCompare(TSApplication, "clipboard", "to be signed", 90000)
+        open(TSInfo.WT_bitCoin)
+        const field = message()
+        const area = part("pasteClick", signPopup)
+        tryVerify(function () { return part("pasteIcon", signPopup).visible }, 90000)
+        field.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        compare(signPopup.Window.activeFocusItem, area)
+        compare(area.Accessible.role, Accessible.Button)
+        compare(area.Accessible.name, "Paste")
+        verify(part("focusRing", area).visible)
+        keyClick(data.key)
+        compare(field.text, "to be signed")
+        verify(!part("pasteIcon", signPopup).visible)
+        compare(signPopup.Window.activeFocusItem, field)
+        TSApplication.clipboard = ""
+        tryCompare(TSApplication, "clipboard", "", 90000)
+    }
 }

@@ -340,12 +340,15 @@ class KeyboardWalk(Walk):
         typed = self.d.get(field, "value")
         check(typed == WALLET_PASSWORD, f"the password typed as the prompt came arrived as {len(typed)} of "
               f"{len(WALLET_PASSWORD)} characters")
+        # The typed password's clear icon, the eye, Send and Cancel, then
+        # the field again.
         order = []
-        for _ in range(4):
+        for _ in range(5):
             self.keys("Tab")
             self.settle_keys()
             order.append(self.focused())
-        check(order == [["visMouse", True], ["actionButton", True], ["cancelButton", True], ["searchField", True]],
+        check(order == [["xCharMouse", True], ["visMouse", True], ["actionButton", True], ["cancelButton", True],
+                        ["searchField", True]],
               f"Tab went round the password prompt as {order}")
         self.tab_to("actionButton", "the prompt's Send")
         self.shot("keyboard-password-send-focused", zooms=[])

@@ -177,6 +177,28 @@ Item {
 
     // --- List mode -------------------------------------------------------------
 
+    // The row the keyboard goes to, or one of its controls, is brought into
+    // the list's view, where Tab went on past the rows shown out of sight.
+    function _showFocusedRow() {
+        const window = dataView.Window.window
+        for (let item = window ? window.activeFocusItem : null; item; item = item.parent) {
+            if (item.parent === tsList.contentItem) {
+                // A section's title has no index of its own.
+                if (typeof item.index === "number")
+                    tsList.positionViewAtIndex(item.index, ListView.Contain)
+                return
+            }
+            if (item === dataView)
+                return
+        }
+    }
+
+    Connections {
+        target: dataView.Window.window
+        enabled: tsListView.visible
+        function onActiveFocusItemChanged() { dataView._showFocusedRow() }
+    }
+
     Item {
         id: tsListView
         objectName: "tsListView"
@@ -208,6 +230,8 @@ Item {
                     width: model.tableSize
                     height: buca.height
                     textAlign: dataView.alignOf(model.cellAlign)
+                    // A column that sorts is a Tab stop by its title.
+                    keyName: sortKey !== "" ? title : ""
 
                     onClicked: {
                         asc = !asc
