@@ -60,10 +60,12 @@ constexpr int32_t kTimeoutSeconds = 15;
 constexpr int32_t kRetryCount = 3;
 
 // Bounds of the waits: every attempt's idle time-out and the longest delay
-// between attempts, plus a margin. The client's idle time-out alone lets a
-// server that sends a byte now and then hold a request for ever.
+// between attempts that a waiting caller sits out, plus a margin. The
+// client's idle time-out alone lets a server that sends a byte now and then
+// hold a request for ever.
 constexpr auto kCheckLimit = std::chrono::seconds((kRetryCount + 1) * kTimeoutSeconds)
-                             + std::chrono::milliseconds(kRetryCount * HttpRetryRules::kMaxDelayMs) + 30s;
+                             + std::chrono::milliseconds(kRetryCount * HttpAsioClientBase::kWaitedRetryLimitMs)
+                             + 30s;
 // A firmware image of a few megabytes over a slow line.
 constexpr auto kDownloadLimit = std::chrono::minutes(15);
 // Far above any image of the device; a larger download is no image of it,
@@ -231,11 +233,16 @@ BoundedReply BoundedRequest(const std::string& url, const std::string& body, con
             return true;
         };
     }
-    if (HttpAsioClient::OpenUrl(url, body, std::move(completion), contentType, kTimeoutSeconds, kRetryCount, {},
-                                false, replyLimit)
-        == nullptr) {
-        result.reply.networkError = 1;
-        return result;
+    {
+        // A service that asks for a longer delay than this wait allows is
+        // answered with its refusal, not waited for until the bound.
+        const HttpAsioClientBase::RetryWaitLimit retryLimit(HttpAsioClientBase::kWaitedRetryLimitMs);
+        if (HttpAsioClient::OpenUrl(url, body, std::move(completion), contentType, kTimeoutSeconds, kRetryCount,
+                                    {}, false, replyLimit)
+            == nullptr) {
+            result.reply.networkError = 1;
+            return result;
+        }
     }
     std::unique_lock<std::mutex> lock(waiter->mutex);
     if (!waiter->done.wait_for(lock, limit, [&] { return waiter->finished; })) {

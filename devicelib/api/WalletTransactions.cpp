@@ -40,7 +40,7 @@
 #include "devicelib/currency/CurrencyPolkadot.h"
 #include "devicelib/currency/CurrencySolana.h"
 #include "devicelib/currency/CurrencyTron.h"
-#include "devicelib/webservice/HttpRetryRules.h"
+#include "devicelib/webservice/HttpAsioClientBase.h"
 #include "devicelib/webservice/WebServiceQuennic.h"
 #include "shared/tools/TSTools.h"
 
@@ -80,10 +80,11 @@ constexpr auto kPollStep = std::chrono::milliseconds(10);
 
 // How long a completion of the library's own requests is waited for: every
 // attempt of a node-service request at its idle time-out, the longest delay
-// between attempts, and a margin for the completion queue.
+// between attempts that a waiting caller sits out, and a margin for the
+// completion queue.
 constexpr int64_t kCompletionWaitSeconds =
     (WebServiceQuennic::kRetryCount + 1) * WebServiceQuennic::kTimeoutSeconds
-    + WebServiceQuennic::kRetryCount * (HttpRetryRules::kMaxDelayMs / 1000) + 15;
+    + WebServiceQuennic::kRetryCount * (HttpAsioClientBase::kWaitedRetryLimitMs / 1000) + 15;
 
 walletTypeE WT(uint32_t value)
 {
@@ -185,7 +186,13 @@ template <class Value, class Start>
 uint16_t Await(const Wallet& wallet, const std::shared_ptr<Awaited<Value>>& answer, Start&& start)
 {
     const WaitBound bound = BoundFromNow(wallet);
-    const uint16_t started = start();
+    uint16_t started = EC_NO_ERROR;
+    {
+        // A service's delay longer than the bound allows is answered with
+        // its refusal rather than waited for until the bound.
+        const HttpAsioClientBase::RetryWaitLimit retryLimit(HttpAsioClientBase::kWaitedRetryLimitMs);
+        started = start();
+    }
     if (started != EC_NO_ERROR)
         return started;
     if (!WaitForCompletion(wallet, answer->done, bound))

@@ -107,9 +107,14 @@ AsioReplyS HttpAsioClient::OpenUrlSync(const std::string& url, const std::string
             return true;
         };
     }
-    if (Instance().OpenUrl(url, postData, std::move(completion), contentType, timeoutSeconds,
-                           retryCount, headers, skipLog, replyLimit) == nullptr)
-        return NetworkErrorReply();
+    {
+        // This thread waits for every retry: a service's delay of an hour
+        // or a day is answered with its refusal instead.
+        const HttpAsioClientBase::RetryWaitLimit limit(HttpAsioClientBase::kWaitedRetryLimitMs);
+        if (Instance().OpenUrl(url, postData, std::move(completion), contentType, timeoutSeconds,
+                               retryCount, headers, skipLog, replyLimit) == nullptr)
+            return NetworkErrorReply();
+    }
 
     std::unique_lock lock(state->mutex);
     state->done.wait(lock, [&] { return state->finished; });

@@ -44,7 +44,10 @@ public:
 
     // The same request, waiting for its reply. Returns a reply with
     // networkError set when the request is refused, cancelled by Stop, or
-    // made on the completion thread (where it would wait for itself).
+    // made on the completion thread (where it would wait for itself). A
+    // service that asks for a delay longer than
+    // HttpAsioClientBase::kWaitedRetryLimitMs before the next attempt has
+    // its refusal (429) returned at once.
     static AsioReplyS OpenUrlSync(const std::string& url, const std::string& postData,
                                   const std::string& contentType, int32_t timeoutSeconds,
                                   int32_t retryCount, const AsioHeaderList& headers, bool skipLog,

@@ -1,10 +1,12 @@
 #include "devicelib/webservice/HttpAsioClientBase.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 thread_local bool tlsCompletionThread = false;
 thread_local uint32_t tlsRequestTag = kNoRequestTag;
+thread_local int64_t tlsRetryWaitLimit = std::numeric_limits<int64_t>::max();
 }
 
 HttpAsioClientBase::~HttpAsioClientBase() = default;
@@ -73,4 +75,20 @@ HttpAsioClientBase::RequestTag::~RequestTag()
 uint32_t HttpAsioClientBase::RequestTag::Current()
 {
     return tlsRequestTag;
+}
+
+HttpAsioClientBase::RetryWaitLimit::RetryWaitLimit(int64_t limitMs) : previous_(tlsRetryWaitLimit)
+{
+    // A limit inside an outer one never lets a request wait longer.
+    tlsRetryWaitLimit = std::min(limitMs, previous_);
+}
+
+HttpAsioClientBase::RetryWaitLimit::~RetryWaitLimit()
+{
+    tlsRetryWaitLimit = previous_;
+}
+
+int64_t HttpAsioClientBase::RetryWaitLimit::Current()
+{
+    return tlsRetryWaitLimit;
 }

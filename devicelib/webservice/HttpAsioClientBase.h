@@ -83,6 +83,29 @@ public:
         uint32_t previous_;
     };
 
+    // A request waited for on its caller's thread (OpenUrlSync, the library's
+    // own bounded waits) sits out a service's delay of up to this before it
+    // asks again; a service that wants longer (a Retry-After of an hour, a
+    // day) has its refusal delivered at once, so that the thread is not held
+    // for as long and the service is not asked before its time.
+    static constexpr int64_t kWaitedRetryLimitMs = 60 * 1000;
+
+    // The longest delay before a retry that the requests started on this
+    // thread sit out while it lives (the one before comes back after it); a
+    // longer one delivers the reply that asked for it. Without one a request
+    // waits whatever the service asks.
+    class RetryWaitLimit {
+    public:
+        explicit RetryWaitLimit(int64_t limitMs);
+        ~RetryWaitLimit();
+        RetryWaitLimit(const RetryWaitLimit&) = delete;
+        RetryWaitLimit& operator=(const RetryWaitLimit&) = delete;
+        static int64_t Current();
+
+    private:
+        int64_t previous_;
+    };
+
 protected:
     // Marks the calling thread as a completion thread for its lifetime.
     static void MarkCompletionThread();

@@ -26,6 +26,7 @@ HttpRequestWrapper::HttpRequestWrapper(std::string url_, std::string method_, st
       skipLog(skipLog_),
       callback(std::move(callback_)),
       tag(HttpAsioClientBase::RequestTag::Current()),
+      retryWaitLimitMs(HttpAsioClientBase::RetryWaitLimit::Current()),
       parent(parent_),
       httpSession(std::move(httpSession_)),
       loopbackHttp_(loopbackHttp),
@@ -151,9 +152,13 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
             status, result.headers, self->fullRetryCount,
             self->retryCount, HttpAsioClientTesting::WallNow());
         // Told now, not when the retries are spent: a service that limits
-        // its callers may hold the request for minutes.
+        // its callers may hold the request for minutes, or a day.
         if (status == kTooManyRequests)
             self->parent->NoteLimited(self->tag, delayMs);
+        // A caller waiting on its own thread is answered with the refusal
+        // rather than held for as long as the service asks.
+        if (delayMs > self->retryWaitLimitMs)
+            return self->DeliverAttempt(std::move(result));
         delayMs = HttpAsioClientTesting::RetryWait(self->requestId, delayMs);
         --self->retryCount;
         // The retry holds the request weakly and starts only while it is
@@ -165,7 +170,12 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
         });
         return;
     }
+    self->DeliverAttempt(std::move(result));
+}
 
+void HttpRequestWrapper::DeliverAttempt(HttpCurlResult result)
+{
+    const bool networkError = result.code != CURLE_OK;
     AsioReplyS reply;
     reply.networkError = networkError ? 1 : 0;
     reply.tooLarge = result.tooLarge;
@@ -173,10 +183,10 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
     reply.hostNotFound = result.code == CURLE_COULDNT_RESOLVE_HOST;
     if (!networkError) {
         reply.data = std::move(result.body);
-        reply.statusCode = status;
+        reply.statusCode = static_cast<int32_t>(result.status);
         reply.headers = std::move(result.headers);
     }
-    self->Deliver(reply);
+    Deliver(reply);
 }
 
 void HttpRequestWrapper::Deliver(AsioReplyS& reply)

@@ -43,12 +43,17 @@ public:
     const AsioCompletion callback;
     // The caller's tag when the request was made (HttpAsioClientBase::RequestTag).
     const uint32_t tag;
+    // The longest retry delay its caller waits out
+    // (HttpAsioClientBase::RetryWaitLimit); a longer one delivers the reply.
+    const int64_t retryWaitLimitMs;
     HttpAsioClientCurl* const parent;  // not owned
     const std::shared_ptr<HttpCurlSession> httpSession;
 
 private:
     // Completion thread: classify the attempt, retry or deliver.
     static void AttemptFinished(const std::weak_ptr<HttpRequestWrapper>& weak, HttpCurlResult result);
+    // Completion thread: hands the attempt's outcome to the caller.
+    void DeliverAttempt(HttpCurlResult result);
     void Deliver(AsioReplyS& reply);
 
     const bool loopbackHttp_;

@@ -131,7 +131,18 @@ std::optional<std::chrono::system_clock::time_point> HttpRetryRules::ParseHttpDa
     const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month + 1),
                                        static_cast<unsigned>(day));
     const int64_t secs = days * 86400 + hour * 3600 + minute * 60 + second;
-    return std::chrono::system_clock::time_point(std::chrono::seconds(secs));
+    // The clock counts nanoseconds in 64 bits, up to the year 2262: a later
+    // date is as far ahead as it can hold, not a number wrapped round.
+    using Clock = std::chrono::system_clock;
+    constexpr int64_t kLatest =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::time_point::max().time_since_epoch()).count();
+    constexpr int64_t kEarliest =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::time_point::min().time_since_epoch()).count();
+    if (secs >= kLatest)
+        return Clock::time_point::max();
+    if (secs <= kEarliest)
+        return Clock::time_point::min();
+    return Clock::time_point(std::chrono::seconds(secs));
 }
 
 int64_t HttpRetryRules::RetryDelayMs(int32_t statusCode,
@@ -146,18 +157,18 @@ int64_t HttpRetryRules::RetryDelayMs(int32_t statusCode,
     if (const std::string* retryAfter = FindHeader(headers, "Retry-After")) {
         const int64_t seconds = IntegerValue(*retryAfter);
         if (seconds > 0) {
-            delay = seconds > kMaxDelayMs / 1000 ? kMaxDelayMs : seconds * 1000;
+            delay = seconds > kMaxRetryAfterMs / 1000 ? kMaxRetryAfterMs : seconds * 1000;
         } else if (auto date = ParseHttpDate(*retryAfter); date && *date > now) {
             // Whole milliseconds, the fraction cut off.
             delay = std::chrono::duration_cast<std::chrono::milliseconds>(*date - now).count();
         }
     }
     if (delay >= 1)
-        return std::min(delay, kMaxDelayMs);
+        return std::min(delay, kMaxRetryAfterMs);
 
     // 500 ms doubled for every retry already taken; past 2^7 the cap holds.
     const int64_t taken = std::max<int64_t>(0, int64_t{fullRetryCount} - retryCount);
     if (taken >= 7)
-        return kMaxDelayMs;
-    return std::min(kBaseDelayMs << taken, kMaxDelayMs);
+        return kMaxBackoffMs;
+    return std::min(kBaseDelayMs << taken, kMaxBackoffMs);
 }

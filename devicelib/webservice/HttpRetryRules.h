@@ -10,9 +10,13 @@
 
 struct HttpRetryRules {
     static constexpr int64_t kBaseDelayMs = 500;
-    // A server's Retry-After (and the doubling backoff) never holds a request
-    // longer than this.
-    static constexpr int64_t kMaxDelayMs = 60 * 1000;
+    // The doubling backoff after a 429 that names no delay stops growing here.
+    static constexpr int64_t kMaxBackoffMs = 60 * 1000;
+    // A server's Retry-After is waited out as it says, a day if need be: an
+    // earlier attempt is only refused again, and counts against the caller.
+    // Only a value beyond any real limit (a year) is cut, so that the clocks'
+    // arithmetic stays in range.
+    static constexpr int64_t kMaxRetryAfterMs = int64_t{365} * 24 * 60 * 60 * 1000;
 
     // A success is a reply with a status from 200 to 299; a transport
     // failure is delivered at once; anything else is retried while retries
@@ -28,7 +32,8 @@ struct HttpRetryRules {
 
     // Delay before the next attempt after an HTTP status outside 200..299:
     // 500 ms, except for 429 with a usable Retry-After (seconds or an HTTP
-    // date in the future) and 429 without one, which doubles per retry taken.
+    // date in the future), which is its delay, and 429 without one, which
+    // doubles per retry taken.
     static int64_t RetryDelayMs(int32_t statusCode,
                                 const std::unordered_map<std::string, std::string>& headers,
                                 int32_t fullRetryCount, int32_t retryCount,

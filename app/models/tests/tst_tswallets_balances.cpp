@@ -788,6 +788,42 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!m.model.refreshingBalance(), kWait);
         }
     }
+
+    // A service that limits its callers for a day is asked again in a day,
+    // not a minute later: the library tells the limit with the day's delay
+    // while the requests wait it out, and meanwhile refreshes, rechecks and
+    // a wallet's own update find each type's request waiting and send
+    // nothing more. Last of the tests: the requests still wait when the
+    // session closes, which ends them without waiting for them.
+    void aRequestWaitingOutADaysLimitIsTheOneOfItsType()
+    {
+        Model m(*this);
+        QVERIFY(m.load());
+        Access::dropParked(m.model);
+        const size_t from = apptest::LibraryEnvironment::host().Events().size();
+        QVERIFY(apptest::LibraryEnvironment::script(
+            R"({"routes":[],"default":{"status":429,"headers":{"Retry-After":"86400"},"body":"tomorrow"}})"));
+        m.model.updateAllBalances();
+        const int sent = Access::outstanding(m.model);
+        QVERIFY(sent > 1);
+        QVERIFY(apptest::LibraryEnvironment::host().WaitFor([from](const std::vector<hostrec::HostEvent>& events) {
+            return std::any_of(events.cbegin() + qsizetype(from), events.cend(), [](const hostrec::HostEvent& event) {
+                return event.message == CM_ServiceLimited && event.walletType == uint32_t(kBtc);
+            });
+        }));
+        const std::vector<hostrec::HostEvent> events = apptest::LibraryEnvironment::host().Events();
+        for (auto event = events.cbegin() + qsizetype(from); event != events.cend(); ++event)
+            if (event->message == CM_ServiceLimited && event->walletType == uint32_t(kBtc))
+                QCOMPARE(event->delayMs, 86400000u);
+        for (int minute = 0; minute < 3; ++minute) {
+            m.model.updateAllBalances();
+            Access::setNetworkOk(m.model, true);
+            Access::tick(m.model);
+            m.model.updateBalance(kBtc, {kBtcKeyHash}, false);
+        }
+        QCOMPARE(Access::outstanding(m.model), sent);
+        QVERIFY(m.model.refreshingBalance());
+    }
 };
 
 int main(int argc, char** argv)

@@ -884,6 +884,27 @@ TEST_F(Assembly, CurrencyInfoThatNeverComesEndsTheWaitWithATimeOut)
     ASSERT_TRUE(apitest::WaitUntil([&] { return done->load(); }, 90s));
 }
 
+// A service that limits its callers for a day answers the wait at once with
+// its limit, after its one attempt, rather than holding the caller's thread
+// until the bound and the service's day.
+TEST_F(Assembly, CurrencyInfoLimitedForADayEndsTheWaitAtOnce)
+{
+    ASSERT_TRUE(Script({Route(kInfoPath, {R"({"status":429,"headers":{"Retry-After":"86400"}})",
+                                          InfoReply(R"({"currency":"TRX","baseFee":"1"})")})}));
+    const size_t from = host_.Events().size();
+    currencyExtraInfoS info{};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Wallet::Instance()->awaitedCurrencyInfo(WT_tron, &info), EC_PREVIOUS_COMMAND_NOT_COMPLETED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    EXPECT_EQ(server_->Log().size(), 1u);
+    const auto events = host_.Events();
+    std::vector<uint32_t> delays;
+    for (size_t i = from; i < events.size(); ++i)
+        if (events[i].message == CM_ServiceLimited)
+            delays.push_back(events[i].delayMs);
+    EXPECT_EQ(delays, std::vector<uint32_t>{86400000u});
+}
+
 TEST_F(Assembly, CurrencyInfoWithoutTheAskedTypeIsNotASuccess)
 {
     ASSERT_TRUE(Script({Route(kInfoPath, {InfoReply(R"({"currency":"BTC","baseFee":"1"})")})}));

@@ -418,4 +418,31 @@ TEST_F(UpdateCheck, TheWaitIsBounded)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 }
 
+// A server that limits its callers for longer than the check waits out (a
+// day) is answered as not available at once, with its one attempt, rather
+// than holding the caller until the bound; a delay within a minute is sat out
+// and asked again.
+TEST_F(UpdateCheck, ALongRetryAfterEndsTheCheckAtOnce)
+{
+    struct Row {
+        const char* why;
+        const char* limit;
+        size_t attempts;
+        uint16_t answer;
+    } rows[] = {
+        {"a day", R"({"status":429,"headers":{"Retry-After":"86400"}})", 1, EC_SERVICE_NOT_AVAILABLE},
+        {"a date a day ahead", R"({"status":429,"retryAfterDateSeconds":86400})", 1, EC_SERVICE_NOT_AVAILABLE},
+        {"a minute", R"({"status":429,"headers":{"Retry-After":"60"}})", 2, EC_NO_ERROR},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_TRUE(Answer(std::string(row.limit) + "," + Json("[]")));
+        firmwareVersionS version = Version(3, 1, 260);
+        char* path = reinterpret_cast<char*>(&version);
+        EXPECT_EQ(tl_UpdateCheck(&path, nullptr, &version, nullptr, nullptr, nullptr, false), row.answer);
+        EXPECT_EQ(server_->Log().size(), row.attempts);
+    }
+}
+
 } // namespace

@@ -432,7 +432,9 @@ TEST_F(HttpClientTest, TooManyRequestsDelays)
         {"Retry-After seconds", R"("headers":{"Retry-After":"2"})", {2000, 2000, 2000}},
         {"Retry-After 30 s", R"("headers":{"Retry-After":"30"})", {30000, 30000, 30000}},
         {"name in lower case", R"("headers":{"retry-after":"7"})", {7000, 7000, 7000}},
-        {"capped at 60 s", R"("headers":{"Retry-After":"3600"})", {60000, 60000, 60000}},
+        // As long as the service asks: an earlier attempt is only refused.
+        {"an hour", R"("headers":{"Retry-After":"3600"})", {3600000, 3600000, 3600000}},
+        {"a day", R"("headers":{"Retry-After":"86400"})", {86400000, 86400000, 86400000}},
         {"value 0 doubles", R"("headers":{"Retry-After":"0"})", {500, 1000, 2000}},
         {"past date doubles", R"("headers":{"Retry-After":"Sun, 06 Nov 1994 08:49:37 GMT"})",
          {500, 1000, 2000}},
@@ -441,7 +443,7 @@ TEST_F(HttpClientTest, TooManyRequestsDelays)
         // The date has whole seconds and is made when the reply is sent.
         {"HTTP date 3 s ahead", R"("retryAfterDateSeconds":3)", {}, 1900, 3000},
         {"HTTP date 30 s ahead", R"("retryAfterDateSeconds":30)", {}, 28900, 30000},
-        {"HTTP date past the cap", R"("retryAfterDateSeconds":600)", {60000, 60000, 60000}},
+        {"HTTP date a day ahead", R"("retryAfterDateSeconds":86400)", {}, 86398900, 86400000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,9 +455,13 @@ TEST_F(HttpClientTest, TooManyRequestsDelays)
         ASSERT_TRUE(Script(R"({"routes":[{"path":"/limited","replies":[
             {"status":429,)" + c.reply + R"(},{"status":429,)" + c.reply + R"(},
             {"status":429,)" + c.reply + R"(},{"status":200,"body":"through"}]}]})"));
-        const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/limited"), "", "", 15, 3, {}, false);
-        EXPECT_EQ(r.statusCode, 200);
-        EXPECT_EQ(Text(r.data), "through");
+        // Not waited for on this thread: such a caller sits out a minute at
+        // most (SyncGivesUpOnALongRetryAfter).
+        Completions replies;
+        ASSERT_NE(HttpAsioClient::OpenUrl(Url("/limited"), "", replies.Make(), "", 15, 3, {}, false), nullptr);
+        ASSERT_TRUE(replies.Wait(1));
+        EXPECT_EQ(replies.At(0).statusCode, 200);
+        EXPECT_EQ(Text(replies.At(0).data), "through");
         const auto delays = waits_.Get();
         if (!c.expected.empty()) {
             EXPECT_EQ(delays, c.expected);
@@ -527,6 +533,111 @@ TEST_F(HttpClientTest, TooManyRequestsToldWhileTheRequestWaits)
     }
     // The tag is the thread's only while it lives.
     EXPECT_EQ(HttpAsioClientBase::RequestTag::Current(), kNoRequestTag);
+}
+
+// A service that asks for a day is asked again in a day, not a minute later:
+// the request waits without holding a thread, the host is told the delay at
+// once, and a Stop meanwhile ends it at once, without its completion.
+TEST_F(HttpClientTest, ADaysRetryAfterIsWaitedOutAndEndsWithStop)
+{
+    static std::mutex mutex;
+    static std::condition_variable told;
+    static std::vector<int64_t> notices;
+    {
+        std::lock_guard lock(mutex);
+        notices.clear();
+    }
+    const HttpLimitFunction note = [](uint32_t, int64_t delayMs) {
+        std::lock_guard lock(mutex);
+        notices.push_back(delayMs);
+        told.notify_all();
+    };
+    ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog, note));
+    // The scheduled delay is seen and kept as it is.
+    HttpAsioClientTesting::SetRetryWaitHook([this](int32_t, int64_t delay) {
+        std::lock_guard lock(waits_.mutex);
+        waits_.delays.push_back(delay);
+        return delay;
+    });
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/day","replies":[
+        {"status":429,"headers":{"Retry-After":"86400"}},{"status":200,"body":"tomorrow"}]}]})"));
+    Completions replies;
+    const auto opened = std::chrono::steady_clock::now();
+    ASSERT_NE(HttpAsioClient::OpenUrl(Url("/day"), "", replies.Make(), "", 15, 3, {}, false), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, 5s);
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(told.wait_for(lock, 60s, [] { return !notices.empty(); }));
+        EXPECT_EQ(notices, std::vector<int64_t>{86400000});
+    }
+    // Told on the completion thread just before the retry is scheduled:
+    // another request's completion, later on that thread, comes after it.
+    ASSERT_TRUE(Script(R"({"routes":[{"path":"/day","replies":[{"status":200}]},
+        {"path":"/other","replies":[{"status":200,"body":"now"}]}]})"));
+    Completions other;
+    ASSERT_NE(HttpAsioClient::OpenUrl(Url("/other"), "", other.Make(), "", 15, 0, {}, false), nullptr);
+    ASSERT_TRUE(other.Wait(1));
+    EXPECT_EQ(waits_.Get(), std::vector<int64_t>{86400000});
+    EXPECT_EQ(replies.Count(), 0u);
+    auto& client = static_cast<HttpAsioClientCurl&>(HttpAsioClient::Instance());
+    EXPECT_EQ(client.PendingRequests(), 1u);
+
+    const auto stopping = std::chrono::steady_clock::now();
+    HttpAsioClient::Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s);
+    EXPECT_EQ(client.PendingRequests(), 0u);
+    EXPECT_EQ(replies.Count(), 0u);
+    // One attempt of the limited request, and the other one.
+    EXPECT_EQ(server_->Log().size(), 2u);
+}
+
+// A caller that waits on its own thread sits out a minute at most: a longer
+// delay returns the refusal at once, told to the host, rather than holding
+// the thread for a day; a delay within the minute is retried as ever.
+TEST_F(HttpClientTest, SyncGivesUpOnALongRetryAfter)
+{
+    static std::mutex mutex;
+    static std::vector<int64_t> notices;
+    const HttpLimitFunction note = [](uint32_t, int64_t delayMs) {
+        std::lock_guard lock(mutex);
+        notices.push_back(delayMs);
+    };
+    ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog, note));
+    RecordWaits();
+    struct Case {
+        const char* name;
+        std::string limit;  // the 429 reply's extra members
+        int32_t status;     // what the caller gets
+        size_t attempts;
+        int64_t told;       // the delay the host is told
+    };
+    const Case cases[] = {
+        {"a day", R"("headers":{"Retry-After":"86400"})", 429, 1, 86400000},
+        {"a date a day ahead", R"("retryAfterDateSeconds":86400)", 429, 1, -1},
+        {"61 s", R"("headers":{"Retry-After":"61"})", 429, 1, 61000},
+        {"a minute", R"("headers":{"Retry-After":"60"})", 200, 2, 60000},
+        {"no header", R"("body":"x")", 200, 2, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_TRUE(Script(R"({"routes":[{"path":"/limited","replies":[{"status":429,)" + c.limit +
+                           R"(},{"status":200,"body":"through"}]}]})"));
+        {
+            std::lock_guard lock(mutex);
+            notices.clear();
+        }
+        const AsioReplyS r = HttpAsioClient::OpenUrlSync(Url("/limited"), "", "", 15, 3, {}, false);
+        EXPECT_EQ(r.networkError, 0);
+        EXPECT_EQ(r.statusCode, c.status);
+        EXPECT_EQ(server_->Log().size(), c.attempts);
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(notices.size(), 1u);
+        if (c.told >= 0)
+            EXPECT_EQ(notices[0], c.told);
+        else
+            EXPECT_GT(notices[0], 86300000);
+    }
 }
 
 // A request whose attempt has waited past the slow-answer threshold with no
@@ -652,7 +763,7 @@ TEST(HttpRetryRulesTest, DelaysAgainstAFixedClock)
     EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 2, date - std::chrono::microseconds(999)), 1000);
     EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 1, date), 2000);
     EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 3, date + milliseconds(5)), 500);
-    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 3, date - std::chrono::hours(1)), 60000);
+    EXPECT_EQ(delay(429, {{"Retry-After", text}}, 3, 3, date - std::chrono::hours(1)), 3600000);
     // Every other status waits 500 ms whatever Retry-After says.
     EXPECT_EQ(delay(503, {{"Retry-After", "9"}}, 3, 1, date), 500);
     EXPECT_EQ(delay(500, {}, 3, 1, date), 500);
@@ -663,7 +774,36 @@ TEST(HttpRetryRulesTest, DelaysAgainstAFixedClock)
     EXPECT_EQ(delay(429, {{"Retry-After", " 4"}}, 3, 3, date), 4000);
     EXPECT_EQ(delay(429, {{"Retry-After", "5s"}}, 3, 3, date), 5000);
     EXPECT_EQ(delay(429, {{"Retry-After", "-5"}}, 3, 3, date), 500);
-    EXPECT_EQ(delay(429, {{"Retry-After", "99999999999999999999999"}}, 3, 3, date), 60000);
+    EXPECT_EQ(delay(429, {{"Retry-After", "99999999999999999999999"}}, 3, 3, date),
+              HttpRetryRules::kMaxRetryAfterMs);
+}
+
+// A service's delay is waited out however long it is: the seconds it names,
+// or the time until its date; only what is no delay (0, a past date, text)
+// falls back to the doubling.
+TEST(HttpRetryRulesTest, LongDelaysAsTheServiceAsks)
+{
+    using std::chrono::system_clock;
+    // Sun, 06 Nov 1994 08:49:37 GMT.
+    const system_clock::time_point now(std::chrono::seconds(784111777));
+    constexpr int64_t kDayMs = int64_t{86400} * 1000;
+    constexpr int64_t kYearMs = int64_t{365} * kDayMs;
+    const std::pair<const char*, int64_t> cases[] = {
+        {"86400", kDayMs},
+        {"172800", 2 * kDayMs},
+        {"61", 61000},
+        {"Mon, 07 Nov 1994 08:49:37 GMT", kDayMs},       // a day ahead
+        {"Mon, 07 Nov 1994 08:49:38 GMT", kDayMs + 1000},
+        {"Tue, 06 Nov 2007 08:49:37 GMT", kYearMs},      // thirteen years: a year
+        {"Fri, 31 Dec 9999 23:59:59 GMT", kYearMs},      // past the clock's range
+        {"31536001", kYearMs},
+        {"Sat, 05 Nov 1994 08:49:37 GMT", 500},          // a day past
+        {"0", 500},
+        {"soon", 500},
+        {"", 500},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(HttpRetryRules::RetryDelayMs(429, {{"Retry-After", text}}, 3, 3, now), expected) << text;
 }
 
 TEST(HttpRetryRulesTest, IntegerValue)
