@@ -93,11 +93,28 @@ Item {
             return image
         }
 
+        // A stop with the keyboard in its ring, kept as a picture.
+        function keyboardShot(popup, stop, name) {
+            host.frame.requestActivate()
+            tryVerify(function () { return host.frame.active }, 90000)
+            stop.forceActiveFocus(Qt.TabFocusReason)
+            const ring = findChild(stop, "focusRing")
+            tryVerify(function () { return ring.visible }, 90000)
+            wait(300)
+            TestSupport.waitForFrame(host.frame.contentItem)
+            const image = grabImage(host.frame.contentItem)
+            keep(image, name)
+            verify(areaHas(image, host.frame.contentItem, ring, Colors.white, 0.1), "the ring")
+            stop.focus = false
+        }
+
         function test_a_activePool() {
             const image = pool({}, "browsedetails-pool-active", Colors.highlightText)
             verify(!findChild(host.pool, "retDate").visible)
             verify(areaHas(image, host.frame.contentItem, findChild(host.pool, "delegateButton"), Colors.menuMouseHover,
                            0.1), "Delegate in the accent colour")
+            // The pool's ID with the keyboard, its copy offered above it.
+            keyboardShot(host.pool, findChild(host.pool, "copyText"), "browsedetails-pool-keyboard")
         }
 
         function test_b_retiringPool() {
