@@ -17,6 +17,9 @@ MouseArea {
     // The ring's margin about the target: outside it by default, inside
     // it (a positive margin) where what holds the target clips.
     property real ringMargin: -3
+    // False where the target's holder draws the ring itself (outside a
+    // clipping column, say).
+    property bool drawsRing: true
 
     activeFocusOnTab: mouseArea.keyName !== ""
     Accessible.role: mouseArea.keyName !== "" ? mouseArea.accessibleRole : Accessible.NoRole
@@ -36,7 +39,7 @@ MouseArea {
         anchors.fill: parent
         anchors.margins: mouseArea.ringMargin
         radius: 4
-        visible: mouseArea.activeFocus && mouseArea.keyName !== ""
+        visible: mouseArea.drawsRing && mouseArea.activeFocus && mouseArea.keyName !== ""
     }
 
     anchors.fill: target

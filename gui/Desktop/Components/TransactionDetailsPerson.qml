@@ -267,6 +267,8 @@ Item {
                         sourceSize.width: 20
                         sourceSize.height: 20
 
+                        // The mouse's alone: the address beside it is the
+                        // keyboard's stop for the same copy.
                         MakeClickable {
                             id: copyIconArea
                             objectName: "copyIconArea"
@@ -301,11 +303,19 @@ Item {
                         width: Math.min(implicitWidth, content.width - copyIcon.width - addressRow.spacing)
                         text: card.address
 
+                        // The address's one Tab stop, read as the address
+                        // it copies; Space or Return copy it as a click does.
                         MakeClickable {
                             id: addressTextArea
                             objectName: "addressTextArea"
+                            keyName: card.address
+                            Accessible.description: card._copyPrompt
+                            // Clear of the address's first glyph, short of
+                            // the icon.
+                            ringMargin: -4
                             onClicked: card._copyAddress(addressTooltip)
                             onContainsMouseChanged: addressTooltip.context = card._copyPrompt
+                            onActiveFocusChanged: addressTooltip.context = card._copyPrompt
                         }
 
                         TSTooltip {
@@ -313,7 +323,7 @@ Item {
                             objectName: "addressTooltip"
                             anchorTo: addressText
                             direction: topDirection
-                            showCondition: addressTextArea.containsMouse
+                            showCondition: addressTextArea.containsMouse || addressTextArea.activeFocus
                             context: card._copyPrompt
                             onVisibleChanged: context = card._copyPrompt
                             onShowConditionChanged: {

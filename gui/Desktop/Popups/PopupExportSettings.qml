@@ -175,25 +175,23 @@ TSPopup {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 50
 
-        StandardButton {
+        // The footer's buttons, so that OK and Print are Tab stops with
+        // rings, read by their labels, and Space or Return press them.
+        PopupStandardButton {
             id: okButton
             objectName: "okButton"
             btnText: qsTr("OK")
-            overrideBGColor: Colors.menuMouseHover
             iconText: ""
             widthPadding: 80
-            heightPadding: 12
             onClicked: root.actionConfirm()
         }
 
-        StandardButton {
+        PopupStandardButton {
             id: printButton
             objectName: "printButton"
             btnText: qsTr("Print")
-            overrideBGColor: Colors.menuMouseHover
             iconText: ""
             widthPadding: 80
-            heightPadding: 12
             // Asked once: the system announces no printer coming or going.
             visible: TSApplication.printerAvailable()
             onClicked: root.printImages()

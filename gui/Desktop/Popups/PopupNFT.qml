@@ -229,8 +229,28 @@ TSPopup {
                 color: Colors.white
                 font.pixelSize: Math.trunc(popup.fontSizeCalculated)
                 outsideText: true
+                readonly property string label: qsTr("ID:") + " "
                 // An id the service wrote with its "0x" keeps the one.
-                text: qsTr("ID:") + " " + (popup.tokenID.startsWith("0x") ? "" : popup._prefix) + popup.tokenID
+                readonly property string shownID: (popup.tokenID.startsWith("0x") ? "" : popup._prefix) + popup.tokenID
+                text: label + shownID
+
+                // A Tab stop while there is an id, read as the line: the
+                // keyboard's way to the selection the mouse makes. Taking the
+                // keyboard it selects the id, which the copy keys then copy;
+                // Shift and the arrows change the selection. A press of the
+                // mouse places the caret after, as before.
+                activeFocusOnTab: shownID !== ""
+                selectByKeyboard: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.focusable: activeFocusOnTab
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        select(label.length, length)
+                    else
+                        deselect()
+                }
+
             }
 
             MonteText {
@@ -360,11 +380,43 @@ TSPopup {
                 text: Globals.limitLength(popup._projectUrl, 50, "end")
                 height: text === "" ? 0 : implicitHeight
 
+                // A link by keyboard too, read as the address it opens.
                 MakeClickable {
+                    id: projectClick
                     objectName: "projectClick"
+                    keyName: projectURL.text
+                    accessibleRole: Accessible.Link
+                    drawsRing: false
                     onClicked: popup.openProject()
                 }
             }
+        }
+    }
+
+    // The rings of the id and the link, about their text and clear of its
+    // first glyph: drawn over the column rather than in it, which clips
+    // what passes its edges.
+    Item {
+        anchors.fill: centerStage
+
+        FocusRing {
+            objectName: "idRing"
+            x: rightColumn.x + tokenIdField.x - 4
+            y: rightColumn.y + tokenIdField.y - 3
+            width: Math.min(tokenIdField.contentWidth, tokenIdField.width) + 8
+            height: tokenIdField.height + 6
+            radius: 4
+            visible: tokenIdField.activeFocus
+        }
+
+        FocusRing {
+            objectName: "linkRing"
+            x: rightColumn.x + projectURL.x - 4
+            y: rightColumn.y + projectURL.y - 3
+            width: Math.min(projectURL.contentWidth, projectURL.width) + 8
+            height: projectURL.height + 6
+            radius: 4
+            visible: projectClick.activeFocus
         }
     }
 

@@ -384,15 +384,20 @@ TSPopup {
                 font.weight: Font.ExtraBold
                 text: rawValue === "" ? "N/A" : rawValue
 
-                MouseArea {
+                // A Tab stop after the tabs, read as the value it copies;
+                // Space or Return copy it as a click does.
+                MakeClickable {
                     id: copyText
                     objectName: "copyText"
                     property bool copiedIsLastAction: false
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
+                    keyName: randomItem.rawValue
+                    Accessible.description: qsTr("Click here to copy value to clipboard")
                     onContainsMouseChanged: {
                         if (containsMouse)
+                            copiedIsLastAction = false
+                    }
+                    onActiveFocusChanged: {
+                        if (activeFocus)
                             copiedIsLastAction = false
                     }
                     onClicked: {
@@ -407,7 +412,7 @@ TSPopup {
                     anchorTo: randomItem
                     direction: topDirection
                     context: copyText.copiedIsLastAction ? qsTr("Copied!") : qsTr("Click here to copy value to clipboard")
-                    showCondition: copyText.containsMouse
+                    showCondition: copyText.containsMouse || copyText.activeFocus
                 }
             }
 

@@ -159,9 +159,10 @@ Item {
             const text = part(row, "hashValue")
             const tip = part(row, "hashValueTooltip")
             const area = part(row, "hashValueMouse")
-            compare(area.cursorShape, Qt.PointingHandCursor)
             mouseMove(text, 5, text.height / 2)
             tryCompare(tip, "visible", true, 90000)
+            // The hand points while the pointer is over the id.
+            compare(area.cursorShape, Qt.PointingHandCursor)
             compare(tip.context, "Click here to copy the Transaction ID")
             click(text, 5, text.height / 2)
             compare(TSApplication.clipboard, "in-0001")

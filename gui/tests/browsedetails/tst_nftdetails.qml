@@ -307,6 +307,64 @@ Item {
             compare(host.shows("confirm").length, 0)
         }
 
+        // --- by keyboard ---
+
+        // The id and the link are Tab stops from the top, each with its ring:
+        // the id read as its line and selected, so that the copy keys copy
+        // it; the link read as a link by its address, Return or Space asking
+        // to open it as a click does. A collection has no id to stop at.
+        function test_idAndLinkByKeys_data() {
+            return [
+                {tag: "token, Return on the link", hash: "1f", collection: false, line: "ID: 0x1f", id: "0x1f",
+                 link: "https://cats.example/", key: Qt.Key_Return},
+                {tag: "id written with its 0x, Space on the link", hash: "0x3b", collection: false, line: "ID: 0x3b",
+                 id: "0x3b", link: "https://cats.example/", key: Qt.Key_Space},
+                {tag: "token without a link", hash: "Sun1", collection: false, line: "ID: Sun1", id: "Sun1", link: ""},
+                {tag: "collection", hash: "c0ffee", collection: true, line: "", id: "", link: "https://cats.example/",
+                 key: Qt.Key_Return}
+            ]
+        }
+
+        function test_idAndLinkByKeys(data) {
+            TSApplication.clipboard = "before"
+            open(data.hash, data.collection)
+            // The currency selected: an Ethereum id reads with its "0x".
+            if (data.id.startsWith("0x"))
+                tryVerify(function () { return host.nft.readyToSend }, 90000)
+            const window = host.nft.Window.window
+            const idField = part("tokenIdField")
+            const link = part("projectClick")
+            host.nft.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            if (data.id !== "") {
+                compare(window.activeFocusItem, idField)
+                compare(idField.Accessible.role, Accessible.StaticText)
+                compare(idField.Accessible.name, data.line)
+                verify(part("idRing").visible, "no ring on the id")
+                compare(idField.selectedText, data.id)
+                keySequence(StandardKey.Copy)
+                compare(TSApplication.clipboard, data.id)
+                keyClick(Qt.Key_Tab)
+                verify(!part("idRing").visible, "a ring left on the id")
+                compare(idField.selectedText, "")
+            } else {
+                verify(!idField.activeFocusOnTab)
+            }
+            if (data.link === "") {
+                verify(!link.activeFocusOnTab)
+                verify(window.activeFocusItem !== link)
+                return
+            }
+            compare(window.activeFocusItem, link)
+            compare(link.Accessible.role, Accessible.Link)
+            compare(link.Accessible.name, data.link)
+            verify(part("linkRing").visible, "no ring on the link")
+            keyClick(data.key)
+            tryVerify(function () { return host.shows("confirm").length === 1 && host.standIn("confirm").shown }, 90000)
+            verify(host.standIn("confirm").config.bodyText.indexOf(data.link) >= 0)
+            compare(TestSupport.openedUrls(), [])
+        }
+
         // --- Send ---
 
         function test_sendDisabled_data() {

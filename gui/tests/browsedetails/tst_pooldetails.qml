@@ -258,11 +258,49 @@ Item {
             compare(tip.context, "Click here to copy value to clipboard")
         }
 
+        // The value by keyboard: the stop after the tabs, read as the value
+        // with its ring and the copy offered, copied by Space or Return.
+        function test_copyByKeys_data() {
+            return [
+                {tag: "ID by Space", tab: "idLabelTab", key: Qt.Key_Space, value: "pool1harbour"},
+                {tag: "Hash by Return", tab: "hashLabel", key: Qt.Key_Return, value: "00aa"},
+                {tag: "Ticker by Return", tab: "tickerTab", key: Qt.Key_Return, value: "HRB"}
+            ]
+        }
+
+        function test_copyByKeys(data) {
+            TSApplication.clipboard = "before"
+            open({})
+            const tab = part(data.tab)
+            tab.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            const area = part("copyText")
+            const tip = part("copyTooltip")
+            // The tabs after the chosen one, then the value.
+            for (let n = part("poolIDtab").selectedIndex; n < 3; ++n)
+                keyClick(Qt.Key_Tab)
+            compare(host.pool.Window.window.activeFocusItem, area)
+            compare(area.Accessible.role, Accessible.Button)
+            compare(area.Accessible.name, data.value)
+            compare(area.Accessible.description, "Click here to copy value to clipboard")
+            verify(findChild(area, "focusRing").visible, "no ring")
+            tryCompare(tip, "visible", true, 90000)
+            compare(tip.context, "Click here to copy value to clipboard")
+            keyClick(data.key)
+            compare(TSApplication.clipboard, data.value)
+            compare(tip.context, "Copied!")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(host.pool.Window.window.activeFocusItem, part("tickerTab"))
+            verify(!findChild(area, "focusRing").visible, "a ring left on the value")
+        }
+
         function test_noRecordCopiesNothing() {
             TSApplication.clipboard = "kept"
             open({id: undefined})
             click(part("randomItem"))
             compare(TSApplication.clipboard, "kept")
+            // Nor is there a stop for the keyboard.
+            verify(!part("copyText").activeFocusOnTab)
         }
 
         // --- the delegated wallet ---

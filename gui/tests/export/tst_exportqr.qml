@@ -233,5 +233,40 @@ Item {
             click(popup.okButton)
             tryCompare(popup, "hiddenCount", 1, 90000)
         }
+
+        // OK and Print by keyboard: Tab stops from the popup in reading
+        // order, each read as a button by its label with its ring; Return or
+        // Space on Print prints as a click does, and on OK closes.
+        function test_buttonsByKeys_data() {
+            return [
+                {tag: "Return", key: Qt.Key_Return},
+                {tag: "Space", key: Qt.Key_Space}
+            ]
+        }
+
+        function test_buttonsByKeys(data) {
+            frame.activate()
+            tryVerify(function () { return frame.active }, 90000)
+            open(true, 31)
+            finish(TSInfo.EC_NO_ERROR, 2)
+            const window = popup.Window.window
+            const stops = [popup.okButton, popup.printButton]
+            const names = ["OK", "Print"]
+            for (let i = 0; i < stops.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                compare(window.activeFocusItem, stops[i], names[i])
+                compare(stops[i].Accessible.role, Accessible.Button)
+                compare(stops[i].Accessible.name, names[i])
+                verify(findChild(stops[i], "focusRing").visible, "no ring on " + names[i])
+                verify(!findChild(stops[1 - i], "focusRing").visible, "a ring left on " + names[1 - i])
+            }
+            TSApplication.printToPdf = TestSupport.scratchFile("export-keys.pdf")
+            keyClick(data.key)
+            tryVerify(function () { return TSApplication.callsOf("printImageArray").length === 1 }, 90000)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(window.activeFocusItem, popup.okButton)
+            keyClick(data.key)
+            tryCompare(popup, "hiddenCount", 1, 90000)
+        }
     }
 }

@@ -93,11 +93,28 @@ Item {
             return image
         }
 
+        // A stop with the keyboard in its ring, kept as a picture.
+        function keyboardShot(popup, stop, name, ringName) {
+            host.frame.requestActivate()
+            tryVerify(function () { return host.frame.active }, 90000)
+            stop.forceActiveFocus(Qt.TabFocusReason)
+            const ring = findChild(ringName ? popup : stop, ringName || "focusRing")
+            tryVerify(function () { return ring.visible }, 90000)
+            wait(300)
+            TestSupport.waitForFrame(host.frame.contentItem)
+            const image = grabImage(host.frame.contentItem)
+            keep(image, name)
+            verify(areaHas(image, host.frame.contentItem, ring, Colors.white, 0.1), "the ring")
+            stop.focus = false
+        }
+
         function test_a_activePool() {
             const image = pool({}, "browsedetails-pool-active", Colors.highlightText)
             verify(!findChild(host.pool, "retDate").visible)
             verify(areaHas(image, host.frame.contentItem, findChild(host.pool, "delegateButton"), Colors.menuMouseHover,
                            0.1), "Delegate in the accent colour")
+            // The pool's ID with the keyboard, its copy offered above it.
+            keyboardShot(host.pool, findChild(host.pool, "copyText"), "browsedetails-pool-keyboard")
         }
 
         function test_b_retiringPool() {
@@ -138,6 +155,9 @@ Item {
             verify(areaHas(image, host.frame.contentItem, picture, gallery.disc, 0.1), "the NFT picture")
             const send = findChild(findChild(host.nft, "okButton"), "actionButton")
             verify(areaHas(image, host.frame.contentItem, send, Colors.menuMouseHover, 0.1), "Send usable")
+            // The id with the keyboard, selected, and the project's link.
+            keyboardShot(host.nft, findChild(host.nft, "tokenIdField"), "browsedetails-nft-keyboard-id", "idRing")
+            keyboardShot(host.nft, findChild(host.nft, "projectClick"), "browsedetails-nft-keyboard-link", "linkRing")
         }
 
         // At 1366 x 768 the popup is scaled to 0.71 with the window: the

@@ -149,6 +149,15 @@ Item {
             const picture = settledGrab(popup, 0, Colors.black)
             keep(picture, "export-qr")
             verify(findChild(popup, "printButton").visible)
+            // OK with the keyboard, in its ring.
+            tryVerify(function () { return frame.active }, 90000)
+            const ok = findChild(popup, "okButton")
+            ok.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(ok, "focusRing").visible }, 90000)
+            const withRing = grab(frame.content)
+            keep(withRing, "export-qr-keyboard")
+            verify(areaHas(withRing, frame.content, findChild(ok, "focusRing"), Colors.white, 0.1), "the ring")
+            ok.focus = false
             const tile = findChild(popup.grid.itemAtIndex(0), "tile")
             compare(tileCodes(tile), ["mobile part 0"])
             closePopup(popup)

@@ -162,6 +162,38 @@ Item {
                 verify(contrast(texts[i].color, Colors.popup) >= 4.5, texts[i].objectName)
         }
 
+        // With the keyboard: the exchange's own address and the pay-in id
+        // each in its ring with the copy offered above it, and SPEED UP in
+        // its ring.
+        function keyboardShot(name, stop) {
+            host.frame.requestActivate()
+            tryVerify(function () { return host.frame.active }, 90000)
+            stop.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(function () { return findChild(stop, "focusRing").visible }, 90000)
+            wait(300)
+            TestSupport.waitForFrame(host.frame.contentItem)
+            const image = grabImage(host.frame.contentItem)
+            keep(image, name)
+            verify(areaHas(image, host.frame.contentItem, findChild(stop, "focusRing"), Colors.white, 0.1), "the ring")
+            stop.focus = false
+            return image
+        }
+
+        function test_f_keyboard() {
+            host.select(TSInfo.WT_bitCoin)
+            shown(exchangeQuery(), "txdetails-exchange")
+            keyboardShot("txdetails-exchange-keyboard-address",
+                         findChild(part("leftPerson"), "addressTextArea"))
+            keyboardShot("txdetails-exchange-keyboard-id", findChild(part("rightPerson"), "hashValueMouse"))
+            keyboardShot("txdetails-exchange-keyboard-exchangeid", part("trxHashMouse"))
+        }
+
+        function test_g_speedupKeyboard() {
+            const query = host.queryOf([host.btcRow({})], 0)
+            shown(query, "txdetails-speedup")
+            keyboardShot("txdetails-speedup-keyboard", part("speedupMouse"))
+        }
+
         function test_d_spamTagged() {
             const query = host.queryOf([host.btcRow({tag: "spam", status: TSInfo.TS_Finished, canSpeedup: false,
                 transactionDirection: TSInfo.TD_Received, from: host.outsideBtc, to: host.btcAddress,

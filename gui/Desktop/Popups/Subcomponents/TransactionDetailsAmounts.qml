@@ -67,13 +67,16 @@ ColumnLayout {
         text: block._isExchange ? block.popupRoot._text(block.exchangeInfo.exchangeTxId)
                                 : Globals.decorateAddress(block.popupRoot ? block.popupRoot._text(block.query.hash) : "")
 
-        MouseArea {
+        // A Tab stop read as the id it copies, whole however much of it
+        // the row draws; Space or Return copy it as a click does.
+        MakeClickable {
             id: trxHashMouse
             objectName: "trxHashMouse"
             property bool copiedIsLastAction: false
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            readonly property string prompt: block._isExchange ? qsTr("Click here to copy the Exchange ID")
+                                                               : qsTr("Click here to copy the Transaction ID")
+            keyName: txIDText.text
+            Accessible.description: prompt
             onClicked: {
                 copiedIsLastAction = true
                 TSApplication.clipboard = txIDText.text
@@ -84,11 +87,9 @@ ColumnLayout {
             objectName: "txidTooltip"
             anchorTo: txIDText
             direction: topDirection
-            showCondition: trxHashMouse.containsMouse
-            context: trxHashMouse.copiedIsLastAction ? qsTr("Copied!")
-                   : block._isExchange ? qsTr("Click here to copy the Exchange ID")
-                   : qsTr("Click here to copy the Transaction ID")
-            // Every new hover offers the copy first.
+            showCondition: trxHashMouse.containsMouse || trxHashMouse.activeFocus
+            context: trxHashMouse.copiedIsLastAction ? qsTr("Copied!") : trxHashMouse.prompt
+            // Every new hover, or the keyboard's coming, offers the copy first.
             onShowConditionChanged: {
                 if (showCondition)
                     trxHashMouse.copiedIsLastAction = false
@@ -254,11 +255,14 @@ ColumnLayout {
                                                : qsTr("Click to add missing token definition")
         text: stringCrypto
 
+        // A link by keyboard too while it offers the definition.
         MakeClickable {
             id: missingTokenArea
             objectName: "missingTokenArea"
             z: 1
             enabled: !(block.popupRoot && block.popupRoot.knownToType)
+            keyName: enabled && toAmountValue.visible ? toAmountValue.stringCrypto : ""
+            accessibleRole: Accessible.Link
             onClicked: {
                 const root = block.popupRoot
                 const wanted = root.exchangeRecord.toTypeFull

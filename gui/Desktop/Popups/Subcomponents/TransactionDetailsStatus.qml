@@ -166,16 +166,17 @@ ColumnLayout {
                 objectName: "speedupTooltip"
                 anchorTo: transactionSpeedup
                 direction: topDirection
-                showCondition: speedupMouse.containsMouse && transactionSpeedup.visible
+                showCondition: (speedupMouse.containsMouse || speedupMouse.activeFocus) && transactionSpeedup.visible
                 context: qsTr("Speed the transaction up by paying higher fees")
             }
 
-            MouseArea {
+            // A Tab stop read by its label; Space or Return speed up as a
+            // click does.
+            MakeClickable {
                 id: speedupMouse
                 objectName: "speedupMouse"
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                keyName: transactionSpeedup.text
+                Accessible.description: qsTr("Speed the transaction up by paying higher fees")
                 onContainsMouseChanged: transactionSpeedup.color = containsMouse ? Colors.white : Colors.speedupIconColor
                 onClicked: block.speedUp()
 

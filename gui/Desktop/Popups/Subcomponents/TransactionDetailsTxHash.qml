@@ -46,6 +46,8 @@ Column {
             width: 20
             visible: hashValue.text !== ""
 
+            // The mouse's alone: the id beside it is the keyboard's stop
+            // for the same copy.
             MakeClickable {
                 id: addressCopyToClipboardMouseArea
                 objectName: "addressCopyToClipboardMouseArea"
@@ -86,15 +88,18 @@ Column {
                                    : String((root._receiverSide ? root.exchangeInfo.payoutTxId
                                                                 : root.exchangeInfo.payinTxId) || "")
 
-            MouseArea {
+            // A Tab stop read as the id it copies; Space or Return copy it
+            // as a click does.
+            MakeClickable {
                 id: hashValueMouse
                 objectName: "hashValueMouse"
 
                 property bool copiedIsLastAction: false
 
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                keyName: hashValue.text
+                Accessible.description: root._prompt
+                // Clear of the id's first glyph, short of the icon.
+                ringMargin: -4
                 enabled: hashValue.text !== ""
                 onClicked: {
                     copiedIsLastAction = true
@@ -107,7 +112,7 @@ Column {
                 objectName: "hashValueTooltip"
                 anchorTo: hashValue
                 direction: topDirection
-                showCondition: hashValueMouse.containsMouse
+                showCondition: hashValueMouse.containsMouse || hashValueMouse.activeFocus
                 context: hashValueMouse.copiedIsLastAction ? qsTr("Copied!") : root._prompt
                 onShowConditionChanged: {
                     if (showCondition)
