@@ -187,6 +187,9 @@ class KeyboardWalk(Walk):
     def serve_roads(self):
         """The chain and partners behind the local services for the roads
         of staking and NFTs, served before the unlock reads them."""
+        # The routes are that walk's own, built from what it keeps on
+        # itself: its exchange offer's expiry among them (no road here
+        # takes the offer).
         self.valid_until = int(time.time()) + 15 * 60
         roads = CHAIN.ExchangeStakingNftWalk.road_routes(self)
         self.serve_first([CHAIN.nft_transfers()] + CHAIN.cardano_coins(*CHAIN.FIRST_ADA_COIN)
