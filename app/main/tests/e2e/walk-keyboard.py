@@ -31,6 +31,20 @@ open the Licenses group and its OSS licenses, whose page takes the
 keyboard, and Escape gives it back to the entry. The licence scrolls by
 PageDown, End and Home from its answers.
 
+The roads the mouse took before: in Bitcoin's Manage wallets list Tab
+reaches a wallet's row, and Shift+F10 or the Menu key opens its menu with
+the keyboard in it and back on the row once it closes; a wallet tile's Sign
+message by its menu, where Tab from the typed message reaches Sign, which
+signs (the signature recovered to the wallet here); a Cardano delegation
+from its wallet's menu, Tab reaching the walk's pool in the stake pool
+list, Return its details and their Delegate, the form, the password and the
+device by Tab and Return (the broadcast delegates to that pool); an NFT's
+details opened from its tile by Return; and the device pulled out as it is
+renamed by keys, where Return on the note's OK leaves the keyboard on a
+control the lock screen shows, and the password typed there once it is
+back unlocks. The stake pools, the Cardano wallet's staking state and the
+NFTs are served as the staking and NFTs walk serves them.
+
 On Wayland (program-walk.sh with TS_E2E_WAYLAND=1) the same keys reach the
 program through the compositor, whose window takes them at the X server;
 there Caps Lock, pressed before the password is typed, shows its warning
@@ -39,10 +53,33 @@ larger than the output opens at the next start maximised, within the
 output less the compositor's panel and the title bar.
 """
 
+import importlib.util
+import json
 import os
 import subprocess
+import time
 
-from walking import DESTINATION, GLOBAL_PASSWORD, WALLET_PASSWORD, Walk, check, walk_main
+from simcontrol import server_log
+from tsdriver import DriverError
+from walking import DESTINATION, GLOBAL_PASSWORD, WALLET_PASSWORD, Walk, WalkFailed, check, walk_main
+
+
+def scene_walk(name):
+    """Another walk's module, for the chain and partners it plays behind
+    the local services and its decoders (its file name is no module
+    name)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    spec = importlib.util.spec_from_file_location(name.removesuffix(".py").replace("-", "_"), path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+# The stake pools, the Cardano wallet's staking state and coins, and the
+# NFTs with their pictures, as the staking and NFTs walk serves them.
+CHAIN = scene_walk("walk-exchange-staking-nfts.py")
+# Bitcoin's signed messages recovered apart from the program.
+MESSAGES = scene_walk("walk-fees-messages.py")
 
 
 class KeyboardWalk(Walk):
@@ -147,8 +184,20 @@ class KeyboardWalk(Walk):
         self.settle_keys()
         self.d.wait(lambda: self.ev("TSApplication.capsEnabled") is False, what="Caps Lock read as off")
 
+    def serve_roads(self):
+        """The chain and partners behind the local services for the roads
+        of staking and NFTs, served before the unlock reads them."""
+        # The routes are that walk's own, built from what it keeps on
+        # itself: its exchange offer's expiry among them (no road here
+        # takes the offer).
+        self.valid_until = int(time.time()) + 15 * 60
+        roads = CHAIN.ExchangeStakingNftWalk.road_routes(self)
+        self.serve_first([CHAIN.nft_transfers()] + CHAIN.cardano_coins(*CHAIN.FIRST_ADA_COIN)
+                         + [CHAIN.staking_state(False)] + roads)
+
     def run_roads(self):
         self.start("keyboard", licence=self.licence_by_keyboard)
+        self.serve_roads()
         self.wait_no_popup()
         check(self.ev("Globals.isLocaked") is True, "unlocked before the password was typed")
         # The lock screen has the keyboard again: the password and Return.
@@ -209,6 +258,11 @@ class KeyboardWalk(Walk):
         self.send_by_keyboard()
         self.receive_by_keyboard()
         self.tile_and_settings_page_by_keyboard()
+        self.wallet_list_by_keyboard()
+        self.sign_message_by_keyboard()
+        self.delegate_by_keyboard()
+        self.nft_by_keyboard()
+        self.disconnected_by_keyboard()
         # Back on the portfolio: Sort By opens with Return, Tab reaches its
         # lines and Return sorts by one, Escape closes it with the keyboard
         # back on Sort By; a tile opens its currency with Return.
@@ -547,6 +601,320 @@ class KeyboardWalk(Walk):
               f"Escape did not give the keyboard back to OSS licenses: {self.focus_chain()}")
         self.tab_to("third", "the side menu's Receive", limit=150)
 
+    def wallets_by_keyboard(self, wallet_type, what):
+        """The header's shortcut to a currency, reached by Tab, opens its
+        wallets with Return."""
+        self.tab_to(f"tile {wallet_type}", f"the header's {what}", limit=150)
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "wallets"
+                    and self.ev("Globals.selectedWalletType") == wallet_type, what=f"{what}'s wallets")
+        self.wait_settled()
+
+    def menus_opened(self):
+        return [self.d.get(m, "opened") for m in self.d.findAll("moreMenu", visibleOnly=False)]
+
+    def menu_by_keys(self, key, holder):
+        """Shift+F10 or the Menu key on the item named `holder` opens its
+        wallet menu with the keyboard on an entry in it."""
+        check(True not in self.menus_opened(), f"a menu stood open before {key}: {self.menus_opened()}")
+        self.keys(key)
+        self.d.wait(lambda: True in self.menus_opened(), what=f"the wallet's menu to open by {key}")
+        self.settle_keys()
+        entry = self.focused()[0]
+        check(entry not in ("", holder) and self.ev("Globals.mainWindow.activeFocusItem.visible"),
+              f"{key}: the keyboard stayed at {self.focus_chain()}")
+        return entry
+
+    def arrow_to(self, name, what, limit=30):
+        """Presses Down in an open menu until its entry named `name` has
+        the keyboard."""
+        seen = []
+        for _ in range(limit):
+            seen.append(self.focused()[0])
+            if seen[-1] == name:
+                print(f"Down to {what}: {seen}")
+                return
+            self.keys("Down")
+            self.settle_keys()
+        check(False, f"Down never reached {what}: {seen}")
+
+    def wallet_list_by_keyboard(self):
+        """Bitcoin's Manage wallets by keys: Tab reaches the button, Return
+        opens the list, Tab reaches a wallet's row; Shift+F10 and the Menu
+        key open the wallet's menu with the keyboard on an entry that Down
+        moves, and Escape closes it with the keyboard back on the row."""
+        self.wallets_by_keyboard(0, "Bitcoin")
+        self.tab_to("manageButton", "Manage wallets", limit=150)
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "addresses", what="the Manage wallets list")
+        self.wait_settled()
+        self.tab_to("walletListView", "a wallet's row in the list", limit=60)
+        row = self.ev("Globals.mainWindow.activeFocusItem")
+        self.shot("keyboard-wallet-row-focused", zooms=[])
+        for key in ("shift+F10", "Menu"):
+            entry = self.menu_by_keys(key, "walletListView")
+            if key == "shift+F10":
+                self.shot("keyboard-wallet-row-menu", zooms=[])
+                self.keys("Down")
+                self.settle_keys()
+                check(self.focused()[0] != entry, f"Down left the keyboard on {entry}")
+            self.keys("Escape")
+            self.d.wait(lambda: True not in self.menus_opened(), what="the wallet's menu to close")
+            self.settle_keys()
+            check(self.ev("Globals.mainWindow.activeFocusItem === target", handle=row),
+                  f"the keyboard did not come back to the wallet's row: {self.focus_chain()}")
+
+    def sign_message_by_keyboard(self):
+        """Sign message from a Bitcoin wallet tile's menu by keys: the
+        message typed, Tab leaves the field without typing into it and
+        reaches Sign, Return signs after the wallet password; the signature
+        recovers to the wallet the device was asked to sign with."""
+        self.wallets_by_keyboard(0, "Bitcoin")
+        self.tab_to("wallets", "a wallet tile", limit=150)
+        self.menu_by_keys("shift+F10", "wallets")
+        self.arrow_to("signMessage", "Sign message")
+        self.keys("Return")
+        popup = self.wait_popup("PopupSignMessage")
+        field = self.d.wait_find("messageField", within=popup)
+        self.d.wait(lambda: self.focused()[0] == "messageField",
+                    what=lambda: f"the message field to have the keyboard ({self.focused()})")
+        message = "Signed by keys alone, nonce 9"
+        self.typed(message)
+        self.d.wait(lambda: self.d.get(field, "text") == message, what="the message typed")
+        # The next Tab stop after the message is Sign.
+        sign = self.d.find_all("actionButton", within=self.d.wait_find("signButton", within=popup))[0]
+        self.keys("Tab")
+        self.settle_keys()
+        check(self.d.get(field, "text") == message, f"Tab was typed into the message: {self.d.get(field, 'text')!r}")
+        check(self.holds(sign), f"Tab from the message went to {self.focus_chain()}, not to Sign")
+        self.shot("keyboard-sign-message-sign-focused", zooms=[])
+        asked = len(self.p.sim.requests(self.p.device, 0x11))
+        self.keys("Return")
+        prompt = self.wait_popup("PopupPasswordGeneric", title="Sign message", timeout=60)
+        field = self.d.wait_find("passwordField", within=prompt)
+        self.d.wait(lambda: self.holds(field),
+                    what=lambda: f"the password field to have the keyboard ({self.focus_chain()})")
+        self.typed(WALLET_PASSWORD)
+        self.d.wait(lambda: self.d.get(field, "value") == WALLET_PASSWORD, what="the password typed")
+        self.tab_into(self.d.wait_find("confirm", within=prompt), "the password's Confirm", limit=8)
+        self.p.sim.setSigningHeld(self.p.device, True)
+        self.keys("Return")
+        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=60, what="the device to ask")
+        self.p.sim.setSigningHeld(self.p.device, False)
+        result = self.wait_popup("PopupSignMessageResult", timeout=60)
+        signature = self.d.get(self.d.wait_find("signatureText", within=result), "text")
+        requests = self.p.sim.requests(self.p.device, 0x11)
+        check(len(requests) == asked + 1, f"the device was asked {len(requests) - asked} times to sign")
+        wallet = json.loads(requests[-1]["text"]).get("wallet")
+        signer, _ = MESSAGES.bitcoin_message_signer(message.encode(), signature)
+        check(signer == wallet, f"the signature recovers to {signer}, not the wallet {wallet}")
+        self.shot("keyboard-sign-message-signed", zooms=[])
+        self.tab_into(self.d.wait_find("okButton", within=result), "the signature's OK", limit=8)
+        self.keys("Return")
+        self.wait_no_popup()
+        self.settle_keys()
+        check(not self.in_a_popup(), f"the keyboard stayed on the popup gone: {self.focus_chain()}")
+
+    def delegate_by_keyboard(self):
+        """A Cardano delegation by keys: the wallet tile's menu, Staking and
+        Delegate; Tab reaches the walk's pool in the stake pool list, Return
+        opens its details, and their Delegate the form, whose Confirm, the
+        wallet password and Send go by Tab and Return; the device signs, and
+        the broadcast registers the stake key and delegates it to the pool
+        chosen."""
+        self.wallets_by_keyboard(CHAIN.ADA_TYPE, "Cardano")
+        staking = lambda: CHAIN.ExchangeStakingNftWalk.staking(self)
+        self.d.wait(lambda: staking().get("delegationBusy") is False, timeout=60, what="the staking record")
+        check(staking()["registered"] is False, "the scene's wallet is registered already")
+        self.tab_to("wallets", "Cardano's wallet tile", limit=150)
+        self.menu_by_keys("shift+F10", "wallets")
+        self.arrow_to("staking", "Staking")
+        self.keys("Return")
+        self.settle_keys()
+        self.arrow_to("delegate", "Delegate")
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "stakingPools", what="the stake pool list")
+        self.d.wait(lambda: len(self.d.find_all("nameText")) == 2, what="the stake pools")
+        self.wait_settled()
+        self.tab_to("rowArea", "the walk's pool", limit=60, named="Walk Pool")
+        # The ring, a frame about the row, kept as pictures: the texts'
+        # check reads a frame as covering its whole box.
+        self.pictures("keyboard-stake-pool-focused")
+        self.keys("Return")
+        details = self.wait_popup("PopupStakePoolDetails")
+        pool = CHAIN.bech32_encode("pool", CHAIN.POOL_HASH)
+        check(self.d.get(self.d.find("idLabel", within=details, visibleOnly=False), "text") == pool,
+              "Return on the walk's pool opened another pool's details")
+        self.tab_into(self.d.wait_find("delegateButton", within=details), "the details' Delegate", limit=20)
+        self.shot("keyboard-stake-pool-delegate-focused", zooms=[])
+        self.keys("Return")
+        form = self.wait_popup("PopupSend3", timeout=60)
+        self.d.wait(lambda: self.ev("TSApplication.compare256(Globals.currentPopup.thisObj.fees.high.number, 0) > 0"),
+                    timeout=60, what="the fees")
+        button = self.d.wait_find("sendButton", within=form)
+        self.d.wait(lambda: not self.d.get(button, "btnDisabled"), timeout=60, what="the send button to take the form")
+        self.tab_into(button, "the delegation's Confirm", limit=20)
+        since = len(server_log(self.control))
+        signs = self.p.sim.signRequests(self.p.device)
+        self.keys("Return")
+        prompt = self.wait_popup("PopupSendPasswordPrompt", timeout=60)
+        field = self.d.wait_find("passwordField", within=prompt)
+        self.d.wait(lambda: self.holds(field),
+                    what=lambda: f"the password field to have the keyboard ({self.focus_chain()})")
+        self.typed(WALLET_PASSWORD)
+        self.d.wait(lambda: self.d.get(field, "value") == WALLET_PASSWORD, what="the password typed")
+        self.tab_to("actionButton", "the prompt's Send")
+        self.p.sim.setSigningHeld(self.p.device, True)
+        self.keys("Return")
+        self.d.wait(lambda: self.p.sim.heldSignatures(self.p.device) == 1, timeout=60, what="the device to ask")
+        self.wait_settled()
+        self.shot("keyboard-delegate-device", zooms=[])
+        asked = json.loads(self.p.sim.requests(self.p.device, 0x10)[-1]["text"])
+        check(asked["type"] == "Cardano1", f"the device was asked to sign {asked}")
+        self.p.sim.setSigningHeld(self.p.device, False)
+        self.wait_popup("PopupAlertGeneric", timeout=60, closable=True)
+        check(self.popup()["title"] == self.tr("Success"), f"the delegation ended in {self.popup()}")
+        check(self.p.sim.signRequests(self.p.device) == signs + 1, "the device signed no transaction")
+        self.d.wait(lambda: self.focused() == ["confirmButton", True],
+                    what=lambda: f"the alert to take the keyboard ({self.focus_chain()})")
+        self.keys("Return")
+        self.wait_no_popup()
+        sent = [r for r in server_log(self.control)[since:] if r["path"] == CHAIN.NODE + "ADA/sendTransaction"]
+        check(len(sent) == 1, f"{len(sent)} Cardano broadcasts")
+        tx = CHAIN.read_cardano(bytes.fromhex(json.loads(sent[0]["body"])["hexStr"].removeprefix("0x")))
+        credential = [0, CHAIN.bech32_decode(CHAIN.ADA)[29:57]]
+        certificates = tx["body"].get(4, [])
+        check(certificates[:2] == [[0, credential], [2, credential, CHAIN.POOL_HASH]],
+              f"the delegation's certificates are {certificates}, not the stake key's registration and its "
+              f"delegation to the pool chosen, {CHAIN.POOL_HASH.hex()}")
+
+    def nft_by_keyboard(self):
+        """The side menu's NFTs by Tab and Return; Tab reaches an NFT's
+        tile, Return opens its details, and Escape closes them with the
+        keyboard back on the tile."""
+        self.tab_to("sixth", "the side menu's NFTs", limit=150)
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "NTFs" and self.ev("TSNFTs.rowCount()") == 2,
+                    timeout=60, what="the NFT collection")
+        screen = self.ev("References.nftScreen")
+        self.d.wait(lambda: len(self.d.find_all("name", within=screen)) == 2, what="the NFT tiles")
+        self.wait_settled()
+        name = "Walk Punk #%d" % CHAIN.SENT_NFT
+        self.tab_to("ma", f"the tile of {name}", limit=60, named=name)
+        tile = self.ev("Globals.mainWindow.activeFocusItem")
+        self.pictures("keyboard-nft-tile-focused")
+        self.keys("Return")
+        details = self.wait_popup("PopupNFT")
+        shown = self.text_of("tokenNameField", within=details)
+        check(shown == name, f"Return on the tile of {name} opened the details of {shown}")
+        self.shot("keyboard-nft-details", zooms=[])
+        self.keys("Escape")
+        self.wait_no_popup()
+        self.settle_keys()
+        check(self.ev("Globals.mainWindow.activeFocusItem === target", handle=tile),
+              f"the keyboard did not come back to the NFT's tile: {self.focus_chain()}")
+
+    def disconnected_by_keyboard(self):
+        """The device pulled out as it is renamed, the rename asked by keys:
+        Return on the note's OK leaves the keyboard on a control the lock
+        screen shows, a Tab stop drawn on screen, not on the window or an
+        item unseen; the device plugged in again, the password typed there
+        unlocks."""
+        self.tab_to("s1", "the side menu's Settings", limit=150)
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.activeView") == "settings", what="the settings")
+        self.wait_settled()
+        self.tab_to("ma", "the Device group", within="setingsMenu2", limit=60)
+        self.keys("Return")
+        self.d.wait(lambda: self.d.get(self.d.find("setingsMenu2"), "opened"), what="the Device group to open")
+        self.tab_to("ma", "Rename device", within="entryRenameDevice")
+        self.p.sim.unplugAtCommand(self.p.device, 0x0C)
+        self.keys("Return")
+        prompt = self.wait_popup("PopupInputGeneric")
+        self.d.wait(lambda: self.holds(self.d.wait_find("inputArea", within=prompt)),
+                    what=lambda: f"the name field to have the keyboard ({self.focus_chain()})")
+        self.typed("Pulled name")
+        self.tab_into(self.d.wait_find("confirmButton", within=prompt), "the name's Confirm", limit=8)
+        self.keys("Return")
+        self.d.wait(lambda: self.ev("Globals.isLocaked") is True and self.ev("Globals.selectedDevice") == -1,
+                    timeout=60, what="the lock screen")
+        self.wait_popup("PopupAlertGeneric", title="Device disconnected", timeout=60)
+        self.d.wait(lambda: self.focused() == ["confirmButton", True],
+                    what=lambda: f"the note to take the keyboard ({self.focus_chain()})")
+        self.keys("Return")
+        self.wait_no_popup()
+        self.settle_keys()
+        # While the halves still close the lock screen's catcher holds the
+        # keys; once they have closed the keyboard is on a Tab stop shown
+        # whole in the window.
+        holder = lambda: self.ev("""(function () {
+            const item = Globals.mainWindow.activeFocusItem
+            if (!item || item === Globals.mainWindow.contentItem)
+                return null
+            let shown = item.width > 0 && item.height > 0 && item.activeFocusOnTab
+            for (let up = item; up; up = up.parent)
+                shown = shown && up.visible && up.opacity > 0
+            const start = item.mapToItem(null, 0, 0)
+            const end = item.mapToItem(null, item.width, item.height)
+            const window = Globals.mainWindow
+            shown = shown && start.x >= 0 && start.y >= 0 && end.x <= window.width && end.y <= window.height
+            return [String(item), item.objectName, shown] })()""")
+        try:
+            self.d.wait(lambda: (holder() or [None, None, False])[2], timeout=10,
+                        what="the keyboard on a control the lock screen shows")
+        except DriverError:
+            raise WalkFailed(f"after OK on the note the keyboard is on {holder()}, no control the lock "
+                             f"screen shows ({self.focus_chain()})") from None
+        print(f"after OK on the note the keyboard is on {holder()[:2]}")
+        self.shot("keyboard-after-disconnected-note", zooms=[])
+        self.p.device = self.p.sim.plug(name="Walk device", uniqueId=self.p.unique_id, locked=True)["path"]
+        field = self.d.wait_find("passField")
+        self.d.wait(lambda: self.d.get(field, "enabled"), what="the password field to take input")
+        self.wait_settled()
+        in_field = lambda: self.ev("""(function () {
+            for (let item = Globals.mainWindow.activeFocusItem; item; item = item.parent) {
+                if (item.objectName === "passField")
+                    return true
+            }
+            return false })()""")
+        for _ in range(12):
+            if in_field():
+                break
+            self.keys("Tab")
+            self.settle_keys()
+        check(in_field(), f"Tab never reached the password field: {self.focus_chain()}")
+        self.typed(GLOBAL_PASSWORD)
+        self.keys("Return")
+        self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock by keyboard")
+        lock = self.d.find("lockScreen", visibleOnly=False)
+        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=60, what="the lock screen to go")
+        self.answer_notes()
+        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=60, what="the wallets")
+
+    def tab_into(self, item, what, limit=40):
+        """Presses Tab until the keyboard is on `item` or in it; a two-part
+        button's action half, not its cancel."""
+        inner = self.d.find_all("actionButton", within=item)
+        item = inner[0] if inner else item
+        seen = []
+        for _ in range(limit):
+            self.keys("Tab")
+            self.settle_keys()
+            seen.append(self.focused()[0])
+            if self.holds(item):
+                print(f"Tab to {what}: {seen}")
+                return
+        check(False, f"Tab never reached {what}: {seen}")
+
+    def holds(self, item):
+        """Whether the keyboard is on `item` or on an item in it."""
+        return self.ev("""(function () {
+            for (let up = Globals.mainWindow.activeFocusItem; up; up = up.parent) {
+                if (up === target)
+                    return true
+            }
+            return false })()""", handle=item)
+
     def pictures(self, name, ready=None):
         """The window at the text zooms 1 and 1.25, each once `ready`
         holds, the zoom then the user's again."""
@@ -563,9 +931,9 @@ class KeyboardWalk(Walk):
         self.ev(f"Globals.pixelScaleFactor = {own}")
         self.wait_settled()
 
-    def tab_to(self, name, what, limit=40, within=None):
+    def tab_to(self, name, what, limit=40, within=None, named=None):
         """Presses Tab until the item named `name` (in the one named
-        `within`) has the keyboard."""
+        `within`, with the key name `named`) has the keyboard."""
         seen = []
         wanted = self.d.find(name, within=self.d.find(within), visibleOnly=False) if within else None
         for _ in range(limit):
@@ -573,7 +941,8 @@ class KeyboardWalk(Walk):
             self.settle_keys()
             seen.append(self.focused()[0])
             if seen[-1] == name and (wanted is None or self.ev(
-                    "Globals.mainWindow.activeFocusItem === target", handle=wanted)):
+                    "Globals.mainWindow.activeFocusItem === target", handle=wanted)) and (
+                    named is None or self.ev("Globals.mainWindow.activeFocusItem.keyName") == named):
                 print(f"Tab to {what}: {seen}")
                 return
         check(False, f"Tab never reached {what}: {seen}")
