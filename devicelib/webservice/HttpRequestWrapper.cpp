@@ -166,6 +166,11 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
         return;
     }
 
+    // Before the completion: what the caller reports of the request then
+    // comes after the word that its service answers again.
+    if (self->tag != kNoRequestTag && HttpRetryRules::IsSuccess(networkError, status))
+        self->parent->NoteAnswered(self->tag);
+
     AsioReplyS reply;
     reply.networkError = networkError ? 1 : 0;
     reply.tooLarge = result.tooLarge;
