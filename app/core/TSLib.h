@@ -539,6 +539,11 @@ signals:
     void logIt(TSInfo::DebugLevelE level, QString message);
     void networkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode = TSInfo::EC_NO_ERROR,
                        QString description = QString(), TSInfo::WalletTypeE walletType = TSInfo::WT_err_walletType);
+    // A service answered a request for `walletType` (a network, the prices'
+    // or the exchange's entry) with a success, before that request's own
+    // outcome is reported: what failed or was late for it before is over.
+    // On the library's thread.
+    void serviceAnswered(TSInfo::WalletTypeE walletType);
     void alert(QString component, uint severity, QString message, QDateTime date);
     void currentDeviceChanged(uchar newId);
 

@@ -271,6 +271,19 @@ void TarvoLibData::thisDeviceCallback(callbackMsgE message, void* data)
                                 static_cast<TSInfo::WalletTypeE>(notice->walletType));
         return;
     }
+    if (message == CM_ServiceAnswered) {
+        // The entry follows a service's first good answer, not the minute
+        // its failures stay counted: it read "Delay" or failed for a minute
+        // more after the services came back.
+        TSLib* lib = tsLib.load();
+        if (lib == nullptr || data == nullptr)
+            return;
+        const auto* notice = static_cast<const serviceAnswerS*>(data);
+        if (notice->walletType == static_cast<uint32_t>(TSInfo::WT_err_walletType))
+            return;
+        emit lib->serviceAnswered(static_cast<TSInfo::WalletTypeE>(notice->walletType));
+        return;
+    }
     QByteArray parameters;
     if ((message == CM_DeviceAdded || message == CM_DeviceRemoved) && data != nullptr)
         parameters.append(char(*static_cast<const uint8_t*>(data)));

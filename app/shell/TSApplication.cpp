@@ -117,6 +117,12 @@ TSApplication::TSApplication(TSLib* lib, QApplication* application, QQmlEngine* 
                 gate->pass([&] { onNetworkStatus(status, errorCode, description, walletType); });
             },
             Qt::DirectConnection);
+        connect(
+            lib_, &TSLib::serviceAnswered, this,
+            [this, gate = reportGate_](TSInfo::WalletTypeE walletType) {
+                gate->pass([&] { onServiceAnswered(walletType); });
+            },
+            Qt::DirectConnection);
     }
     if (clipboard_)
         connect(clipboard_, &QClipboard::changed, this,
@@ -214,6 +220,7 @@ TSApplication::~TSApplication()
         disconnect(lib_, &TSLib::globalPinEntered, this, nullptr);
         disconnect(lib_, &TSLib::updateChecked, this, nullptr);
         disconnect(lib_, &TSLib::networkStatus, this, nullptr);
+        disconnect(lib_, &TSLib::serviceAnswered, this, nullptr);
         // --- Backups, restore, files and printing ---
         disconnect(lib_, &TSLib::backupData, this, nullptr);
         disconnect(lib_, &TSLib::restoreData, this, nullptr);

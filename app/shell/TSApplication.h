@@ -339,6 +339,9 @@ private slots:
     // Network status (TSApplicationNetwork.cpp): runs on the reporting thread.
     void onNetworkStatus(TSInfo::NetworkStatusE status, TSInfo::ErrorCodeE errorCode, QString description,
                          TSInfo::WalletTypeE walletType);
+    // A service's good answer for `walletType`: its failures and delays
+    // before it leave the window. Runs on the reporting thread.
+    void onServiceAnswered(TSInfo::WalletTypeE walletType);
     void onCapsLockPressed(bool isPressed);
     void onPowerResumed() {}
     void onSettingChanged(QString key, QVariant value);

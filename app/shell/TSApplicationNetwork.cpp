@@ -16,6 +16,14 @@
 // the failures before it are a minute old, not at some later outcome. The
 // last outcome stands until a new one comes: a minute in which nothing was
 // asked tells nothing new of the services.
+//
+// A service's good answer (the library tells it for the network, the prices
+// or the exchange its request was for, before that request's own outcome)
+// takes that service's failures and delays before it out of the window: the
+// entry is back as soon as every failing service has answered, where it
+// stayed red or yellow for the rest of the minute. A failure after the
+// answer counts as ever, so a service that keeps failing still shows; the
+// outcomes of no known service age out with their minute alone.
 
 #include <QMap>
 #include <QTimer>
@@ -74,6 +82,37 @@ void TSApplication::onNetworkStatus(TSInfo::NetworkStatusE status, TSInfo::Error
     emitNetworkChange(changed);
     // The expiry is timed on the interface thread, and only moves when the
     // window's first outcome did: most reports leave it as it was.
+    if (firstMoved)
+        QMetaObject::invokeMethod(this, &TSApplication::armNetworkExpiry, Qt::QueuedConnection);
+}
+
+void TSApplication::onServiceAnswered(TSInfo::WalletTypeE walletType)
+{
+    if (walletType == TSInfo::WT_err_walletType)
+        return;
+    NetworkChanges changes;
+    NetworkChange changed;
+    bool firstMoved = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(networkLock_);
+        if (networkLog_.empty())
+            return;
+        const qint64 first = networkLog_.begin()->first;
+        dropNetworkOutcomes(networkClock_() - kWindowMs, changes);
+        for (auto it = networkLog_.begin(); it != networkLog_.end();) {
+            if (it->second.walletType == walletType && it->second.status != TSInfo::NS_OK) {
+                changes[walletType];
+                it = networkLog_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (changes.isEmpty())
+            return;
+        changed = recountNetwork(changes);
+        firstMoved = networkLog_.empty() || first != networkLog_.begin()->first;
+    }
+    emitNetworkChange(changed);
     if (firstMoved)
         QMetaObject::invokeMethod(this, &TSApplication::armNetworkExpiry, Qt::QueuedConnection);
 }

@@ -40,7 +40,8 @@ RealState& State()
 // twice and one stayed after its removal).
 void Callback(void* user, uint32_t message, void* data)
 {
-    if (message != CM_LogMessage && message != CM_ServiceLimited && message != CM_ServiceSlow) {
+    if (message != CM_LogMessage && message != CM_ServiceLimited && message != CM_ServiceSlow
+        && message != CM_ServiceAnswered) {
         const bool named = message == CM_DeviceAdded || message == CM_DeviceRemoved;
         const uint8_t device = named && data != nullptr ? *static_cast<const uint8_t*>(data) : 0;
         auto& state = State();

@@ -728,8 +728,8 @@ using eventsInfoS = std::vector<eventInfoS>;
 // The host callback: (user, message, data). data points to one byte (the
 // device id) for CM_DeviceAdded and CM_DeviceRemoved, to a logMessageS for
 // CM_LogMessage, to a serviceLimitS for CM_ServiceLimited, to a serviceSlowS
-// for CM_ServiceSlow; valid only during the call, which may come from any
-// thread.
+// for CM_ServiceSlow, to a serviceAnswerS for CM_ServiceAnswered; valid only
+// during the call, which may come from any thread.
 using libraryCallback = void (*)(void* user, uint32_t message, void* data);
 
 enum callbackMsgE : uint32_t {
@@ -745,6 +745,15 @@ enum callbackMsgE : uint32_t {
     // that hangs, stalls its handshake or trickles): told once a request,
     // while it still waits; its completion comes as ever.
     CM_ServiceSlow = 5,
+    // A web service has answered a request with a success, told before the
+    // request's completion runs: the failures and delays the host showed for
+    // what the request is for are over. Only for requests that name what
+    // they are for.
+    CM_ServiceAnswered = 6,
+};
+
+struct serviceAnswerS {
+    uint32_t walletType; // what the request is for
 };
 
 struct serviceSlowS {

@@ -85,6 +85,8 @@ public:
     static void ServiceLimited(uint32_t tag, int64_t delayMs);
     // Its slow-answer notice (CM_ServiceSlow), tagged the same way.
     static void ServiceSlow(uint32_t tag, int64_t waitedMs);
+    // Its notice of a service's success (CM_ServiceAnswered), tagged the same way.
+    static void ServiceAnswered(uint32_t tag);
     static void RegisterCleanup(cleanupFunction function, uint64_t key);
     static void UnregisterCleanup(uint64_t key);
     USBNotifications* UsbNotifier() const;

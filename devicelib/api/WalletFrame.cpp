@@ -174,7 +174,8 @@ int Wallet::Init(int waitForPendingFlag, int logLevel, uint64_t /*notifierArg: n
     SetWaitForPending(static_cast<uint8_t>(waitForPendingFlag));
 
     int result = 0;
-    if (!HttpAsioClient::Start(&Wallet::LibraryLog, &Wallet::ServiceLimited, &Wallet::ServiceSlow)) {
+    if (!HttpAsioClient::Start(&Wallet::LibraryLog, &Wallet::ServiceLimited, &Wallet::ServiceSlow,
+                               &Wallet::ServiceAnswered)) {
         result = 2;
     } else if (StopHttpAtExit(), false) {
     } else if (!usbNotifier) {
@@ -306,6 +307,15 @@ void Wallet::ServiceSlow(uint32_t tag, int64_t waitedMs)
         return;
     serviceSlowS notice{tag, static_cast<uint32_t>(std::clamp<int64_t>(waitedMs, 0, UINT32_MAX))};
     wallet->Notify(CM_ServiceSlow, &notice);
+}
+
+void Wallet::ServiceAnswered(uint32_t tag)
+{
+    Wallet* wallet = AliveWallet();
+    if (wallet == nullptr)
+        return;
+    serviceAnswerS notice{tag};
+    wallet->Notify(CM_ServiceAnswered, &notice);
 }
 
 void Wallet::RegisterCleanup(cleanupFunction function, uint64_t key)

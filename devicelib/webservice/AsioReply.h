@@ -63,3 +63,8 @@ inline constexpr uint32_t kNoRequestTag = UINT32_MAX;
 // answer yet (HttpAsioClientTesting::SlowAnswerMs): the request still
 // waits, and its completion comes as ever. Called on the completion thread.
 using HttpSlowFunction = void (*)(uint32_t tag, int64_t waitedMs);
+// Told when a service has answered an attempt of a tagged request with a
+// success (a status from 200 to 299), before its completion runs: a host
+// that showed the service failing or late knows it answers again. Requests
+// with no tag tell nothing. Called on the completion thread.
+using HttpAnswerFunction = void (*)(uint32_t tag);

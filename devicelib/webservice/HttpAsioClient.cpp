@@ -65,12 +65,13 @@ HttpAsioClientBase& HttpAsioClient::Instance()
 }
 
 bool HttpAsioClient::Start(HttpLogFunction logFunction, HttpLimitFunction limitFunction,
-                           HttpSlowFunction slowFunction)
+                           HttpSlowFunction slowFunction, HttpAnswerFunction answerFunction)
 {
     HttpAsioClientBase& client = Instance();
     client.logFunction.store(logFunction);
     client.limitFunction.store(limitFunction);
     client.slowFunction.store(slowFunction);
+    client.answerFunction.store(answerFunction);
     return client.Start();
 }
 

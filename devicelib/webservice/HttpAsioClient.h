@@ -16,11 +16,11 @@ class HttpAsioClient {
 public:
     HttpAsioClient() = delete;
 
-    // Creates the client if needed, sets its log, limit and slow-answer
-    // functions (replacing the previous ones) and starts it. False when no
-    // session could be created.
+    // Creates the client if needed, sets its log, limit, slow-answer and
+    // answer functions (replacing the previous ones) and starts it. False
+    // when no session could be created.
     static bool Start(HttpLogFunction logFunction, HttpLimitFunction limitFunction = nullptr,
-                      HttpSlowFunction slowFunction = nullptr);
+                      HttpSlowFunction slowFunction = nullptr, HttpAnswerFunction answerFunction = nullptr);
 
     // Creates the client if needed and stops it: pending requests are
     // cancelled without completion, blocking waiters return a network error.

@@ -62,6 +62,12 @@ void HttpAsioClientBase::NoteSlow(uint32_t tag, int64_t waitedMs) const
         fn(tag, waitedMs);
 }
 
+void HttpAsioClientBase::NoteAnswered(uint32_t tag) const
+{
+    if (HttpAnswerFunction fn = answerFunction.load())
+        fn(tag);
+}
+
 HttpAsioClientBase::RequestTag::RequestTag(uint32_t tag) : previous_(tlsRequestTag)
 {
     tlsRequestTag = tag;

@@ -67,6 +67,10 @@ public:
     // Tells slowFunction, if any, that the request tagged `tag` has waited
     // `waitedMs` for an answer.
     void NoteSlow(uint32_t tag, int64_t waitedMs) const;
+    std::atomic<HttpAnswerFunction> answerFunction{nullptr};
+    // Tells answerFunction, if any, that a request tagged `tag` had a
+    // success from its service.
+    void NoteAnswered(uint32_t tag) const;
 
     // The tag the requests started on this thread carry while it lives (the
     // one before comes back after it): a caller names what its request is

@@ -176,6 +176,12 @@ void HttpRequestWrapper::AttemptFinished(const std::weak_ptr<HttpRequestWrapper>
 void HttpRequestWrapper::DeliverAttempt(HttpCurlResult result)
 {
     const bool networkError = result.code != CURLE_OK;
+    const int32_t status = static_cast<int32_t>(result.status);
+    // Before the completion: what the caller reports of the request then
+    // comes after the word that its service answers again.
+    if (tag != kNoRequestTag && HttpRetryRules::IsSuccess(networkError, status))
+        parent->NoteAnswered(tag);
+
     AsioReplyS reply;
     reply.networkError = networkError ? 1 : 0;
     reply.tooLarge = result.tooLarge;
@@ -183,7 +189,7 @@ void HttpRequestWrapper::DeliverAttempt(HttpCurlResult result)
     reply.hostNotFound = result.code == CURLE_COULDNT_RESOLVE_HOST;
     if (!networkError) {
         reply.data = std::move(result.body);
-        reply.statusCode = static_cast<int32_t>(result.status);
+        reply.statusCode = status;
         reply.headers = std::move(result.headers);
     }
     Deliver(reply);

@@ -289,6 +289,37 @@ private slots:
         QCOMPARE(delays().at(1).at(3).value<TSInfo::WalletTypeE>(), TSLib::kPriceServiceType);
     }
 
+    // A service's good answer, told by the library, is at once the word that
+    // the network it answered for is back; one for no network, or without
+    // its record, tells nothing.
+    void serviceAnswerTold()
+    {
+        auto root = make(TSInfo::DL_Info);
+        QVERIFY(root->lib() != nullptr);
+        QueuedSpy answers(root->lib(), &TSLib::serviceAnswered);
+        serviceAnswerS bitcoin{static_cast<uint32_t>(TSInfo::WT_bitCoin)};
+        serviceAnswerS exchange{static_cast<uint32_t>(TSLib::kExchangeServiceType)};
+        serviceAnswerS untagged{0xFFFFFFFFu};
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceAnswered, nullptr);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceAnswered, &untagged);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceAnswered, &bitcoin);
+        TarvoLibData::deviceCallback(root->callbackContext(), CM_ServiceAnswered, &exchange);
+        // The root's own requests may be answered meanwhile: these two alone.
+        const auto told = [&answers] {
+            QList<TSInfo::WalletTypeE> found;
+            for (const QVariantList& call : std::as_const(answers.calls)) {
+                const auto type = call.at(0).value<TSInfo::WalletTypeE>();
+                if (type == TSInfo::WT_bitCoin || type == TSLib::kExchangeServiceType
+                    || type == TSInfo::WT_err_walletType)
+                    found.append(type);
+            }
+            return found;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(told().size() >= 2, 90000);
+        QCoreApplication::processEvents();
+        QCOMPARE(told(), (QList<TSInfo::WalletTypeE>{TSInfo::WT_bitCoin, TSLib::kExchangeServiceType}));
+    }
+
     // The WalletConnect services come from the settings store; a value not
     // of its form keeps the built-in one.
     void walletConnectSettings_data()

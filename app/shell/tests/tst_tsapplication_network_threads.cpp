@@ -48,7 +48,15 @@ struct Outcome {
     TSInfo::ErrorCodeE code;
     TSInfo::WalletTypeE type;
     qint64 atMs = 0;  // on the injected clock
+    bool answer = false;  // the library's word that the service of `type` answered
 };
+
+// The service of `type` answered well: the library tells it before the
+// request's own outcome (an untyped success, as the gateway reports it).
+Outcome Answered(TSInfo::WalletTypeE type)
+{
+    return {OK, NONE, type, 0, true};
+}
 
 QVariantList Failed(const QList<std::pair<TSInfo::WalletTypeE, TSInfo::ErrorCodeE>>& entries)
 {
@@ -200,6 +208,66 @@ private slots:
         QCOMPARE(app->failedCurrencies(), failed);
         QCOMPARE(statusChanged.count(), statusSignals);
         QCOMPARE(failedChanged.count(), failedSignals);
+    }
+
+    // A service's good answer takes its failures and delays before it out of
+    // the status, the list and its row at once, where they stayed for the
+    // rest of the minute; another service's answer, a failure after the
+    // answer and a failure of no service count as ever. Each answer is
+    // followed by the request's untyped success, as the gateway reports it.
+    void answers_data()
+    {
+        QTest::addColumn<QList<Outcome>>("outcomes");
+        QTest::addColumn<TSInfo::NetworkStatusE>("status");
+        QTest::addColumn<QVariantList>("failed");
+        QTest::addColumn<TSInfo::NetworkStatusE>("bitcoinRow");
+
+        const Outcome success{OK, NONE, ANY};
+        QTest::newRow("a failure, then its service's answer")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC}, Answered(BTC), success} << OK << QVariantList() << OK;
+        QTest::newRow("a failure, then another service's answer")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC}, Answered(ETH), success} << LIMITED
+            << Failed({{BTC, UNAVAILABLE}}) << FAILED;
+        QTest::newRow("two services failing, one answers")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC}, {FAILED, WRONG, ETH}, Answered(BTC), success} << LIMITED
+            << Failed({{ETH, WRONG}}) << OK;
+        QTest::newRow("failing again after its answer")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC}, Answered(BTC), success, {FAILED, WRONG, BTC}} << LIMITED
+            << Failed({{BTC, WRONG}}) << FAILED;
+        QTest::newRow("failing between answers")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, BTC}, Answered(BTC), success, {FAILED, WRONG, BTC},
+                              {FAILED, WRONG, BTC}, Answered(BTC), success}
+            << OK << QVariantList() << OK;
+        QTest::newRow("late, then its answer")
+            << QList<Outcome>{{LIMITED, LATE, BTC}, {LIMITED, LATE, PRICES}, Answered(BTC), success} << LIMITED
+            << Failed({{PRICES, LATE}}) << OK;
+        QTest::newRow("late and failed, then its answer")
+            << QList<Outcome>{{LIMITED, LATE, PRICES}, {FAILED, UNAVAILABLE, PRICES}, Answered(PRICES), success}
+            << OK << QVariantList() << OK;
+        QTest::newRow("a failure of no service stays")
+            << QList<Outcome>{{FAILED, UNAVAILABLE, ANY}, {FAILED, UNAVAILABLE, BTC}, Answered(BTC), success}
+            << LIMITED << QVariantList() << OK;
+    }
+
+    void answers()
+    {
+        QFETCH(QList<Outcome>, outcomes);
+        QFETCH(TSInfo::NetworkStatusE, status);
+        QFETCH(QVariantList, failed);
+        QFETCH(TSInfo::NetworkStatusE, bitcoinRow);
+
+        std::atomic<qint64> now{1000000};
+        const auto app = makeApplication(now);
+        for (const Outcome& o : outcomes) {
+            now += 1000;
+            if (o.answer)
+                emit lib->serviceAnswered(o.type);
+            else
+                emit lib->networkStatus(o.status, o.code, QString(), o.type);
+        }
+        QCOMPARE(app->networkStatus(), status);
+        QCOMPARE(app->failedCurrencies(), failed);
+        QCOMPARE(rowStatus(BTC), bitcoinRow);
     }
 
     // With nothing new the status stays past the window; the next outcome

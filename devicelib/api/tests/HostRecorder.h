@@ -27,7 +27,7 @@ struct HostEvent {
     uint8_t device = 0;   // CM_DeviceAdded, CM_DeviceRemoved
     uint32_t level = 0;   // CM_LogMessage
     std::string text;     // CM_LogMessage
-    uint32_t walletType = 0;  // CM_ServiceLimited, CM_ServiceSlow
+    uint32_t walletType = 0;  // CM_ServiceLimited, CM_ServiceSlow, CM_ServiceAnswered
     uint32_t delayMs = 0;     // CM_ServiceLimited; the wait so far for CM_ServiceSlow
     std::thread::id thread;
 };
@@ -58,6 +58,8 @@ public:
             event.walletType = notice->walletType;
             event.delayMs = notice->waitedMs;
         }
+        if (message == CM_ServiceAnswered && data != nullptr)
+            event.walletType = static_cast<const serviceAnswerS*>(data)->walletType;
         std::lock_guard<std::mutex> lock(host->mutex_);
         host->events_.push_back(std::move(event));
         host->changed_.notify_all();
@@ -68,14 +70,14 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return events_;
     }
-    // The device notifications only (no log lines, no services' limits or
-    // slow answers), in order.
+    // The device notifications only (no log lines, no services' limits,
+    // slow answers or answers), in order.
     std::vector<HostEvent> DeviceEvents() const
     {
         std::vector<HostEvent> out;
         for (auto& event : Events())
             if (event.message != CM_LogMessage && event.message != CM_ServiceLimited &&
-                event.message != CM_ServiceSlow)
+                event.message != CM_ServiceSlow && event.message != CM_ServiceAnswered)
                 out.push_back(event);
         return out;
     }

@@ -711,6 +711,69 @@ TEST_F(HttpClientTest, SlowAnswerToldOnceWhileTheRequestWaits)
     HttpAsioClientTesting::SetSlowAnswerMs(0);
 }
 
+// A tagged request whose service answers with a success is told once, with
+// its tag, before its completion runs, so that what the completion reports
+// comes after it; a reply outside 200..299 (its retries spent), a dropped
+// connection and an untagged request tell nothing.
+TEST_F(HttpClientTest, ServiceAnswerToldBeforeTheCompletion)
+{
+    struct Notice {
+        uint32_t tag;
+        size_t repliesBefore;  // completions run when the notice came
+        bool operator==(const Notice&) const = default;
+    };
+    static std::mutex mutex;
+    static std::vector<Notice> notices;
+    static Completions* collector = nullptr;
+    const HttpAnswerFunction note = [](uint32_t tag) {
+        std::lock_guard lock(mutex);
+        notices.push_back({tag, collector->Count()});
+    };
+    struct Case {
+        const char* name;
+        std::optional<uint32_t> tag;
+        const char* replies;
+        int status;
+        std::vector<Notice> expected;
+    };
+    const Case cases[] = {
+        {"answers", 0x1234u, R"({"body":"fine"})", 200, {{0x1234u, 0}}},
+        {"answers with no content", 5u, R"({"status":204})", 204, {{5u, 0}}},
+        {"untagged", std::nullopt, R"({"body":"fine"})", 200, {}},
+        {"busy, then answers", 5u, R"({"status":503},{"body":"fine"})", 200, {{5u, 0}}},
+        {"limited, then answers", 5u, R"({"status":429,"headers":{"Retry-After":"1"}},{"body":"fine"})", 200,
+         {{5u, 0}}},
+        {"unavailable to the last retry", 5u, R"({"status":503})", 503, {}},
+        {"no such path", 5u, R"({"status":404})", 404, {}},
+        {"connection dropped", 5u, R"({"close":true})", 0, {}},
+    };
+    RecordWaits();
+    ASSERT_TRUE(HttpAsioClient::Start(&CaptureLog, nullptr, nullptr, note));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server_->Reset());
+        ASSERT_TRUE(Script(std::string(R"({"routes":[{"path":"/answer","replies":[)") + c.replies + "]}]}"));
+        Completions replies;
+        {
+            std::lock_guard lock(mutex);
+            notices.clear();
+            collector = &replies;
+        }
+        {
+            std::optional<HttpAsioClientBase::RequestTag> tag;
+            if (c.tag)
+                tag.emplace(*c.tag);
+            ASSERT_NE(HttpAsioClient::OpenUrl(Url("/answer"), "", replies.Make(), "", 15, 3, {}, false),
+                      nullptr);
+        }
+        ASSERT_TRUE(replies.Wait(1));
+        EXPECT_EQ(replies.At(0).statusCode, c.status);
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(notices, c.expected);
+        collector = nullptr;
+    }
+}
+
 TEST(HttpRetryRulesTest, HttpDates)
 {
     // Seconds since 1970 from Python's email.utils (tests/data/http_dates.py).
