@@ -49,8 +49,15 @@ Item {
         root.checked = !root.checked
     }
 
-    width: grid.childrenRect.width + leftPadding + rightPadding
-    height: grid.childrenRect.height
+    // Its own size as its implicit size too: a layout sizes an item that
+    // has none by the size it finds it at, and keeps that, so that a switch
+    // laid out at one text zoom kept that height at every other (in a
+    // WalletConnect proposal's rows, laid out at 1.5 and shown at 1, the
+    // row's texts went under the list's end).
+    implicitWidth: grid.childrenRect.width + leftPadding + rightPadding
+    implicitHeight: grid.childrenRect.height
+    width: implicitWidth
+    height: implicitHeight
     layer.enabled: layerEnabled && visible
 
     HoverHandler {

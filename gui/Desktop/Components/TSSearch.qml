@@ -195,6 +195,18 @@ Rectangle {
         context: ""
     }
 
+    // Around the frame while the text has the keyboard, as around every
+    // other control: the caret alone, a thin line, was all that told a
+    // user going by Tab where the keys went. An icon of the field that has
+    // the keyboard draws its own.
+    FocusRing {
+        objectName: "fieldRing"
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: root.radius + 4
+        visible: searchField.activeFocus
+    }
+
     FocusScope {
         anchors.fill: parent
 

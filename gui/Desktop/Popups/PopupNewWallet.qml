@@ -64,7 +64,14 @@ TSPopup {
             _refuse(qsTr("Error"), root.eosNotice)
             return
         }
-        label2.forceActiveFocus()
+        // The keyboard in the first field the form shows, where the user
+        // starts typing: the description's label took it, no control, and
+        // the first Tab stop a reader found was the last.
+        root._firstField().forceFocus()
+    }
+
+    function _firstField() {
+        return root.privateKeyImport ? privateKeyField : descriptionField
     }
 
     onVisibleChanged: {
@@ -166,6 +173,8 @@ TSPopup {
                 err: label1.badInput
                 onBadInputShown: (e) => label1.showBadInput(e)
                 onBadInputHidden: label1.hideBadInput()
+                // Return in a field presses Create, as Return in the popup does.
+                onEnterDown: addNewQuorle.forceClick()
                 onSearchQuery: privateKeyImportDebouncer.input()
             }
 
@@ -193,6 +202,7 @@ TSPopup {
                 err: label2.badInput
                 onBadInputShown: (e) => label2.showBadInput(e)
                 onBadInputHidden: label2.hideBadInput()
+                onEnterDown: addNewQuorle.forceClick()
             }
 
             // A wallet may be made without a name.
@@ -225,6 +235,7 @@ TSPopup {
                 err: label3.badInput
                 onBadInputShown: (e) => label3.showBadInput(e)
                 onBadInputHidden: label3.hideBadInput()
+                onEnterDown: addNewQuorle.forceClick()
             }
 
             TSInputLabel {
@@ -246,6 +257,7 @@ TSPopup {
                 err: label4.badInput
                 onBadInputShown: (e) => label4.showBadInput(e)
                 onBadInputHidden: label4.hideBadInput()
+                onEnterDown: addNewQuorle.forceClick()
             }
         }
     }

@@ -6,7 +6,8 @@ import harness
 // A gallery of the text inputs on the dark theme: the search field at rest,
 // with bad input, disabled with its hint and as a password with caps lock
 // on; a form of prompt rows and form entries with an error line; and the
-// rich-text viewer with a link and its open edit menu. Probed at a few
+// rich-text viewer with a link and its open edit menu; each kind of field
+// with the keyboard in it, its ring drawn. Probed at a few
 // pixels; with TS_SHOT_DIR set the pictures are kept as PNGs.
 Item {
     id: root
@@ -101,6 +102,34 @@ Item {
             // The form's error lines are there.
             verify(badRow.isInputBad())
             verify(badEntry.isInputBad())
+        }
+
+        // A field that has the keyboard has the ring the other controls
+        // have around its frame: the plain search field, the password field
+        // and a form row's field, each in turn.
+        function test_c_focused_data() {
+            return [
+                {tag: "search", name: "textinput-focused-search", field: () => plain},
+                {tag: "password", name: "textinput-focused-password", field: () => password},
+                {tag: "form row", name: "textinput-focused-row", field: () => findChild(nameRow, "inputArea")},
+            ]
+        }
+
+        function test_c_focused(data) {
+            const field = data.field()
+            const at = field.mapToItem(root, 0, 0)
+            TestSupport.waitForFrame(root)
+            const image0 = grabImage(root.Window.contentItem)
+            // Just outside the frame's top and bottom edges, at its middle:
+            // the page at rest, the ring's white with the keyboard.
+            verify(!near(image0, at.x + field.width / 2, at.y - 3, Colors.white, 0.1), "a ring at rest")
+            field.forceFocus()
+            const image = grabPage(data.name)
+            probe(image, at.x + field.width / 2, at.y - 3, Colors.white, 0.1)
+            probe(image, at.x + field.width / 2, at.y + field.height + 2, Colors.white, 0.1)
+            probe(image, at.x - 3, at.y + field.height / 2, Colors.white, 0.1)
+            field.deFocus()
+            root.forceActiveFocus()
         }
 
         function test_b_menu() {

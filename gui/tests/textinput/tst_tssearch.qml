@@ -488,6 +488,41 @@ Item {
             verify(field(h).activeFocus)
         }
 
+        // The ring stands around the frame while the text has the keyboard,
+        // however it came there, a password's as a text's, and goes with it.
+        function test_focusRing_data() {
+            return [
+                {tag: "Tab", settings: "", take: (h, f) => f.forceActiveFocus(Qt.TabFocusReason)},
+                {tag: "Shift+Tab, a password", settings: "pass: true",
+                 take: (h, f) => f.forceActiveFocus(Qt.BacktabFocusReason)},
+                {tag: "a click", settings: "", take: (h, f) => click(f, 20, 10)},
+                {tag: "forceFocus", settings: "pass: true", take: (h, f) => h.search.forceFocus()},
+            ]
+        }
+
+        function test_focusRing(data) {
+            const h = make(data.settings)
+            const ring = findChild(h.search, "fieldRing")
+            verify(ring)
+            h.forceActiveFocus()
+            verify(!ring.visible, "a ring at rest")
+            data.take(h, field(h))
+            verify(field(h).activeFocus)
+            verify(ring.visible, "no ring with the keyboard in the field")
+            // Around the frame, outside it.
+            const at = ring.mapToItem(h.search, 0, 0)
+            compare(at.x, -4)
+            compare(at.y, -4)
+            compare(ring.width, h.search.width + 8)
+            compare(ring.height, h.search.height + 8)
+            h.forceActiveFocus()
+            verify(!ring.visible, "the ring stayed after the field lost the keyboard")
+            // A disabled field takes no keyboard and shows no ring.
+            h.search.enabled = false
+            field(h).forceActiveFocus(Qt.TabFocusReason)
+            verify(!ring.visible)
+        }
+
         function test_ownWritesReplaceUserBindings_data() {
             return [
                 {tag: "changeValueTo", how: s => s.changeValueTo("own")},

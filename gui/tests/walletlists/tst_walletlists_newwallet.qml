@@ -254,10 +254,45 @@ NewWalletCase {
         compare(TSWallets.callsOf("createWallet"), [])
     }
 
-    // Return presses Create while no field holds the focus; Escape cancels.
-    function test_keys() {
+    // The form opens with the keyboard in its first field, as the user reads
+    // it: the description, or the key first when importing one; a second
+    // opening the same.
+    function test_opensOnFirstField_data() {
+        return [
+            {tag: "create", extra: {}, field: "descriptionField"},
+            {tag: "import", extra: {query: {privateKeyImport: true}}, field: "privateKeyField"}
+        ]
+    }
+
+    function test_opensOnFirstField(data) {
+        for (let round = 0; round < 2; ++round) {
+            open(TSInfo.WT_bitCoin, data.extra)
+            const input = part("searchField", part(data.field))
+            tryVerify(function () { return input.activeFocus }, 90000,
+                      "the keyboard is on " + Globals.mainWindow.activeFocusItem)
+            compare(Globals.mainWindow.activeFocusItem, input)
+            click(part("cancelButton", part("addNewQuorle")))
+            tryVerify(function () { return !formCase.popup.visible }, 90000)
+        }
+    }
+
+    // Return presses Create, in the field the form opens on, in another
+    // field and with no field holding the keyboard.
+    function test_keys_data() {
+        return [
+            {tag: "first field", take: null},
+            {tag: "repeated password", take: "passwordConfirmField"},
+            {tag: "no field", take: ""}
+        ]
+    }
+
+    function test_keys(data) {
         open(TSInfo.WT_bitCoin)
         fill("", "", "")
+        if (data.take)
+            part(data.take).forceFocus()
+        else if (data.take === "")
+            popup.forceActiveFocus()
         keyClick(Qt.Key_Return)
         tryVerify(function () { return formCase.createdCalls().length === 1 }, 90000)
         waitShown(alert, 1)

@@ -406,12 +406,25 @@ class ProgramWalk(Walk):
     def approve_proposal(self, site, popup, proposal_id, picture=None):
         """The site proposes a session, which the user approves with the
         Ether wallet ticked; the session's account, once it is connected."""
-        check(site.propose(proposal_id, "Walk Site", "https://walk.example", ""), "no proposal")
-        self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
-                    what="the proposal")
-        row = self.d.wait_find("cb", within=popup)
-        if picture:
-            self.shot(picture)
+        # Where the walk reads the screens at several text zooms, the
+        # proposal comes while the user reads at the largest and is read at
+        # each: its rows, laid out at that zoom, are read at the smaller
+        # ones too (a switch kept its height from 1.5 at 1, and the rows'
+        # texts went under the list's end).
+        own = self.ev("Globals.pixelScaleFactor")
+        largest = max(self.zooms(), default=own) if picture else own
+        if largest != own:
+            self.ev(f"Globals.pixelScaleFactor = {largest}")
+        try:
+            check(site.propose(proposal_id, "Walk Site", "https://walk.example", ""), "no proposal")
+            self.d.wait(lambda: self.d.get(popup, "connectionStatus") == "Approving", timeout=60,
+                        what="the proposal")
+            row = self.d.wait_find("cb", within=popup)
+            if picture:
+                self.shot(picture)
+        finally:
+            if self.ev("Globals.pixelScaleFactor") != own:
+                self.ev(f"Globals.pixelScaleFactor = {own}")
         if not self.d.get(row, "checked"):
             self.d.click(row)
         self.press(self.ev("target.connectButton", handle=popup))

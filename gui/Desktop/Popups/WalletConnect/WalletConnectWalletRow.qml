@@ -23,8 +23,9 @@ RowLayout {
 
     // As tall as the switch and the texts the zoom grows: the list places
     // its rows by this height, and a fixed 20 laid each row over the next
-    // and the last one under the list's end from the zoom of 1.25.
-    height: Math.max(20, cb.r_implicitHeight, address.implicitHeight, ud.implicitHeight)
+    // and the last one under the list's end from the zoom of 1.25. Whole
+    // pixels, as the layout sizes the switch.
+    height: Math.ceil(Math.max(20, cb.implicitHeight, address.implicitHeight, ud.implicitHeight))
     spacing: 20
 
     CustomCheckbox {
