@@ -116,14 +116,14 @@ TSPopup {
         width: parent.width - 50
         bottomCancelButton: false
 
-        StandardButton {
+        // The footer's button, so that OK is a Tab stop with a ring, read
+        // by its label, and Space or Return press it.
+        PopupStandardButton {
             id: okButton
             objectName: "okButton"
             btnText: qsTr("OK")
-            overrideBGColor: Colors.menuMouseHover
             iconText: ""
             widthPadding: 80
-            heightPadding: 12
             onClicked: root.actionConfirm()
         }
     }

@@ -183,5 +183,29 @@ Item {
             tryCompare(popup, "hiddenCount", 1, 90000)
             compare(generations().length, 1)
         }
+
+        // OK by keyboard: the popup's Tab stop, read as a button by its
+        // label with its ring; Return or Space closes as a click does.
+        function test_okByKeys_data() {
+            return [
+                {tag: "Return", key: Qt.Key_Return},
+                {tag: "Space", key: Qt.Key_Space}
+            ]
+        }
+
+        function test_okByKeys(data) {
+            frame.activate()
+            tryVerify(function () { return frame.active }, 90000)
+            show()
+            finish(TSInfo.EC_NO_ERROR, 2)
+            const window = popup.Window.window
+            keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, popup.okButton)
+            compare(popup.okButton.Accessible.role, Accessible.Button)
+            compare(popup.okButton.Accessible.name, "OK")
+            verify(findChild(popup.okButton, "focusRing").visible, "no ring on OK")
+            keyClick(data.key)
+            tryCompare(popup, "hiddenCount", 1, 90000)
+        }
     }
 }
