@@ -212,13 +212,7 @@ class KeyboardWalk(Walk):
         self.window()
         if os.environ.get("WAYLAND_DISPLAY"):
             self.caps_lock_read()
-        self.typed(GLOBAL_PASSWORD)
-        self.keys("Return")
-        self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock by keyboard")
-        lock = self.d.find("lockScreen", visibleOnly=False)
-        self.d.wait(lambda: not self.d.get(lock, "visible"), timeout=60, what="the lock screen to go")
-        self.answer_notes()
-        self.d.wait(lambda: self.ev("TSWallets.rowCount()") >= 5, timeout=60, what="the wallets")
+        self.unlock_typed()
         # A modal popup holds Tab; Escape closes it.
         self.wait_settled()
         self.d.click(self.d.wait_find("second"))
@@ -883,6 +877,11 @@ class KeyboardWalk(Walk):
             self.keys("Tab")
             self.settle_keys()
         check(in_field(), f"Tab never reached the password field: {self.focus_chain()}")
+        self.unlock_typed()
+
+    def unlock_typed(self):
+        """Types the password into the field that has the keyboard and
+        unlocks by Return, as far as the wallets."""
         self.typed(GLOBAL_PASSWORD)
         self.keys("Return")
         self.d.wait(lambda: not self.ev("Globals.isLocaked"), timeout=60, what="the unlock by keyboard")
