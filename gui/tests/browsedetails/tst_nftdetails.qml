@@ -309,7 +309,7 @@ Item {
 
         // --- by keyboard ---
 
-        // The id and the link are Tab stops from the top, each with its ring:
+        // The id and the link are Tab stops after the help icon, each with its ring:
         // the id read as its line and selected, so that the copy keys copy
         // it; the link read as a link by its address, Return or Space asking
         // to open it as a click does. A collection has no id to stop at.
@@ -335,6 +335,9 @@ Item {
             const idField = part("tokenIdField")
             const link = part("projectClick")
             host.nft.forceActiveFocus()
+            // The popup's help icon comes first, in the title's corner.
+            keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem.objectName, "helpArea")
             keyClick(Qt.Key_Tab)
             if (data.id !== "") {
                 compare(window.activeFocusItem, idField)
