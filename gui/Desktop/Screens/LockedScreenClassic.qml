@@ -212,8 +212,14 @@ Rectangle {
             mainWindow.quitAction()
             return
         }
-        if (!inputAreaModern.deviceSelected)
+        // Nothing is sent without a device: Return stays with the field,
+        // where it stayed off until the next typing's pause, and the
+        // password typed once the device came, with Return straight
+        // after it, did nothing.
+        if (!inputAreaModern.deviceSelected) {
+            passField.enterDisabled = false
             return
+        }
         if (bioPassAvailable && !temporaryDisableBiometry) {
             Handlers.getPass("lockWindow", inputAreaModern.selectedDevice, TSInfo.WT_bitCoin, null)
             temporaryDisableBiometry = false

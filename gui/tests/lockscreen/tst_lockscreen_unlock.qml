@@ -158,6 +158,25 @@ LockCase {
         compare(sent().length, data.again ? 2 : 1)
     }
 
+    // Unlock pressed before any device is there sends nothing and leaves
+    // Return working: the device plugged in, the password typed and Return
+    // at once (before the field's typing pause) send it.
+    function test_enterAfterUnlockWithoutADevice() {
+        start([])
+        clickUnlock()
+        compare(sent(), [])
+        TSDevices.setRows([device(3, "Alpha")])
+        tryCompare(screen.inputArea, "selectedDevice", 3, 90000)
+        const field = part("passField")
+        tryCompare(field, "enabled", true, 90000)
+        field.forceFocus()
+        verify(fieldHasFocus())
+        for (const key of [Qt.Key_S, Qt.Key_E, Qt.Key_C])
+            keyClick(key)
+        keyClick(Qt.Key_Return)
+        compare(sent(), [[3, "sec"]])
+    }
+
     function test_otherDevicesResult() {
         start([device(3, "Alpha")])
         watch()
