@@ -50,7 +50,10 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("late");
-        QTest::newRow("dropped, then answered") << QStringLiteral("{\"close\":true}") << false;
+        // Dropped more than once: libcurl tries a pooled connection that
+        // died again on a fresh one, which would take the answer.
+        QTest::newRow("dropped, then answered")
+            << QStringLiteral("{\"close\":true},{\"close\":true},{\"close\":true}") << false;
         QTest::newRow("late, then answered") << QStringLiteral("{\"delayMs\":7500,\"status\":503}") << true;
     }
 
@@ -85,8 +88,8 @@ private slots:
         };
 
         // The fault's first attempt: the retries after a late answer are
-        // answered at once.
-        QVERIFY(script(fault.toStdString() + "," + answer));
+        // answered at once; a dropped one is asked again below.
+        QVERIFY(script(late ? fault.toStdString() + "," + answer : fault.toStdString()));
         QueuedSpy finished(lib, &TSLib::walletBalanceFinished);
         QVERIFY(lib->WalletBalance(bitcoin, {address}));
         const auto shownAsFaulty = [&] {
