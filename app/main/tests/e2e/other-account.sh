@@ -425,6 +425,9 @@ open=$shared/open
 mkdir -m 777 "$open"
 for cache in "$open" "$root/open-link"; do
   [[ $cache == "$open" ]] || ln -s "$open" "$cache"
+  # Emptied here: the start's own redirection comes in the child, after
+  # the wait below may have read the last start's words.
+  : >"$root/open.err"
   XDG_CACHE_HOME=$cache "$program" >>"$root/program.log" 2>"$root/open.err" &
   started=$!
   chosen() { grep -q "Running without the one-instance guard" "$root/open.err" || test -e "$open/tessaro-runtime"; }
